@@ -1,0 +1,130 @@
+#include "bestanden.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <system_error>
+
+#include "tekst.h"
+
+namespace qz {
+
+namespace fs = std::filesystem;
+
+fs::path os_path(std::string_view path_cp1252) {
+    const std::string utf8 = cp1252_to_utf8(path_cp1252);
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string from_os_path(const fs::path& p) {
+    const std::u8string u8 = p.u8string();
+    return utf8_to_cp1252(std::string_view(reinterpret_cast<const char*>(u8.data()), u8.size()));
+}
+
+bool Bestand_bestaat(const std::string& path) {
+    if (path.empty()) return false;
+    std::error_code ec;
+    const fs::path p = os_path(path);
+    if (!fs::is_regular_file(p, ec)) return false;
+    std::ifstream in(p, std::ios::binary);
+    return in.is_open();
+}
+
+std::optional<std::string> read_whole_file(const std::string& path, std::string* error) {
+    const fs::path p = os_path(path);
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec)) {
+        if (error) *error = "File not found: " + path;
+        return std::nullopt;
+    }
+    std::ifstream in(p, std::ios::binary);
+    if (!in) {
+        if (error) *error = "Permission denied: " + path;
+        return std::nullopt;
+    }
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size < 0) {
+        if (error) *error = "Could not read the file: " + path;
+        return std::nullopt;
+    }
+    in.seekg(0, std::ios::beg);
+    std::string data(static_cast<std::size_t>(size), '\0');
+    if (size > 0 && !in.read(data.data(), size)) {
+        if (error) *error = "Could not read the file: " + path;
+        return std::nullopt;
+    }
+    return data;
+}
+
+namespace {
+
+std::string errno_text(const std::string& what, const std::string& path) {
+    return what + " " + path + ": " + utf8_to_cp1252(std::strerror(errno));
+}
+
+}  // namespace
+
+bool write_file_atomic(const std::string& path, std::string_view data, std::string* error) {
+    const fs::path target = os_path(path);
+    if (path.empty()) {
+        if (error) *error = "No file name given.";
+        return false;
+    }
+    std::error_code ec;
+    if (fs::is_directory(target, ec)) {
+        if (error) *error = "A folder has this name: " + path;
+        return false;
+    }
+    // A temporary name in the same folder, so that the rename stays on one file system.
+    std::random_device rd;
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, ".tmp%08x", static_cast<unsigned>(rd()));
+    fs::path temp = target;
+    temp += suffix;
+
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (error) *error = errno_text("Could not create", path);
+        return false;
+    }
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            if (error) *error = errno_text("Could not write", path);
+            ::close(fd);
+            ::unlink(temp.c_str());
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    const bool synced = ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!synced || !closed) {
+        if (error) *error = errno_text("Could not write", path);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        if (error) *error = errno_text("Could not replace", path);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool make_folders(const std::string& path) {
+    std::error_code ec;
+    const fs::path p = os_path(path);
+    fs::create_directories(p, ec);
+    return fs::is_directory(p, ec);
+}
+
+}  // namespace qz

@@ -1,0 +1,33 @@
+#pragma once
+
+// The data file's own byte cipher: a fixed table of 256 bytes and a password text.
+// It keeps the sections and the stored password of a data file unreadable to the eye;
+// it is not strong encryption. The table and the two fixed words are the program's
+// keys: they are read from the key file in the settings folder, which is written with
+// the built-in values below when it is missing.
+
+#include <string>
+#include <string_view>
+
+namespace qz {
+
+struct Cipher_sleutels {
+    std::string Encryptie_sleutel;  // exactly 256 bytes
+    std::string Woord_wachtwoord;   // enciphers the stored user password
+    std::string Woord_secties;      // enciphers the six sections of a data file
+};
+
+// The built-in keys.
+const Cipher_sleutels& Standaard_sleutels();
+
+// Enciphers or deciphers the bytes in place. Refused (false, data unchanged) when the
+// key is not 256 bytes, the password is empty or longer than 128 bytes, or the data
+// are empty. The last byte is never changed.
+bool Encrypt_in_place(std::string& data, std::string_view password, std::string_view key);
+bool Decrypt_in_place(std::string& data, std::string_view password, std::string_view key);
+
+// The same on a copy; the empty text when refused.
+std::string Encrypt_string(std::string_view text, std::string_view password, std::string_view key);
+std::string Decrypt_string(std::string_view text, std::string_view password, std::string_view key);
+
+}  // namespace qz

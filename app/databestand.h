@@ -1,0 +1,32 @@
+#pragma once
+
+// The data file (".qfn"): one record of nine texts, the header. Fields 0 to 2 are the
+// version, the stored password and the encryption flag; fields 3 to 8 the six record
+// lists of the data store, each a section: every item followed by the list terminator.
+
+#include <string>
+#include <string_view>
+
+#include "toepassing.h"
+
+namespace qz {
+
+// The section text of a list.
+std::string Maak_sectie(const Recordlijst& lijst);
+
+// Appends the items of a section to the list. Text after the last terminator is dropped.
+void Vul_lijst(Recordlijst& lijst, std::string_view sectie);
+
+// Loads the data file at path into the data store and makes it the open file. When
+// anything stops the load, no file is open afterwards.
+void Open_bestand(Toepassing& app, const std::string& path);
+
+// Writes the data store into a data file at path. Gives false when nothing was written
+// (an empty path) or the write failed (after the error box, #FF1-1); the file that was
+// at path is then untouched.
+bool Save_bestand(Toepassing& app, const std::string& path);
+
+// The value of a text as the encryption flag reads it; false when it is not a number.
+bool Lees_als_getal(std::string_view text, double& value);
+
+}  // namespace qz

@@ -1,0 +1,170 @@
+#pragma once
+
+// The data store: the record lists of the open data file and the program-wide state
+// that the windows share. One instance lives for the whole run; every window and
+// procedure reaches the records through it.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "cipher.h"
+#include "filter_record.h"
+
+namespace qz {
+
+// An ordered list of record texts. Besides the plain list operations it counts its
+// changes, so that an index kept beside it can tell whether it is still valid:
+// generation() moves on every change, structure_generation() on every change except
+// an append (an index can then take the new items in without being rebuilt).
+class Recordlijst {
+public:
+    std::size_t size() const { return items_.size(); }
+    bool empty() const { return items_.empty(); }
+    const std::string& operator[](std::size_t i) const { return items_.at(i); }
+    const std::string& item(std::size_t i) const { return items_.at(i); }
+    const std::vector<std::string>& items() const { return items_; }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+
+    void set(std::size_t i, std::string text) {
+        items_.at(i) = std::move(text);
+        touch(true);
+    }
+    void append(std::string text) {
+        items_.push_back(std::move(text));
+        touch(false);
+    }
+    void remove(std::size_t i) {
+        items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(at_index(i)));
+        touch(true);
+    }
+    void clear() {
+        items_.clear();
+        touch(true);
+    }
+    // Replaces the whole list (a sort writes its result back this way).
+    void assign(std::vector<std::string> items) {
+        items_ = std::move(items);
+        touch(true);
+    }
+    void reserve(std::size_t n) { items_.reserve(n); }
+
+    std::uint64_t generation() const { return generation_; }
+    std::uint64_t structure_generation() const { return structure_generation_; }
+
+private:
+    std::size_t at_index(std::size_t i) const {
+        (void)items_.at(i);
+        return i;
+    }
+    void touch(bool structural) {
+        ++generation_;
+        if (structural) ++structure_generation_;
+    }
+    std::vector<std::string> items_;
+    std::uint64_t generation_ = 0;
+    std::uint64_t structure_generation_ = 0;
+};
+
+// The windows that carry an open flag, one each.
+enum class Venster {
+    QF_Catagorie,
+    QF_FileSettings,
+    QF_DuziRuroda,
+    QF_DuziRuroda_Mail,
+    QF_HTMLExport,
+    QF_Importeer,  // its flag is Importvenster_open
+    QF_Mutatie,
+    QF_popup,
+    QF_Properties,
+    QF_tb_Grafiek_Line,
+    QF_tb_Grafiek_pie,
+    QF_tb_internet_update,
+    QF_tb_LijstCatagorien,
+    QF_tb_LijstMutaties,
+    QF_Wizzard,
+    QF_Notities,
+    QF_Password,
+    QF_Zoek_Benoem,
+    Aantal
+};
+
+inline constexpr int kAantalInstellingen = 51;
+
+class QF_Data {
+public:
+    // The six lists the data file stores, in file order.
+    Recordlijst lst_filesettings;  // 0 account, 1 balance, 2 iron balance, 3 notes, 4 currency, 5 owner
+    Recordlijst lst_catagorien;
+    Recordlijst lst_mutaties;
+    Recordlijst lst_split;
+    Recordlijst lst_contacten;
+    Recordlijst lst_leenlijst;
+    // Scratch lists.
+    Recordlijst temp_filter;
+    Recordlijst temp_importfilter;
+
+    // Program-wide globals.
+    std::string Programma_versie;
+    std::string Programma_naam;
+    std::string Instellingen_pad;
+    std::string Programma_map;
+    std::string AppData_map;
+    std::string Data_map;
+    std::string Import_map;
+    std::string Notities_map;
+    std::string Rapporten_map;
+    std::string Filter_map;
+    std::string Taal_map;
+    std::string Scheidingsteken;
+    int Max_catagorien = 0;
+    int Aanbevolen_maximum = 0;
+    std::string Huidig_bestand;
+    int Bestand_gewijzigd = 0;
+    std::string Huidige_munteenheid;
+    std::string Selected_MuID;
+    std::string Selected_CaID;
+    std::string Selected_jaar;
+    std::string Over_modus;
+    int Nieuw_geannuleerd = 0;
+    int Vanuit_wizard = 0;
+    std::string Wachtwoord_te_controleren;
+    bool Wachtwoord_geaccepteerd = false;
+
+    // The header of the open data file (the six sections are rebuilt at every save).
+    std::string Versie;
+    std::string Opgeslagen_wachtwoord;
+    std::string Versleuteld;
+
+    // The 51 program settings, setting k at index k.
+    std::array<std::string, kAantalInstellingen> Instelling{};
+
+    // The current bank filter definition.
+    Filter_record Filter{};
+
+    // All notes of the notes window as one text.
+    std::string Notities_tekst;
+
+    std::array<int, static_cast<std::size_t>(Venster::Aantal)> Venster_open_vlag{};
+    int& Vlag(Venster v) { return Venster_open_vlag.at(static_cast<std::size_t>(v)); }
+    int Vlag(Venster v) const { return Venster_open_vlag.at(static_cast<std::size_t>(v)); }
+
+    // The keys of the data-file cipher (the built-in ones until the key file is read).
+    Cipher_sleutels Sleutels = Standaard_sleutels();
+
+    // Clears the lists and header of the open file; Wis_data (toepassing.h) does this
+    // and then updates the main window.
+    void Wis_lijsten();
+
+    // The six stored lists in file order.
+    std::array<Recordlijst*, 6> Opgeslagen_lijsten() {
+        return {&lst_filesettings, &lst_catagorien, &lst_mutaties, &lst_split, &lst_contacten, &lst_leenlijst};
+    }
+    std::array<const Recordlijst*, 6> Opgeslagen_lijsten() const {
+        return {&lst_filesettings, &lst_catagorien, &lst_mutaties, &lst_split, &lst_contacten, &lst_leenlijst};
+    }
+};
+
+}  // namespace qz

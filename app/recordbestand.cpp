@@ -1,0 +1,172 @@
+#include "recordbestand.h"
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+
+#include "bestanden.h"
+
+namespace qz {
+namespace {
+
+RecordType all_text(std::size_t n) { return RecordType(n, Veldsoort::Tekst); }
+
+void put_u16(std::string& out, std::uint16_t v) {
+    out += static_cast<char>(v & 0xFF);
+    out += static_cast<char>(v >> 8);
+}
+
+void put_u32(std::string& out, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+class Reader {
+public:
+    explicit Reader(std::string_view b) : bytes_(b) {}
+    bool u16(std::uint16_t& v) {
+        if (left() < 2) return false;
+        v = static_cast<std::uint16_t>(byte(0) | (byte(1) << 8));
+        pos_ += 2;
+        return true;
+    }
+    bool u32(std::uint32_t& v) {
+        if (left() < 4) return false;
+        v = 0;
+        for (int i = 3; i >= 0; --i) v = (v << 8) | byte(static_cast<std::size_t>(i));
+        pos_ += 4;
+        return true;
+    }
+    bool text(std::size_t n, std::string& out) {
+        if (left() < n) return false;
+        out.assign(bytes_.data() + pos_, n);
+        pos_ += n;
+        return true;
+    }
+    std::size_t left() const { return bytes_.size() - pos_; }
+
+private:
+    std::uint32_t byte(std::size_t i) const { return static_cast<unsigned char>(bytes_[pos_ + i]); }
+    std::string_view bytes_;
+    std::size_t pos_ = 0;
+};
+
+}  // namespace
+
+const RecordType& Bestand_header_type() {
+    static const RecordType t = all_text(9);
+    return t;
+}
+
+const RecordType& Instellingen_record_type() {
+    static const RecordType t = all_text(51);
+    return t;
+}
+
+const RecordType& Filter_record_type() {
+    static const RecordType t = [] {
+        RecordType r = all_text(51);
+        for (int k : {5, 8, 14, 18, 19, 20}) r[static_cast<std::size_t>(k)] = Veldsoort::Getal;
+        return r;
+    }();
+    return t;
+}
+
+const RecordType& Notitie_record_type() {
+    static const RecordType t = all_text(1);
+    return t;
+}
+
+const RecordType& Taalrecord_type() {
+    static const RecordType t = all_text(26);
+    return t;
+}
+
+void append_tekstveld(std::string& out, std::string_view text) {
+    if (text.size() < 0xFFFF) {
+        put_u16(out, static_cast<std::uint16_t>(text.size()));
+    } else {
+        if (text.size() > 0xFFFFFFFFu) throw std::length_error("text field longer than 4 GiB");
+        put_u16(out, 0xFFFF);
+        put_u32(out, static_cast<std::uint32_t>(text.size()));
+    }
+    out.append(text);
+}
+
+std::string encode_recordbestand(const RecordType& type, const Record& record) {
+    if (record.size() != type.size()) throw std::invalid_argument("record does not match its type");
+    std::size_t size = 4;
+    for (const auto& v : record)
+        size += std::holds_alternative<std::string>(v) ? std::get<std::string>(v).size() + 6 : 4;
+    std::string out;
+    out.reserve(size);
+    put_u32(out, 1);
+    for (std::size_t k = 0; k < type.size(); ++k) {
+        if (type[k] == Veldsoort::Tekst) {
+            append_tekstveld(out, std::get<std::string>(record[k]));
+        } else {
+            const float f = std::get<float>(record[k]);
+            put_u32(out, std::bit_cast<std::uint32_t>(f));
+        }
+    }
+    return out;
+}
+
+std::optional<Record> decode_recordbestand(std::string_view bytes, const RecordType& type,
+                                           std::string* error) {
+    auto fail = [error](const char* why) -> std::optional<Record> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    Reader in(bytes);
+    std::uint32_t count = 0;
+    if (!in.u32(count)) return fail("Input past end of file");
+    if (static_cast<std::int32_t>(count) < 1) return fail("Bad record count");
+    Record record;
+    record.reserve(type.size());
+    for (Veldsoort soort : type) {
+        if (soort == Veldsoort::Tekst) {
+            std::uint16_t n16 = 0;
+            if (!in.u16(n16)) return fail("Input past end of file");
+            std::size_t n = n16;
+            if (n16 == 0xFFFF) {
+                std::uint32_t n32 = 0;
+                if (!in.u32(n32)) return fail("Input past end of file");
+                n = n32;
+            }
+            std::string text;
+            if (!in.text(n, text)) return fail("Input past end of file");
+            record.emplace_back(std::move(text));
+        } else {
+            std::uint32_t raw = 0;
+            if (!in.u32(raw)) return fail("Input past end of file");
+            record.emplace_back(std::bit_cast<float>(raw));
+        }
+    }
+    return record;
+}
+
+bool Schrijf_recordbestand(const std::string& path, const RecordType& type, const Record& record,
+                           std::string* error) {
+    return write_file_atomic(path, encode_recordbestand(type, record), error);
+}
+
+std::optional<Record> Lees_recordbestand(const std::string& path, const RecordType& type,
+                                         std::string* error) {
+    std::optional<std::string> bytes = read_whole_file(path, error);
+    if (!bytes) return std::nullopt;
+    return decode_recordbestand(*bytes, type, error);
+}
+
+Record tekst_record(std::vector<std::string> texts) {
+    Record r;
+    r.reserve(texts.size());
+    for (auto& t : texts) r.emplace_back(std::move(t));
+    return r;
+}
+
+const std::string& veld_tekst(const Record& r, std::size_t k) { return std::get<std::string>(r.at(k)); }
+
+float veld_getal(const Record& r, std::size_t k) { return std::get<float>(r.at(k)); }
+
+}  // namespace qz

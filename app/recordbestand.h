@@ -1,0 +1,61 @@
+#pragma once
+
+// The string-record file: the one binary layout of the data file, the settings file,
+// the filter files, the notes file and the language files.
+//
+//   offset 0: record count, signed 32-bit little-endian (always written as 1)
+//   offset 4: the records, field after field, nothing between them
+//
+// A text field is a 16-bit little-endian byte length and that many Windows-1252 bytes.
+// A text of 65,535 bytes or more is written as the length 0xFFFF followed by a 32-bit
+// little-endian length and the bytes; shorter texts are unchanged. A number field is a
+// 4-byte IEEE single, little-endian. Only the first record of a file is used.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace qz {
+
+enum class Veldsoort { Tekst, Getal };
+
+using RecordType = std::vector<Veldsoort>;
+using Recordveld = std::variant<std::string, float>;
+using Record = std::vector<Recordveld>;
+
+// The record types of the program's files.
+const RecordType& Bestand_header_type();      // 9 texts
+const RecordType& Instellingen_record_type();  // 51 texts
+const RecordType& Filter_record_type();        // 45 texts and 6 numbers
+const RecordType& Notitie_record_type();       // 1 text
+const RecordType& Taalrecord_type();           // 26 texts
+
+// The bytes of a file holding this one record.
+std::string encode_recordbestand(const RecordType& type, const Record& record);
+
+// The first record of a file's bytes, or nullopt with a description when the bytes
+// are no readable record file of this type (count below 1, a field running past the
+// end). Nothing is allocated from a length before it is checked against the input.
+std::optional<Record> decode_recordbestand(std::string_view bytes, const RecordType& type,
+                                           std::string* error);
+
+// Writes the record as a file at path (temporary file and rename). False with a
+// description when the file could not be written; the old file is then untouched.
+bool Schrijf_recordbestand(const std::string& path, const RecordType& type, const Record& record,
+                           std::string* error);
+
+// Reads the first record of the file at path, or nullopt with a description.
+std::optional<Record> Lees_recordbestand(const std::string& path, const RecordType& type,
+                                         std::string* error);
+
+// Convenience for records of texts only.
+Record tekst_record(std::vector<std::string> texts);
+const std::string& veld_tekst(const Record& r, std::size_t k);
+float veld_getal(const Record& r, std::size_t k);
+
+// Appends one text field in the layout above.
+void append_tekstveld(std::string& out, std::string_view text);
+
+}  // namespace qz

@@ -1,0 +1,187 @@
+#include "tekst.h"
+
+#include <array>
+#include <cstdint>
+
+namespace qz {
+namespace {
+
+// Unicode code points of the bytes 0x80..0x9F; the undefined ones keep their own number.
+constexpr std::array<char32_t, 32> kHoog = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char32_t to_code_point(unsigned char b) {
+    if (b >= 0x80 && b <= 0x9F) return kHoog[b - 0x80];
+    return b;
+}
+
+// Byte for a code point, or -1 when Windows-1252 has none.
+int to_byte(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
+    for (std::size_t i = 0; i < kHoog.size(); ++i)
+        if (kHoog[i] == cp) return static_cast<int>(0x80 + i);
+    return -1;
+}
+
+void append_utf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Decodes one UTF-8 character at pos; returns false (and advances one byte) on an invalid sequence.
+bool decode_utf8(std::string_view s, std::size_t& pos, char32_t& cp) {
+    const auto b0 = static_cast<unsigned char>(s[pos]);
+    int len = 0;
+    if (b0 < 0x80) {
+        cp = b0;
+        ++pos;
+        return true;
+    }
+    if ((b0 & 0xE0) == 0xC0) {
+        len = 2;
+        cp = b0 & 0x1F;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        len = 3;
+        cp = b0 & 0x0F;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        len = 4;
+        cp = b0 & 0x07;
+    } else {
+        ++pos;
+        return false;
+    }
+    if (pos + len > s.size()) {
+        ++pos;
+        return false;
+    }
+    for (int i = 1; i < len; ++i) {
+        const auto b = static_cast<unsigned char>(s[pos + i]);
+        if ((b & 0xC0) != 0x80) {
+            ++pos;
+            return false;
+        }
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    // Overlong forms and surrogates are invalid.
+    static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kMin[len] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
+        ++pos;
+        return false;
+    }
+    pos += len;
+    return true;
+}
+
+struct CaseTables {
+    std::array<unsigned char, 256> upper{};
+    std::array<unsigned char, 256> lower{};
+    CaseTables() {
+        for (int i = 0; i < 256; ++i) upper[i] = lower[i] = static_cast<unsigned char>(i);
+        auto pair = [this](int lo, int up) {
+            upper[lo] = static_cast<unsigned char>(up);
+            lower[up] = static_cast<unsigned char>(lo);
+        };
+        for (int c = 'a'; c <= 'z'; ++c) pair(c, c - 32);
+        pair(0x9A, 0x8A);  // š Š
+        pair(0x9C, 0x8C);  // œ Œ
+        pair(0x9E, 0x8E);  // ž Ž
+        pair(0xFF, 0x9F);  // ÿ Ÿ
+        for (int c = 0xE0; c <= 0xFE; ++c)
+            if (c != 0xF7) pair(c, c - 32);  // à..þ except ÷
+    }
+};
+
+const CaseTables& case_tables() {
+    static const CaseTables t;
+    return t;
+}
+
+}  // namespace
+
+std::string cp1252_to_utf8(std::string_view cp1252) {
+    std::string out;
+    out.reserve(cp1252.size() + cp1252.size() / 8);
+    for (char c : cp1252) append_utf8(out, to_code_point(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string utf8_to_cp1252(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        char32_t cp = 0;
+        if (!decode_utf8(utf8, pos, cp)) {
+            out += '?';
+            continue;
+        }
+        const int b = to_byte(cp);
+        out += b < 0 ? '?' : static_cast<char>(b);
+    }
+    return out;
+}
+
+bool fits_cp1252(std::string_view utf8) {
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        char32_t cp = 0;
+        if (!decode_utf8(utf8, pos, cp) || to_byte(cp) < 0) return false;
+    }
+    return true;
+}
+
+char to_upper_cp1252(char c) {
+    return static_cast<char>(case_tables().upper[static_cast<unsigned char>(c)]);
+}
+
+char to_lower_cp1252(char c) {
+    return static_cast<char>(case_tables().lower[static_cast<unsigned char>(c)]);
+}
+
+std::string upper_cp1252(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = to_upper_cp1252(c);
+    return out;
+}
+
+std::string lower_cp1252(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = to_lower_cp1252(c);
+    return out;
+}
+
+bool equals_nocase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (to_upper_cp1252(a[i]) != to_upper_cp1252(b[i])) return false;
+    return true;
+}
+
+std::size_t find_nocase(std::string_view hay, std::string_view needle, std::size_t from) {
+    if (from > hay.size()) return std::string::npos;
+    if (needle.empty()) return from;
+    if (needle.size() > hay.size()) return std::string::npos;
+    const auto& up = case_tables().upper;
+    const unsigned char first = up[static_cast<unsigned char>(needle[0])];
+    for (std::size_t i = from; i + needle.size() <= hay.size(); ++i) {
+        if (up[static_cast<unsigned char>(hay[i])] != first) continue;
+        std::size_t k = 1;
+        while (k < needle.size() &&
+               up[static_cast<unsigned char>(hay[i + k])] == up[static_cast<unsigned char>(needle[k])])
+            ++k;
+        if (k == needle.size()) return i;
+    }
+    return std::string::npos;
+}
+
+}  // namespace qz

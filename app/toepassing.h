@@ -1,0 +1,52 @@
+#pragma once
+
+// What the core procedures of the main program work with: the data store, the
+// language tables, the message boxes and the few things they ask of the main window.
+// The main window fills in the port; tests give their own.
+
+#include <string>
+#include <string_view>
+
+#include "language/taalteksten.h"
+#include "platform/berichten.h"
+#include "qf_data.h"
+
+namespace qz {
+
+// What core procedures need of the main window. Every member does nothing by
+// default, so that the core works while no main window is loaded.
+class Hoofdvenster_poort {
+public:
+    virtual ~Hoofdvenster_poort() = default;
+    virtual void Set_knoppen_status() {}
+    virtual void Update_statusbar() {}
+    // Panel 1 to 3 of the main window's status bar.
+    virtual void Statusbalk_paneel(int /*paneel*/, const std::string& /*tekst*/) {}
+    // Shows the password prompt modally; its outcome is Wachtwoord_geaccepteerd.
+    virtual void Toon_wachtwoord_prompt() {}
+    // Applies window layout 1 to 4.
+    virtual void Quickscreen(int /*layout*/) {}
+    virtual void Refresh_bookmarks() {}
+};
+
+struct Toepassing {
+    QF_Data& data;
+    Taalteksten& taal;
+    platform::MessageBoxes& berichten;
+    Hoofdvenster_poort& venster;
+
+    const std::string& Tekst(int sectie, int item) const { return taal.Tekst(sectie, item); }
+};
+
+// Line break of message texts.
+inline constexpr std::string_view kCrLf = "\r\n";
+
+// The common error box: text 19.0, a blank line, the description, a line break and
+// "Torvane CODE:" with the code of the failing place ("#FF1-0").
+std::string Foutmelding_tekst(const Taalteksten& taal, std::string_view beschrijving, std::string_view code);
+void Toon_foutmelding(Toepassing& app, std::string_view beschrijving, std::string_view code);
+
+// Clears all data of the open file, then shows "no file" in the commands and status bar.
+void Wis_data(Toepassing& app);
+
+}  // namespace qz

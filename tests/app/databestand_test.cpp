@@ -1,0 +1,253 @@
+#include "app/databestand.h"
+
+#include <gtest/gtest.h>
+
+#include "app/cipher.h"
+#include "app/instellingen.h"
+#include "app/recordbestand.h"
+#include "support/app_fixture.h"
+
+namespace qz {
+namespace {
+
+using platform::MsgAnswer;
+using platform::MsgIcon;
+
+std::vector<std::string> items(const Recordlijst& l) { return l.items(); }
+
+struct DataFile : ::testing::Test, test::AppFixture {
+    DataFile() { data.Instelling[Instelling_quickscreen] = "2"; }
+
+    void vul_voorbeeld() {
+        for (const char* s : {"NL01BANK0123456789", "1234.50", "100", "notes", "EUR", "Owner"})
+            data.lst_filesettings.append(s);
+        data.lst_catagorien.append("Food\xBD\xBD" "0\xBD" "CAT-STD10000\xBD" "1\xBD" "0\xBD\xBD" "0\xBD");
+        data.lst_mutaties.append("a\xBD\xBD" "0\xBD" "12.50\xBD" "01\xBD" "02\xBD" "2024\xBD");
+        data.lst_split.append("");
+        data.Versleuteld = "0";
+    }
+};
+
+TEST_F(DataFile, SavedFileStartsWithCountAndVersion) {
+    vul_voorbeeld();
+    const std::string pad = map.pad("a.qfn");
+    ASSERT_TRUE(Save_bestand(app, pad));
+    const std::string bytes = test::lees_bytes(pad);
+    EXPECT_EQ(bytes.substr(0, 10), std::string("\x01\x00\x00\x00\x04\x00" "2.28", 10));
+    // Empty contacts and loans lists are the two bytes 00 00 each at the end.
+    EXPECT_EQ(bytes.substr(bytes.size() - 4), std::string(4, '\0'));
+}
+
+TEST_F(DataFile, RoundTripKeepsEveryList) {
+    vul_voorbeeld();
+    data.lst_contacten.append("contact");
+    data.lst_leenlijst.append("");
+    data.lst_leenlijst.append("loan");
+    const std::string pad = map.pad("a.qfn");
+    ASSERT_TRUE(Save_bestand(app, pad));
+    const auto voor = std::vector<std::vector<std::string>>{
+        items(data.lst_filesettings), items(data.lst_catagorien), items(data.lst_mutaties),
+        items(data.lst_split),        items(data.lst_contacten),  items(data.lst_leenlijst)};
+    data.Instelling[Bookmark_1] = pad;
+
+    Open_bestand(app, pad);
+    EXPECT_TRUE(berichten.boxes.empty());
+    EXPECT_EQ(data.Huidig_bestand, pad);
+    const auto na = std::vector<std::vector<std::string>>{
+        items(data.lst_filesettings), items(data.lst_catagorien), items(data.lst_mutaties),
+        items(data.lst_split),        items(data.lst_contacten),  items(data.lst_leenlijst)};
+    EXPECT_EQ(na, voor);
+    EXPECT_EQ(data.Huidige_munteenheid, "EUR");
+    EXPECT_EQ(data.Bestand_gewijzigd, 0);
+    // The layout of setting 43 is applied and the status bar updated last.
+    ASSERT_GE(venster.log.size(), 2u);
+    EXPECT_EQ(venster.log[venster.log.size() - 2], "quickscreen2");
+    EXPECT_EQ(venster.log.back(), "statusbar");
+}
+
+TEST_F(DataFile, SectionsSplitAtTheListTerminator) {
+    struct Case {
+        std::string sectie;
+        std::vector<std::string> items;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"\xBE", {""}},
+        {"a\xBE\xBE" "b\xBE", {"a", "", "b"}},
+        {"a\xBE" "b", {"a"}},
+    };
+    for (const auto& c : cases) {
+        Recordlijst l;
+        Vul_lijst(l, c.sectie);
+        EXPECT_EQ(l.items(), c.items);
+        if (c.sectie.empty() || c.sectie.back() == '\xBE') EXPECT_EQ(Maak_sectie(l), c.sectie);
+    }
+}
+
+TEST_F(DataFile, LargeFileRoundTripsByteForByte) {
+    vul_voorbeeld();
+    for (int i = 0; i < 2000; ++i)
+        data.lst_mutaties.append("NL01\xBD\xBD" "0\xBD" + std::to_string(i) + ".00\xBD" "01\xBD" "02\xBD" "2024\xBD" "shop " +
+                                 std::to_string(i) + "\xBD");
+    const std::string a = map.pad("a.qfn");
+    const std::string b = map.pad("b.qfn");
+    ASSERT_TRUE(Save_bestand(app, a));
+    Open_bestand(app, a);
+    ASSERT_EQ(data.lst_mutaties.size(), 2001u);
+    ASSERT_TRUE(Save_bestand(app, b));
+    EXPECT_EQ(test::lees_bytes(a), test::lees_bytes(b));
+}
+
+TEST_F(DataFile, EncryptedFileRoundTrips) {
+    vul_voorbeeld();
+    data.Versleuteld = "1";
+    data.Opgeslagen_wachtwoord = "";
+    const std::string pad = map.pad("e.qfn");
+    ASSERT_TRUE(Save_bestand(app, pad));
+    const auto lijst_voor = items(data.lst_mutaties);
+    const std::string bytes = test::lees_bytes(pad);
+    EXPECT_EQ(bytes.find("NL01BANK"), std::string::npos);
+
+    Open_bestand(app, pad);
+    EXPECT_EQ(data.Versleuteld, "1");
+    EXPECT_EQ(items(data.lst_mutaties), lijst_voor);
+    EXPECT_EQ(data.lst_filesettings[5], "Owner");
+}
+
+TEST_F(DataFile, PasswordPromptDecidesTheLoad) {
+    vul_voorbeeld();
+    data.Opgeslagen_wachtwoord = Encrypt_string("secret", "tinkerly", data.Sleutels.Encryptie_sleutel);
+    const std::string pad = map.pad("p.qfn");
+    ASSERT_TRUE(Save_bestand(app, pad));
+    const std::string opgeslagen = data.Opgeslagen_wachtwoord;
+
+    venster.prompt = [this, opgeslagen] {
+        EXPECT_EQ(data.Wachtwoord_te_controleren, opgeslagen);
+        EXPECT_FALSE(data.Wachtwoord_geaccepteerd);
+    };
+    Open_bestand(app, pad);
+    EXPECT_TRUE(data.lst_filesettings.empty());
+    EXPECT_TRUE(data.Huidig_bestand.empty());
+    EXPECT_TRUE(berichten.boxes.empty());
+    EXPECT_TRUE(Is_bookmark(data, pad));
+
+    venster.prompt = [this] { data.Wachtwoord_geaccepteerd = true; };
+    Open_bestand(app, pad);
+    EXPECT_EQ(data.Huidig_bestand, pad);
+    EXPECT_EQ(data.Opgeslagen_wachtwoord, opgeslagen);
+}
+
+TEST_F(DataFile, OtherVersionAsksFirst) {
+    vul_voorbeeld();
+    const std::string pad = map.pad("old.qfn");
+    ASSERT_TRUE(Save_bestand(app, pad));
+    data.Programma_versie = "2.29";
+
+    berichten.answers = {MsgAnswer::No};
+    Open_bestand(app, pad);
+    ASSERT_EQ(berichten.boxes.size(), 1u);
+    const auto& box = berichten.boxes[0];
+    EXPECT_EQ(box.text, "20.35\r\n\r\n20.36 2.28\r\n20.37 2.29\r\n\r\n20.38\r\n20.39");
+    EXPECT_EQ(box.title, "20.39");
+    EXPECT_EQ(box.icon, MsgIcon::Question);
+    EXPECT_TRUE(data.Huidig_bestand.empty());
+    EXPECT_TRUE(data.lst_filesettings.empty());
+    EXPECT_TRUE(Is_bookmark(data, pad));
+
+    berichten.answers = {MsgAnswer::Yes};
+    Open_bestand(app, pad);
+    EXPECT_EQ(data.Huidig_bestand, pad);
+}
+
+TEST_F(DataFile, MissingFileOpensNothingAndSaysNothing) {
+    Open_bestand(app, map.pad("missing.qfn"));
+    Open_bestand(app, map.map());  // a folder is no file
+    EXPECT_TRUE(berichten.boxes.empty());
+    EXPECT_TRUE(data.Huidig_bestand.empty());
+    EXPECT_FALSE(Is_bookmark(data, map.pad("missing.qfn")));
+}
+
+TEST_F(DataFile, UnreadableFileShowsTheErrorBox) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"count 0", std::string("\0\0\0\0", 4)},
+        {"truncated", std::string("\x01\0\0\0\x04\0" "2.2", 9)},
+    };
+    for (const auto& c : cases) {
+        berichten.boxes.clear();
+        venster.log.clear();
+        const std::string pad = map.pad("bad.qfn");
+        test::schrijf_bytes(pad, c.bytes);
+        Open_bestand(app, pad);
+        ASSERT_EQ(berichten.boxes.size(), 1u) << c.what;
+        EXPECT_TRUE(berichten.boxes[0].text.starts_with("19.0\r\n\r\n")) << c.what;
+        EXPECT_TRUE(berichten.boxes[0].text.ends_with("\r\nTorvane CODE:#FF1-0")) << c.what;
+        EXPECT_EQ(venster.log.back(), "paneel2:") << c.what;
+        EXPECT_TRUE(data.Huidig_bestand.empty()) << c.what;
+    }
+}
+
+TEST_F(DataFile, EncryptionFlagMustBeANumber) {
+    const std::string pad = map.pad("x.qfn");
+    ASSERT_TRUE(Schrijf_recordbestand(pad, Bestand_header_type(),
+                                      tekst_record({"2.28", "", "", "a\xBE", "", "", "", "", ""}), nullptr));
+    Open_bestand(app, pad);
+    ASSERT_EQ(berichten.boxes.size(), 1u);
+    EXPECT_TRUE(berichten.boxes[0].text.ends_with("#FF1-0"));
+    EXPECT_TRUE(data.lst_filesettings.empty());
+    EXPECT_TRUE(data.Huidig_bestand.empty());
+
+    berichten.boxes.clear();
+    data.lst_filesettings.append("x");
+    data.Versleuteld = "";
+    EXPECT_FALSE(Save_bestand(app, map.pad("y.qfn")));
+    EXPECT_FALSE(std::filesystem::exists(map.pad("y.qfn")));
+    ASSERT_EQ(berichten.boxes.size(), 1u);
+    EXPECT_TRUE(berichten.boxes[0].text.ends_with("#FF1-1"));
+}
+
+TEST_F(DataFile, FailedSaveReportsAndKeepsTheOldFile) {
+    vul_voorbeeld();
+    const std::string pad = map.pad("keep.qfn");
+    ASSERT_TRUE(Save_bestand(app, pad));
+    const std::string oud = test::lees_bytes(pad);
+    data.lst_mutaties.append("new");
+    std::filesystem::permissions(map.map(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const bool schrijfbaar = std::filesystem::exists(map.pad("probe")) ||
+                             Schrijf_recordbestand(map.pad("probe"), Notitie_record_type(), tekst_record({""}), nullptr);
+    if (!schrijfbaar) {  // root ignores folder permissions; the check is then meaningless
+        EXPECT_FALSE(Save_bestand(app, pad));
+        EXPECT_EQ(test::lees_bytes(pad), oud);
+        ASSERT_EQ(berichten.boxes.size(), 1u);
+        EXPECT_TRUE(berichten.boxes[0].text.ends_with("#FF1-1"));
+        EXPECT_EQ(venster.log.back(), "paneel2:");
+    }
+    std::filesystem::permissions(map.map(), std::filesystem::perms::owner_all);
+    EXPECT_FALSE(Save_bestand(app, map.pad("no/folder/x.qfn")));
+    EXPECT_FALSE(Save_bestand(app, ""));
+}
+
+TEST_F(DataFile, WisDataClearsTheFileButNotTheImportLines) {
+    vul_voorbeeld();
+    data.Huidig_bestand = "x";
+    data.Selected_MuID = "BNK-1";
+    data.Selected_CaID = "CAT-1";
+    data.Bestand_gewijzigd = 1;
+    data.temp_filter.append("f");
+    data.temp_importfilter.append("line");
+    Wis_data(app);
+    for (const Recordlijst* l : data.Opgeslagen_lijsten()) EXPECT_TRUE(l->empty());
+    EXPECT_TRUE(data.temp_filter.empty());
+    EXPECT_EQ(data.temp_importfilter.size(), 1u);
+    EXPECT_TRUE(data.Huidig_bestand.empty() && data.Selected_MuID.empty() && data.Selected_CaID.empty());
+    EXPECT_TRUE(data.Versleuteld.empty());
+    EXPECT_EQ(data.Bestand_gewijzigd, 0);
+    EXPECT_EQ(venster.log, (std::vector<std::string>{"knoppen", "statusbar"}));
+}
+
+}  // namespace
+}  // namespace qz

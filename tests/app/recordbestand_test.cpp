@@ -1,0 +1,115 @@
+#include "app/recordbestand.h"
+
+#include <gtest/gtest.h>
+
+#include "support/temp_map.h"
+
+namespace qz {
+namespace {
+
+std::string u16(unsigned v) { return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+std::string u32(unsigned v) {
+    return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF), static_cast<char>((v >> 16) & 0xFF),
+            static_cast<char>(v >> 24)};
+}
+
+TEST(Recordbestand, TextsAreLengthAndBytes) {
+    const RecordType type(3, Veldsoort::Tekst);
+    const std::string bytes = encode_recordbestand(type, tekst_record({"2.28", "", "\xBD"}));
+    EXPECT_EQ(bytes, u32(1) + u16(4) + "2.28" + u16(0) + u16(1) + "\xBD");
+}
+
+TEST(Recordbestand, NumbersAreLittleEndianSingles) {
+    const RecordType type{Veldsoort::Getal, Veldsoort::Getal, Veldsoort::Getal};
+    const std::string bytes = encode_recordbestand(type, Record{3.0f, 0.0f, 1.0f});
+    EXPECT_EQ(bytes, u32(1) + std::string("\x00\x00\x40\x40", 4) + std::string(4, '\0') +
+                         std::string("\x00\x00\x80\x3F", 4));
+    std::string error;
+    const auto r = decode_recordbestand(bytes, type, &error);
+    ASSERT_TRUE(r) << error;
+    EXPECT_EQ(veld_getal(*r, 0), 3.0f);
+}
+
+TEST(Recordbestand, LongTextsUseTheEscapedLength) {
+    const RecordType type(2, Veldsoort::Tekst);
+    for (std::size_t n : {65534u, 65535u, 65536u, 300000u}) {
+        const std::string lang(n, 'x');
+        const std::string bytes = encode_recordbestand(type, tekst_record({lang, "z"}));
+        if (n < 65535) {
+            EXPECT_EQ(bytes.substr(4, 2), u16(static_cast<unsigned>(n)));
+        } else {
+            EXPECT_EQ(bytes.substr(4, 6), u16(0xFFFF) + u32(static_cast<unsigned>(n)));
+        }
+        const auto r = decode_recordbestand(bytes, type, nullptr);
+        ASSERT_TRUE(r) << n;
+        EXPECT_EQ(veld_tekst(*r, 0), lang);
+        EXPECT_EQ(veld_tekst(*r, 1), "z");
+    }
+}
+
+TEST(Recordbestand, UnreadableInputIsRefusedWithoutTrustingCounts) {
+    const RecordType type(2, Veldsoort::Tekst);
+    const std::string goed = u16(1) + "a" + u16(2) + "bc";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool readable;
+    };
+    const Case cases[] = {
+        {"empty file", "", false},
+        {"count cut short", "\x01\x00", false},
+        {"count 0", u32(0) + goed, false},
+        {"negative count", u32(0xFFFFFFFFu) + goed, false},
+        {"count 1", u32(1) + goed, true},
+        {"count 3, one record", u32(3) + goed, true},
+        {"trailing bytes ignored", u32(1) + goed + "rest", true},
+        {"ends inside the record", u32(1) + u16(1) + "a" + u16(2) + "b", false},
+        {"ends inside a length", u32(1) + u16(1) + "a" + "\x02", false},
+        {"length past the end", u32(1) + u16(1) + "a" + u16(60000) + "bc", false},
+        {"escaped length past the end", u32(1) + u16(0xFFFF) + u32(0xFFFFFFF0u) + "a", false},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        const auto r = decode_recordbestand(c.bytes, type, &error);
+        EXPECT_EQ(r.has_value(), c.readable) << c.what;
+        if (r) {
+            EXPECT_EQ(veld_tekst(*r, 0), "a") << c.what;
+            EXPECT_EQ(veld_tekst(*r, 1), "bc") << c.what;
+        } else {
+            EXPECT_FALSE(error.empty()) << c.what;
+        }
+    }
+}
+
+TEST(Recordbestand, WriteReplacesTheOldFileWhole) {
+    test::TempMap map;
+    const std::string pad = map.pad("f.dat");
+    const RecordType type(1, Veldsoort::Tekst);
+    ASSERT_TRUE(Schrijf_recordbestand(pad, type, tekst_record({std::string(100, 'a')}), nullptr));
+    ASSERT_TRUE(Schrijf_recordbestand(pad, type, tekst_record({"b"}), nullptr));
+    EXPECT_EQ(test::lees_bytes(pad), u32(1) + u16(1) + "b");
+    // No temporary files are left behind.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(map.map()), {}), 1);
+}
+
+TEST(Recordbestand, FailedWriteKeepsTheOldFile) {
+    test::TempMap map;
+    const RecordType type(1, Veldsoort::Tekst);
+    std::string error;
+    EXPECT_FALSE(Schrijf_recordbestand(map.pad("no/such/folder/f.dat"), type, tekst_record({"x"}), &error));
+    EXPECT_FALSE(error.empty());
+    // A folder in the way is reported, not replaced.
+    std::filesystem::create_directory(map.pad("dir"));
+    EXPECT_FALSE(Schrijf_recordbestand(map.pad("dir"), type, tekst_record({"x"}), &error));
+    EXPECT_TRUE(std::filesystem::is_directory(map.pad("dir")));
+}
+
+TEST(Recordbestand, ReadingAMissingFileOrAFolderFails) {
+    test::TempMap map;
+    std::string error;
+    EXPECT_FALSE(Lees_recordbestand(map.pad("missing"), Notitie_record_type(), &error));
+    EXPECT_FALSE(Lees_recordbestand(map.map(), Notitie_record_type(), &error));
+}
+
+}  // namespace
+}  // namespace qz

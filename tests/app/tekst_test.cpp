@@ -1,0 +1,53 @@
+#include "app/tekst.h"
+
+#include <gtest/gtest.h>
+
+namespace qz {
+namespace {
+
+TEST(Tekst, Cp1252ToUtf8AndBack) {
+    struct Case {
+        std::string cp1252;
+        std::string utf8;
+    };
+    const Case cases[] = {
+        {"abc", "abc"},
+        {"\xBD\xBE\xBC", "\xC2\xBD\xC2\xBE\xC2\xBC"},  // ½ ¾ ¼
+        {"\x80", "\xE2\x82\xAC"},                      // €
+        {"\xE9", "\xC3\xA9"},                          // é
+        {"\x8A\x9F", "\xC5\xA0\xC5\xB8"},              // Š Ÿ
+        {"\x81\x9D", "\xC2\x81\xC2\x9D"},              // undefined bytes keep their number
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cp1252_to_utf8(c.cp1252), c.utf8);
+        EXPECT_EQ(utf8_to_cp1252(c.utf8), c.cp1252);
+    }
+}
+
+TEST(Tekst, EveryByteSurvivesARoundTrip) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    EXPECT_EQ(utf8_to_cp1252(cp1252_to_utf8(all)), all);
+}
+
+TEST(Tekst, CharactersWithoutAByteBecomeQuestionMarks) {
+    EXPECT_EQ(utf8_to_cp1252("a\xE4\xB8\xAD" "b"), "a?b");    // a CJK character
+    EXPECT_EQ(utf8_to_cp1252("\xF0\x9F\x98\x80"), "?");       // an emoji
+    EXPECT_EQ(utf8_to_cp1252("x\xFFy"), "x?y");               // not UTF-8 at all
+    EXPECT_EQ(utf8_to_cp1252("\xC3"), "?");                   // cut sequence
+    EXPECT_FALSE(fits_cp1252("\xE4\xB8\xAD"));
+    EXPECT_TRUE(fits_cp1252("caf\xC3\xA9 \xE2\x82\xAC"));
+}
+
+TEST(Tekst, CaseTableCoversWestEuropeanLetters) {
+    EXPECT_EQ(upper_cp1252("abc\xE0\xE9\xFE\x9A\xFF\xF7\xDF"), "ABC\xC0\xC9\xDE\x8A\x9F\xF7\xDF");
+    EXPECT_EQ(lower_cp1252("ABC\xC0\x8A\x9F"), "abc\xE0\x9A\xFF");
+    EXPECT_TRUE(equals_nocase("bnk-\xE9", "BNK-\xC9"));
+    EXPECT_FALSE(equals_nocase("abc", "abd"));
+    EXPECT_EQ(find_nocase("xx Caf\xC9 yy", "caf\xE9"), 3u);
+    EXPECT_EQ(find_nocase("abc", "abcd"), std::string::npos);
+    EXPECT_EQ(find_nocase("abc", ""), 0u);
+}
+
+}  // namespace
+}  // namespace qz
