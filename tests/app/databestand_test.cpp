@@ -80,7 +80,9 @@ TEST_F(DataFile, SectionsSplitAtTheListTerminator) {
         Recordlijst l;
         Vul_lijst(l, c.sectie);
         EXPECT_EQ(l.items(), c.items);
-        if (c.sectie.empty() || c.sectie.back() == '\xBE') EXPECT_EQ(Maak_sectie(l), c.sectie);
+        if (c.sectie.empty() || c.sectie.back() == '\xBE') {
+            EXPECT_EQ(Maak_sectie(l), c.sectie);
+        }
     }
 }
 

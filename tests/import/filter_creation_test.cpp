@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/filterbestand.h"
+#include "app/standaard_bestanden.h"
 #include "support/app_fixture.h"
 
 namespace qz {
@@ -28,6 +29,19 @@ TEST(BuiltInFilters, AddressesAreWebAddresses) {
         sf.maak(f);
         EXPECT_TRUE(f.FF[24].starts_with("http://")) << sf.bestandsnaam;
     }
+}
+
+TEST(BuiltInFilters, OnlyMissingFilesAreWritten) {
+    test::AppFixture fx;
+    fx.data.Filter_map = fx.map.map();
+    test::schrijf_bytes(fx.map.pad("HSBC (.csv).fil"), "mine");
+    Maak_standaard_filters(fx.app);
+    EXPECT_EQ(test::lees_bytes(fx.map.pad("HSBC (.csv).fil")), "mine");
+    for (const auto& sf : Standaard_filters())
+        EXPECT_TRUE(std::filesystem::is_regular_file(fx.map.pad(sf.bestandsnaam))) << sf.bestandsnaam;
+    // The current definition holds the last filter written.
+    EXPECT_EQ(fx.data.Filter.FF[21], "Fortis (.csv)");
+    EXPECT_TRUE(fx.berichten.boxes.empty());
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+
+// The default files written at start-up and by the reset commands.
+
+#include "toepassing.h"
+
+namespace qz {
+
+// Writes each built-in bank filter whose file is missing from the filter folder. The
+// current filter definition is left holding the last one written.
+void Maak_standaard_filters(Toepassing& app);
+
+}  // namespace qz
