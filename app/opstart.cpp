@@ -1,0 +1,47 @@
+#include "opstart.h"
+
+#include "bestanden.h"
+#include "speciale_mappen.h"
+#include "versie.h"
+
+namespace qz {
+
+void Zet_mappen_en_globalen(QF_Data& data, const std::string& programma_map) {
+    data.AppData_map = AppData_folder();
+    const std::string documenten = Documents_folder();
+
+    make_folders(data.AppData_map + "/Torvane/");
+    const std::string hoofdmap = documenten + "/Quillory ZODERUV";
+    make_folders(hoofdmap);
+    for (const char* sub : {"Imported files", "My Reports", "My Notes", "My Filters", "My Language"})
+        make_folders(hoofdmap + "/" + sub);
+
+    data.Data_map = hoofdmap + "/";
+    data.Import_map = data.Data_map + "Imported files/";
+    data.Notities_map = data.Data_map + "My Notes/";
+    data.Rapporten_map = data.Data_map + "My Reports/";
+    data.Filter_map = data.Data_map + "My Filters/";
+    data.Taal_map = data.Data_map + "My Language/";
+
+    data.Programma_map = programma_map;
+    if (data.Programma_map.empty() || data.Programma_map.back() != '/') data.Programma_map += '/';
+    data.Instellingen_pad = data.AppData_map + "/Torvane/qyfnset.dat";
+    data.Programma_versie = kProgrammaVersie;
+
+    data.Max_catagorien = 50;
+    data.Aanbevolen_maximum = 1000;
+    data.Scheidingsteken = "\xA1";
+    data.Programma_naam = "Quillory ZODERUV";
+}
+
+std::string Commandline_pad(const std::vector<std::string>& argumenten) {
+    std::string pad;
+    for (std::size_t i = 0; i < argumenten.size(); ++i) {
+        if (i > 0) pad += ' ';
+        pad += argumenten[i];
+    }
+    std::erase(pad, '"');
+    return pad;
+}
+
+}  // namespace qz

@@ -1,0 +1,23 @@
+#pragma once
+
+// The start-up steps that need no window: folders, path and version globals, and the
+// path named on the command line.
+
+#include <string>
+#include <vector>
+
+#include "qf_data.h"
+
+namespace qz {
+
+// Finds the user's folders, makes the program's folders ("Torvane" in the
+// application-data folder; "Quillory ZODERUV" and its five sub-folders in the documents
+// folder) and sets the path, version and limit globals. programma_map is the folder of
+// the running program. Paths use "/" and folder globals end in "/".
+void Zet_mappen_en_globalen(QF_Data& data, const std::string& programma_map);
+
+// The data-file path of the command line: the arguments joined by blanks, with every
+// double quote removed. Empty when there are no arguments.
+std::string Commandline_pad(const std::vector<std::string>& argumenten);
+
+}  // namespace qz
