@@ -103,4 +103,10 @@ void Clear_bookmarks(Toepassing& app) {
     app.venster.Refresh_bookmarks();
 }
 
+std::string Short_filename(const std::string& path) {
+    if (path.size() < 30) return path;
+    const std::size_t slash = path.rfind('/');
+    return path.substr(0, 2) + "/../" + (slash == std::string::npos ? path : path.substr(slash + 1));
+}
+
 }  // namespace qz

@@ -64,4 +64,8 @@ bool Is_bookmark(const QF_Data& data, const std::string& path);
 void Add_bookmark(Toepassing& app, const std::string& path);
 void Clear_bookmarks(Toepassing& app);
 
+// The menu caption of a recent file: a path of 30 or more characters becomes its first
+// two characters, "/../" and its file name; a shorter path is shown whole.
+std::string Short_filename(const std::string& path);
+
 }  // namespace qz

@@ -98,5 +98,12 @@ TEST_F(Settings, RecentFilesShiftCapAndNeverRepeat) {
     for (int k = 0; k < 5; ++k) EXPECT_EQ(data.Instelling[Bookmark_1 + k], "");
 }
 
+TEST(RecentFiles, ShortFilename) {
+    const std::string p29 = "/home/anna/Boekhouding/a.qfn";  // 28
+    EXPECT_EQ(Short_filename(p29 + "x"), p29 + "x");
+    EXPECT_EQ(Short_filename("/home/anna/Boekhouding/ab.qfnx"), "/h/../ab.qfnx");
+    EXPECT_EQ(Short_filename("/home/anna/Household/Zoderuv 2005/Huishouden.qfn"), "/h/../Huishouden.qfn");
+}
+
 }  // namespace
 }  // namespace qz
