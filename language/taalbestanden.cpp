@@ -1,0 +1,142 @@
+#include "taalbestanden.h"
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "app/bestanden.h"
+#include "app/tekst.h"
+
+namespace qz {
+namespace {
+
+constexpr std::string_view kRegeleinde = "\r\n";
+
+constexpr std::size_t kNamen = Taalteksten::kNamen;
+constexpr std::size_t kSecties = Taalteksten::kSecties;
+constexpr std::size_t kItems = Taalteksten::kItems;
+// Field 25 of a language file.
+constexpr std::size_t kInfoVeld = kSecties + 1;
+
+void append_items(std::string& field, const std::string* first, std::size_t n) {
+    for (std::size_t k = 0; k < n; ++k) {
+        field += first[k];
+        field += kLijstTeken;
+    }
+}
+
+// Splits a field at its terminators and hands item k (counting from 0) to put(k, text).
+// Text after the last terminator is no item.
+template <typename Put>
+void split_field(std::string_view field, Put put) {
+    std::size_t start = 0;
+    std::size_t k = 0;
+    for (std::size_t end = field.find(kLijstTeken); end != std::string_view::npos;
+         end = field.find(kLijstTeken, start)) {
+        put(k++, field.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+// Reads the first record of a language file, or nullopt with a description.
+std::optional<Record> lees_eerste_record(const std::string& path, std::string* error) {
+    return Lees_recordbestand(path, Taalrecord_type(), error);
+}
+
+// Where the first text holding the terminator stands, or "" when there is none.
+std::string slot_met_lijstteken(const Taalteksten& taal) {
+    for (int n = 1; n <= Taalteksten::kNamen; ++n)
+        if (taal.Sectienaam[static_cast<std::size_t>(n)].find(kLijstTeken) != std::string::npos)
+            return "section name " + std::to_string(n);
+    for (int s = 1; s <= Taalteksten::kSecties; ++s)
+        for (int i = 0; i < Taalteksten::kItems; ++i)
+            if (taal.Tekst(s, i).find(kLijstTeken) != std::string::npos)
+                return "text " + std::to_string(s) + "." + std::to_string(i);
+    for (int i = 0; i < Taalteksten::kItems; ++i)
+        if (taal.Taal_header[static_cast<std::size_t>(i)].find(kLijstTeken) != std::string::npos)
+            return "info item " + std::to_string(i);
+    return {};
+}
+
+}  // namespace
+
+Record taalrecord_uit(const Taalteksten& taal) {
+    std::vector<std::string> fields(Taalrecord_type().size());
+    append_items(fields[0], &taal.Sectienaam[1], kNamen);
+    for (std::size_t s = 1; s <= kSecties; ++s) append_items(fields[s], taal.Sectie[s].data(), kItems);
+    append_items(fields[kInfoVeld], taal.Taal_header.data(), kItems);
+    return tekst_record(std::move(fields));
+}
+
+void lees_taalrecord(Taalteksten& taal, const Record& record) {
+    split_field(veld_tekst(record, 0), [&](std::size_t k, std::string_view text) {
+        if (k < kNamen) taal.Sectienaam[k + 1] = text;
+    });
+    for (std::size_t s = 1; s <= kSecties; ++s) {
+        split_field(veld_tekst(record, s), [&](std::size_t k, std::string_view text) {
+            if (k < kItems) taal.Sectie[s][k] = text;
+        });
+    }
+    split_field(veld_tekst(record, kInfoVeld), [&](std::size_t k, std::string_view text) {
+        if (k < kItems) taal.Taal_header[k] = text;
+    });
+}
+
+void Lees_taalbestand(Taalteksten& taal, const std::string& path, platform::MessageBoxes& berichten) {
+    if (!Bestand_bestaat(path)) return;
+    std::string error;
+    const std::optional<Record> record = lees_eerste_record(path, &error);
+    if (!record) {
+        std::string text = "Error during loading!";
+        text += kRegeleinde;
+        text += "The language file could not be opened.";
+        text += kRegeleinde;
+        text += error;
+        berichten.show(text, "Error during loading #03", platform::MsgIcon::Critical,
+                       platform::MsgButtons::Ok);
+        return;
+    }
+    lees_taalrecord(taal, *record);
+}
+
+bool Schrijf_taalbestand(const Taalteksten& taal, const std::string& path,
+                         platform::MessageBoxes& berichten) {
+    std::string error;
+    bool ok = false;
+    // The file has no escaping: a text holding the terminator would shift every later
+    // item of its field, so such tables are not written at all.
+    const std::string bad = slot_met_lijstteken(taal);
+    if (!bad.empty()) {
+        error = "The " + bad + " contains the character \"" + std::string(kLijstTekenStr) +
+                "\", which a language file cannot hold.";
+    } else {
+        ok = Schrijf_recordbestand(path, Taalrecord_type(), taalrecord_uit(taal), &error);
+    }
+    if (!ok) {
+        std::string text = "An error occured while saving the languagefile " + path;
+        text += kRegeleinde;
+        text += error;
+        berichten.show(text, "", platform::MsgIcon::Critical, platform::MsgButtons::Ok);
+    }
+    return ok;
+}
+
+std::string Taalbestand_versie(const std::string& path, platform::MessageBoxes& berichten) {
+    if (!Bestand_bestaat(path)) return "0";
+    std::string error;
+    const std::optional<Record> record = lees_eerste_record(path, &error);
+    if (!record) {
+        std::string text = "An error occured during language version retrieval in file " + path;
+        text += kRegeleinde;
+        text += error;
+        berichten.show(text, "", platform::MsgIcon::Critical, platform::MsgButtons::Ok);
+        return "";
+    }
+    std::string versie;
+    split_field(veld_tekst(*record, kInfoVeld), [&](std::size_t k, std::string_view text) {
+        if (k == 1) versie = text;
+    });
+    return versie;
+}
+
+}  // namespace qz

@@ -1,0 +1,44 @@
+#pragma once
+
+// Language files (".lsf"): one record of 26 text fields in the string-record layout.
+//
+//   field 0      section names 1 to 25
+//   fields 1-24  items 0 to 200 of sections 1 to 24
+//   field 25     info items 0 to 200 (0 program, 1 version of the texts, 2 author,
+//                3 date dd-mm-yyyy, 4 revision)
+//
+// Every item is followed by the terminator 0xBE ("\xBE" in Windows-1252), the last one
+// included; an empty item is the terminator alone. The writer always writes every slot,
+// so a file of empty tables is 5,106 bytes. The reader merges: it overwrites only the
+// slots the file has an item for and never clears the tables.
+//
+// These procedures are shared with the translator program.
+
+#include <string>
+
+#include "app/recordbestand.h"
+#include "language/taalteksten.h"
+#include "platform/berichten.h"
+
+namespace qz {
+
+// Fills the tables from the language file at path. A missing file changes nothing and
+// shows nothing; an unreadable one shows the load error box and changes nothing.
+void Lees_taalbestand(Taalteksten& taal, const std::string& path, platform::MessageBoxes& berichten);
+
+// Writes every slot of the tables to the file at path (temporary file and rename, so a
+// failed write leaves the old file as it was). A text holding the terminator is never
+// written: the write is refused and reported like any other failure. False after a
+// failure, which has then been reported with the save error box.
+bool Schrijf_taalbestand(const Taalteksten& taal, const std::string& path, platform::MessageBoxes& berichten);
+
+// Info item 1 (the version of the texts) of the file at path; "0" when there is no
+// such file; "" after the error box for an unreadable file, and "" when the file has
+// fewer than two info items.
+std::string Taalbestand_versie(const std::string& path, platform::MessageBoxes& berichten);
+
+// The two halves of the reader and writer, without files or boxes.
+Record taalrecord_uit(const Taalteksten& taal);
+void lees_taalrecord(Taalteksten& taal, const Record& record);
+
+}  // namespace qz

@@ -1,0 +1,123 @@
+#include "vul_taal.h"
+
+#include <initializer_list>
+#include <iterator>
+#include <span>
+#include <string_view>
+
+#include "app/bestanden.h"
+#include "language/ingebouwde_teksten.h"
+#include "language/taalbestanden.h"
+#include "versie.h"
+
+namespace qz {
+namespace {
+
+static_assert(std::string_view(kIngebouwdeTaalVersie) == kProgrammaVersie,
+              "the built-in texts carry the program version; update them together");
+
+struct Sectienaam_tekst {
+    int sectie;
+    const char* naam;
+};
+
+constexpr Sectienaam_tekst kEngelseNamen[] = {
+    {1, "Main Screen"},
+    {2, "Properties"},
+    {3, "File settings"},
+    {4, "DuziRuroda wizard"},
+    {5, "Import"},
+    {6, "Transactiescreen"},
+    {7, "PopUp and password"},
+    {8, "TB Graph Line"},
+    {9, "TB Graph Pie"},
+    {10, "TB Update"},
+    {11, "TB ListCat"},
+    {12, "TB Transactions"},
+    {14, "Wizard"},
+    {15, "Category"},
+    {16, "Function DuziRurodas"},
+    {17, "Export HTML"},
+    {18, "Function HTML output"},
+    {19, "Common Errors"},
+    {20, "Common Functions"},
+    {21, "Notes and search\\replace"},
+    {22, "E-Mail filter"},
+    {23, "Column Width"},
+    {24, "- EMPTY FORM -"},
+};
+
+constexpr Sectienaam_tekst kNederlandseNamen[] = {
+    {1, "Main Screen"},
+    {2, "Properties"},
+    {3, "File settings"},
+    {4, "DuziRuroda wizard"},
+    {5, "Import"},
+    {6, "transactiescreen"},
+    {7, "PopUp and password"},
+    {8, "TB Graph Line"},
+    {9, "TB Graph Pie"},
+    {10, "TB Update"},
+    {11, "TB ListCat"},
+    {12, "TB List transacties"},
+    {14, "Wizard"},
+    {15, "Categorie"},
+    {16, "Function DuziRurodas"},
+    {17, "Export HTML"},
+    {18, "Function HTML output"},
+    {19, "Common Errors"},
+    {20, "Common Functions"},
+    {21, "Notes and search\\replace"},
+    {22, "E-Mail filter"},
+    {23, "Kolombreedte"},
+    {24, "- EMPTY FORM -"},
+};
+
+// Info items 0 to 4, the same for both sets: program, version of the texts, author,
+// date of the texts (dd-mm-yyyy), revision.
+constexpr const char* kInfo[] = {"Quillory ZODERUV", kIngebouwdeTaalVersie, "Example Author", "05-10-2005",
+                                 "1"};
+
+void vul(Taalteksten& taal, std::span<const Sectienaam_tekst> namen,
+         std::initializer_list<std::span<const Ingebouwde_tekst>> teksten) {
+    for (const auto& n : namen) taal.Sectienaam.at(static_cast<std::size_t>(n.sectie)) = n.naam;
+    for (const auto& deel : teksten)
+        for (const auto& t : deel) taal.Slot(t.sectie, t.item) = t.tekst;
+    for (std::size_t k = 0; k < std::size(kInfo); ++k) taal.Taal_header[k] = kInfo[k];
+}
+
+}  // namespace
+
+void Vul_taal_Engels(Taalteksten& taal) {
+    vul(taal, kEngelseNamen, {Engelse_teksten()});
+}
+
+void Vul_taal_standaard(Taalteksten& taal) {
+    Vul_taal_Engels(taal);
+}
+
+void Vul_taal_Nederlands(Taalteksten& taal) {
+    vul(taal, kNederlandseNamen, {Nederlandse_teksten_1(), Nederlandse_teksten_2()});
+}
+
+void Maak_standaard_taalbestanden(Taalteksten& taal, const std::string& taal_map,
+                                  const std::string& programma_versie, platform::MessageBoxes& berichten) {
+    struct Standaardbestand {
+        const char* naam;
+        void (*vul)(Taalteksten&);
+    };
+    static constexpr Standaardbestand kBestanden[] = {
+        {"English.lsf", Vul_taal_Engels},
+        {"Nederlands.lsf", Vul_taal_Nederlands},
+        {"default.lsf", Vul_taal_standaard},
+    };
+    for (const auto& b : kBestanden) {
+        const std::string path = taal_map + b.naam;
+        if (Taalbestand_versie(path, berichten) != programma_versie || !Bestand_bestaat(path)) {
+            b.vul(taal);
+            Schrijf_taalbestand(taal, path, berichten);
+        }
+    }
+}
+
+}  // namespace qz

@@ -1,0 +1,30 @@
+#pragma once
+
+// The built-in English and Dutch texts, and the three default language files made from
+// them. A fill writes its section names (1 to 24, not 13), its texts and info items 0
+// to 4 into the tables and clears nothing: every other slot keeps what it held.
+
+#include <string>
+
+#include "language/taalteksten.h"
+#include "platform/berichten.h"
+
+namespace qz {
+
+void Vul_taal_Engels(Taalteksten& taal);
+// The default texts, which are the English texts.
+void Vul_taal_standaard(Taalteksten& taal);
+void Vul_taal_Nederlands(Taalteksten& taal);
+
+// The version of the built-in texts (info item 1). It equals the program version, so
+// that the default language files are rewritten once when the program is updated.
+inline constexpr const char* kIngebouwdeTaalVersie = "2.28";
+
+// The language half of start-up's default files: "English.lsf", "Nederlands.lsf" and
+// "default.lsf" in the language folder (ending in a separator), in this order, each
+// filled and written when it is missing or its version item differs from
+// programma_versie. The tables are left holding the texts of the last file written.
+void Maak_standaard_taalbestanden(Taalteksten& taal, const std::string& taal_map,
+                                  const std::string& programma_versie, platform::MessageBoxes& berichten);
+
+}  // namespace qz

@@ -1,0 +1,322 @@
+#include "language/vul_taal.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/tekst.h"
+#include "language/ingebouwde_teksten.h"
+#include "language/taalbestanden.h"
+#include "platform/test_berichten.h"
+#include "support/temp_map.h"
+
+namespace qz {
+namespace {
+
+using platform::TestBerichten;
+using test::lees_bytes;
+using test::schrijf_bytes;
+using test::TempMap;
+
+using Sleutel = std::pair<int, int>;
+
+// The English texts as a separate transcription: one "S.I<TAB>text" line per text.
+const std::map<Sleutel, std::string>& engelse_golden() {
+    static const std::map<Sleutel, std::string> golden = [] {
+        std::map<Sleutel, std::string> m;
+        std::ifstream in(QZ_TEST_DATA "/language/english_texts.txt", std::ios::binary);
+        std::string line;
+        while (std::getline(in, line)) {
+            const auto tab = line.find('\t');
+            const auto dot = line.find('.');
+            if (tab == std::string::npos || dot == std::string::npos || dot > tab) continue;
+            const Sleutel k{std::stoi(line.substr(0, dot)), std::stoi(line.substr(dot + 1, tab - dot - 1))};
+            m[k] = utf8_to_cp1252(line.substr(tab + 1));
+        }
+        return m;
+    }();
+    return golden;
+}
+
+std::vector<Sleutel> sleutels(std::initializer_list<std::span<const Ingebouwde_tekst>> delen) {
+    std::vector<Sleutel> v;
+    for (const auto& d : delen)
+        for (const auto& t : d) v.emplace_back(t.sectie, t.item);
+    return v;
+}
+
+Taalteksten marker_tabellen() {
+    Taalteksten t;
+    for (int n = 1; n <= Taalteksten::kNamen; ++n) t.Sectienaam[n] = "name " + std::to_string(n);
+    for (int s = 1; s <= Taalteksten::kSecties; ++s)
+        for (int i = 0; i < Taalteksten::kItems; ++i) t.Slot(s, i) = "marker";
+    for (int i = 0; i < Taalteksten::kItems; ++i) t.Taal_header[i] = "info " + std::to_string(i);
+    return t;
+}
+
+const std::map<int, std::string> kEngelseNamen = {
+    {1, "Main Screen"},
+    {2, "Properties"},
+    {3, "File settings"},
+    {4, "DuziRuroda wizard"},
+    {5, "Import"},
+    {6, "Transactiescreen"},
+    {7, "PopUp and password"},
+    {8, "TB Graph Line"},
+    {9, "TB Graph Pie"},
+    {10, "TB Update"},
+    {11, "TB ListCat"},
+    {12, "TB Transactions"},
+    {14, "Wizard"},
+    {15, "Category"},
+    {16, "Function DuziRurodas"},
+    {17, "Export HTML"},
+    {18, "Function HTML output"},
+    {19, "Common Errors"},
+    {20, "Common Functions"},
+    {21, "Notes and search\\replace"},
+    {22, "E-Mail filter"},
+    {23, "Column Width"},
+    {24, "- EMPTY FORM -"},
+};
+
+TEST(IngebouwdeTeksten, EnglishSetHasTheSectionsItShould) {
+    struct Rij {
+        int sectie, aantal, laatste;
+    };
+    const Rij tabel[] = {{1, 137, 146}, {2, 43, 57},  {3, 49, 48},  {4, 90, 89},  {5, 24, 23},  {6, 29, 28},
+                         {7, 18, 22},   {8, 44, 43},  {9, 44, 43},  {10, 14, 14}, {11, 26, 25}, {12, 46, 45},
+                         {14, 21, 20},  {15, 55, 54}, {16, 36, 35}, {17, 21, 20}, {18, 46, 45}, {19, 8, 7},
+                         {20, 37, 42},  {21, 25, 24}, {22, 6, 5},   {23, 8, 7}};
+    std::map<int, std::pair<int, int>> gevonden;  // section -> count, last item
+    for (const auto& t : Engelse_teksten()) {
+        auto& g = gevonden[t.sectie];
+        ++g.first;
+        g.second = std::max(g.second, t.item);
+    }
+    EXPECT_EQ(gevonden.size(), std::size(tabel));
+    for (const Rij& r : tabel) {
+        SCOPED_TRACE(r.sectie);
+        EXPECT_EQ(gevonden[r.sectie].first, r.aantal);
+        EXPECT_EQ(gevonden[r.sectie].second, r.laatste);
+    }
+    const auto k = sleutels({Engelse_teksten()});
+    EXPECT_EQ(k.size(), 827u);
+    EXPECT_TRUE(std::is_sorted(k.begin(), k.end()));
+    EXPECT_EQ(std::set<Sleutel>(k.begin(), k.end()).size(), k.size());
+}
+
+TEST(IngebouwdeTeksten, DutchSetFillsExactlyTheEnglishSlots) {
+    const auto nl = sleutels({Nederlandse_teksten_1(), Nederlandse_teksten_2()});
+    EXPECT_EQ(nl, sleutels({Engelse_teksten()}));
+    for (const auto& t : Nederlandse_teksten_1()) EXPECT_LE(t.sectie, 7) << t.sectie << "." << t.item;
+    for (const auto& t : Nederlandse_teksten_2()) EXPECT_GE(t.sectie, 8) << t.sectie << "." << t.item;
+}
+
+TEST(IngebouwdeTeksten, DutchTextsFixedAsGiven) {
+    Taalteksten nl = marker_tabellen();
+    Vul_taal_Nederlands(nl);
+    const char* maanden[] = {"januari", "februari", "maart",     "april",   "mei",      "juni",
+                             "juli",    "augustus", "september", "oktober", "november", "december"};
+    const char* kort[] = {"jan", "feb", "mrt", "apr", "mei", "jun", "jul", "aug", "sep", "okt", "nov", "dec"};
+    for (int m = 0; m < 12; ++m) {
+        EXPECT_EQ(nl.Tekst(20, 16 + m), maanden[m]);
+        EXPECT_EQ(nl.Tekst(8, 21 + m), kort[m]);
+    }
+    struct Vast {
+        int sectie, item;
+        const char* tekst;
+    };
+    const Vast vast[] = {
+        {1, 48, "Rapporteer / Exporteer transacties"},
+        {3, 17, "Bestandsinhoud"},
+        {3, 48, "Hoge bedragen gevonden"},
+        {4, 10, "De datum wordt weergegeven in veld:"},
+        {12, 7, "Geef gesplitste transacties weer"},
+        {12, 9, "Bevestig de zoekopdracht"},
+        {12, 33, "Wilt u het saldo van dit bestand controleren of aanpassen?"},
+        {15, 18, "Blauw, donker"},
+        {15, 22, "Geel, donker"},
+        {15, 27, "Groen, donker"},
+        {15, 33, "Rood, donker"},
+        {16, 3, "Betaalautomaat"},
+        {16, 4, "PINopname"},
+        {18, 4, "Export datum:"},
+        {18, 7, "t/m"},
+        {4, 49, "Next >"},
+        {4, 50, "< Back"},
+        {4, 51, "Test filter"},
+        {7, 6, "Loading: Settings..."},
+        {7, 7, "Loading: DuziRurodas..."},
+        {7, 8, "Loading: Modules..."},
+        {7, 9, "Loading: Graphics and icons..."},
+        {7, 10, "Starting user interface"},
+        {20, 0, "Saving file ..."},
+        {20, 1, "Loading file ..."},
+        {2, 31, "-LEEG-"},
+        {4, 41, "-LEEG-"},
+        {4, 42, "-LEEG-"},
+        {4, 43, "-LEEG-"},
+        {15, 9, "-LEEG-"},
+        {15, 10, "-LEEG-"},
+        {19, 2, "-LEEG-"},
+        {17, 2, ""},
+    };
+    for (const Vast& v : vast) EXPECT_EQ(nl.Tekst(v.sectie, v.item), v.tekst) << v.sectie << "." << v.item;
+
+    std::map<int, std::string> namen = kEngelseNamen;
+    namen[6] = "transactiescreen";
+    namen[12] = "TB List transacties";
+    namen[15] = "Categorie";
+    namen[23] = "Kolombreedte";
+    for (const auto& [n, naam] : namen) EXPECT_EQ(nl.Sectienaam[n], naam) << n;
+    EXPECT_EQ(nl.Sectienaam[13], "name 13");
+    EXPECT_EQ(nl.Sectienaam[25], "name 25");
+}
+
+TEST(IngebouwdeTeksten, NoTextHoldsAFileSeparatorAndAddressesAreExamples) {
+    for (const auto& deel : {Engelse_teksten(), Nederlandse_teksten_1(), Nederlandse_teksten_2()}) {
+        for (const auto& t : deel) {
+            const std::string_view s = t.tekst;
+            EXPECT_EQ(s.find_first_of("\xBC\xBD\xBE"), std::string_view::npos) << t.sectie << "." << t.item;
+        }
+    }
+    for (void (*vul)(Taalteksten&) : {Vul_taal_Engels, Vul_taal_Nederlands}) {
+        Taalteksten t;
+        vul(t);
+        EXPECT_EQ(t.Tekst(1, 106).rfind("https://", 0), 0u) << t.Tekst(1, 106);
+        for (Sleutel k : {Sleutel{1, 106}, {4, 72}, {7, 4}, {7, 5}, {22, 1}})
+            EXPECT_NE(t.Tekst(k.first, k.second).find(".example"), std::string::npos)
+                << k.first << "." << k.second << " " << t.Tekst(k.first, k.second);
+    }
+}
+
+TEST(IngebouwdeTeksten, FillWritesItsSlotsAndKeepsTheOthers) {
+    Taalteksten t = marker_tabellen();
+    Vul_taal_Engels(t);
+    const auto& golden = engelse_golden();
+    for (int s = 1; s <= Taalteksten::kSecties; ++s) {
+        for (int i = 0; i < Taalteksten::kItems; ++i) {
+            const auto g = golden.find({s, i});
+            EXPECT_EQ(t.Tekst(s, i), g == golden.end() ? "marker" : g->second) << s << "." << i;
+        }
+    }
+    EXPECT_EQ(t.Sectienaam[13], "name 13");
+    EXPECT_EQ(t.Sectienaam[25], "name 25");
+    for (int i = 5; i < Taalteksten::kItems; ++i) EXPECT_EQ(t.Taal_header[i], "info " + std::to_string(i));
+}
+
+// Start-up in an empty language folder: the three files written, default.lsf identical
+// to English.lsf, and every English slot of the file as the texts read.
+TEST(StandaardTaalbestanden, FirstStartWritesTheThreeFiles) {
+    TempMap map;
+    TestBerichten berichten;
+    Taalteksten taal;
+    Maak_standaard_taalbestanden(taal, map.map(), "2.28", berichten);
+    EXPECT_TRUE(berichten.boxes.empty());
+
+    const std::string engels = lees_bytes(map.pad("English.lsf"));
+    EXPECT_EQ(lees_bytes(map.pad("default.lsf")), engels);
+    for (const char* naam : {"English.lsf", "Nederlands.lsf", "default.lsf"})
+        EXPECT_EQ(Taalbestand_versie(map.pad(naam), berichten), "2.28") << naam;
+
+    Taalteksten uit_bestand;
+    Lees_taalbestand(uit_bestand, map.pad("English.lsf"), berichten);
+    const auto& golden = engelse_golden();
+    ASSERT_EQ(golden.size(), 827u);
+    for (int s = 1; s <= Taalteksten::kSecties; ++s) {
+        for (int i = 0; i < Taalteksten::kItems; ++i) {
+            const auto g = golden.find({s, i});
+            EXPECT_EQ(uit_bestand.Tekst(s, i), g == golden.end() ? "" : g->second) << s << "." << i;
+        }
+    }
+    for (int n = 1; n <= Taalteksten::kNamen; ++n) {
+        const auto it = kEngelseNamen.find(n);
+        EXPECT_EQ(uit_bestand.Sectienaam[n], it == kEngelseNamen.end() ? "" : it->second) << n;
+    }
+    // 24,695 bytes of fixed texts and layout, plus the author and the five texts that
+    // carry an address.
+    std::size_t vrij = uit_bestand.Taal_header[2].size();
+    for (Sleutel k : {Sleutel{1, 106}, {4, 72}, {7, 4}, {7, 5}, {22, 1}})
+        vrij += uit_bestand.Tekst(k.first, k.second).size();
+    EXPECT_EQ(engels.size(), 24695u + vrij);
+
+    EXPECT_EQ(uit_bestand.Taal_header[0], "Quillory ZODERUV");
+    EXPECT_EQ(uit_bestand.Taal_header[1], "2.28");
+    EXPECT_EQ(uit_bestand.Taal_header[3], "05-10-2005");
+    EXPECT_EQ(uit_bestand.Taal_header[4], "1");
+    for (int i = 5; i < Taalteksten::kItems; ++i) EXPECT_EQ(uit_bestand.Taal_header[i], "");
+
+    // The tables hold the set of the last file written: the English one.
+    EXPECT_EQ(taal.Sectie, uit_bestand.Sectie);
+    EXPECT_EQ(taal.Sectienaam, uit_bestand.Sectienaam);
+
+    Taalteksten nl;
+    Lees_taalbestand(nl, map.pad("Nederlands.lsf"), berichten);
+    EXPECT_EQ(nl.Tekst(20, 16), "januari");
+    EXPECT_EQ(nl.Sectienaam[23], "Kolombreedte");
+    EXPECT_EQ(nl.Taal_header, uit_bestand.Taal_header);
+    EXPECT_TRUE(berichten.boxes.empty());
+}
+
+TEST(StandaardTaalbestanden, RewritesOnlyMissingOrOtherVersions) {
+    enum Staat { Ontbreekt, Huidig, Oud, Onleesbaar };
+    struct Case {
+        const char* what;
+        Staat engels, nederlands, standaard;
+        const char* tabellen_daarna;  // text 20.16 afterwards: which set was filled last
+        std::size_t boxes;
+    };
+    const Case cases[] = {
+        {"all current", Huidig, Huidig, Huidig, "marker", 0},
+        {"Dutch missing", Huidig, Ontbreekt, Huidig, "januari", 0},
+        {"English old", Oud, Huidig, Huidig, "January", 0},
+        {"Dutch and default old", Huidig, Oud, Oud, "January", 0},
+        {"English unreadable", Onleesbaar, Huidig, Huidig, "January", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempMap map;
+        TestBerichten berichten;
+        // A current file with an edit of its own, which must survive.
+        auto zet = [&](const char* naam, Staat staat) {
+            const std::string path = map.pad(naam);
+            if (staat == Ontbreekt) return;
+            if (staat == Onleesbaar) {
+                schrijf_bytes(path, std::string(4, '\0'));
+                return;
+            }
+            Taalteksten eigen;
+            eigen.Slot(1, 0) = "edited";
+            eigen.Taal_header[1] = staat == Huidig ? "2.28" : "2.27";
+            ASSERT_TRUE(Schrijf_taalbestand(eigen, path, berichten));
+        };
+        zet("English.lsf", c.engels);
+        zet("Nederlands.lsf", c.nederlands);
+        zet("default.lsf", c.standaard);
+
+        Taalteksten taal = marker_tabellen();
+        Maak_standaard_taalbestanden(taal, map.map(), "2.28", berichten);
+        EXPECT_EQ(taal.Tekst(20, 16), c.tabellen_daarna);
+        EXPECT_EQ(berichten.boxes.size(), c.boxes);
+
+        for (auto [naam, staat] :
+             {std::pair{"English.lsf", c.engels}, std::pair{"Nederlands.lsf", c.nederlands},
+              std::pair{"default.lsf", c.standaard}}) {
+            TestBerichten stil;
+            Taalteksten inhoud;
+            Lees_taalbestand(inhoud, map.pad(naam), stil);
+            EXPECT_EQ(inhoud.Taal_header[1], "2.28") << naam;
+            EXPECT_EQ(inhoud.Tekst(1, 0) == "edited", staat == Huidig) << naam;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qz
