@@ -3,6 +3,9 @@
 #include "bestanden.h"
 #include "filterbestand.h"
 #include "import/filter_creation.h"
+#include "language/vul_taal.h"
+
+#include <exception>
 
 namespace qz {
 
@@ -12,6 +15,15 @@ void Maak_standaard_filters(Toepassing& app) {
         if (Bestand_bestaat(pad)) continue;
         sf.maak(app.data.Filter);
         Save_filter(app, pad);
+    }
+}
+
+void Maak_standaard_bestanden(Toepassing& app) {
+    try {
+        Maak_standaard_taalbestanden(app.taal, app.data.Taal_map, app.data.Programma_versie, app.berichten);
+        Maak_standaard_filters(app);
+    } catch (const std::exception& e) {
+        Toon_foutmelding(app, e.what(), "#FF4-12");
     }
 }
 

@@ -10,4 +10,9 @@ namespace qz {
 // current filter definition is left holding the last one written.
 void Maak_standaard_filters(Toepassing& app);
 
+// The default language files (missing or of another version) and then the default
+// bank filter files (missing). A failure shows the common error box and ends the work;
+// the files written before it stay.
+void Maak_standaard_bestanden(Toepassing& app);
+
 }  // namespace qz

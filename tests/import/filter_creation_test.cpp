@@ -44,5 +44,17 @@ TEST(BuiltInFilters, OnlyMissingFilesAreWritten) {
     EXPECT_TRUE(fx.berichten.boxes.empty());
 }
 
+TEST(DefaultFiles, FirstStartWritesLanguagesThenFilters) {
+    test::AppFixture fx;
+    fx.data.Filter_map = fx.map.map();
+    fx.data.Taal_map = fx.map.map();
+    Maak_standaard_bestanden(fx.app);
+    for (const char* naam : {"English.lsf", "Nederlands.lsf", "default.lsf", "ING-Bank (.csv).fil"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(fx.map.pad(naam))) << naam;
+    EXPECT_EQ(test::lees_bytes(fx.map.pad("default.lsf")), test::lees_bytes(fx.map.pad("English.lsf")));
+    EXPECT_EQ(fx.taal.Tekst(1, 0), "File");  // the tables hold the last set written
+    EXPECT_TRUE(fx.berichten.boxes.empty());
+}
+
 }  // namespace
 }  // namespace qz
