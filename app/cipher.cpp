@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "tekst.h"
+
 namespace qz {
 
 namespace {
@@ -80,6 +82,19 @@ std::string Encrypt_string(std::string_view text, std::string_view password, std
 std::string Decrypt_string(std::string_view text, std::string_view password, std::string_view key) {
     std::string out(text);
     return Decrypt_in_place(out, password, key) ? out : std::string();
+}
+
+std::string Encrypt_bytes(std::string& data, std::string_view password, std::string_view key) {
+    return Encrypt_in_place(data, password, key) ? data : std::string();
+}
+
+std::string Decrypt_bytes(std::string& data, std::string_view password, std::string_view key) {
+    return Decrypt_in_place(data, password, key) ? data : std::string();
+}
+
+bool password_matches(std::string_view stored, std::string_view typed_utf8, const Cipher_sleutels& keys) {
+    if (!fits_cp1252(typed_utf8)) return false;
+    return Decrypt_string(stored, keys.Woord_wachtwoord, keys.Encryptie_sleutel) == utf8_to_cp1252(typed_utf8);
 }
 
 }  // namespace qz

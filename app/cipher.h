@@ -30,4 +30,19 @@ bool Decrypt_in_place(std::string& data, std::string_view password, std::string_
 std::string Encrypt_string(std::string_view text, std::string_view password, std::string_view key);
 std::string Decrypt_string(std::string_view text, std::string_view password, std::string_view key);
 
+// The same on bytes: the data are changed in place and given back; when refused the
+// result is empty and the data are unchanged.
+std::string Encrypt_bytes(std::string& data, std::string_view password, std::string_view key);
+std::string Decrypt_bytes(std::string& data, std::string_view password, std::string_view key);
+
+// Texts are held as their Windows-1252 bytes, so these change nothing.
+inline std::string String_naar_bytes(std::string_view text) { return std::string(text); }
+inline std::string Bytes_naar_string(std::string_view bytes) { return std::string(bytes); }
+
+// The password check of the password prompt: the stored (enciphered) password
+// deciphered with the keys in use, compared with the typed text (UTF-8, as the text box
+// gives it) in Windows-1252. A typed character that Windows-1252 cannot hold never
+// matches; such characters are refused where a password is typed.
+bool password_matches(std::string_view stored, std::string_view typed_utf8, const Cipher_sleutels& keys);
+
 }  // namespace qz

@@ -11,6 +11,7 @@
 
 #include "cipher.h"
 #include "filter_record.h"
+#include "id_index.h"
 
 namespace qz {
 
@@ -153,6 +154,11 @@ public:
 
     // The keys of the data-file cipher (the built-in ones until the key file is read).
     Cipher_sleutels Sleutels = Standaard_sleutels();
+
+    // Id indexes beside lst_mutaties and lst_split (id_index.h); the id searches keep
+    // them current themselves.
+    mutable IdIndex Index_mutaties;
+    mutable IdIndex Index_split;
 
     // Clears the lists and header of the open file; Wis_data (toepassing.h) does this
     // and then updates the main window.

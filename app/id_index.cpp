@@ -1,0 +1,226 @@
+#include "id_index.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "qf_data.h"
+#include "tekst.h"
+
+namespace qz {
+namespace {
+
+// Prefixes of the ids the bank import makes, and the longest such id.
+constexpr std::string_view kImportPrefixes[] = {"BNK-", "STD-"};
+constexpr std::size_t kTokenLength = 12;
+
+// Never 0, which marks an unused slot of the table.
+std::uint64_t hash_of(std::string_view s) {
+    const std::uint64_t h = std::hash<std::string_view>{}(s);
+    return h == 0 ? 1 : h;
+}
+
+// Spreads the hash over the slots (the low bits of the standard hash may be regular).
+std::size_t slot_of(std::uint64_t h, std::size_t mask) {
+    return static_cast<std::size_t>((h * 0x9E3779B97F4A7C15ull) >> 17) & mask;
+}
+
+// Hashes of the texts that stand between two field terminators, each once.
+void inner_field_hashes(std::string_view item, std::vector<std::uint64_t>& out) {
+    out.clear();
+    std::size_t p = item.find(kVeldTeken);
+    while (p != std::string_view::npos) {
+        const std::size_t q = item.find(kVeldTeken, p + 1);
+        if (q == std::string_view::npos) break;
+        out.push_back(hash_of(item.substr(p + 1, q - p - 1)));
+        p = q;
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+bool has_field_hash(std::string_view item, std::uint64_t h) {
+    std::vector<std::uint64_t> hashes;
+    inner_field_hashes(item, hashes);
+    return std::binary_search(hashes.begin(), hashes.end(), h);
+}
+
+std::string field_key(std::string_view id) {
+    std::string key;
+    key.reserve(id.size() + 2);
+    key += kVeldTeken;
+    key += id;
+    key += kVeldTeken;
+    return key;
+}
+
+template <typename F>
+void for_each_token(const std::string& item, F&& f) {
+    for (std::string_view prefix : kImportPrefixes) {
+        for (std::size_t p = item.find(prefix); p != std::string::npos; p = item.find(prefix, p + 1))
+            f(item.substr(p, kTokenLength));
+    }
+}
+
+}  // namespace
+
+IdIndex::Stamp IdIndex::stamp_of(const Recordlijst& list) {
+    Stamp s{list.generation(), list.structure_generation(), list.items().data(), list.size(), 0, 0};
+    if (!list.empty()) {
+        s.first = hash_of(list[0]);
+        s.last = hash_of(list[list.size() - 1]);
+    }
+    return s;
+}
+
+void IdIndex::reset_table(std::size_t expected) {
+    std::size_t capacity = 1024;
+    while (capacity < expected * 2) capacity *= 2;
+    slots_.assign(capacity, Slot{});
+    used_ = 0;
+}
+
+void IdIndex::grow() {
+    // Sized for the live entries: markers of emptied entries are dropped here.
+    std::vector<Slot> old;
+    old.swap(slots_);
+    std::size_t live = 0;
+    for (const Slot& s : old) live += s.hash != 0 && s.entry.count > 0;
+    reset_table(live);
+    for (const Slot& s : old)
+        if (s.hash != 0 && s.entry.count > 0) insert_entry(s.hash) = s.entry;
+}
+
+IdIndex::Entry* IdIndex::find_entry(std::uint64_t h) {
+    if (slots_.empty()) return nullptr;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = slot_of(h, mask);; i = (i + 1) & mask) {
+        Slot& s = slots_[i];
+        if (s.hash == 0) return nullptr;
+        if (s.hash == h) return s.entry.count > 0 ? &s.entry : nullptr;
+    }
+}
+
+IdIndex::Entry& IdIndex::insert_entry(std::uint64_t h) {
+    if (slots_.empty()) reset_table(0);
+    if ((used_ + 1) * 10 > slots_.size() * 7) grow();
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = slot_of(h, mask);; i = (i + 1) & mask) {
+        Slot& s = slots_[i];
+        if (s.hash == h) return s.entry;
+        if (s.hash == 0) {
+            s.hash = h;
+            ++used_;
+            return s.entry;
+        }
+    }
+}
+
+void IdIndex::add_item(const std::string& item, std::uint32_t pos) {
+    static thread_local std::vector<std::uint64_t> hashes;
+    inner_field_hashes(item, hashes);
+    for (std::uint64_t h : hashes) {
+        Entry& e = insert_entry(h);
+        if (e.count == 0 || pos > e.max) e.max = pos;
+        ++e.count;
+    }
+}
+
+void IdIndex::remove_item(const std::string& item) {
+    static thread_local std::vector<std::uint64_t> hashes;
+    inner_field_hashes(item, hashes);
+    for (std::uint64_t h : hashes)
+        if (Entry* e = find_entry(h)) --e->count;
+}
+
+void IdIndex::add_tokens(const std::string& item) {
+    for_each_token(item, [this](std::string token) { tokens_.insert(std::move(token)); });
+}
+
+void IdIndex::remove_tokens(const std::string& item) {
+    for_each_token(item, [this](const std::string& token) {
+        auto it = tokens_.find(token);
+        if (it != tokens_.end()) tokens_.erase(it);
+    });
+}
+
+void IdIndex::refresh(const Recordlijst& list) {
+    const Stamp now = stamp_of(list);
+    if (valid_ && now == stamp_) return;
+    const bool appended_only = valid_ && now.structure == stamp_.structure && now.storage == stamp_.storage &&
+                               now.size > stamp_.size && stamp_.size > 0 &&
+                               now.generation - stamp_.generation == now.size - stamp_.size &&
+                               now.first == stamp_.first && hash_of(list[stamp_.size - 1]) == stamp_.last;
+    std::size_t from = stamp_.size;
+    if (!appended_only) {
+        reset_table(list.size() * 4);
+        tokens_.clear();
+        tokens_built_ = false;
+        from = 0;
+    }
+    for (std::size_t i = from; i < list.size(); ++i) {
+        add_item(list[i], static_cast<std::uint32_t>(i));
+        if (tokens_built_) add_tokens(list[i]);
+    }
+    stamp_ = now;
+    valid_ = true;
+}
+
+std::optional<std::size_t> IdIndex::last_with_field(const Recordlijst& list, std::string_view id) {
+    refresh(list);
+    const std::string key = field_key(id);
+    if (id.find(kVeldTeken) != std::string_view::npos) {
+        // Spans several fields: not indexed, read the list.
+        for (std::size_t i = list.size(); i-- > 0;)
+            if (list[i].find(key) != std::string::npos) return i;
+        return std::nullopt;
+    }
+    const std::uint64_t h = hash_of(id);
+    Entry* e = find_entry(h);
+    if (!e || list.empty()) return std::nullopt;
+    bool other_holder = false;  // an item passed over holds another text of the same hash
+    for (std::size_t i = std::min<std::size_t>(e->max, list.size() - 1) + 1; i-- > 0;) {
+        if (list[i].find(key) != std::string::npos) {
+            if (!other_holder) e->max = static_cast<std::uint32_t>(i);
+            return i;
+        }
+        if (!other_holder && has_field_hash(list[i], h)) other_holder = true;
+    }
+    return std::nullopt;
+}
+
+bool IdIndex::contains_text(const Recordlijst& list, std::string_view id) {
+    refresh(list);
+    bool indexed = id.size() > 4 && id.size() <= kTokenLength;
+    if (indexed) {
+        indexed = false;
+        for (std::string_view prefix : kImportPrefixes) indexed = indexed || id.starts_with(prefix);
+    }
+    if (!indexed) {
+        for (const auto& item : list)
+            if (item.find(id) != std::string::npos) return true;
+        return false;
+    }
+    if (!tokens_built_) {
+        for (const auto& item : list) add_tokens(item);
+        tokens_built_ = true;
+    }
+    // Every occurrence of the id starts with its prefix, so it is the start of a token.
+    auto it = tokens_.lower_bound(id);
+    return it != tokens_.end() && std::string_view(*it).starts_with(id);
+}
+
+void IdIndex::set_item(Recordlijst& list, std::size_t i, std::string text) {
+    refresh(list);
+    if (i >= list.size()) {
+        list.set(i, std::move(text));  // out of range: the list reports it
+        return;
+    }
+    remove_item(list[i]);
+    if (tokens_built_) remove_tokens(list[i]);
+    list.set(i, std::move(text));
+    add_item(list[i], static_cast<std::uint32_t>(i));
+    if (tokens_built_) add_tokens(list[i]);
+    stamp_ = stamp_of(list);
+}
+
+}  // namespace qz

@@ -1,0 +1,557 @@
+#include "mutaties.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <ctime>
+#include <deque>
+
+#include "bestanden.h"
+#include "databestand.h"
+#include "tekst.h"
+
+namespace qz {
+namespace {
+
+constexpr std::string_view kNotFound = "No record carries this id.";
+constexpr std::string_view kNotANumber = "Type mismatch: the text is not a number.";
+constexpr std::string_view kOutOfRange = "Subscript out of range.";
+
+void remove_chars(std::string& s, std::string_view chars) {
+    s.erase(std::remove_if(s.begin(), s.end(), [chars](char c) { return chars.find(c) != std::string_view::npos; }),
+            s.end());
+}
+
+// A date part completed to its full length ("" for any other length).
+std::string complete(const std::string& part, std::size_t full, std::string_view fill) {
+    if (part.size() == full) return part;
+    if (part.empty() || part.size() > full) return {};
+    return std::string(fill.substr(0, full - part.size())) + part;
+}
+
+std::string join_record(const std::array<const std::string*, kMutatieVelden>& f) {
+    std::size_t size = kMutatieVelden;
+    for (const auto* s : f) size += s->size();
+    std::string r;
+    r.reserve(size);
+    for (const auto* s : f) {
+        r += *s;
+        r += kVeldTeken;
+    }
+    return r;
+}
+
+struct Leading {
+    bool negative = false;
+    std::string whole;     // digits before the point
+    std::string fraction;  // digits after it
+    bool found = false;    // at least one digit
+};
+
+Leading read_leading(std::string_view t) {
+    Leading n;
+    std::size_t i = 0;
+    while (i < t.size() && (t[i] == ' ' || t[i] == '\t')) ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) n.negative = t[i++] == '-';
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') n.whole += t[i++];
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') n.fraction += t[i++];
+    }
+    n.found = !n.whole.empty() || !n.fraction.empty();
+    return n;
+}
+
+// The i-th field of a record (walking the terminated fields), or nothing.
+std::optional<std::string_view> field_at(std::string_view record, int k) {
+    std::size_t start = 0;
+    for (int i = 0;; ++i) {
+        const std::size_t end = record.find(kVeldTeken, start);
+        if (end == std::string_view::npos) return std::nullopt;
+        if (i == k) return record.substr(start, end - start);
+        start = end + 1;
+    }
+}
+
+// A text read strictly as a whole number; false when it is no number or too large.
+bool read_int(std::string_view text, int& value) {
+    double v = 0;
+    if (!Lees_als_getal(text, v) || !(v >= INT_MIN && v <= INT_MAX)) return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
+// Field 2 of a record as the number the builder takes.
+bool kind_of(const std::vector<std::string>& f, int& soort) {
+    return f.size() > Veld_soort && read_int(f[Veld_soort], soort);
+}
+
+// Builds fields 0 to 11 again through the record builder.
+std::string rebuild(Toepassing& app, std::vector<std::string>& f, int soort) {
+    return Maak_mutatie_record(app, f[Veld_rek], f[Veld_ParentMuID], soort, f[Veld_bedrag], f[Veld_dag],
+                               f[Veld_maand], f[Veld_jaar], f[Veld_vanaan], f[Veld_omschrijving], f[Veld_CaID],
+                               f[Veld_details], f[Veld_MuID]);
+}
+
+// Reports progress about a hundred times over a run of n steps.
+class SparseProgress {
+public:
+    SparseProgress(platform::ProgressSink& sink, std::size_t n) : sink_(sink), step_(std::max<std::size_t>(1, n / 100)) {}
+    void value(std::size_t i) {
+        if (i >= next_) {
+            sink_.set_value(static_cast<int>(i));
+            next_ = i + step_;
+        }
+    }
+
+private:
+    platform::ProgressSink& sink_;
+    std::size_t step_;
+    std::size_t next_ = 0;
+};
+
+int date_part(Toepassing& app, std::size_t index, std::string_view selector, std::size_t from, std::size_t count,
+              std::string_view code) {
+    const Recordlijst* lijst = selector == "BNK-"   ? &app.data.lst_mutaties
+                               : selector == "SPL-" ? &app.data.lst_split
+                                                    : nullptr;
+    if (lijst && index >= lijst->size()) {
+        Toon_foutmelding(app, kOutOfRange, code);
+        return 0;
+    }
+    std::string_view tail;
+    if (lijst) {
+        std::string_view item = (*lijst)[index];
+        tail = item.substr(item.size() - std::min<std::size_t>(10, item.size()));
+    }
+    const std::string_view part = from < tail.size() ? tail.substr(from, count) : std::string_view();
+    int v = 0;
+    if (!read_int(part, v)) {
+        Toon_foutmelding(app, kNotANumber, code);
+        return 0;
+    }
+    return v;
+}
+
+std::string id_at(Toepassing& app, const Recordlijst& lijst, std::size_t index, std::string_view code) {
+    if (index >= lijst.size()) {
+        Toon_foutmelding(app, kOutOfRange, code);
+        return {};
+    }
+    const auto id = field_at(lijst[index], Veld_MuID);
+    return id ? std::string(*id) : std::string();
+}
+
+}  // namespace
+
+// ---- Building and reading records ----
+
+std::string normalise_amount(std::string_view bedrag) {
+    std::string t = bedrag.empty() ? std::string("0") : std::string(bedrag);
+    const std::size_t punt = t.find('.');
+    const std::size_t komma = t.find(',');
+    if (punt != std::string::npos && komma != std::string::npos) {
+        // Grouped thousands: the last separator is the decimal point.
+        const std::size_t laatste = t.find_last_of(".,");
+        std::string out;
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            if (i == laatste)
+                out += '.';
+            else if (t[i] != '.' && t[i] != ',')
+                out += t[i];
+        }
+        t = std::move(out);
+    } else {
+        std::replace(t.begin(), t.end(), ',', '.');
+    }
+
+    Leading n = read_leading(t);
+    std::string whole = n.whole.empty() ? std::string("0") : n.whole;
+    std::string frac = n.fraction;
+    const bool round_up = frac.size() > 2 && frac[2] >= '5';
+    frac.resize(2, '0');
+    std::string digits = whole + frac;
+    if (round_up) {
+        std::size_t i = digits.size();
+        while (i-- > 0) {
+            if (digits[i] == '9') {
+                digits[i] = '0';
+            } else {
+                ++digits[i];
+                break;
+            }
+            if (i == 0) digits.insert(digits.begin(), '1');
+        }
+    }
+    whole = digits.substr(0, digits.size() - 2);
+    frac = digits.substr(digits.size() - 2);
+    const std::size_t nz = whole.find_first_not_of('0');
+    whole = nz == std::string::npos ? std::string("0") : whole.substr(nz);
+    const bool zero = whole == "0" && frac == "00";
+    return (n.negative && !zero ? "-" : "") + whole + "." + frac;
+}
+
+double leading_number(std::string_view text) {
+    const Leading n = read_leading(text);
+    if (!n.found) return 0;
+    double v = 0;
+    for (char c : n.whole) v = v * 10 + (c - '0');
+    double scale = 0.1;
+    for (char c : n.fraction) {
+        v += (c - '0') * scale;
+        scale /= 10;
+    }
+    return n.negative ? -v : v;
+}
+
+std::string Maak_mutatie_record(Toepassing& app, std::string& rek, const std::string& ParentMuID, int soort,
+                                std::string& bedrag, std::string& dag, std::string& maand, std::string& jaar,
+                                std::string& vanaan, std::string& omschrijving, const std::string& CaID,
+                                std::string& details, const std::string& MuID) {
+    jaar = complete(jaar, 4, "200");
+    maand = complete(maand, 2, "0");
+    dag = complete(dag, 2, "0");
+    const std::string sort = jaar + maand + dag;
+    bedrag = normalise_amount(bedrag);
+
+    remove_chars(rek, std::string_view("\xBD\xBE.,", 4));
+    const std::string_view weg("\xBD\xBE\r\n", 4);
+    remove_chars(vanaan, weg);
+    remove_chars(omschrijving, weg);
+    remove_chars(details, weg);
+
+    const std::string soort_tekst = std::to_string(soort);
+    std::string record = join_record({&rek, &ParentMuID, &soort_tekst, &bedrag, &dag, &maand, &jaar, &vanaan,
+                                      &omschrijving, &CaID, &details, &MuID, &sort});
+    if (record.size() > kMaxMutatieLengte) {
+        std::string tekst = app.Tekst(20, 30);
+        tekst += kCrLf;
+        tekst += app.Tekst(20, 31);
+        app.berichten.show(tekst, "", platform::MsgIcon::Information, platform::MsgButtons::Ok);
+        const std::string kort_omschrijving = omschrijving.substr(0, 10);
+        const std::string kort_details = details.substr(0, 10);
+        record = join_record({&rek, &ParentMuID, &soort_tekst, &bedrag, &dag, &maand, &jaar, &vanaan,
+                              &kort_omschrijving, &CaID, &kort_details, &MuID, &sort});
+    }
+    return record;
+}
+
+std::vector<std::string> split_fields(std::string_view record) {
+    std::vector<std::string> f;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = record.find(kVeldTeken, start);
+        if (end == std::string_view::npos) break;
+        f.emplace_back(record.substr(start, end - start));
+        start = end + 1;
+    }
+    return f;
+}
+
+void Splits_velden(QF_Data& data, std::string_view record) {
+    data.temp_filter.clear();
+    for (auto& f : split_fields(record)) data.temp_filter.append(std::move(f));
+}
+
+std::string Mutatie_type(std::string_view id) {
+    const std::string prefix = upper_cp1252(id.substr(0, 4));
+    for (const char* p : {"BNK-", "STD-", "SPL-", "RST-"})
+        if (prefix == p) return prefix;
+    return {};
+}
+
+// ---- CRC-32 ----
+
+std::uint32_t CRC32_Maak_tabel(Crc32Tabel& tabel, std::uint32_t polynomial, std::uint32_t start) {
+    for (std::uint32_t i = 0; i < 256; ++i) {
+        std::uint32_t c = i;
+        for (int k = 0; k < 8; ++k) c = (c & 1) ? (c >> 1) ^ polynomial : c >> 1;
+        tabel[i] = c;
+    }
+    return start;
+}
+
+const Crc32Tabel& CRC32_tabel() {
+    static const Crc32Tabel tabel = [] {
+        Crc32Tabel t{};
+        CRC32_Maak_tabel(t, 0xEDB88320u, 0);
+        return t;
+    }();
+    return tabel;
+}
+
+std::uint32_t CRC32_Bijwerken(std::string_view text, std::uint32_t crc) {
+    const Crc32Tabel& t = CRC32_tabel();
+    for (char ch : text) crc = (crc >> 8) ^ t[(crc & 0xFFu) ^ static_cast<unsigned char>(ch)];
+    return crc;
+}
+
+std::uint32_t CRC32_Afsluiten(std::uint32_t crc) { return ~crc; }
+
+std::string CRC32_van_tekst(std::string_view text) {
+    char buf[9];
+    std::snprintf(buf, sizeof buf, "%X", static_cast<unsigned>(CRC32_Afsluiten(CRC32_Bijwerken(text, 0xFFFFFFFFu))));
+    return buf;
+}
+
+std::string CRC32_van_bestand(const std::string& path) {
+    const auto bytes = read_whole_file(path, nullptr);
+    return CRC32_van_tekst(bytes ? *bytes : std::string());
+}
+
+// ---- Finding records by id ----
+
+std::optional<std::size_t> Zoek_mutatie_index(const QF_Data& data, std::string_view id) {
+    return data.Index_mutaties.last_with_field(data.lst_mutaties, id);
+}
+
+std::optional<std::size_t> Zoek_split_index(const QF_Data& data, std::string_view id) {
+    return data.Index_split.last_with_field(data.lst_split, id);
+}
+
+bool Heeft_splitsing(const QF_Data& data, std::string_view id) {
+    return !id.empty() && Zoek_split_index(data, id).has_value();
+}
+
+bool id_occurs_in_transactions(const QF_Data& data, std::string_view id) {
+    return data.Index_mutaties.contains_text(data.lst_mutaties, id);
+}
+
+int Mutatie_soort(Toepassing& app, std::string_view id) {
+    const auto index = Zoek_mutatie_index(app.data, id);
+    if (!index) {
+        Toon_foutmelding(app, kNotFound, "#FF8-7");
+        return 0;
+    }
+    const auto veld = field_at(app.data.lst_mutaties[*index], Veld_soort);
+    int v = 0;
+    if (!veld || !read_int(*veld, v)) {
+        Toon_foutmelding(app, kNotANumber, "#FF8-7");
+        return 0;
+    }
+    return v;
+}
+
+int Mutatie_maand(Toepassing& app, std::size_t index, std::string_view selector) {
+    return date_part(app, index, selector, 5, 2, "#FF8-5");
+}
+
+int Mutatie_jaar(Toepassing& app, std::size_t index, std::string_view selector) {
+    return date_part(app, index, selector, 1, 4, "#FF8-6");
+}
+
+std::string Mutatie_id_van_index(Toepassing& app, std::size_t index) {
+    return id_at(app, app.data.lst_mutaties, index, "#FF8-15");
+}
+
+std::string Split_id_van_index(Toepassing& app, std::size_t index) {
+    return id_at(app, app.data.lst_split, index, "#FF8-16");
+}
+
+// ---- Operations on the lists ----
+
+void Verwijder_mutatie_id(QF_Data& data, std::string_view id) {
+    // An empty id would match the empty fields of every record.
+    if (id.empty()) return;
+    std::string key;
+    key += kVeldTeken;
+    key += id;
+    key += kVeldTeken;
+    for (Recordlijst* lijst : {&data.lst_mutaties, &data.lst_split}) {
+        for (std::size_t i = lijst->size(); i-- > 0;)
+            if ((*lijst)[i].find(key) != std::string::npos) lijst->remove(i);
+    }
+}
+
+double sort_key(std::string_view record) {
+    std::string_view tail = record.substr(record.size() - std::min<std::size_t>(9, record.size()));
+    if (!tail.empty()) tail.remove_suffix(1);
+    return leading_number(tail);
+}
+
+std::vector<std::size_t> newest_first_order(const std::vector<double>& keys) {
+    // The program's sort is the exchange loop
+    //   for i: for j: if i != j and key(a[j]) < key(a[i]) then exchange a[i], a[j]
+    // Its pass i = 0 leaves the smallest key in a[0] by carrying the smallest seen so far
+    // along the list. Every later pass i inserts a[i] into the sorted a[0..i-1], and the
+    // carried records do this: a[i] goes to the end of the records with its key, and
+    // the first record of every group of smaller keys moves to the end of its group.
+    // Done group by group, with each group's moves counted and carried out when the
+    // group is next touched, this gives the same order without n * n comparisons.
+    const std::size_t n = keys.size();
+    std::vector<std::size_t> a(n);
+    for (std::size_t i = 0; i < n; ++i) a[i] = i;
+    if (n == 0) return a;
+    std::size_t carry = a[0];
+    for (std::size_t j = 1; j < n; ++j)
+        if (keys[carry] > keys[a[j]]) std::swap(carry, a[j]);
+    a[0] = carry;
+
+    // Groups of equal keys, rank 0 for the highest key.
+    std::vector<double> distinct(keys);
+    std::sort(distinct.begin(), distinct.end(), std::greater<>());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    const std::size_t g = distinct.size();
+    auto rank_of = [&distinct](double k) {
+        return static_cast<std::size_t>(
+            std::lower_bound(distinct.begin(), distinct.end(), k, std::greater<>()) - distinct.begin());
+    };
+    // Fenwick tree over the ranks: how many records of a higher key were inserted.
+    std::vector<std::uint64_t> tree(g + 1, 0);
+    auto add = [&tree, g](std::size_t r) {
+        for (std::size_t x = r + 1; x <= g; x += x & (~x + 1)) ++tree[x];
+    };
+    auto higher = [&tree](std::size_t r) {  // inserted records with rank below r
+        std::uint64_t s = 0;
+        for (std::size_t x = r; x > 0; x -= x & (~x + 1)) s += tree[x];
+        return s;
+    };
+    // Per group its records and how many inserted higher records it has turned into
+    // moves already.
+    std::vector<std::deque<std::size_t>> records;
+    records.resize(g);
+    std::vector<std::uint64_t> seen(g, 0);
+    auto catch_up = [&](std::size_t r) {
+        std::deque<std::size_t>& grp = records[r];
+        const std::uint64_t now = higher(r);
+        if (!grp.empty()) {
+            std::size_t moves = static_cast<std::size_t>((now - seen[r]) % grp.size());
+            while (moves-- > 0) {
+                grp.push_back(grp.front());
+                grp.pop_front();
+            }
+        }
+        seen[r] = now;
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t r = rank_of(keys[a[i]]);
+        catch_up(r);
+        records[r].push_back(a[i]);
+        add(r);
+    }
+    std::vector<std::size_t> order;
+    order.reserve(n);
+    for (std::size_t r = 0; r < g; ++r) {
+        catch_up(r);
+        order.insert(order.end(), records[r].begin(), records[r].end());
+    }
+    return order;
+}
+
+void Sorteer_mutaties(Toepassing& app, platform::ProgressSink& voortgang) {
+    Recordlijst& lijst = app.data.lst_mutaties;
+    if (lijst.empty()) return;
+    const std::size_t n = lijst.size();
+    voortgang.set_status(app.Tekst(20, 29));
+    voortgang.set_range(0, static_cast<int>(n));
+    voortgang.set_visible(true);
+    voortgang.set_busy(true);
+
+    std::vector<double> keys(n);
+    for (std::size_t i = 0; i < n; ++i) keys[i] = sort_key(lijst[i]);
+    const std::vector<std::size_t> order = newest_first_order(keys);
+    std::vector<std::string> sorted;
+    sorted.reserve(n);
+    SparseProgress progress(voortgang, n);
+    for (std::size_t k = 0; k < n; ++k) {
+        sorted.push_back(lijst[order[k]]);
+        progress.value(k);
+    }
+    lijst.assign(std::move(sorted));
+
+    voortgang.set_value(0);
+    voortgang.set_visible(false);
+    voortgang.set_status("");
+    voortgang.set_busy(false);
+    app.data.Bestand_gewijzigd = 1;
+    app.venster.Set_knoppen_status();
+}
+
+void Zet_mutatie_catagorie(Toepassing& app, std::string_view id, const std::string& CaID) {
+    if (id.empty()) return;
+    QF_Data& d = app.data;
+    const std::string soort = Mutatie_type(id);
+    Recordlijst* lijst = nullptr;
+    IdIndex* index = nullptr;
+    std::optional<std::size_t> pos;
+    if (soort == "STD-" || soort == "BNK-") {
+        pos = Zoek_mutatie_index(d, id);
+        if (!pos || Heeft_splitsing(d, id)) return;
+        lijst = &d.lst_mutaties;
+        index = &d.Index_mutaties;
+    } else if (soort == "SPL-") {
+        pos = Zoek_split_index(d, id);
+        if (!pos) return;
+        lijst = &d.lst_split;
+        index = &d.Index_split;
+    } else {
+        return;
+    }
+    std::vector<std::string> f = split_fields((*lijst)[*pos]);
+    int kind = 0;
+    if (f.size() <= Veld_MuID || !kind_of(f, kind)) {
+        Toon_foutmelding(app, f.size() <= Veld_MuID ? kOutOfRange : kNotANumber, "#FF8-14");
+        return;
+    }
+    f[Veld_CaID] = CaID;
+    index->set_item(*lijst, *pos, rebuild(app, f, kind));
+}
+
+void Benoem_mutaties(Toepassing& app, platform::ProgressSink& voortgang, std::string_view zoek,
+                     const std::string& naam, bool overschrijven) {
+    QF_Data& d = app.data;
+    if (zoek.empty() || d.lst_mutaties.empty()) return;
+    const std::size_t n = d.lst_mutaties.size();
+    voortgang.set_busy(true);
+    voortgang.set_range(0, static_cast<int>(n));
+    voortgang.set_visible(true);
+    SparseProgress progress(voortgang, n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string& record = d.lst_mutaties[i];
+        if (find_nocase(record, zoek) == std::string::npos) continue;
+        std::vector<std::string> f = split_fields(record);
+        if (f.size() <= Veld_MuID) {
+            Toon_foutmelding(app, kOutOfRange, "#FF8-17");
+            break;
+        }
+        if (f[Veld_vanaan].empty() || overschrijven) {
+            int kind = 0;
+            if (!kind_of(f, kind)) {
+                Toon_foutmelding(app, kNotANumber, "#FF8-17");
+                break;
+            }
+            f[Veld_vanaan] = naam;
+            d.Index_mutaties.set_item(d.lst_mutaties, i, rebuild(app, f, kind));
+        }
+        progress.value(i);
+    }
+    voortgang.set_busy(false);
+    voortgang.set_visible(false);
+}
+
+int current_year() {
+    const std::time_t now = std::time(nullptr);
+    const std::tm* t = std::localtime(&now);
+    return t ? t->tm_year + 1900 : 1970;
+}
+
+std::string Datum_laatste_bankmutatie(Toepassing& app) { return Datum_laatste_bankmutatie(app, current_year()); }
+
+std::string Datum_laatste_bankmutatie(Toepassing& app, int huidig_jaar) {
+    for (const std::string& record : app.data.lst_mutaties) {
+        const auto id = field_at(record, Veld_MuID);
+        if (!id || Mutatie_type(*id) != "BNK-") continue;
+        const std::vector<std::string> f = split_fields(record);
+        double volgorde = 0;
+        if (!Lees_als_getal(app.data.Instelling[41], volgorde)) {
+            Toon_foutmelding(app, kNotANumber, "#FF8-0");
+            return {};
+        }
+        if (volgorde == 0) return f[Veld_dag] + "-" + f[Veld_maand] + "-" + f[Veld_jaar];
+        if (volgorde == 1) return f[Veld_maand] + "-" + f[Veld_dag] + "-" + f[Veld_jaar];
+        return {};
+    }
+    return "01-01-" + std::to_string(huidig_jaar);
+}
+
+}  // namespace qz

@@ -1,0 +1,146 @@
+#pragma once
+
+// Transaction records and split parts: the record layout and its only builder, the
+// ids (a four-character prefix and a CRC-32 in hexadecimal), the small readers of one
+// value, and the operations on the transaction and split lists as a whole.
+//
+// A record is 13 fields, each followed by the field terminator:
+//   0 rek, 1 ParentMuID, 2 soort, 3 bedrag, 4 dag, 5 maand, 6 jaar, 7 vanaan,
+//   8 omschrijving, 9 CaID, 10 details, 11 MuID, 12 sort (yyyymmdd)
+// so its last ten characters are terminator, sort key, terminator.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/voortgang.h"
+#include "toepassing.h"
+
+namespace qz {
+
+enum Mutatie_veld : int {
+    Veld_rek = 0,
+    Veld_ParentMuID = 1,
+    Veld_soort = 2,
+    Veld_bedrag = 3,
+    Veld_dag = 4,
+    Veld_maand = 5,
+    Veld_jaar = 6,
+    Veld_vanaan = 7,
+    Veld_omschrijving = 8,
+    Veld_CaID = 9,
+    Veld_details = 10,
+    Veld_MuID = 11,
+    Veld_sort = 12,
+};
+inline constexpr int kMutatieVelden = 13;
+// A longer record is built again with description and details cut to 10 characters.
+inline constexpr std::size_t kMaxMutatieLengte = 800;
+
+// ---- Building and reading records ----
+
+// The record builder: completes year ("6", "06", "006" -> "2006"), month and day (two
+// digits), writes the amount with two decimals, cleans the texts and joins the fields.
+// The cleaned rek, bedrag, dag, maand, jaar, vanaan, omschrijving and details are
+// handed back in the caller's variables. A record over 800 characters shows an
+// information box and is built again with description and details cut to their first
+// 10 characters (the caller keeps the full texts).
+std::string Maak_mutatie_record(Toepassing& app, std::string& rek, const std::string& ParentMuID, int soort,
+                                std::string& bedrag, std::string& dag, std::string& maand, std::string& jaar,
+                                std::string& vanaan, std::string& omschrijving, const std::string& CaID,
+                                std::string& details, const std::string& MuID);
+
+// The amount as the builder writes it: "," read as the decimal point; where both "."
+// and "," occur the last one is the decimal point and the others are dropped
+// ("1.234,56" and "1,234.56" are 1234.56); the leading number (blanks, sign, digits,
+// one point, digits) rounded half away from zero to exactly two decimals.
+std::string normalise_amount(std::string_view bedrag);
+
+// The leading number of a text (blanks, sign, digits, one "." and digits); 0 when the
+// text does not start with a number.
+double leading_number(std::string_view text);
+
+// The fields of a record: every text that a field terminator ends, in order. Text
+// after the last terminator is dropped.
+std::vector<std::string> split_fields(std::string_view record);
+// The same into the scratch list temp_filter.
+void Splits_velden(QF_Data& data, std::string_view record);
+
+// "BNK-", "STD-", "SPL-" or "RST-" when the id starts with it in any case, else "".
+std::string Mutatie_type(std::string_view id);
+
+// ---- CRC-32 (reflected, polynomial 0xEDB88320) over the Windows-1252 bytes ----
+
+using Crc32Tabel = std::array<std::uint32_t, 256>;
+// Fills the table for the polynomial; gives start back unchanged.
+std::uint32_t CRC32_Maak_tabel(Crc32Tabel& tabel, std::uint32_t polynomial, std::uint32_t start);
+// The table of 0xEDB88320, built once.
+const Crc32Tabel& CRC32_tabel();
+std::uint32_t CRC32_Bijwerken(std::string_view text, std::uint32_t crc);
+std::uint32_t CRC32_Afsluiten(std::uint32_t crc);
+// Upper-case hexadecimal without leading zeros ("0" for zero).
+std::string CRC32_van_tekst(std::string_view text);
+// The CRC of a file's bytes; "0" (the CRC of nothing) when it cannot be read.
+std::string CRC32_van_bestand(const std::string& path);
+
+// ---- Finding records by id ----
+// The position of the LAST record that holds the id as a whole field, or nothing when
+// no record holds it (never position 0 in its place). Answered from the id index.
+std::optional<std::size_t> Zoek_mutatie_index(const QF_Data& data, std::string_view id);
+std::optional<std::size_t> Zoek_split_index(const QF_Data& data, std::string_view id);
+// True when a split part carries the id (as its parent or as its own id).
+bool Heeft_splitsing(const QF_Data& data, std::string_view id);
+// True when the id occurs as plain text anywhere in a transaction record: the
+// duplicate check of the bank import (an id that is the start of a longer one counts).
+bool id_occurs_in_transactions(const QF_Data& data, std::string_view id);
+
+// The kind (field 2: 1 income, 0 expense) of the transaction with this id. An id that
+// no transaction carries, or a kind that is not a number, shows the common error box
+// (#FF8-7) and gives 0.
+int Mutatie_soort(Toepassing& app, std::string_view id);
+// Month and year from the sort key at the end of item index of lst_mutaties (selector
+// "BNK-") or lst_split ("SPL-"). Anything else shows the error box (#FF8-5, #FF8-6)
+// and gives 0.
+int Mutatie_maand(Toepassing& app, std::size_t index, std::string_view selector);
+int Mutatie_jaar(Toepassing& app, std::size_t index, std::string_view selector);
+// Field 11 of item index; "" when the item has fewer than 12 fields. A position past
+// the end shows the error box (#FF8-15, #FF8-16) and gives "".
+std::string Mutatie_id_van_index(Toepassing& app, std::size_t index);
+std::string Split_id_van_index(Toepassing& app, std::size_t index);
+
+// ---- Operations on the lists ----
+
+// Removes every transaction and split part that holds the id as a field: a
+// transaction goes with all its split parts. An empty id removes nothing.
+void Verwijder_mutatie_id(QF_Data& data, std::string_view id);
+
+// Sorts lst_mutaties newest first, in exactly the order of the program's exchange
+// sort (the order among equal dates included), then marks the file changed. An empty
+// list is left alone. Progress goes to the sink.
+void Sorteer_mutaties(Toepassing& app, platform::ProgressSink& voortgang);
+// The order that sort gives for these keys: result[k] is the old position of the
+// record that ends at position k.
+std::vector<std::size_t> newest_first_order(const std::vector<double>& keys);
+// The sort key of a record: its last nine characters less the last one, read as a
+// leading number.
+double sort_key(std::string_view record);
+
+// Gives one transaction (not one that has split parts) or one split part the category
+// CaID ("" clears it). Unknown ids and other prefixes change nothing.
+void Zet_mutatie_catagorie(Toepassing& app, std::string_view id, const std::string& CaID);
+
+// Gives every transaction whose record contains the search text (any case) the
+// counter-party name: all of them when overwrite is true, else those without one.
+void Benoem_mutaties(Toepassing& app, platform::ProgressSink& voortgang, std::string_view zoek,
+                     const std::string& naam, bool overschrijven);
+
+// The date of the first "BNK-" transaction in list order, "dd-mm-yyyy" or
+// "mm-dd-yyyy" by setting 41; "01-01-" and the current year when there is none.
+std::string Datum_laatste_bankmutatie(Toepassing& app, int huidig_jaar);
+std::string Datum_laatste_bankmutatie(Toepassing& app);
+int current_year();
+
+}  // namespace qz

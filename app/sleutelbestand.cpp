@@ -1,0 +1,54 @@
+#include "sleutelbestand.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "bestanden.h"
+#include "cipher.h"
+#include "recordbestand.h"
+
+namespace qz {
+namespace {
+
+const RecordType& key_record_type() {
+    static const RecordType type{Veldsoort::Tekst, Veldsoort::Tekst, Veldsoort::Tekst};
+    return type;
+}
+
+bool valid_word(const std::string& w) { return !w.empty() && w.size() <= 128; }
+
+}  // namespace
+
+std::string key_file_path(const QF_Data& data) {
+    const std::string& settings = data.Instellingen_pad;
+    const std::size_t k = settings.rfind('/');
+    return (k == std::string::npos ? std::string() : settings.substr(0, k + 1)) + kSleutelbestandNaam;
+}
+
+KeyFileStatus load_cipher_keys(Toepassing& app) {
+    QF_Data& d = app.data;
+    const std::string path = key_file_path(d);
+    d.Sleutels = Standaard_sleutels();
+    std::error_code ec;
+    const auto type = std::filesystem::symlink_status(os_path(path), ec).type();
+    if (type == std::filesystem::file_type::not_found) {
+        const Cipher_sleutels& k = d.Sleutels;
+        const bool written = Schrijf_recordbestand(
+            path, key_record_type(), tekst_record({k.Encryptie_sleutel, k.Woord_wachtwoord, k.Woord_secties}), nullptr);
+        return written ? KeyFileStatus::Written : KeyFileStatus::NotWritten;
+    }
+    std::string fout;
+    const std::optional<Record> record = Lees_recordbestand(path, key_record_type(), &fout);
+    if (record) {
+        Cipher_sleutels k{veld_tekst(*record, 0), veld_tekst(*record, 1), veld_tekst(*record, 2)};
+        if (k.Encryptie_sleutel.size() == 256 && valid_word(k.Woord_wachtwoord) && valid_word(k.Woord_secties)) {
+            d.Sleutels = std::move(k);
+            return KeyFileStatus::Loaded;
+        }
+        fout = "The key table must hold 256 bytes and each word 1 to 128 characters.";
+    }
+    Toon_foutmelding(app, "The key file " + path + " is damaged: " + fout, "#FF1-7");
+    return KeyFileStatus::Damaged;
+}
+
+}  // namespace qz

@@ -1,0 +1,185 @@
+#include "versiecheck.h"
+
+#include <exception>
+
+#include "app/functies.h"
+#include "app/tekst.h"
+#include "programma_opties.h"
+
+namespace qz {
+namespace {
+
+using platform::HttpResponse;
+using platform::MsgButtons;
+using platform::MsgIcon;
+
+constexpr std::chrono::milliseconds kPauze{1000};
+
+// Digits at the start of s (s moves past them); nullopt without digits or with too many.
+std::optional<long> read_digits(std::string_view& s) {
+    long n = 0;
+    int digits = 0;
+    while (!s.empty() && s.front() >= '0' && s.front() <= '9') {
+        if (++digits > 9) return std::nullopt;
+        n = n * 10 + (s.front() - '0');
+        s.remove_prefix(1);
+    }
+    if (digits == 0) return std::nullopt;
+    return n;
+}
+
+bool has_blank_or_control(std::string_view s) {
+    for (char c : s) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u <= 0x20 || u == 0x7F) return true;
+    }
+    return false;
+}
+
+// The box of a failed check: text 10.5, text 10.6, a blank line and what went wrong.
+void toon_fout(Toepassing& app, const std::string& beschrijving) {
+    std::string t = app.Tekst(10, 5);
+    t += kCrLf;
+    t += app.Tekst(10, 6);
+    t += kCrLf;
+    t += kCrLf;
+    t += beschrijving;
+    app.berichten.show(t, "", MsgIcon::Critical, MsgButtons::Ok);
+}
+
+std::string status(const Toepassing& app, int item) { return ": " + app.Tekst(10, item); }
+
+// The answer has come in: read it, compare the versions and tell the user.
+VersionCheckOutcome verwerk_antwoord(Toepassing& app, platform::Clock& klok, VersionCheckView& venster,
+                                 const HttpResponse& antwoord) {
+    const std::string geen_versie = "The server's answer holds no version number.";
+    if (antwoord.body.empty() || antwoord.body_too_large || antwoord.body.size() > kMaxServerAnswer) {
+        toon_fout(app, geen_versie);
+        return VersionCheckOutcome::UnusableAnswer;
+    }
+    venster.show_status(status(app, 7));
+    venster.set_progress(3);
+    klok.sleep(kPauze);
+
+    const std::vector<std::string> items = split_server_answer(antwoord.body);
+
+    venster.show_status(status(app, 8));
+    venster.set_progress(4);
+    klok.sleep(kPauze);
+
+    const std::string server_tekst = items.empty() ? std::string() : items.front();
+    venster.show_status(status(app, 9) + " " + server_tekst);
+    venster.set_progress(5);
+
+    const auto lokaal = read_version_number(app.data.Programma_versie);
+    const auto server = read_version_number(server_tekst);
+    if (!server || !lokaal) {
+        toon_fout(app, geen_versie);
+        return VersionCheckOutcome::UnusableAnswer;
+    }
+    if (*lokaal < *server) {
+        std::string t = app.Tekst(10, 10);
+        t += kCrLf;
+        t += app.Tekst(10, 11);
+        t += kCrLf;
+        t += kCrLf;
+        t += app.Tekst(10, 12);
+        app.berichten.show(t, app.Tekst(10, 10), MsgIcon::Information, MsgButtons::Ok);
+        return VersionCheckOutcome::Newer;
+    }
+    std::string t = app.Tekst(10, 9) + " " + server_tekst;
+    t += kCrLf;
+    t += app.Tekst(10, 2) + ": " + app.data.Programma_versie;
+    app.berichten.show(t, app.Tekst(10, 0), MsgIcon::Information, MsgButtons::Ok);
+    return VersionCheckOutcome::UpToDate;
+}
+
+}  // namespace
+
+std::vector<std::string> split_server_answer(std::string_view antwoord) {
+    std::vector<std::string> items;
+    std::size_t start = 0;
+    for (std::size_t end; (end = antwoord.find(kVeldTeken, start)) != std::string_view::npos; start = end + 1)
+        items.emplace_back(antwoord.substr(start, end - start));
+    return items;
+}
+
+std::optional<VersionNumber> read_version_number(std::string_view tekst) {
+    std::string zonder;
+    for (char c : tekst)
+        if (c != ' ' && c != '\t' && c != '\n') zonder += c;
+    std::string_view s = zonder;
+    VersionNumber v;
+    const auto major = read_digits(s);
+    if (!major) return std::nullopt;
+    v.major = *major;
+    if (!s.empty() && s.front() == '.') {
+        s.remove_prefix(1);
+        if (!s.empty() && s.front() >= '0' && s.front() <= '9') {
+            const auto minor = read_digits(s);
+            if (!minor) return std::nullopt;
+            v.minor = *minor;
+        }
+    }
+    return v;
+}
+
+std::string update_server_address(const QF_Data& data) {
+    const auto adres = read_option(options_path(data), kOptionUpdateServer);
+    if (adres && is_web_address(*adres) && !has_blank_or_control(*adres)) return *adres;
+    return kDefaultUpdateServer;
+}
+
+VersionCheckOutcome Versievraag(Toepassing& app, platform::HttpClient& http, platform::Clock& klok,
+                            VersionCheckView& venster, std::chrono::milliseconds timeout) {
+    try {
+        venster.show_version(": " + app.data.Programma_versie);
+        venster.show_status(status(app, 3));
+        venster.set_progress(1);
+        klok.sleep(kPauze);
+        venster.set_progress(2);
+
+        if (!http.is_connected()) {
+            venster.show_status(status(app, 4));
+            klok.sleep(kPauze);
+            venster.close();
+            return VersionCheckOutcome::NoNetwork;
+        }
+
+        const HttpResponse antwoord = http.get(update_server_address(app.data), timeout, kMaxServerAnswer);
+        if (!venster.is_open()) return VersionCheckOutcome::Abandoned;
+
+        VersionCheckOutcome uitkomst;
+        switch (antwoord.outcome) {
+            case HttpResponse::Outcome::TimedOut:
+                venster.set_busy(true);
+                venster.show_status(status(app, 4));
+                venster.set_progress(5);
+                venster.set_busy(false);
+                toon_fout(app, "The server did not answer within " + std::to_string(timeout.count()) + " ms.");
+                uitkomst = VersionCheckOutcome::TimedOut;
+                break;
+            case HttpResponse::Outcome::Failed:
+                toon_fout(app, antwoord.error);
+                uitkomst = VersionCheckOutcome::TransferFailed;
+                break;
+            case HttpResponse::Outcome::Answered:
+            default:
+                if (antwoord.status >= 400) {
+                    std::string t = "HTTP " + std::to_string(antwoord.status);
+                    if (!antwoord.reason.empty()) t += " " + antwoord.reason;
+                    toon_fout(app, t);
+                    uitkomst = VersionCheckOutcome::HttpError;
+                } else {
+                    uitkomst = verwerk_antwoord(app, klok, venster, antwoord);
+                }
+        }
+        venster.close();
+        return uitkomst;
+    } catch (const std::exception& e) {
+        Toon_foutmelding(app, e.what(), "#F9-1");
+        return VersionCheckOutcome::RuntimeError;
+    }
+}
+
+}  // namespace qz

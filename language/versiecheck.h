@@ -1,0 +1,79 @@
+#pragma once
+
+// The version check: asks the maker's server for the newest version, shows the steps
+// in the version-check window and tells the user the outcome. The window implements
+// VersionCheckView and calls Versievraag; everything it shows comes from here.
+//
+// The server answers with items, each followed by "½": item 0 the newest version
+// ("2.30"), item 1 the download address (for Patchwell). Further items are ignored.
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/toepassing.h"
+#include "platform/diensten.h"
+#include "platform/http.h"
+
+namespace qz {
+
+// The address asked when the options file names none (update_server, programma_opties.h).
+inline constexpr const char* kDefaultUpdateServer = "https://update.quilloryzozadiz.example/version";
+// How long the check waits for the whole answer.
+inline constexpr std::chrono::milliseconds kVersionCheckTimeout{3000};
+// The longest answer taken in; a longer one is not a version answer.
+inline constexpr std::size_t kMaxServerAnswer = 32766;
+
+// The items of a server answer: the texts before each "½"; text after the last "½"
+// is not an item.
+std::vector<std::string> split_server_answer(std::string_view antwoord);
+
+// A version "major.minor" as two numbers, so that 2.3 < 2.28 < 2.30 < 3.0 < 10.1.
+struct VersionNumber {
+    long major = 0;
+    long minor = 0;
+    auto operator<=>(const VersionNumber&) const = default;
+};
+// Reads the leading "major[.minor]" of a version text; blanks, tabs and line feeds are
+// skipped, reading stops at the first other character. Nullopt when the text does not
+// start with a number or a part has more than nine digits.
+std::optional<VersionNumber> read_version_number(std::string_view tekst);
+
+// The address of the version query: update_server of the options file when that is an
+// http:// or https:// address, else kDefaultUpdateServer.
+std::string update_server_address(const QF_Data& data);
+
+// What the version-check window shows; the check calls these in order.
+class VersionCheckView {
+public:
+    virtual ~VersionCheckView() = default;
+    virtual void show_version(const std::string& text) = 0;  // lbl_versie
+    virtual void show_status(const std::string& text) = 0;   // lbl_status
+    virtual void set_progress(int value) = 0;                // ProgressBar, 0 to 5
+    virtual void set_busy(bool /*busy*/) {}                  // hourglass pointer
+    // False once the window has been closed (by the user while the query waited).
+    virtual bool is_open() const = 0;
+    virtual void close() = 0;
+};
+
+enum class VersionCheckOutcome {
+    NoNetwork,       // the system has no network: nothing was asked
+    Newer,           // the server has a newer version: the notice was shown
+    UpToDate,        // the same or an older version: the user was told so
+    UnusableAnswer,  // the answer holds no version (empty, no "½", no number, too long)
+    HttpError,       // the server answered with an error status (400 and up)
+    TransferFailed,  // the connection or the transfer failed
+    TimedOut,        // no complete answer within the time-out
+    Abandoned,       // the window was closed while the query waited
+    RuntimeError,    // a run-time error; the common error box was shown, the window stays
+};
+
+// Runs the check: shows the steps in the window, pauses one second between them as the
+// window always did, sends the query, tells the user the outcome and closes the window.
+// The time-out is a parameter for the tests; the program uses kVersionCheckTimeout.
+VersionCheckOutcome Versievraag(Toepassing& app, platform::HttpClient& http, platform::Clock& klok,
+                            VersionCheckView& venster, std::chrono::milliseconds timeout = kVersionCheckTimeout);
+
+}  // namespace qz

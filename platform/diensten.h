@@ -1,0 +1,107 @@
+#pragma once
+
+// The services the windows use besides message boxes (berichten.h), each behind a
+// small interface with a real implementation (qt_diensten.h) and a test double
+// (test_diensten.h). Plain C++: core procedures may take them too. Texts and paths
+// are Windows-1252, as everywhere in the program.
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace qz::platform {
+
+// What an open or save dialog starts with.
+struct FileDialogRequest {
+    std::string title;
+    std::string folder;     // the folder it opens in; "" for the last one used
+    std::string file_name;  // the name it proposes (save dialogs)
+    std::string filter_description;  // "Quillory files"
+    std::string filter_pattern;      // "*.qfn"; "" for every file
+};
+
+// The common open and save dialogs. Cancelling gives nullopt; a name is never used
+// as a cancel marker.
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    virtual std::optional<std::string> open_file(const FileDialogRequest& request) = 0;
+    // The dialog asks before it overwrites an existing file.
+    virtual std::optional<std::string> save_file(const FileDialogRequest& request) = 0;
+};
+
+// The user's folders, without a trailing separator.
+class SpecialFolders {
+public:
+    virtual ~SpecialFolders() = default;
+    // Application data: $XDG_DATA_HOME, or ~/.local/share.
+    virtual std::string application_data() = 0;
+    // The XDG documents folder.
+    virtual std::string documents() = 0;
+    // The folder of the running program.
+    virtual std::string program_folder() = 0;
+};
+
+// Facts of the screen the program runs on.
+class ScreenFacts {
+public:
+    virtual ~ScreenFacts() = default;
+    // Size of the primary screen in (logical) pixels.
+    virtual int width_pixels() = 0;
+    virtual int height_pixels() = 0;
+    virtual int twips_per_pixel() { return 15; }
+};
+
+// Order of day, month and year in the user's long date.
+enum class DateOrder { MonthDayYear = 0, DayMonthYear = 1, YearMonthDay = 2 };
+
+// Facts of the user's locale.
+class LocaleFacts {
+public:
+    virtual ~LocaleFacts() = default;
+    virtual DateOrder long_date_order() = 0;
+    virtual char decimal_separator() = 0;
+    // A moment in the user's short date and time form ("14-12-2026 15:04:05").
+    virtual std::string general_date(std::chrono::system_clock::time_point t) = 0;
+};
+
+// Time and waiting.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual std::chrono::system_clock::time_point now() = 0;
+    virtual void sleep(std::chrono::milliseconds ms) = 0;
+};
+
+// The help pages.
+class Help {
+public:
+    virtual ~Help() = default;
+    // The contents of the help.
+    virtual void show_index() = 0;
+    // The page of a help context number.
+    virtual void show_context(int context) = 0;
+};
+
+}  // namespace qz::platform
+
+#include "platform/berichten.h"
+#include "platform/openen.h"
+#include "platform/programma.h"
+
+namespace qz::platform {
+
+// The services a window is given.
+struct Services {
+    MessageBoxes& messages;
+    FileDialogs& file_dialogs;
+    SpecialFolders& folders;
+    ScreenFacts& screen;
+    LocaleFacts& locale;
+    Clock& clock;
+    Help& help;
+    DocumentOpener& opener;
+    ProgramLauncher& launcher;
+};
+
+}  // namespace qz::platform

@@ -1,0 +1,99 @@
+#include "http_qt.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkInformation>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+
+#include "app/tekst.h"
+
+namespace qz::platform {
+namespace {
+
+std::string to_cp1252(const QString& s) {
+    const QByteArray utf8 = s.toUtf8();
+    return utf8_to_cp1252(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+}
+
+bool is_utf8(const QByteArray& content_type) {
+    return content_type.toLower().replace(" ", "").replace("\"", "").contains("charset=utf-8");
+}
+
+}  // namespace
+
+QtHttpClient::QtHttpClient() : manager_(std::make_unique<QNetworkAccessManager>()) {}
+QtHttpClient::~QtHttpClient() = default;
+
+bool QtHttpClient::is_connected() {
+    if (!QNetworkInformation::instance() &&
+        !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
+        return true;
+    const auto* info = QNetworkInformation::instance();
+    return !info || info->reachability() != QNetworkInformation::Reachability::Disconnected;
+}
+
+HttpResponse QtHttpClient::get(const std::string& url, std::chrono::milliseconds timeout, std::size_t max_body) {
+    HttpResponse r;
+    const std::string utf8 = cp1252_to_utf8(url);
+    const QUrl address(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())), QUrl::StrictMode);
+    const QString scheme = address.scheme().toLower();
+    if (!address.isValid() || address.host().isEmpty() || (scheme != "http" && scheme != "https")) {
+        r.error = "Only an http:// or https:// address can be asked: " + url;
+        return r;
+    }
+
+    QNetworkRequest request(address);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    std::unique_ptr<QNetworkReply> reply(manager_->get(request));
+
+    QByteArray body;
+    bool timed_out = false;
+    bool too_large = false;
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+        timed_out = true;
+        reply->abort();
+    });
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
+        body += reply->readAll();
+        if (static_cast<std::size_t>(body.size()) > max_body && !too_large) {
+            too_large = true;
+            reply->abort();
+        }
+    });
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    timer.start(static_cast<int>(timeout.count()));
+    if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    timer.stop();
+    QObject::disconnect(reply.get(), nullptr, &loop, nullptr);
+
+    if (timed_out) {
+        r.outcome = HttpResponse::Outcome::TimedOut;
+        r.error = "No answer within " + std::to_string(timeout.count()) + " ms.";
+        return r;
+    }
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid() || status.toInt() <= 0) {
+        r.error = to_cp1252(reply->errorString());
+        return r;
+    }
+    if (!too_large) body += reply->readAll();
+    if (static_cast<std::size_t>(body.size()) > max_body) {
+        too_large = true;
+        body.truncate(static_cast<qsizetype>(max_body));
+    }
+    r.outcome = HttpResponse::Outcome::Answered;
+    r.status = status.toInt();
+    r.reason = to_cp1252(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
+    r.body_too_large = too_large;
+    const std::string_view raw(body.constData(), static_cast<std::size_t>(body.size()));
+    r.body = is_utf8(reply->rawHeader("Content-Type")) ? utf8_to_cp1252(raw) : std::string(raw);
+    return r;
+}
+
+}  // namespace qz::platform

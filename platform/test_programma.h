@@ -1,0 +1,32 @@
+#pragma once
+
+// Test double of the program launcher: records every start and answers from a flag.
+
+#include <string>
+#include <vector>
+
+#include "programma.h"
+
+namespace qz::platform {
+
+class TestLauncher : public ProgramLauncher {
+public:
+    struct Start {
+        std::string program;
+        std::vector<std::string> arguments;
+        std::string working_folder;
+    };
+
+    bool start(const std::string& program_path, const std::vector<std::string>& arguments,
+               const std::string& working_folder, std::string* error) override {
+        starts.push_back({program_path, arguments, working_folder});
+        if (!succeed && error) *error = failure_text;
+        return succeed;
+    }
+
+    std::vector<Start> starts;
+    bool succeed = true;
+    std::string failure_text = "No such file or directory";
+};
+
+}  // namespace qz::platform

@@ -1,0 +1,466 @@
+#include "app/mutaties.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <random>
+
+#include "app/tekst.h"
+#include "support/app_fixture.h"
+
+namespace qz {
+namespace {
+
+// "|" in a test text stands for the field terminator.
+std::string R(std::string_view text) {
+    std::string s(text);
+    std::replace(s.begin(), s.end(), '|', kVeldTeken);
+    return s;
+}
+
+// Loads the fixture store: "M" lines into lst_mutaties, "S" lines into lst_split.
+void load_fixture(QF_Data& d) {
+    std::ifstream in(std::string(QZ_TEST_DATA) + "/mutaties/lijst.txt");
+    ASSERT_TRUE(in) << "fixture missing";
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.size() < 2 || line[0] == '#') continue;
+        (line[0] == 'M' ? d.lst_mutaties : d.lst_split).append(R(line.substr(2)));
+    }
+}
+
+std::vector<std::string> ids_of(const Recordlijst& l) {
+    std::vector<std::string> ids;
+    for (const auto& r : l) ids.push_back(split_fields(r).at(Veld_MuID));
+    return ids;
+}
+
+// ---- CRC-32 and ids ----
+
+TEST(Crc32, KnownValues) {
+    struct Case {
+        std::string text;
+        const char* crc;
+    };
+    const Case cases[] = {
+        {"", "0"},
+        {"123456789", "CBF43926"},  // the standard check value
+        {"a", "E8B7BE43"},
+        {"caf\xE9 \xBD", "3DA2AC9"},  // Windows-1252 bytes; below 0x10000000: seven digits
+    };
+    for (const auto& c : cases) EXPECT_EQ(CRC32_van_tekst(c.text), c.crc) << c.text;
+
+    Crc32Tabel t{};
+    EXPECT_EQ(CRC32_Maak_tabel(t, 0xEDB88320u, 1234u), 1234u);
+    EXPECT_EQ(t[1], 0x77073096u);
+    EXPECT_EQ(t, CRC32_tabel());
+    // Fed in two steps, the running value gives the same result.
+    EXPECT_EQ(CRC32_Afsluiten(CRC32_Bijwerken("6789", CRC32_Bijwerken("12345", 0xFFFFFFFFu))), 0xCBF43926u);
+}
+
+TEST(Crc32, OfAFile) {
+    test::TempMap map;
+    test::schrijf_bytes(map.pad("f.bin"), std::string("123456789"));
+    EXPECT_EQ(CRC32_van_bestand(map.pad("f.bin")), "CBF43926");
+    EXPECT_EQ(CRC32_van_bestand(map.pad("missing.bin")), "0");
+    EXPECT_EQ(CRC32_van_bestand(map.map()), "0");  // a folder
+}
+
+TEST(Ids, PrefixAndHexadecimal) {
+    EXPECT_EQ("STD-" + CRC32_van_tekst("123456789"), "STD-CBF43926");
+    EXPECT_EQ("SPL-" + CRC32_van_tekst("a"), "SPL-E8B7BE43");
+    EXPECT_EQ("BNK-" + CRC32_van_tekst("caf\xE9 \xBD"), "BNK-3DA2AC9");
+
+    struct Case {
+        const char* id;
+        const char* type;
+    };
+    const Case cases[] = {{"BNK-12AB", "BNK-"}, {"bnk-12ab", "BNK-"}, {"Std-1", "STD-"}, {"SPL-9", "SPL-"},
+                          {"rst-0", "RST-"},    {"CAT-STD10000", ""}, {"BNK", ""},       {"", ""},
+                          {"XBNK-1", ""}};
+    for (const auto& c : cases) EXPECT_EQ(Mutatie_type(c.id), c.type) << c.id;
+}
+
+// ---- The record builder ----
+
+struct BuildCase {
+    const char* name;
+    std::string rek, bedrag, dag, maand, jaar, vanaan, omschrijving, details;
+    // Expected cleaned values.
+    std::string x_rek, x_bedrag, x_dag, x_maand, x_jaar, x_vanaan, x_omschrijving, x_details;
+};
+
+TEST(MaakMutatieRecord, CleansAndCompletes) {
+    const BuildCase cases[] = {
+        {"year of one digit", "1", "1", "7", "3", "6", "a", "b", "c", "1", "1.00", "07", "03", "2006", "a", "b", "c"},
+        {"year of two digits", "1", "1", "07", "03", "06", "a", "b", "c", "1", "1.00", "07", "03", "2006", "a", "b", "c"},
+        {"year of three digits", "1", "1", "1", "1", "006", "", "", "", "1", "1.00", "01", "01", "2006", "", "", ""},
+        {"two-digit year 99 is 2099", "1", "1", "1", "1", "99", "", "", "", "1", "1.00", "01", "01", "2099", "", "", ""},
+        {"year of five digits", "1", "1", "31", "12", "20061", "", "", "", "1", "1.00", "31", "12", "", "", "", ""},
+        {"empty date parts", "1", "1", "", "123", "", "", "", "", "1", "1.00", "", "", "", "", "", ""},
+        {"empty amount", "1", "", "1", "1", "2006", "", "", "", "1", "0.00", "01", "01", "2006", "", "", ""},
+        {"comma as decimal point", "1", "12,5", "1", "1", "2006", "", "", "", "1", "12.50", "01", "01", "2006", "", "", ""},
+        {"grouped thousands, comma decimal", "1", "1.234,56", "1", "1", "2006", "", "", "", "1", "1234.56", "01", "01", "2006", "", "", ""},
+        {"grouped thousands, point decimal", "1", "1,234.56", "1", "1", "2006", "", "", "", "1", "1234.56", "01", "01", "2006", "", "", ""},
+        {"two points end the number", "1", "1.234.567", "1", "1", "2006", "", "", "", "1", "1.23", "01", "01", "2006", "", "", ""},
+        {"no digits", "1", "abc", "1", "1", "2006", "", "", "", "1", "0.00", "01", "01", "2006", "", "", ""},
+        {"sign kept", "1", "-5", "1", "1", "2006", "", "", "", "1", "-5.00", "01", "01", "2006", "", "", ""},
+        {"rounded half away from zero", "1", "2.675", "1", "1", "2006", "", "", "", "1", "2.68", "01", "01", "2006", "", "", ""},
+        {"rounding carries", "1", "-9.995", "1", "1", "2006", "", "", "", "1", "-10.00", "01", "01", "2006", "", "", ""},
+        {"number stops at text", "1", " 12.5 EUR", "1", "1", "2006", "", "", "", "1", "12.50", "01", "01", "2006", "", "", ""},
+        {"account loses points and comma", "12.34.56,7", "1", "1", "1", "2006", "", "", "", "1234567", "1.00", "01", "01", "2006", "", "", ""},
+        {"terminators removed", "1\xBD" "2\xBE", "1", "1", "1", "2006", "a\xBD" "b", "c\xBE" "d", "e\xBD\xBE" "f", "12", "1.00", "01", "01", "2006", "ab", "cd", "ef"},
+        {"line breaks removed without a blank", "1", "1", "1", "1", "2006", "x\r\ny", "one\r\ntwo\nthree\rfour", "a\n\rb", "1", "1.00", "01", "01", "2006", "xy", "onetwothreefour", "ab"},
+    };
+    test::AppFixture f;
+    for (const auto& c : cases) {
+        std::string rek = c.rek, bedrag = c.bedrag, dag = c.dag, maand = c.maand, jaar = c.jaar, vanaan = c.vanaan,
+                    omschrijving = c.omschrijving, details = c.details;
+        const std::string record = Maak_mutatie_record(f.app, rek, "", 0, bedrag, dag, maand, jaar, vanaan,
+                                                       omschrijving, "", details, "STD-1");
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(rek, c.x_rek);
+        EXPECT_EQ(bedrag, c.x_bedrag);
+        EXPECT_EQ(dag, c.x_dag);
+        EXPECT_EQ(maand, c.x_maand);
+        EXPECT_EQ(jaar, c.x_jaar);
+        EXPECT_EQ(vanaan, c.x_vanaan);
+        EXPECT_EQ(omschrijving, c.x_omschrijving);
+        EXPECT_EQ(details, c.x_details);
+        const auto fields = split_fields(record);
+        ASSERT_EQ(fields.size(), 13u);
+        EXPECT_EQ(fields[Veld_sort], c.x_jaar + c.x_maand + c.x_dag);
+    }
+    EXPECT_TRUE(f.berichten.boxes.empty());
+}
+
+TEST(MaakMutatieRecord, FieldOrder) {
+    test::AppFixture f;
+    std::string rek = "NL01", bedrag = "12,5", dag = "7", maand = "3", jaar = "6", vanaan = "Shop", oms = "Food",
+                details = "memo";
+    const std::string record = Maak_mutatie_record(f.app, rek, "STD-P", 1, bedrag, dag, maand, jaar, vanaan, oms,
+                                                   "CAT-X", details, "SPL-1");
+    EXPECT_EQ(record, R("NL01|STD-P|1|12.50|07|03|2006|Shop|Food|CAT-X|memo|SPL-1|20060307|"));
+    EXPECT_EQ(record.substr(record.size() - 10), R("|20060307|"));
+}
+
+TEST(MaakMutatieRecord, ShortensARecordOver800Characters) {
+    test::AppFixture f;
+    // Without description and details the record is 40 characters long.
+    auto build = [&f](std::size_t length, std::string& oms, std::string& details) {
+        std::string rek = "1", bedrag = "1", dag = "01", maand = "01", jaar = "2006", vanaan = "";
+        oms = std::string(length - 40 - 20, 'o');
+        details = std::string(20, 'd');
+        return Maak_mutatie_record(f.app, rek, "", 0, bedrag, dag, maand, jaar, vanaan, oms, "", details, "STD-1");
+    };
+    std::string oms, details;
+    EXPECT_EQ(build(800, oms, details).size(), 800u);
+    EXPECT_TRUE(f.berichten.boxes.empty());
+
+    const std::string r = build(801, oms, details);
+    ASSERT_EQ(f.berichten.boxes.size(), 1u);
+    EXPECT_EQ(f.berichten.boxes[0].text, "20.30\r\n20.31");
+    EXPECT_EQ(f.berichten.boxes[0].icon, platform::MsgIcon::Information);
+    EXPECT_EQ(f.berichten.boxes[0].title, platform::kStandaardTitel);
+    const auto fields = split_fields(r);
+    EXPECT_EQ(fields[Veld_omschrijving], "oooooooooo");
+    EXPECT_EQ(fields[Veld_details], "dddddddddd");
+    EXPECT_EQ(oms.size(), 741u);  // the caller keeps the full texts
+    EXPECT_EQ(details.size(), 20u);
+}
+
+TEST(SplitsVelden, FieldsUpToTheLastTerminator) {
+    QF_Data d;
+    Splits_velden(d, R("a||c|tail"));
+    EXPECT_EQ(d.temp_filter.items(), (std::vector<std::string>{"a", "", "c"}));
+    Splits_velden(d, "");
+    EXPECT_TRUE(d.temp_filter.empty());
+    EXPECT_EQ(split_fields(R("1||0|1.00|01|01|2006|||||STD-1|20060101|")).size(), 13u);
+}
+
+// ---- Finding and reading ----
+
+TEST(ZoekIndex, LastMatchWinsAndAMissingIdSaysSo) {
+    QF_Data d;
+    load_fixture(d);
+    EXPECT_EQ(Zoek_mutatie_index(d, "BNK-4"), 3u);
+    EXPECT_EQ(Zoek_mutatie_index(d, "BNK-1"), 0u);
+    EXPECT_EQ(Zoek_mutatie_index(d, "BNK-77"), std::nullopt);
+    EXPECT_EQ(Zoek_mutatie_index(d, "BNK-"), std::nullopt);  // whole fields only
+    // "2006" is a whole field of every record: the last one is found.
+    EXPECT_EQ(Zoek_mutatie_index(d, "2006"), 4u);
+    // A parent id finds its last split part; a part's own id finds that part.
+    EXPECT_EQ(Zoek_split_index(d, "STD-3"), 3u);
+    EXPECT_EQ(Zoek_split_index(d, "SPL-32"), 1u);
+    EXPECT_TRUE(Heeft_splitsing(d, "STD-3"));
+    EXPECT_TRUE(Heeft_splitsing(d, "SPL-31"));
+    EXPECT_FALSE(Heeft_splitsing(d, "BNK-1"));
+    EXPECT_FALSE(Heeft_splitsing(d, ""));
+
+    // The answers follow changes of the lists.
+    d.lst_mutaties.append(R("1||0|1.00|01|01|2006|||||BNK-1|20060101|"));
+    EXPECT_EQ(Zoek_mutatie_index(d, "BNK-1"), 5u);
+    d.lst_mutaties.remove(0);
+    EXPECT_EQ(Zoek_mutatie_index(d, "BNK-4"), 2u);
+    d.lst_mutaties.set(2, R("1||0|1.00|01|01|2006|||||BNK-44|20060101|"));
+    EXPECT_EQ(Zoek_mutatie_index(d, "BNK-4"), std::nullopt);
+    d.lst_mutaties.clear();
+    EXPECT_EQ(Zoek_mutatie_index(d, "BNK-44"), std::nullopt);
+}
+
+TEST(ZoekIndex, DuplicateCheckOfTheImport) {
+    QF_Data d;
+    load_fixture(d);
+    d.lst_mutaties.append(R("1||0|1.00|01|01|2006|||||BNK-1A2B|20060101|"));
+    EXPECT_TRUE(id_occurs_in_transactions(d, "BNK-1A2B"));
+    EXPECT_TRUE(id_occurs_in_transactions(d, "BNK-1A"));  // the start of a longer id counts
+    EXPECT_FALSE(id_occurs_in_transactions(d, "BNK-1A2C"));
+    EXPECT_FALSE(id_occurs_in_transactions(d, "BNK-1A2B3"));
+    EXPECT_TRUE(id_occurs_in_transactions(d, "STD-5"));
+    EXPECT_TRUE(id_occurs_in_transactions(d, "salary"));  // any text, read from the list
+    d.lst_mutaties.append(R("1||0|1.00|01|01|2006|||||STD-FF00|20060101|"));
+    EXPECT_TRUE(id_occurs_in_transactions(d, "STD-FF0"));
+    d.lst_mutaties.set(d.lst_mutaties.size() - 1, R("1||0|1.00|01|01|2006|||||STD-EE|20060101|"));
+    EXPECT_FALSE(id_occurs_in_transactions(d, "STD-FF0"));
+}
+
+TEST(MutatieLezen, MonthYearKindAndId) {
+    test::AppFixture f;
+    load_fixture(f.data);
+    EXPECT_EQ(Mutatie_maand(f.app, 3, "BNK-"), 3);
+    EXPECT_EQ(Mutatie_jaar(f.app, 3, "BNK-"), 2006);
+    EXPECT_EQ(Mutatie_maand(f.app, 2, "SPL-"), 2);
+    EXPECT_EQ(Mutatie_soort(f.app, "BNK-2"), 1);
+    EXPECT_EQ(Mutatie_soort(f.app, "BNK-1"), 0);
+    EXPECT_EQ(Mutatie_id_van_index(f.app, 4), "STD-5");
+    EXPECT_EQ(Split_id_van_index(f.app, 2), "SPL-91");
+    EXPECT_TRUE(f.berichten.boxes.empty());
+
+    f.data.lst_mutaties.append(R("a|b|c|"));
+    EXPECT_EQ(Mutatie_id_van_index(f.app, 5), "");
+    f.data.lst_mutaties.append(R("1||1e99|1.00|01|01|2006|||||BNK-BIG|20060101|"));
+    EXPECT_TRUE(f.berichten.boxes.empty());
+
+    struct Failure {
+        std::function<int()> call;
+        const char* code;
+    };
+    const Failure failures[] = {
+        {[&f] { return Mutatie_maand(f.app, 0, "STD-"); }, "#FF8-5"},  // the selector names the list
+        {[&f] { return Mutatie_jaar(f.app, 0, "bnk-"); }, "#FF8-6"},
+        {[&f] { return Mutatie_jaar(f.app, 99, "SPL-"); }, "#FF8-6"},
+        {[&f] { return Mutatie_soort(f.app, "BNK-77"); }, "#FF8-7"},  // not the kind of record 0
+        {[&f] { return Mutatie_soort(f.app, "BNK-BIG"); }, "#FF8-7"},
+        {[&f] { return static_cast<int>(Mutatie_id_van_index(f.app, 99).size()); }, "#FF8-15"},
+        {[&f] { return static_cast<int>(Split_id_van_index(f.app, 99).size()); }, "#FF8-16"},
+    };
+    for (const auto& c : failures) {
+        f.berichten.boxes.clear();
+        EXPECT_EQ(c.call(), 0) << c.code;
+        ASSERT_EQ(f.berichten.boxes.size(), 1u) << c.code;
+        EXPECT_TRUE(f.berichten.boxes[0].text.ends_with(std::string("Torvane CODE:") + c.code));
+    }
+}
+
+// ---- Operations ----
+
+TEST(VerwijderMutatieId, TransactionGoesWithAllItsParts) {
+    QF_Data d;
+    load_fixture(d);
+    Verwijder_mutatie_id(d, "STD-3");
+    EXPECT_EQ(ids_of(d.lst_mutaties), (std::vector<std::string>{"BNK-1", "BNK-2", "BNK-4", "STD-5"}));
+    EXPECT_EQ(ids_of(d.lst_split), (std::vector<std::string>{"SPL-91"}));
+
+    QF_Data e;
+    load_fixture(e);
+    Verwijder_mutatie_id(e, "SPL-32");
+    EXPECT_EQ(ids_of(e.lst_split), (std::vector<std::string>{"SPL-31", "SPL-91", "SPL-33"}));
+    EXPECT_EQ(e.lst_mutaties.size(), 5u);
+
+    for (const char* id : {"BNK-77", ""}) {  // an empty id would match every empty field
+        QF_Data g;
+        load_fixture(g);
+        const auto before = g.lst_mutaties.items();
+        Verwijder_mutatie_id(g, id);
+        EXPECT_EQ(g.lst_mutaties.items(), before) << id;
+        EXPECT_EQ(g.lst_split.size(), 4u) << id;
+    }
+}
+
+// The program's exchange sort, as a reference.
+std::vector<std::size_t> reference_order(const std::vector<double>& keys) {
+    std::vector<std::size_t> a(keys.size());
+    for (std::size_t i = 0; i < a.size(); ++i) a[i] = i;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (std::size_t j = 0; j < a.size(); ++j)
+            if (i != j && keys[a[j]] < keys[a[i]]) std::swap(a[i], a[j]);
+    return a;
+}
+
+TEST(Sorteer, OrderOfEqualDatesAsTheExchangeLoop) {
+    struct Case {
+        std::vector<double> keys;
+        std::vector<std::size_t> order;
+    };
+    const Case cases[] = {
+        {{1, 1, 1}, {0, 1, 2}},
+        {{1, 2, 1, 2}, {1, 3, 2, 0}},
+        {{2, 1, 2, 1}, {0, 2, 1, 3}},
+        {{}, {}},
+        {{5}, {0}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(newest_first_order(c.keys), c.order);
+
+    std::mt19937 rng(42);
+    for (int round = 0; round < 400; ++round) {
+        const std::size_t n = rng() % 60;
+        const int distinct = 1 + static_cast<int>(rng() % 8);
+        std::vector<double> keys(n);
+        for (auto& k : keys) k = static_cast<double>(rng() % static_cast<unsigned>(distinct));
+        ASSERT_EQ(newest_first_order(keys), reference_order(keys)) << "round " << round;
+    }
+}
+
+class RecordingProgress : public platform::ProgressSink {
+public:
+    void set_range(int lo, int hi) override { log.push_back("range " + std::to_string(lo) + " " + std::to_string(hi)); }
+    void set_value(int v) override { values.push_back(v); }
+    void set_visible(bool v) override { log.push_back(v ? "shown" : "hidden"); }
+    void set_status(const std::string& t) override { log.push_back("status " + t); }
+    void set_busy(bool b) override { log.push_back(b ? "busy" : "idle"); }
+    std::vector<std::string> log;
+    std::vector<int> values;
+};
+
+TEST(Sorteer, NewestFirstOnTheFixture) {
+    test::AppFixture f;
+    load_fixture(f.data);
+    RecordingProgress p;
+    Sorteer_mutaties(f.app, p);
+    // Equal dates of 1 February: the order the exchange loop leaves them in.
+    EXPECT_EQ(ids_of(f.data.lst_mutaties), (std::vector<std::string>{"BNK-4", "STD-3", "BNK-1", "STD-5", "BNK-2"}));
+    EXPECT_EQ(p.log, (std::vector<std::string>{"status 20.29", "range 0 5", "shown", "busy", "hidden", "status ",
+                                               "idle"}));
+    ASSERT_FALSE(p.values.empty());
+    EXPECT_EQ(p.values.back(), 0);
+    EXPECT_EQ(f.data.Bestand_gewijzigd, 1);
+    EXPECT_EQ(f.venster.log, (std::vector<std::string>{"knoppen"}));
+    EXPECT_EQ(Zoek_mutatie_index(f.data, "BNK-2"), 4u);
+    EXPECT_EQ(f.data.lst_split.size(), 4u);
+}
+
+TEST(Sorteer, EmptyListIsLeftAloneAndAMalformedTailCountsAsZero) {
+    test::AppFixture f;
+    Sorteer_mutaties(f.app, platform::no_progress());
+    EXPECT_EQ(f.data.Bestand_gewijzigd, 0);
+    EXPECT_TRUE(f.venster.log.empty());
+
+    f.data.lst_mutaties.append("broken");
+    Sorteer_mutaties(f.app, platform::no_progress());
+    EXPECT_EQ(f.data.Bestand_gewijzigd, 1);
+
+    EXPECT_EQ(sort_key(R("x|20060307|")), 20060307.0);
+    EXPECT_EQ(sort_key(R("x|x2006030|")), 0.0);
+    EXPECT_EQ(sort_key(""), 0.0);
+}
+
+TEST(ZetMutatieCatagorie, ByPrefixAndSplitState) {
+    struct Case {
+        const char* id;
+        const char* caid;
+        const char* changed_list;  // "M", "S" or "" for no change
+        std::size_t index;
+    };
+    const Case cases[] = {
+        {"BNK-1", "CAT-B", "M", 0},  {"bnk-1", "CAT-B", "", 0},  // the search itself is exact
+        {"BNK-4", "", "M", 3},                                    // an empty id clears the category
+        {"STD-3", "CAT-B", "", 0},                                // has split parts
+        {"SPL-32", "CAT-B", "S", 1}, {"SPL-77", "CAT-B", "", 0}, {"BNK-77", "CAT-B", "", 0},
+        {"RST-1", "CAT-B", "", 0},   {"CAT-A", "CAT-B", "", 0},  {"", "CAT-B", "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        test::AppFixture f;
+        load_fixture(f.data);
+        const auto m = f.data.lst_mutaties.items();
+        const auto s = f.data.lst_split.items();
+        Zet_mutatie_catagorie(f.app, c.id, c.caid);
+        for (std::size_t i = 0; i < m.size(); ++i) {
+            if (std::string(c.changed_list) == "M" && i == c.index)
+                EXPECT_EQ(split_fields(f.data.lst_mutaties[i])[Veld_CaID], c.caid);
+            else
+                EXPECT_EQ(f.data.lst_mutaties[i], m[i]);
+        }
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            if (std::string(c.changed_list) == "S" && i == c.index)
+                EXPECT_EQ(split_fields(f.data.lst_split[i])[Veld_CaID], c.caid);
+            else
+                EXPECT_EQ(f.data.lst_split[i], s[i]);
+        }
+        EXPECT_EQ(f.data.Bestand_gewijzigd, 0);
+        EXPECT_TRUE(f.berichten.boxes.empty());
+    }
+}
+
+TEST(ZetMutatieCatagorie, IndexFollowsTheChange) {
+    test::AppFixture f;
+    load_fixture(f.data);
+    EXPECT_EQ(Zoek_mutatie_index(f.data, "CAT-A"), 3u);
+    Zet_mutatie_catagorie(f.app, "BNK-4", "CAT-B");
+    EXPECT_EQ(Zoek_mutatie_index(f.data, "CAT-A"), std::nullopt);
+    EXPECT_EQ(Zoek_mutatie_index(f.data, "CAT-B"), 3u);
+    Zet_mutatie_catagorie(f.app, "BNK-1", "CAT-B");
+    Zet_mutatie_catagorie(f.app, "BNK-4", "");
+    EXPECT_EQ(Zoek_mutatie_index(f.data, "CAT-B"), 0u);
+}
+
+TEST(BenoemMutaties, MatchesAnyCaseAnywhereInTheRecord) {
+    test::AppFixture f;
+    load_fixture(f.data);
+    const auto split = f.data.lst_split.items();
+    RecordingProgress p;
+    Benoem_mutaties(f.app, p, "ALBERT", "AH", false);
+    auto vanaan = [&f](std::size_t i) { return split_fields(f.data.lst_mutaties[i])[Veld_vanaan]; };
+    EXPECT_EQ(vanaan(0), "Albert");  // keeps its counter-party
+    EXPECT_EQ(vanaan(4), "AH");      // matched in its details
+    EXPECT_EQ(vanaan(1), "Employer");
+    EXPECT_EQ(p.log, (std::vector<std::string>{"busy", "range 0 5", "shown", "idle", "hidden"}));
+
+    Benoem_mutaties(f.app, p, "albert", "AH", true);
+    EXPECT_EQ(vanaan(0), "AH");
+    // The whole record is searched, ids included.
+    Benoem_mutaties(f.app, p, "bnk-2", "Boss", true);
+    EXPECT_EQ(vanaan(1), "Boss");
+    EXPECT_EQ(f.data.lst_split.items(), split);
+    EXPECT_EQ(f.data.Bestand_gewijzigd, 0);
+
+    const auto before = f.data.lst_mutaties.items();
+    Benoem_mutaties(f.app, p, "", "X", true);
+    EXPECT_EQ(f.data.lst_mutaties.items(), before);
+}
+
+TEST(DatumLaatsteBankmutatie, BySettingAndWithoutBankTransactions) {
+    struct Case {
+        const char* setting;
+        const char* date;
+        bool box;
+    };
+    const Case cases[] = {{"0", "01-02-2006", false}, {"1", "02-01-2006", false}, {"2", "", false}, {"x", "", true}};
+    for (const auto& c : cases) {
+        test::AppFixture f;
+        load_fixture(f.data);
+        f.data.Instelling[41] = c.setting;
+        EXPECT_EQ(Datum_laatste_bankmutatie(f.app, 2031), c.date) << c.setting;
+        EXPECT_EQ(f.berichten.boxes.size(), c.box ? 1u : 0u) << c.setting;
+    }
+    test::AppFixture f;
+    f.data.Instelling[41] = "1";
+    f.data.lst_mutaties.append(R("1||0|1.00|05|06|2006|||||STD-1|20060605|"));
+    EXPECT_EQ(Datum_laatste_bankmutatie(f.app, 2031), "01-01-2031");
+    EXPECT_EQ(Datum_laatste_bankmutatie(f.app), "01-01-" + std::to_string(current_year()));
+}
+
+}  // namespace
+}  // namespace qz

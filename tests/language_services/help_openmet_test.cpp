@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "language/help.h"
+#include "language/openmet.h"
+#include "platform/test_diensten.h"
+#include "platform/test_open_with.h"
+#include "platform/test_openen.h"
+#include "support/app_fixture.h"
+
+namespace qz {
+namespace {
+
+using platform::MsgIcon;
+
+TEST(Help, OpensTheTopicPageOrTheContentsOrSaysItIsMissing) {
+    test::AppFixture f;
+    platform::TestHelp help;
+    f.data.Programma_map = f.map.map();
+
+    // No help at all: the user is told where it was looked for.
+    EXPECT_FALSE(Show_help(f.app, help, 630));
+    Show_help_index(f.app, help);
+    EXPECT_TRUE(help.shown.empty());
+    ASSERT_EQ(f.berichten.boxes.size(), 2u);
+    EXPECT_EQ(f.berichten.boxes[0].text, "The help file was not found:\r\n\r\n" + f.map.map() + "help/index.html");
+    EXPECT_EQ(f.berichten.boxes[0].title, "20.41");
+    EXPECT_EQ(f.berichten.boxes[0].icon, MsgIcon::Exclamation);
+
+    std::filesystem::create_directories(f.map.pad("help"));
+    test::schrijf_bytes(f.map.pad("help/index.html"), "<html></html>");
+    test::schrijf_bytes(f.map.pad("help/630.html"), "<html></html>");
+    EXPECT_TRUE(Show_help(f.app, help, 630));  // its own page
+    EXPECT_TRUE(Show_help(f.app, help, 550));  // no page of its own: the contents
+    Show_help_index(f.app, help);
+    EXPECT_EQ(help.shown, (std::vector<int>{630, 0, 0}));
+    EXPECT_EQ(f.berichten.boxes.size(), 2u);
+}
+
+TEST(Help, ContextNumbers) {
+    EXPECT_EQ(help_context_properties(1), 111);
+    EXPECT_EQ(help_context_properties(3), 113);
+    EXPECT_EQ(help_context_export(1), 810);
+    EXPECT_EQ(help_context_export(2), 820);
+    EXPECT_EQ(help_context_filter_wizard(1), 931);
+    EXPECT_EQ(help_context_filter_wizard(5), 935);
+    EXPECT_EQ(f1_help_context(Venster::QF_Properties), 100);
+    EXPECT_EQ(f1_help_context(Venster::QF_tb_internet_update), 120);
+    EXPECT_EQ(f1_help_context(Venster::QF_Password), 220);
+    EXPECT_EQ(f1_help_context(Venster::QF_Notities), 1000);
+    EXPECT_EQ(f1_help_context(Venster::QF_popup), 0);
+}
+
+// A desktop made of files in a temporary folder: MIME globs, parent types, desktop
+// entries and mimeapps.list, for the user and for the system.
+class Desktop : public ::testing::Test {
+protected:
+    Desktop() {
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"}) {
+            const char* v = std::getenv(name);
+            saved_.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
+        }
+        setenv("HOME", map.pad("home").c_str(), 1);
+        setenv("XDG_DATA_HOME", map.pad("user").c_str(), 1);
+        setenv("XDG_DATA_DIRS", map.pad("system").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", map.pad("config").c_str(), 1);
+        setenv("XDG_CONFIG_DIRS", map.pad("etc").c_str(), 1);
+        schrijf("system/mime/globs2",
+                "# comment\n50:text/csv:*.csv\n50:text/html:*.html\n50:application/x-ms-help:*.chm\n"
+                "50:application/x-tar:*.tar\n50:application/x-compressed-tar:*.tar.gz\n"
+                "60:text/x-readme:README*:cs\n50:application/xml:*.xml\n");
+        schrijf("system/mime/subclasses", "application/xml text/plain\n");
+        schrijf("system/applications/editor.desktop",
+                "[Desktop Entry]\nType=Application\nExec=editor %f\nMimeType=text/plain;\n");
+        schrijf("system/applications/browser.desktop",
+                "[Desktop Entry]\nType=Application\nExec=browser %u\nMimeType=text/html;\n");
+        schrijf("system/applications/archiver.desktop",
+                "[Desktop Entry]\nType=Application\nHidden=true\nMimeType=application/x-compressed-tar;\n");
+        f.data.Programma_map = map.map();
+    }
+    ~Desktop() override {
+        for (const auto& [name, value] : saved_) {
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+    }
+    void schrijf(const std::string& rel, const std::string& text) {
+        std::filesystem::create_directories(std::filesystem::path(map.pad(rel)).parent_path());
+        test::schrijf_bytes(map.pad(rel), text);
+    }
+
+    test::TempMap map;
+    test::AppFixture f;
+    platform::TestOpener opener;
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST_F(Desktop, TypeOfAFileByItsName) {
+    EXPECT_EQ(mime_type_of_file("/home/u/Export 2026.CSV"), "text/csv");
+    EXPECT_EQ(mime_type_of_file("/a/b.tar.gz"), "application/x-compressed-tar");  // the longer pattern wins
+    EXPECT_EQ(mime_type_of_file("/a/README.first"), "text/x-readme");
+    EXPECT_EQ(mime_type_of_file("/a/readme.first"), "");  // that pattern is case-sensitive
+    EXPECT_EQ(mime_type_of_file("/a/bankhelp.chm"), "application/x-ms-help");
+    EXPECT_EQ(mime_type_of_file("/a/notes.qfn"), "");
+    schrijf("user/mime/globs2", "50:application/x-quilloryzozadiz:*.qfn\n");
+    EXPECT_EQ(mime_type_of_file("/a/notes.qfn"), "application/x-quilloryzozadiz");
+}
+
+TEST_F(Desktop, ProgramsForATypeComeFromEntriesAndAssociations) {
+    EXPECT_TRUE(desktop_has_program_for("text/html"));
+    EXPECT_TRUE(desktop_has_program_for("text/csv"));         // every text type is text/plain
+    EXPECT_TRUE(desktop_has_program_for("application/xml"));  // by its parent type
+    EXPECT_FALSE(desktop_has_program_for("application/x-ms-help"));
+    EXPECT_FALSE(desktop_has_program_for("application/x-compressed-tar"));  // hidden entry
+    EXPECT_FALSE(desktop_has_program_for(""));
+
+    // A default naming an entry that is not installed does not count; an installed one does.
+    schrijf("config/mimeapps.list", "[Default Applications]\napplication/x-ms-help=viewer.desktop;\n");
+    EXPECT_FALSE(desktop_has_program_for("application/x-ms-help"));
+    schrijf("user/applications/viewer.desktop", "[Desktop Entry]\nType=Application\nExec=viewer %f\n");
+    EXPECT_TRUE(desktop_has_program_for("application/x-ms-help"));
+
+    // The user took the association away, also from an entry that lists the type.
+    schrijf("user/applications/viewer.desktop",
+            "[Desktop Entry]\nType=Application\nExec=viewer %f\nMimeType=application/x-ms-help;\n");
+    schrijf("config/mimeapps.list", "[Default Applications]\napplication/x-ms-help=viewer.desktop;\n"
+                                    "[Removed Associations]\napplication/x-ms-help=viewer.desktop;\n");
+    EXPECT_FALSE(desktop_has_program_for("application/x-ms-help"));
+}
+
+TEST_F(Desktop, OpenDialogOpensAddressesAndDocumentsWithAProgram) {
+    schrijf("export.csv", "a;b\n");
+    Class_openmet(f.app, opener).OpenDialog(map.pad("export.csv"));
+    Class_openmet(f.app, opener).OpenDialog("https://www.example.com/bank");
+    EXPECT_EQ(opener.documents, std::vector<std::string>{map.pad("export.csv")});
+    EXPECT_EQ(opener.addresses, std::vector<std::string>{"https://www.example.com/bank"});
+    EXPECT_TRUE(f.berichten.boxes.empty());
+}
+
+TEST_F(Desktop, OpenDialogOffersTheDesktopsChooserWhenNoProgramOpensTheDocument) {
+    schrijf("bankhelp.chm", "ITSF");
+    platform::TestChooser chooser;
+    Class_openmet(f.app, opener, &chooser).OpenDialog(map.pad("bankhelp.chm"));
+    EXPECT_EQ(chooser.paths, std::vector<std::string>{map.pad("bankhelp.chm")});
+    EXPECT_TRUE(f.berichten.boxes.empty());
+
+    // A document with a program does not ask.
+    schrijf("export.csv", "a;b\n");
+    Class_openmet(f.app, opener, &chooser).OpenDialog(map.pad("export.csv"));
+    EXPECT_EQ(chooser.paths.size(), 1u);
+    EXPECT_TRUE(opener.documents.size() == 1 && f.berichten.boxes.empty());
+}
+
+TEST_F(Desktop, OpenDialogSaysWhenNoProgramOpensTheDocumentAndTheDesktopOffersNoChooser) {
+    schrijf("bankhelp.chm", "ITSF");
+    platform::TestChooser chooser;
+    chooser.offered = false;
+    Class_openmet(f.app, opener, &chooser).OpenDialog(map.pad("bankhelp.chm"));
+    Class_openmet(f.app, opener).OpenDialog(map.pad("bankhelp.chm"));
+    EXPECT_TRUE(opener.documents.empty());
+    ASSERT_EQ(f.berichten.boxes.size(), 2u);
+    EXPECT_EQ(f.berichten.boxes[1].text, f.berichten.boxes[0].text);
+    EXPECT_EQ(f.berichten.boxes[0].text,
+              "No program on this computer is set up to open this file:\r\n\r\n" + map.pad("bankhelp.chm"));
+    EXPECT_EQ(f.berichten.boxes[0].icon, MsgIcon::Exclamation);
+}
+
+TEST_F(Desktop, OpenDialogRefusesWhatIsNeitherAWebAddressNorAFile) {
+    for (const char* pad : {"file:///etc/passwd", "mailto:x@example.com", "-n /tmp", "/no/such/file.csv"}) {
+        f.berichten.boxes.clear();
+        Class_openmet(f.app, opener).OpenDialog(pad);
+        EXPECT_EQ(f.berichten.boxes.size(), 1u) << pad;
+    }
+    EXPECT_TRUE(opener.documents.empty());
+    EXPECT_TRUE(opener.addresses.empty());
+}
+
+}  // namespace
+}  // namespace qz
