@@ -1,0 +1,1042 @@
+#include "platform/controls.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDateEdit>
+#include <QEvent>
+#include <QEventLoop>
+#include <QFont>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QIcon>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTextCursor>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <stdexcept>
+
+#include "platform/qt_tekst.h"
+
+namespace qz::platform {
+
+// ---------------------------------------------------------------- Control
+
+Control::Control(QWidget* widget) : widget_(widget) {}
+
+Control::~Control() {
+    for (auto& c : connections_) QObject::disconnect(c);
+}
+
+int Control::left() const {
+    return to_twips(widget_->x());
+}
+int Control::top() const {
+    return to_twips(widget_->y());
+}
+int Control::width() const {
+    return to_twips(widget_->width());
+}
+int Control::height() const {
+    return to_twips(widget_->height());
+}
+
+void Control::move(int left, int top, int width, int height) {
+    widget_->setGeometry(to_pixels(left), to_pixels(top), std::max(0, to_pixels(width)),
+                         std::max(0, to_pixels(height)));
+}
+void Control::set_left(int twips) {
+    widget_->move(to_pixels(twips), widget_->y());
+}
+void Control::set_top(int twips) {
+    widget_->move(widget_->x(), to_pixels(twips));
+}
+void Control::set_width(int twips) {
+    widget_->resize(std::max(0, to_pixels(twips)), widget_->height());
+}
+void Control::set_height(int twips) {
+    widget_->resize(widget_->width(), std::max(0, to_pixels(twips)));
+}
+
+bool Control::enabled() const {
+    return widget_->isEnabled();
+}
+void Control::set_enabled(bool on) {
+    widget_->setEnabled(on);
+}
+bool Control::visible() const {
+    return !widget_->isHidden();
+}
+void Control::set_visible(bool on) {
+    widget_->setVisible(on);
+}
+std::string Control::tooltip() const {
+    return from_qt(widget_->toolTip());
+}
+void Control::set_tooltip(std::string_view text) {
+    widget_->setToolTip(to_qt(text));
+}
+void Control::set_focus() {
+    widget_->setFocus(Qt::OtherFocusReason);
+}
+
+void Control::set_fore_color(std::uint32_t rgb) {
+    QPalette p = widget_->palette();
+    p.setColor(widget_->foregroundRole(), QColor::fromRgb(rgb));
+    p.setColor(QPalette::Text, QColor::fromRgb(rgb));
+    widget_->setPalette(p);
+}
+
+void Control::set_back_color(std::uint32_t rgb) {
+    QPalette p = widget_->palette();
+    p.setColor(widget_->backgroundRole(), QColor::fromRgb(rgb));
+    p.setColor(QPalette::Base, QColor::fromRgb(rgb));
+    widget_->setPalette(p);
+    widget_->setAutoFillBackground(true);
+}
+
+void Control::set_font(std::string_view family, double points, bool bold) {
+    QFont f(to_qt(family));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    widget_->setFont(f);
+}
+
+// ---------------------------------------------------------------- TextBox
+
+// Hands typed characters to on_key_press before the text box sees them.
+class TextBox::KeyFilter : public QObject {
+public:
+    explicit KeyFilter(TextBox& box) : box_(box) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !box_.on_key_press)
+            return QObject::eventFilter(watched, event);
+        auto* key = static_cast<QKeyEvent*>(event);
+        int code = 0;
+        if (key->matches(QKeySequence::Paste)) {
+            code = 22;
+        } else if (key->key() == Qt::Key_Backspace) {
+            code = 8;
+        } else if (!key->text().isEmpty()) {
+            const std::string b = from_qt(key->text().left(1));
+            code = b.empty() ? 0 : static_cast<unsigned char>(b[0]);
+        }
+        if (code == 0) return false;
+        int changed = code;
+        box_.on_key_press(changed);
+        return changed == 0;  // dropped
+    }
+
+private:
+    TextBox& box_;
+};
+
+TextBox::TextBox(QWidget* parent, bool multi_line)
+    : Control(multi_line ? static_cast<QWidget*>(new QPlainTextEdit(parent))
+                         : static_cast<QWidget*>(new QLineEdit(parent))) {
+    filter_ = std::make_unique<KeyFilter>(*this);
+    widget()->installEventFilter(filter_.get());
+    if (multi_line) {
+        multi_ = static_cast<QPlainTextEdit*>(widget());
+        // The maximum length holds for typing here too: a change that makes the text
+        // longer than the limit and longer than it was is taken back.
+        keep(QObject::connect(multi_, &QPlainTextEdit::textChanged, [this] {
+            const QString now = multi_->toPlainText();
+            const QString before = to_qt(before_edit_);
+            if (max_length_ > 0 && now.size() > max_length_ && now.size() > before.size()) {
+                const int pos =
+                    multi_->textCursor().position() - static_cast<int>(now.size() - before.size());
+                multi_->setPlainText(before);
+                QTextCursor c = multi_->textCursor();
+                c.setPosition(std::clamp(pos, 0, static_cast<int>(before.size())));
+                multi_->setTextCursor(c);
+                return;
+            }
+            before_edit_ = from_qt(now);
+            if (on_change) on_change();
+        }));
+    } else {
+        line_ = static_cast<QLineEdit*>(widget());
+        keep(QObject::connect(line_, &QLineEdit::textChanged, [this](const QString&) {
+            if (on_change) on_change();
+        }));
+        // The maximum length holds for typing: an edit that makes the text longer than
+        // the limit is taken back.
+        keep(QObject::connect(line_, &QLineEdit::textEdited, [this](const QString& now) {
+            const QString before = to_qt(before_edit_);
+            if (max_length_ > 0 && now.size() > max_length_ && now.size() > before.size()) {
+                const int pos = line_->cursorPosition() - static_cast<int>(now.size() - before.size());
+                line_->setText(before);
+                line_->setCursorPosition(std::max(0, pos));
+            }
+            before_edit_ = from_qt(line_->text());
+        }));
+    }
+}
+
+TextBox::~TextBox() {
+    if (widget()) widget()->removeEventFilter(filter_.get());
+}
+
+std::string TextBox::text() const {
+    return line_ ? from_qt(line_->text()) : from_qt(multi_->toPlainText());
+}
+
+void TextBox::set_text(std::string_view text) {
+    if (line_) {
+        before_edit_ = std::string(text);
+        line_->setText(to_qt(text));
+    } else {
+        before_edit_ = from_qt(to_qt_lines(text));
+        multi_->setPlainText(to_qt_lines(text));
+    }
+}
+
+void TextBox::set_locked(bool on) {
+    if (line_)
+        line_->setReadOnly(on);
+    else
+        multi_->setReadOnly(on);
+}
+bool TextBox::locked() const {
+    return line_ ? line_->isReadOnly() : multi_->isReadOnly();
+}
+void TextBox::set_password(bool on) {
+    if (line_) line_->setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal);
+}
+void TextBox::select_all() {
+    if (line_)
+        line_->selectAll();
+    else
+        multi_->selectAll();
+}
+
+// ---------------------------------------------------------------- Label
+
+class Label::ClickFilter : public QObject {
+public:
+    explicit ClickFilter(Label& l) : label_(l) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease && label_.on_click) label_.on_click();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Label& label_;
+};
+
+Label::Label(QWidget* parent) : Control(new QLabel(parent)) {
+    filter_ = std::make_unique<ClickFilter>(*this);
+    widget()->installEventFilter(filter_.get());
+}
+Label::~Label() {
+    if (widget()) widget()->removeEventFilter(filter_.get());
+}
+QLabel* Label::label() const {
+    return static_cast<QLabel*>(widget());
+}
+std::string Label::caption() const {
+    return from_qt(label()->text());
+}
+void Label::set_caption(std::string_view text) {
+    label()->setText(to_qt_lines(text));
+}
+void Label::set_word_wrap(bool on) {
+    label()->setWordWrap(on);
+}
+void Label::set_alignment(Align align) {
+    const Qt::Alignment h = align == Align::Left     ? Qt::AlignLeft
+                            : align == Align::Center ? Qt::AlignHCenter
+                                                     : Qt::AlignRight;
+    label()->setAlignment(h | Qt::AlignVCenter);
+}
+
+// ---------------------------------------------------------------- buttons
+
+CommandButton::CommandButton(QWidget* parent) : Control(new QPushButton(parent)) {
+    keep(QObject::connect(button(), &QPushButton::clicked, [this] {
+        if (on_click) on_click();
+    }));
+}
+QPushButton* CommandButton::button() const {
+    return static_cast<QPushButton*>(widget());
+}
+std::string CommandButton::caption() const {
+    return from_qt(button()->text());
+}
+void CommandButton::set_caption(std::string_view text) {
+    button()->setText(to_qt(text));
+}
+void CommandButton::set_default(bool on) {
+    button()->setDefault(on);
+}
+void CommandButton::set_icon(const QIcon& icon) {
+    button()->setIcon(icon);
+}
+void CommandButton::click() {
+    if (button()->isEnabled()) button()->click();
+}
+
+CheckBox::CheckBox(QWidget* parent) : Control(new QCheckBox(parent)) {
+    keep(QObject::connect(check_box(), &QCheckBox::toggled, [this](bool) {
+        if (on_click) on_click();
+    }));
+}
+QCheckBox* CheckBox::check_box() const {
+    return static_cast<QCheckBox*>(widget());
+}
+std::string CheckBox::caption() const {
+    return from_qt(check_box()->text());
+}
+void CheckBox::set_caption(std::string_view text) {
+    check_box()->setText(to_qt(text));
+}
+int CheckBox::value() const {
+    return check_box()->isChecked() ? 1 : 0;
+}
+void CheckBox::set_value(int v) {
+    check_box()->setChecked(v != 0);
+}
+
+OptionButton::OptionButton(QWidget* parent) : Control(new QRadioButton(parent)) {
+    keep(QObject::connect(radio(), &QRadioButton::toggled, [this](bool on) {
+        if (on && on_click) on_click();
+    }));
+}
+QRadioButton* OptionButton::radio() const {
+    return static_cast<QRadioButton*>(widget());
+}
+std::string OptionButton::caption() const {
+    return from_qt(radio()->text());
+}
+void OptionButton::set_caption(std::string_view text) {
+    radio()->setText(to_qt(text));
+}
+bool OptionButton::value() const {
+    return radio()->isChecked();
+}
+void OptionButton::set_value(bool on) {
+    radio()->setChecked(on);
+}
+
+Frame::Frame(QWidget* parent) : Control(new QGroupBox(parent)) {}
+QGroupBox* Frame::group_box() const {
+    return static_cast<QGroupBox*>(widget());
+}
+std::string Frame::caption() const {
+    return from_qt(group_box()->title());
+}
+void Frame::set_caption(std::string_view text) {
+    group_box()->setTitle(to_qt(text));
+}
+
+// ---------------------------------------------------------------- ListBox
+
+ListBox::ListBox(QWidget* parent, bool multi_select) : Control(new QListWidget(parent)) {
+    list_widget()->setSelectionMode(multi_select ? QAbstractItemView::ExtendedSelection
+                                                 : QAbstractItemView::SingleSelection);
+    keep(QObject::connect(list_widget(), &QListWidget::itemClicked, [this](QListWidgetItem*) {
+        if (on_click) on_click();
+    }));
+    keep(QObject::connect(list_widget(), &QListWidget::itemDoubleClicked, [this](QListWidgetItem*) {
+        if (on_double_click) on_double_click();
+    }));
+}
+QListWidget* ListBox::list_widget() const {
+    return static_cast<QListWidget*>(widget());
+}
+void ListBox::add_item(std::string_view text) {
+    list_widget()->addItem(to_qt(text));
+}
+void ListBox::remove_item(int index) {
+    delete list_widget()->takeItem(index);
+}
+void ListBox::clear() {
+    list_widget()->clear();
+}
+int ListBox::list_count() const {
+    return list_widget()->count();
+}
+std::string ListBox::list(int index) const {
+    const auto* it = list_widget()->item(index);
+    return it ? from_qt(it->text()) : std::string();
+}
+int ListBox::list_index() const {
+    return list_widget()->currentRow();
+}
+void ListBox::set_list_index(int index) {
+    list_widget()->setCurrentRow(index);
+}
+bool ListBox::selected(int index) const {
+    const auto* it = list_widget()->item(index);
+    return it && it->isSelected();
+}
+void ListBox::set_selected(int index, bool on) {
+    if (auto* it = list_widget()->item(index)) it->setSelected(on);
+}
+
+// ---------------------------------------------------------------- ComboBox
+
+ComboBox::ComboBox(QWidget* parent, bool editable) : Control(new QComboBox(parent)) {
+    combo()->setEditable(editable);
+    combo()->setInsertPolicy(QComboBox::NoInsert);
+    keep(QObject::connect(combo(), &QComboBox::activated, [this](int) {
+        if (on_click) on_click();
+    }));
+    if (editable) {
+        keep(QObject::connect(combo()->lineEdit(), &QLineEdit::textEdited, [this](const QString&) {
+            if (on_change) on_change();
+        }));
+    }
+}
+QComboBox* ComboBox::combo() const {
+    return static_cast<QComboBox*>(widget());
+}
+void ComboBox::add_item(std::string_view text) {
+    combo()->addItem(to_qt(text));
+}
+void ComboBox::add_item(std::string_view text, const QIcon& icon) {
+    combo()->addItem(icon, to_qt(text));
+}
+void ComboBox::remove_item(int index) {
+    combo()->removeItem(index);
+}
+void ComboBox::clear() {
+    combo()->clear();
+}
+int ComboBox::list_count() const {
+    return combo()->count();
+}
+std::string ComboBox::list(int index) const {
+    return from_qt(combo()->itemText(index));
+}
+int ComboBox::list_index() const {
+    return combo()->currentIndex();
+}
+void ComboBox::set_list_index(int index) {
+    combo()->setCurrentIndex(index);
+}
+std::string ComboBox::text() const {
+    return from_qt(combo()->currentText());
+}
+void ComboBox::set_text(std::string_view text) {
+    if (combo()->isEditable()) {
+        combo()->setEditText(to_qt(text));
+    } else {
+        const int i = combo()->findText(to_qt(text), Qt::MatchExactly);
+        if (i >= 0) combo()->setCurrentIndex(i);
+    }
+}
+
+// ---------------------------------------------------------------- ListView
+
+namespace {
+
+// Sorts as text, without regard to case, by the list view's sort column.
+class ViewItem : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+    bool operator<(const QTreeWidgetItem& other) const override {
+        const int col = treeWidget() ? treeWidget()->sortColumn() : 0;
+        return text(col).compare(other.text(col), Qt::CaseInsensitive) < 0;
+    }
+};
+
+}  // namespace
+
+ListView::ListView(QWidget* parent, bool multi_select) : Control(new QTreeWidget(parent)) {
+    QTreeWidget* t = tree();
+    t->setRootIsDecorated(false);
+    t->setUniformRowHeights(true);
+    t->setAllColumnsShowFocus(true);
+    t->setColumnCount(0);
+    t->setSortingEnabled(false);
+    t->setSelectionMode(multi_select ? QAbstractItemView::ExtendedSelection
+                                     : QAbstractItemView::SingleSelection);
+    t->header()->setSectionsClickable(true);
+    t->header()->setStretchLastSection(false);
+    keep(QObject::connect(t, &QTreeWidget::itemClicked, [this](QTreeWidgetItem* it, int) {
+        if (on_item_click) on_item_click(tree()->indexOfTopLevelItem(it) + 1);
+    }));
+    keep(QObject::connect(t, &QTreeWidget::itemDoubleClicked, [this](QTreeWidgetItem* it, int) {
+        if (on_double_click) on_double_click(tree()->indexOfTopLevelItem(it) + 1);
+    }));
+    keep(QObject::connect(t->header(), &QHeaderView::sectionClicked, [this](int section) {
+        if (on_column_click) on_column_click(section + 1);
+    }));
+}
+
+ListView::~ListView() = default;
+
+QTreeWidget* ListView::tree() const {
+    return static_cast<QTreeWidget*>(widget());
+}
+
+QTreeWidgetItem* ListView::item(int index) const {
+    if (index < 1 || index > tree()->topLevelItemCount()) throw std::out_of_range("list item index");
+    return tree()->topLevelItem(index - 1);
+}
+
+void ListView::add_column(std::string_view header, int width_twips) {
+    const int n = tree()->columnCount();
+    tree()->setColumnCount(n + 1);
+    QTreeWidgetItem* h = tree()->headerItem();
+    h->setText(n, to_qt(header));
+    tree()->setColumnWidth(n, to_pixels(width_twips));
+}
+void ListView::clear_columns() {
+    tree()->setColumnCount(0);
+}
+int ListView::column_count() const {
+    return tree()->columnCount();
+}
+void ListView::set_column_header(int column, std::string_view text) {
+    tree()->headerItem()->setText(column - 1, to_qt(text));
+}
+int ListView::column_width(int column) const {
+    return to_twips(tree()->columnWidth(column - 1));
+}
+void ListView::set_column_width(int column, int width_twips) {
+    tree()->setColumnWidth(column - 1, to_pixels(width_twips));
+}
+
+int ListView::add_item(std::string_view text) {
+    auto* it = new ViewItem();
+    it->setText(0, to_qt(text));
+    tree()->addTopLevelItem(it);
+    if (sorted_ && !updating_) sort_by(sort_column_, sort_ascending_);
+    return tree()->indexOfTopLevelItem(it) + 1;
+}
+void ListView::begin_update() {
+    updating_ = true;
+    tree()->setUpdatesEnabled(false);
+}
+void ListView::end_update() {
+    updating_ = false;
+    if (sorted_) sort_by(sort_column_, sort_ascending_);
+    tree()->setUpdatesEnabled(true);
+}
+void ListView::remove_item(int index) {
+    delete item(index);
+}
+void ListView::clear() {
+    tree()->clear();
+}
+int ListView::count() const {
+    return tree()->topLevelItemCount();
+}
+std::string ListView::item_text(int index) const {
+    return from_qt(item(index)->text(0));
+}
+void ListView::set_item_text(int index, std::string_view text) {
+    item(index)->setText(0, to_qt(text));
+}
+std::string ListView::sub_item(int index, int k) const {
+    return from_qt(item(index)->text(k));
+}
+void ListView::set_sub_item(int index, int k, std::string_view text) {
+    if (k < 1) throw std::out_of_range("sub-item index");
+    if (k >= tree()->columnCount()) tree()->setColumnCount(k + 1);
+    item(index)->setText(k, to_qt(text));
+}
+int ListView::find_item(std::string_view text) const {
+    const QString q = to_qt(text);
+    for (int i = 0; i < tree()->topLevelItemCount(); ++i)
+        if (tree()->topLevelItem(i)->text(0) == q) return i + 1;
+    return 0;
+}
+
+int ListView::selected_index() const {
+    QTreeWidgetItem* cur = tree()->currentItem();
+    return cur ? tree()->indexOfTopLevelItem(cur) + 1 : 0;
+}
+void ListView::set_selected_index(int index) {
+    if (index == 0) {
+        tree()->setCurrentItem(nullptr);
+        tree()->clearSelection();
+        return;
+    }
+    tree()->setCurrentItem(item(index));
+}
+bool ListView::item_selected(int index) const {
+    return item(index)->isSelected();
+}
+void ListView::set_item_selected(int index, bool on) {
+    item(index)->setSelected(on);
+}
+std::vector<int> ListView::selected_indexes() const {
+    std::vector<int> out;
+    for (int i = 0; i < tree()->topLevelItemCount(); ++i)
+        if (tree()->topLevelItem(i)->isSelected()) out.push_back(i + 1);
+    return out;
+}
+void ListView::ensure_visible(int index) {
+    tree()->scrollToItem(item(index));
+}
+
+void ListView::set_sorted(bool on) {
+    sorted_ = on;
+    if (on) sort_by(sort_column_, sort_ascending_);
+}
+void ListView::sort_by(int column, bool ascending) {
+    sort_column_ = column;
+    sort_ascending_ = ascending;
+    tree()->sortItems(column - 1, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+// ---------------------------------------------------------------- Toolbar
+
+struct Toolbar::Button {
+    Kind kind;
+    QPointer<QAction> action;
+    bool pressed = false;
+    std::string tooltip;
+};
+
+Toolbar::Toolbar(QWidget* parent) : Control(new QToolBar(parent)) {
+    toolbar()->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    toolbar()->setMovable(false);
+    toolbar()->setFloatable(false);
+}
+Toolbar::~Toolbar() = default;
+
+QToolBar* Toolbar::toolbar() const {
+    return static_cast<QToolBar*>(widget());
+}
+
+int Toolbar::add_button(Kind kind) {
+    auto b = std::make_unique<Button>();
+    b->kind = kind;
+    if (kind == Kind::Separator || kind == Kind::Placeholder) {
+        b->action = toolbar()->addSeparator();
+    } else {
+        b->action = toolbar()->addAction(QString());
+        b->action->setCheckable(kind == Kind::Check);
+    }
+    const int index = static_cast<int>(buttons_.size()) + 1;
+    if (kind == Kind::Normal || kind == Kind::Check) {
+        Button* raw = b.get();
+        keep(QObject::connect(b->action, &QAction::triggered, [this, raw, index](bool) {
+            // The pressed state is the program's: undo Qt's own toggle first.
+            if (raw->kind == Kind::Check && raw->action) raw->action->setChecked(raw->pressed);
+            if (on_click) on_click(index);
+        }));
+    }
+    buttons_.push_back(std::move(b));
+    return index;
+}
+
+int Toolbar::count() const {
+    return static_cast<int>(buttons_.size());
+}
+
+const Toolbar::Button& Toolbar::at(int index) const {
+    if (index < 1 || index > count()) throw std::out_of_range("toolbar button index");
+    return *buttons_[static_cast<std::size_t>(index - 1)];
+}
+Toolbar::Button& Toolbar::at(int index) {
+    if (index < 1 || index > count()) throw std::out_of_range("toolbar button index");
+    return *buttons_[static_cast<std::size_t>(index - 1)];
+}
+
+Toolbar::Kind Toolbar::kind(int index) const {
+    return at(index).kind;
+}
+QAction* Toolbar::action(int index) const {
+    return at(index).action;
+}
+std::string Toolbar::caption(int index) const {
+    return from_qt(at(index).action->text());
+}
+void Toolbar::set_caption(int index, std::string_view text) {
+    Button& b = at(index);
+    b.action->setText(to_qt(text));
+    b.action->setIconText(to_qt(text));
+    // QAction shows its text as tooltip when it has none of its own; keep ours.
+    b.action->setToolTip(to_qt(b.tooltip));
+}
+std::string Toolbar::button_tooltip(int index) const {
+    return at(index).tooltip;
+}
+void Toolbar::set_button_tooltip(int index, std::string_view text) {
+    Button& b = at(index);
+    b.tooltip = std::string(text);
+    b.action->setToolTip(to_qt(text));
+}
+bool Toolbar::button_enabled(int index) const {
+    return at(index).action->isEnabled();
+}
+void Toolbar::set_button_enabled(int index, bool on) {
+    at(index).action->setEnabled(on);
+}
+bool Toolbar::button_visible(int index) const {
+    return at(index).action->isVisible();
+}
+void Toolbar::set_button_visible(int index, bool on) {
+    at(index).action->setVisible(on);
+}
+bool Toolbar::pressed(int index) const {
+    return at(index).pressed;
+}
+void Toolbar::set_pressed(int index, bool on) {
+    Button& b = at(index);
+    b.pressed = on;
+    if (b.kind == Kind::Check) b.action->setChecked(on);
+}
+void Toolbar::set_icon(int index, const QIcon& icon) {
+    at(index).action->setIcon(icon);
+}
+void Toolbar::click(int index) {
+    Button& b = at(index);
+    if (b.kind == Kind::Separator || b.kind == Kind::Placeholder || !b.action->isEnabled()) return;
+    b.action->trigger();
+}
+
+// ---------------------------------------------------------------- StatusBar
+
+StatusBar::StatusBar(QStatusBar* bar) : Control(bar) {
+    bar->setSizeGripEnabled(true);
+}
+
+int StatusBar::add_panel(int width_twips) {
+    auto* label = new QLabel(widget());
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setFixedWidth(std::max(0, to_pixels(width_twips)));
+    static_cast<QStatusBar*>(widget())->addWidget(label);
+    panels_.push_back({label, width_twips});
+    return static_cast<int>(panels_.size());
+}
+int StatusBar::panel_count() const {
+    return static_cast<int>(panels_.size());
+}
+QLabel* StatusBar::panel_label(int panel) const {
+    if (panel < 1 || panel > panel_count()) throw std::out_of_range("status bar panel");
+    return panels_[static_cast<std::size_t>(panel - 1)].label;
+}
+std::string StatusBar::panel_text(int panel) const {
+    return from_qt(panel_label(panel)->text());
+}
+void StatusBar::set_panel_text(int panel, std::string_view text) {
+    panel_label(panel)->setText(to_qt(text));
+}
+int StatusBar::panel_width(int panel) const {
+    (void)panel_label(panel);
+    return panels_[static_cast<std::size_t>(panel - 1)].width;
+}
+void StatusBar::set_panel_width(int panel, int width_twips) {
+    panel_label(panel)->setFixedWidth(std::max(0, to_pixels(width_twips)));
+    panels_[static_cast<std::size_t>(panel - 1)].width = width_twips;
+}
+
+// ---------------------------------------------------------------- ProgressBar, Slider
+
+ProgressBar::ProgressBar(QWidget* parent) : Control(new QProgressBar(parent)) {
+    bar()->setTextVisible(false);
+}
+QProgressBar* ProgressBar::bar() const {
+    return static_cast<QProgressBar*>(widget());
+}
+int ProgressBar::min() const {
+    return bar()->minimum();
+}
+int ProgressBar::max() const {
+    return bar()->maximum();
+}
+int ProgressBar::value() const {
+    return bar()->value();
+}
+void ProgressBar::set_min(int v) {
+    bar()->setMinimum(v);
+}
+void ProgressBar::set_max(int v) {
+    bar()->setMaximum(v);
+}
+void ProgressBar::set_value(int v) {
+    bar()->setValue(v);
+}
+
+Slider::Slider(QWidget* parent) : Control(new QSlider(Qt::Horizontal, parent)) {
+    keep(QObject::connect(slider(), &QSlider::valueChanged, [this](int) {
+        if (on_change) on_change();
+    }));
+}
+QSlider* Slider::slider() const {
+    return static_cast<QSlider*>(widget());
+}
+int Slider::min() const {
+    return slider()->minimum();
+}
+int Slider::max() const {
+    return slider()->maximum();
+}
+int Slider::value() const {
+    return slider()->value();
+}
+void Slider::set_range(int min, int max) {
+    slider()->setRange(min, max);
+}
+void Slider::set_value(int v) {
+    slider()->setValue(v);
+}
+
+// ---------------------------------------------------------------- TabStrip
+
+TabStrip::TabStrip(QWidget* parent) : Control(new QTabBar(parent)) {
+    keep(QObject::connect(tab_bar(), &QTabBar::tabBarClicked, [this](int) {
+        if (on_click) on_click();
+    }));
+}
+QTabBar* TabStrip::tab_bar() const {
+    return static_cast<QTabBar*>(widget());
+}
+int TabStrip::add_tab(std::string_view caption) {
+    return tab_bar()->addTab(to_qt(caption)) + 1;
+}
+int TabStrip::count() const {
+    return tab_bar()->count();
+}
+std::string TabStrip::caption(int tab) const {
+    return from_qt(tab_bar()->tabText(tab - 1));
+}
+void TabStrip::set_caption(int tab, std::string_view text) {
+    tab_bar()->setTabText(tab - 1, to_qt(text));
+}
+int TabStrip::selected() const {
+    return tab_bar()->currentIndex() + 1;
+}
+void TabStrip::set_selected(int tab) {
+    tab_bar()->setCurrentIndex(tab - 1);
+}
+
+// ---------------------------------------------------------------- DatePicker
+
+DatePicker::DatePicker(QWidget* parent) : Control(new QDateEdit(parent)) {
+    date_edit()->setCalendarPopup(true);
+    keep(QObject::connect(date_edit(), &QDateEdit::dateChanged, [this](QDate) {
+        if (on_change) on_change();
+    }));
+}
+QDateEdit* DatePicker::date_edit() const {
+    return static_cast<QDateEdit*>(widget());
+}
+int DatePicker::year() const {
+    return date_edit()->date().year();
+}
+int DatePicker::month() const {
+    return date_edit()->date().month();
+}
+int DatePicker::day() const {
+    return date_edit()->date().day();
+}
+bool DatePicker::set_date(int year, int month, int day) {
+    const QDate d(year, month, day);
+    if (!d.isValid()) return false;
+    date_edit()->setDate(d);
+    return true;
+}
+
+// ---------------------------------------------------------------- PictureBox
+
+class PictureBox::Surface : public QWidget {
+public:
+    explicit Surface(QWidget* parent) : QWidget(parent) {}
+    QImage image;
+    PictureBox* owner = nullptr;  // cleared when the control goes
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (!image.isNull()) p.drawImage(0, 0, image);
+        if (owner && owner->on_paint) owner->on_paint(p);
+    }
+    void mouseReleaseEvent(QMouseEvent*) override {
+        if (owner && owner->on_click) owner->on_click();
+    }
+};
+
+PictureBox::PictureBox(QWidget* parent) : Control(new Surface(parent)) {
+    static_cast<Surface*>(widget())->owner = this;
+}
+
+PictureBox::~PictureBox() {
+    if (auto* w = widget()) static_cast<Surface*>(w)->owner = nullptr;
+}
+
+void PictureBox::set_picture(const QImage& image) {
+    static_cast<Surface*>(widget())->image = image;
+    widget()->update();
+}
+void PictureBox::clear_picture() {
+    set_picture(QImage());
+}
+bool PictureBox::has_picture() const {
+    return !static_cast<Surface*>(widget())->image.isNull();
+}
+void PictureBox::refresh() {
+    widget()->update();
+}
+
+// ---------------------------------------------------------------- Timer
+
+Timer::Timer(QObject* parent) : timer_(new QTimer(parent)) {
+    connection_ = QObject::connect(timer_, &QTimer::timeout, [this] {
+        if (on_timer) on_timer();
+    });
+}
+Timer::~Timer() {
+    QObject::disconnect(connection_);
+    if (timer_) timer_->stop();
+}
+int Timer::interval() const {
+    return timer_->interval();
+}
+void Timer::set_interval(int ms) {
+    timer_->setInterval(std::max(0, ms));
+    restart();
+}
+void Timer::set_enabled(bool on) {
+    enabled_ = on;
+    restart();
+}
+void Timer::restart() {
+    if (enabled_ && timer_->interval() > 0)
+        timer_->start();
+    else
+        timer_->stop();
+}
+
+// ---------------------------------------------------------------- menus
+
+MenuItem::MenuItem(std::string name, Kind kind, QAction* action, QMenu* menu)
+    : name_(std::move(name)), kind_(kind), action_(action), menu_(menu) {
+    if (kind_ == Kind::Command) {
+        connection_ = QObject::connect(action_, &QAction::triggered, [this](bool) {
+            if (on_click) on_click();
+        });
+    }
+}
+MenuItem::~MenuItem() {
+    QObject::disconnect(connection_);
+}
+
+std::string MenuItem::caption() const {
+    return from_qt(action_->text());
+}
+void MenuItem::set_caption(std::string_view text) {
+    // An "&" marks the access key that follows it ("&&" is a plain "&").
+    const QString t = to_qt(text);
+    action_->setText(t);
+    if (menu_) menu_->setTitle(t);
+}
+bool MenuItem::enabled() const {
+    return action_->isEnabled();
+}
+void MenuItem::set_enabled(bool on) {
+    action_->setEnabled(on);
+}
+bool MenuItem::visible() const {
+    return action_->isVisible();
+}
+void MenuItem::set_visible(bool on) {
+    action_->setVisible(on);
+}
+bool MenuItem::checked() const {
+    return action_->isChecked();
+}
+void MenuItem::set_checked(bool on) {
+    action_->setCheckable(true);
+    action_->setChecked(on);
+}
+void MenuItem::set_shortcut(std::string_view keys) {
+    action_->setShortcut(QKeySequence(QString::fromStdString(std::string(keys)), QKeySequence::PortableText));
+}
+std::string MenuItem::shortcut() const {
+    return action_->shortcut().toString(QKeySequence::PortableText).toStdString();
+}
+void MenuItem::set_icon(const QIcon& icon) {
+    action_->setIcon(icon);
+}
+void MenuItem::click() {
+    if (kind_ == Kind::Command && action_->isEnabled()) action_->trigger();
+}
+void MenuItem::popup() {
+    if (menu_) menu_->popup(QCursor::pos());
+}
+
+MenuBar::MenuBar(QMenuBar* bar) : bar_(bar) {}
+MenuBar::~MenuBar() = default;
+
+MenuItem& MenuBar::add(MenuItem* parent, std::string name, MenuItem::Kind kind) {
+    if (find(name)) throw std::invalid_argument("menu item exists: " + name);
+    QWidget* target = parent ? static_cast<QWidget*>(parent->menu()) : static_cast<QWidget*>(bar_.data());
+    if (!target) throw std::invalid_argument("menu item without a submenu to hold it: " + name);
+    QAction* action = nullptr;
+    QMenu* menu = nullptr;
+    switch (kind) {
+        case MenuItem::Kind::Submenu:
+            menu = new QMenu(target);
+            action = menu->menuAction();
+            target->addAction(action);
+            break;
+        case MenuItem::Kind::Separator:
+            action = new QAction(target);
+            action->setSeparator(true);
+            target->addAction(action);
+            break;
+        case MenuItem::Kind::Command:
+            action = new QAction(target);
+            target->addAction(action);
+            break;
+    }
+    items_.push_back(std::make_unique<MenuItem>(std::move(name), kind, action, menu));
+    return *items_.back();
+}
+
+MenuItem* MenuBar::find(std::string_view name) const {
+    for (const auto& it : items_)
+        if (it->name() == name) return it.get();
+    return nullptr;
+}
+
+MenuItem& MenuBar::item(std::string_view name) const {
+    MenuItem* it = find(name);
+    if (!it) throw std::out_of_range("no menu item " + std::string(name));
+    return *it;
+}
+
+// ---------------------------------------------------------------- events, cursor
+
+void do_events() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+WaitCursor::WaitCursor() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+WaitCursor::~WaitCursor() {
+    QGuiApplication::restoreOverrideCursor();
+}
+
+}  // namespace qz::platform

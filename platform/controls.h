@@ -1,0 +1,532 @@
+#pragma once
+
+// The controls the windows are built from, each a thin layer over one Qt widget.
+// They speak the vocabulary of the windows: texts are Windows-1252, sizes and places
+// are twips, list indexes count from 0 (list and combo boxes), list-view items,
+// sub-items, toolbar buttons, status-bar panels and tabs count from 1.
+//
+// A control is a member of its window and creates its widget as a child of the
+// parent it is given; Qt owns the widget. Callbacks (on_click and friends) are plain
+// std::function members, called only for what the user does, unless a comment says
+// otherwise. A control disconnects from its widget when it is destroyed.
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QIcon;
+class QImage;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPainter;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QStatusBar;
+class QTabBar;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace qz::platform {
+
+// What every control has: its widget, place and size in twips, enabled, visible,
+// tooltip and focus.
+class Control {
+public:
+    explicit Control(QWidget* widget);
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    QWidget* widget() const { return widget_; }
+
+    int left() const;
+    int top() const;
+    int width() const;
+    int height() const;
+    // Place and size in twips, relative to the parent widget.
+    void move(int left, int top, int width, int height);
+    void set_left(int twips);
+    void set_top(int twips);
+    void set_width(int twips);
+    void set_height(int twips);
+
+    bool enabled() const;
+    void set_enabled(bool on);
+    // The control's own visible property (true also while its window is hidden).
+    bool visible() const;
+    void set_visible(bool on);
+    std::string tooltip() const;
+    void set_tooltip(std::string_view text);
+    void set_focus();
+    // Colours as 0xRRGGBB.
+    void set_fore_color(std::uint32_t rgb);
+    void set_back_color(std::uint32_t rgb);
+    // Font by family name (a missing family falls back to the desktop's sans-serif),
+    // size in points.
+    void set_font(std::string_view family, double points, bool bold = false);
+
+protected:
+    // Keeps a connection so that it ends with the control.
+    void keep(QMetaObject::Connection c) { connections_.push_back(c); }
+
+private:
+    QPointer<QWidget> widget_;
+    std::vector<QMetaObject::Connection> connections_;
+};
+
+// Single-line or multi-line text box.
+class TextBox : public Control {
+public:
+    explicit TextBox(QWidget* parent, bool multi_line = false);
+    ~TextBox() override;
+
+    std::string text() const;
+    // Sets the text; a maximum length does not cut a text set by the program.
+    void set_text(std::string_view text);
+    // Limits typing only (0: no limit).
+    void set_max_length(int n) { max_length_ = n; }
+    int max_length() const { return max_length_; }
+    void set_locked(bool on);
+    bool locked() const;
+    void set_password(bool on);
+    void select_all();
+
+    // Runs on every change of the text, by the user or the program.
+    std::function<void()> on_change;
+    // Runs for every typed character (Windows-1252 byte, or a control character such
+    // as 8 for backspace and 22 for paste) before it reaches the text; setting key to
+    // 0 drops it.
+    std::function<void(int& key)> on_key_press;
+
+    QLineEdit* line_edit() const { return line_; }
+    QPlainTextEdit* text_edit() const { return multi_; }
+
+private:
+    class KeyFilter;
+    QLineEdit* line_ = nullptr;
+    QPlainTextEdit* multi_ = nullptr;
+    std::unique_ptr<KeyFilter> filter_;
+    int max_length_ = 0;
+    std::string before_edit_;
+};
+
+class Label : public Control {
+public:
+    explicit Label(QWidget* parent);
+    ~Label() override;
+    std::string caption() const;
+    void set_caption(std::string_view text);
+    void set_word_wrap(bool on);
+    enum class Align { Left, Center, Right };
+    void set_alignment(Align align);
+    QLabel* label() const;
+    std::function<void()> on_click;
+
+private:
+    class ClickFilter;
+    std::unique_ptr<ClickFilter> filter_;
+};
+
+class CommandButton : public Control {
+public:
+    explicit CommandButton(QWidget* parent);
+    std::string caption() const;
+    void set_caption(std::string_view text);
+    void set_default(bool on);
+    void set_icon(const QIcon& icon);
+    // Runs the click as if the user pressed the button.
+    void click();
+    QPushButton* button() const;
+    std::function<void()> on_click;
+};
+
+// Check box with the values 0 (unchecked) and 1 (checked).
+class CheckBox : public Control {
+public:
+    explicit CheckBox(QWidget* parent);
+    std::string caption() const;
+    void set_caption(std::string_view text);
+    int value() const;
+    // Setting the value runs on_click, as a program's change of the value does.
+    void set_value(int v);
+    QCheckBox* check_box() const;
+    std::function<void()> on_click;
+};
+
+// Option button; the buttons with the same parent widget form one group.
+class OptionButton : public Control {
+public:
+    explicit OptionButton(QWidget* parent);
+    std::string caption() const;
+    void set_caption(std::string_view text);
+    bool value() const;
+    // Setting the value to true runs on_click, as a program's choice of the option does.
+    void set_value(bool on);
+    QRadioButton* radio() const;
+    std::function<void()> on_click;
+};
+
+// Frame with a caption; its controls take frame.widget() as their parent.
+class Frame : public Control {
+public:
+    explicit Frame(QWidget* parent);
+    std::string caption() const;
+    void set_caption(std::string_view text);
+    QGroupBox* group_box() const;
+};
+
+// List box; items count from 0, list_index() is -1 when nothing is selected.
+class ListBox : public Control {
+public:
+    explicit ListBox(QWidget* parent, bool multi_select = false);
+    void add_item(std::string_view text);
+    void remove_item(int index);
+    void clear();
+    int list_count() const;
+    std::string list(int index) const;
+    int list_index() const;
+    void set_list_index(int index);
+    bool selected(int index) const;
+    void set_selected(int index, bool on);
+    QListWidget* list_widget() const;
+    std::function<void()> on_click;
+    std::function<void()> on_double_click;
+};
+
+// Combo box, editable or a fixed list; items count from 0.
+class ComboBox : public Control {
+public:
+    explicit ComboBox(QWidget* parent, bool editable = false);
+    void add_item(std::string_view text);
+    void add_item(std::string_view text, const QIcon& icon);
+    void remove_item(int index);
+    void clear();
+    int list_count() const;
+    std::string list(int index) const;
+    int list_index() const;
+    void set_list_index(int index);
+    std::string text() const;
+    void set_text(std::string_view text);
+    QComboBox* combo() const;
+    // The user picked an item.
+    std::function<void()> on_click;
+    // The user typed in an editable box.
+    std::function<void()> on_change;
+};
+
+// A combo box whose items carry a picture.
+class ImageCombo : public ComboBox {
+public:
+    explicit ImageCombo(QWidget* parent) : ComboBox(parent, false) {}
+};
+
+// List view in report view. Items count from 1 in the order shown; column 1 holds the
+// item's text and sub-item k (k >= 1) is shown in column k + 1.
+class ListView : public Control {
+public:
+    explicit ListView(QWidget* parent, bool multi_select = false);
+    ~ListView() override;
+
+    void add_column(std::string_view header, int width_twips);
+    void clear_columns();
+    int column_count() const;
+    void set_column_header(int column, std::string_view text);
+    int column_width(int column) const;
+    void set_column_width(int column, int width_twips);
+
+    // Adds an item and gives its index. While sorting is on, the new item takes its
+    // place in the order at once, except between begin_update and end_update: there
+    // items stay where they are added and end_update sorts once (for filling a list).
+    int add_item(std::string_view text);
+    void begin_update();
+    void end_update();
+    void remove_item(int index);
+    void clear();
+    int count() const;
+    std::string item_text(int index) const;
+    void set_item_text(int index, std::string_view text);
+    std::string sub_item(int index, int k) const;
+    void set_sub_item(int index, int k, std::string_view text);
+    // Index of the item with this text, 0 when there is none.
+    int find_item(std::string_view text) const;
+
+    // The selected item (the current one), 0 when none.
+    int selected_index() const;
+    void set_selected_index(int index);
+    bool item_selected(int index) const;
+    void set_item_selected(int index, bool on);
+    std::vector<int> selected_indexes() const;
+    void ensure_visible(int index);
+
+    // Sorting by a column (1-based), as text; sorting stays on while new items arrive.
+    void set_sorted(bool on);
+    void sort_by(int column, bool ascending);
+    int sort_column() const { return sort_column_; }
+    bool sort_ascending() const { return sort_ascending_; }
+
+    QTreeWidget* tree() const;
+    std::function<void(int index)> on_item_click;
+    std::function<void(int index)> on_double_click;
+    std::function<void(int column)> on_column_click;
+
+private:
+    QTreeWidgetItem* item(int index) const;
+    int sort_column_ = 1;
+    bool sort_ascending_ = true;
+    bool sorted_ = false;
+    bool updating_ = false;
+};
+
+// Toolbar with buttons addressed from 1; separators and placeholders count as buttons.
+class Toolbar : public Control {
+public:
+    enum class Kind { Normal, Check, Separator, Placeholder };
+    explicit Toolbar(QWidget* parent);
+    ~Toolbar() override;
+
+    // Adds a button and gives its index.
+    int add_button(Kind kind = Kind::Normal);
+    int count() const;
+    Kind kind(int index) const;
+    std::string caption(int index) const;
+    void set_caption(int index, std::string_view text);
+    std::string button_tooltip(int index) const;
+    void set_button_tooltip(int index, std::string_view text);
+    bool button_enabled(int index) const;
+    void set_button_enabled(int index, bool on);
+    bool button_visible(int index) const;
+    void set_button_visible(int index, bool on);
+    // A Check button stays pressed until the program releases it; clicking it does not
+    // change the pressed state.
+    bool pressed(int index) const;
+    void set_pressed(int index, bool on);
+    void set_icon(int index, const QIcon& icon);
+    // Clicks a button as the user would; a disabled, separator or placeholder button
+    // does nothing.
+    void click(int index);
+    QToolBar* toolbar() const;
+    QAction* action(int index) const;
+
+    std::function<void(int index)> on_click;
+
+private:
+    struct Button;
+    const Button& at(int index) const;
+    Button& at(int index);
+    std::vector<std::unique_ptr<Button>> buttons_;
+};
+
+// Status bar with panels addressed from 1.
+class StatusBar : public Control {
+public:
+    explicit StatusBar(QStatusBar* bar);
+    int add_panel(int width_twips);
+    int panel_count() const;
+    std::string panel_text(int panel) const;
+    void set_panel_text(int panel, std::string_view text);
+    // Widths are kept in twips exactly as set.
+    int panel_width(int panel) const;
+    void set_panel_width(int panel, int width_twips);
+    QLabel* panel_label(int panel) const;
+
+private:
+    struct Panel {
+        QLabel* label;
+        int width;
+    };
+    std::vector<Panel> panels_;
+};
+
+class ProgressBar : public Control {
+public:
+    explicit ProgressBar(QWidget* parent);
+    int min() const;
+    int max() const;
+    int value() const;
+    void set_min(int v);
+    void set_max(int v);
+    void set_value(int v);
+    QProgressBar* bar() const;
+};
+
+class Slider : public Control {
+public:
+    explicit Slider(QWidget* parent);
+    int min() const;
+    int max() const;
+    int value() const;
+    void set_range(int min, int max);
+    void set_value(int v);
+    QSlider* slider() const;
+    std::function<void()> on_change;
+};
+
+// Tab strip; tabs count from 1.
+class TabStrip : public Control {
+public:
+    explicit TabStrip(QWidget* parent);
+    int add_tab(std::string_view caption);
+    int count() const;
+    std::string caption(int tab) const;
+    void set_caption(int tab, std::string_view text);
+    int selected() const;
+    void set_selected(int tab);
+    QTabBar* tab_bar() const;
+    std::function<void()> on_click;
+};
+
+// Date picker.
+class DatePicker : public Control {
+public:
+    explicit DatePicker(QWidget* parent);
+    int year() const;
+    int month() const;
+    int day() const;
+    // False (and no change) for a date that does not exist.
+    bool set_date(int year, int month, int day);
+    QDateEdit* date_edit() const;
+    std::function<void()> on_change;
+};
+
+// Picture box: shows a picture, or what its on_paint draws.
+class PictureBox : public Control {
+public:
+    explicit PictureBox(QWidget* parent);
+    ~PictureBox() override;
+    void set_picture(const QImage& image);
+    void clear_picture();
+    bool has_picture() const;
+    // Asks for a new paint.
+    void refresh();
+    // Draws the contents; sizes of the painter are pixels.
+    std::function<void(QPainter&)> on_paint;
+    std::function<void()> on_click;
+
+private:
+    class Surface;
+};
+
+// Timer; interval in milliseconds, runs on_timer while enabled and the interval is
+// above 0.
+class Timer {
+public:
+    explicit Timer(QObject* parent);
+    ~Timer();
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+    int interval() const;
+    void set_interval(int ms);
+    bool enabled() const { return enabled_; }
+    void set_enabled(bool on);
+    QTimer* timer() const { return timer_; }
+    std::function<void()> on_timer;
+
+private:
+    void restart();
+    QPointer<QTimer> timer_;
+    QMetaObject::Connection connection_;
+    bool enabled_ = false;
+};
+
+// A menu item or submenu, known by its name.
+class MenuItem {
+public:
+    // A command item, submenu or separator in menu (or on the menu bar).
+    enum class Kind { Command, Submenu, Separator };
+    // Made by MenuBar::add.
+    MenuItem(std::string name, Kind kind, QAction* action, QMenu* menu);
+    ~MenuItem();
+    MenuItem(const MenuItem&) = delete;
+    MenuItem& operator=(const MenuItem&) = delete;
+
+    const std::string& name() const { return name_; }
+    Kind kind() const { return kind_; }
+    // The caption as set, "&" markers included.
+    std::string caption() const;
+    // An "&" marks the access key that follows it ("&&" shows a plain "&").
+    void set_caption(std::string_view text);
+    bool enabled() const;
+    void set_enabled(bool on);
+    bool visible() const;
+    void set_visible(bool on);
+    bool checked() const;
+    void set_checked(bool on);
+    // A key sequence in Qt's portable form ("Ctrl+N", "F12").
+    void set_shortcut(std::string_view keys);
+    std::string shortcut() const;
+    void set_icon(const QIcon& icon);
+    // Runs the command as if the user chose it; a disabled item does nothing.
+    void click();
+    // Shows a submenu as a context menu at the mouse position.
+    void popup();
+
+    // The action (a submenu's action on its parent menu) and, for a submenu, its menu.
+    QAction* action() const { return action_; }
+    QMenu* menu() const { return menu_; }
+
+    std::function<void()> on_click;
+
+private:
+    std::string name_;
+    Kind kind_;
+    QPointer<QAction> action_;
+    QPointer<QMenu> menu_;
+    QMetaObject::Connection connection_;
+};
+
+// A menu bar and its tree of named items.
+class MenuBar {
+public:
+    explicit MenuBar(QMenuBar* bar);
+    ~MenuBar();
+    MenuBar(const MenuBar&) = delete;
+    MenuBar& operator=(const MenuBar&) = delete;
+
+    // Adds an item at the end of parent (a submenu), or of the menu bar when parent is
+    // null. Names are unique.
+    MenuItem& add(MenuItem* parent, std::string name, MenuItem::Kind kind);
+    // The item of that name, or null.
+    MenuItem* find(std::string_view name) const;
+    // The item of that name; throws std::out_of_range when there is none.
+    MenuItem& item(std::string_view name) const;
+    // Every item in the order added.
+    const std::vector<std::unique_ptr<MenuItem>>& items() const { return items_; }
+    QMenuBar* bar() const { return bar_; }
+
+private:
+    QPointer<QMenuBar> bar_;
+    std::vector<std::unique_ptr<MenuItem>> items_;
+};
+
+// Lets pending window events run, leaving out what the user types or clicks, so that
+// a long task can show its progress without another command starting meanwhile.
+void do_events();
+
+// The hourglass while it exists.
+class WaitCursor {
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+}  // namespace qz::platform

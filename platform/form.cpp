@@ -1,0 +1,217 @@
+#include "platform/form.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+#include "platform/qt_tekst.h"
+
+namespace qz::platform {
+
+namespace {
+ModalDriver& driver_slot() {
+    static ModalDriver driver;
+    return driver;
+}
+}  // namespace
+
+void set_modal_driver(ModalDriver driver) {
+    driver_slot() = std::move(driver);
+}
+bool has_modal_driver() {
+    return static_cast<bool>(driver_slot());
+}
+
+Form::Form(QWidget* parent) : QWidget(parent) {}
+
+Form::~Form() {
+    // Destroyed without an unload (at program end): the flag must not stay set.
+    if (loaded_ && open_flag_) *open_flag_ = 0;
+}
+
+void Form::load() {
+    if (loaded_) return;
+    loaded_ = true;
+    if (open_flag_) *open_flag_ = 1;
+    on_load();
+}
+
+void Form::show_modeless(QMdiArea* area) {
+    load();
+    if (!loaded_) return;  // the load handler unloaded the window again
+    if (area && !sub_window_) {
+        sub_window_ = area->addSubWindow(this);
+        // The frame belongs to the window: unload decides when both go.
+        sub_window_->setAttribute(Qt::WA_DeleteOnClose, false);
+        // The frame's own close key is Ctrl+F4 alone: Ctrl+W belongs to the main
+        // window's menu.
+        if (QMenu* menu = sub_window_->systemMenu()) {
+            for (QAction* a : menu->actions()) {
+                if (a->shortcuts().isEmpty()) continue;
+                a->setShortcut(a->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_F4))
+                                   ? QKeySequence(Qt::CTRL | Qt::Key_F4)
+                                   : QKeySequence());
+            }
+        }
+        // The place the load handler gave the window is the frame's place.
+        if (requested_) sub_window_->setGeometry(*requested_);
+        requested_.reset();
+    }
+    if (sub_window_) sub_window_->show();
+    show();
+}
+
+void Form::show_modal(QWidget* owner) {
+    load();
+    if (!loaded_) return;
+    modal_ = true;
+    if (driver_slot()) {
+        QPointer<Form> self(this);
+        hidden_while_modal_ = false;
+        driver_slot()(*this);
+        // The user closed it, unless the window hid itself to stay loaded for its caller.
+        if (self && self->loaded_ && !self->hidden_while_modal_) self->unload();
+        if (self) self->modal_ = false;
+        return;
+    }
+    if (owner && parentWidget() != owner)
+        setParent(owner, Qt::Dialog);
+    else
+        setWindowFlag(Qt::Dialog, true);
+    setWindowModality(Qt::ApplicationModal);
+    QPointer<Form> self(this);
+    QEventLoop loop;
+    modal_loop_ = &loop;
+    show();
+    loop.exec(QEventLoop::DialogExec);
+    if (self) {
+        self->modal_loop_ = nullptr;
+        self->modal_ = false;
+    }
+}
+
+void Form::end_modal() {
+    if (modal_loop_) {
+        modal_loop_->quit();
+        modal_loop_ = nullptr;
+    }
+}
+
+bool Form::unload() {
+    if (!loaded_ || unloading_) return false;
+    unloading_ = true;
+    const bool agreed = on_query_unload();
+    if (!agreed) {
+        unloading_ = false;
+        return false;
+    }
+    on_unload();
+    loaded_ = false;
+    if (open_flag_) *open_flag_ = 0;
+    end_modal();
+    if (sub_window_) {
+        sub_window_->hide();
+        sub_window_->deleteLater();  // takes this window with it
+    } else {
+        hide();
+        deleteLater();
+    }
+    return true;
+}
+
+void Form::hide_window() {
+    if (modal_) hidden_while_modal_ = true;
+    if (sub_window_) sub_window_->hide();
+    hide();
+    end_modal();
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    // The close box: an unload the window may refuse.
+    if (!loaded_ || unloading_) {
+        event->accept();
+        return;
+    }
+    if (unload())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void Form::hideEvent(QHideEvent* event) {
+    // A modal window that is hidden ends its modal showing, as an unload does.
+    if (!isVisible() && modal_loop_ && !unloading_) end_modal();
+    QWidget::hideEvent(event);
+}
+
+std::string Form::caption() const {
+    return from_qt(windowTitle());
+}
+void Form::set_caption(std::string_view text) {
+    setWindowTitle(to_qt(text));
+    if (sub_window_) sub_window_->setWindowTitle(to_qt(text));
+}
+
+QWidget* Form::frame_widget() {
+    return sub_window_ ? static_cast<QWidget*>(sub_window_.data()) : this;
+}
+const QWidget* Form::frame_widget() const {
+    return sub_window_ ? static_cast<const QWidget*>(sub_window_.data()) : this;
+}
+
+int Form::left() const {
+    return to_twips(frame_widget()->frameGeometry().x());
+}
+int Form::top() const {
+    return to_twips(frame_widget()->frameGeometry().y());
+}
+int Form::width() const {
+    return to_twips(frame_widget()->frameGeometry().width());
+}
+int Form::height() const {
+    return to_twips(frame_widget()->frameGeometry().height());
+}
+
+void Form::apply_frame(const QRect& frame) {
+    if (sub_window_) {
+        sub_window_->setGeometry(frame);
+        return;
+    }
+    // Until the window is placed in a work area, or as a window of its own, the outer
+    // frame is what it asks for; the decorations come off the inner size.
+    requested_ = frame;
+    const QSize extra = frameGeometry().size() - geometry().size();
+    resize(std::max(0, frame.width() - extra.width()), std::max(0, frame.height() - extra.height()));
+    move(frame.topLeft());
+}
+
+void Form::set_left(int twips) {
+    QRect r = frame_widget()->frameGeometry();
+    r.moveLeft(to_pixels(twips));
+    apply_frame(r);
+}
+void Form::set_top(int twips) {
+    QRect r = frame_widget()->frameGeometry();
+    r.moveTop(to_pixels(twips));
+    apply_frame(r);
+}
+void Form::set_width(int twips) {
+    QRect r = frame_widget()->frameGeometry();
+    r.setWidth(std::max(0, to_pixels(twips)));
+    apply_frame(r);
+}
+void Form::set_height(int twips) {
+    QRect r = frame_widget()->frameGeometry();
+    r.setHeight(std::max(0, to_pixels(twips)));
+    apply_frame(r);
+}
+void Form::move_to(int left, int top, int width, int height) {
+    set_width(width);
+    set_height(height);
+    set_top(top);
+    set_left(left);
+}
+
+}  // namespace qz::platform

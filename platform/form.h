@@ -1,0 +1,100 @@
+#pragma once
+
+// A window of the program and its life: it is loaded (its load handler runs and its
+// open flag is set), shown modeless (on its own or as a tool window inside the main
+// window's work area) or modal, and unloaded (its unload handler runs, its flag is
+// cleared and the window is destroyed once the running handler has returned).
+//
+// In tests a modal window is not run in a modal loop: it is handed to the driver set
+// with set_modal_driver, which acts on it as the user would and returns.
+
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class QEventLoop;
+class QMdiArea;
+
+namespace qz::platform {
+
+class Form : public QWidget {
+public:
+    explicit Form(QWidget* parent = nullptr);
+    ~Form() override;
+
+    // The window's open flag (1 while loaded, 0 otherwise); may be null.
+    void set_open_flag(int* flag) { open_flag_ = flag; }
+    bool loaded() const { return loaded_; }
+
+    // Sets the open flag and runs the load handler; does nothing when already loaded.
+    void load();
+    // Shows the window without a modal loop: inside area as a tool window when one is
+    // given, else on its own. Loads it first when needed.
+    void show_modeless(QMdiArea* area = nullptr);
+    // Shows the window modal over owner and returns when it is unloaded or hidden.
+    void show_modal(QWidget* owner);
+    bool showing_modal() const { return modal_; }
+    // Asks the query handler, then runs the unload handler, clears the flag, hides the
+    // window and destroys it later. False (and nothing changed) when the query handler
+    // refuses or the window is not loaded.
+    bool unload();
+    // Hides the window; a modal window's modal showing ends and the window stays loaded.
+    void hide_window();
+
+    // Caption of the window (of its tool-window frame when it is one).
+    std::string caption() const;
+    void set_caption(std::string_view text);
+
+    // Place and size of the outer frame in twips; left and top are within the main
+    // window's work area for a tool window, on the screen otherwise.
+    int left() const;
+    int top() const;
+    int width() const;
+    int height() const;
+    void set_left(int twips);
+    void set_top(int twips);
+    void set_width(int twips);
+    void set_height(int twips);
+    void move_to(int left, int top, int width, int height);
+
+    // The frame around the window while it is a tool window.
+    QMdiSubWindow* sub_window() const { return sub_window_; }
+    // The widget whose geometry is the window's outer frame.
+    QWidget* frame_widget();
+    const QWidget* frame_widget() const;
+
+protected:
+    // The handlers of the window.
+    virtual void on_load() {}
+    // Return false to refuse the unload (the window stays loaded).
+    virtual bool on_query_unload() { return true; }
+    virtual void on_unload() {}
+
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void end_modal();
+    void apply_frame(const QRect& frame);
+    std::optional<QRect> requested_;
+    int* open_flag_ = nullptr;
+    bool loaded_ = false;
+    bool unloading_ = false;
+    bool modal_ = false;
+    bool hidden_while_modal_ = false;
+    QEventLoop* modal_loop_ = nullptr;
+    QPointer<QMdiSubWindow> sub_window_;
+};
+
+// What a test does with a modal window instead of a modal loop. When the driver
+// returns and the window is still loaded, it is unloaded, unless it was hidden with
+// hide_window (a dialog that hides itself so that its caller can read it).
+using ModalDriver = std::function<void(Form&)>;
+void set_modal_driver(ModalDriver driver);
+bool has_modal_driver();
+
+}  // namespace qz::platform

@@ -1,0 +1,161 @@
+#include "platform/qt_diensten.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QThread>
+#include <QUrl>
+
+#include "platform/qt_tekst.h"
+
+namespace qz::platform {
+
+MsgAnswer QtMessageBoxes::show(std::string_view text, std::string_view title, MsgIcon icon,
+                               MsgButtons buttons) {
+    QMessageBox box(owner_);
+    box.setWindowTitle(to_qt(title.empty() ? std::string_view(kStandaardTitel) : title));
+    box.setText(to_qt_lines(text));
+    switch (icon) {
+        case MsgIcon::None:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
+        case MsgIcon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case MsgIcon::Exclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case MsgIcon::Critical:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case MsgIcon::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
+    }
+    if (buttons == MsgButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        return box.exec() == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return MsgAnswer::Ok;
+}
+
+namespace {
+
+QString filter_text(const FileDialogRequest& r) {
+    if (r.filter_pattern.empty()) return {};
+    return to_qt(r.filter_description) + QStringLiteral(" (") + to_qt(r.filter_pattern) + QStringLiteral(")");
+}
+
+QString start_path(const FileDialogRequest& r) {
+    if (r.file_name.empty()) return to_qt(r.folder);
+    if (r.folder.empty()) return to_qt(r.file_name);
+    return QDir(to_qt(r.folder)).filePath(to_qt(r.file_name));
+}
+
+}  // namespace
+
+std::optional<std::string> QtFileDialogs::open_file(const FileDialogRequest& r) {
+    const QString path = QFileDialog::getOpenFileName(owner_, to_qt(r.title), start_path(r), filter_text(r));
+    if (path.isEmpty()) return std::nullopt;
+    return from_qt(path);
+}
+
+std::optional<std::string> QtFileDialogs::save_file(const FileDialogRequest& r) {
+    const QString path = QFileDialog::getSaveFileName(owner_, to_qt(r.title), start_path(r), filter_text(r));
+    if (path.isEmpty()) return std::nullopt;
+    return from_qt(path);
+}
+
+std::string XdgFolders::application_data() {
+    // GenericDataLocation lists $XDG_DATA_HOME (or ~/.local/share) first.
+    return from_qt(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+}
+
+std::string XdgFolders::documents() {
+    return from_qt(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+std::string XdgFolders::program_folder() {
+    return from_qt(QCoreApplication::applicationDirPath());
+}
+
+int QtScreenFacts::width_pixels() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().width() : 0;
+}
+
+int QtScreenFacts::height_pixels() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().height() : 0;
+}
+
+DateOrder QtLocaleFacts::long_date_order() {
+    const QString f = QLocale::system().dateFormat(QLocale::LongFormat);
+    const auto d = f.indexOf(QLatin1Char('d'));
+    const auto m = f.indexOf(QLatin1Char('M'));
+    const auto y = f.indexOf(QLatin1Char('y'));
+    if (y >= 0 && (m < 0 || y < m) && (d < 0 || y < d)) return DateOrder::YearMonthDay;
+    if (m >= 0 && d >= 0 && m < d) return DateOrder::MonthDayYear;
+    return DateOrder::DayMonthYear;
+}
+
+char QtLocaleFacts::decimal_separator() {
+    const std::string s = from_qt(QLocale::system().decimalPoint());
+    return s.empty() ? '.' : s[0];
+}
+
+std::string QtLocaleFacts::general_date(std::chrono::system_clock::time_point t) {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
+    const QDateTime dt = QDateTime::fromMSecsSinceEpoch(ms);
+    return from_qt(QLocale::system().toString(dt, QLocale::ShortFormat));
+}
+
+void SystemClock::sleep(std::chrono::milliseconds ms) {
+    QThread::msleep(static_cast<unsigned long>(ms.count()));
+}
+
+bool is_web_address(const std::string& url) {
+    const QUrl u(to_qt(url), QUrl::StrictMode);
+    const QString scheme = u.scheme().toLower();
+    return u.isValid() && (scheme == QStringLiteral("http") || scheme == QStringLiteral("https")) &&
+           !u.host().isEmpty();
+}
+
+bool QtDocumentOpener::open_document(const std::string& path) {
+    const QString p = to_qt(path);
+    if (!QFileInfo(p).isFile()) return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(p));
+}
+
+bool QtDocumentOpener::open_address(const std::string& url) {
+    if (!is_web_address(url)) return false;
+    return QDesktopServices::openUrl(QUrl(to_qt(url), QUrl::StrictMode));
+}
+
+namespace {
+void open_help_page(const QString& name) {
+    const QString path =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help/") + name);
+    if (QFileInfo(path).isFile()) QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+}  // namespace
+
+void HtmlHelp::show_index() {
+    open_help_page(QStringLiteral("index.html"));
+}
+void HtmlHelp::show_context(int context) {
+    open_help_page(QString::number(context) + QStringLiteral(".html"));
+}
+
+}  // namespace qz::platform

@@ -1,0 +1,28 @@
+#include "platform/qt_tekst.h"
+
+#include "app/tekst.h"
+
+namespace qz::platform {
+
+int to_pixels(int twips) {
+    // Round half away from zero, the same for negative values.
+    const int half = kTwipsPerPixel / 2;
+    return twips >= 0 ? (twips + half) / kTwipsPerPixel : -((-twips + half) / kTwipsPerPixel);
+}
+
+QString to_qt(std::string_view cp1252) {
+    return QString::fromStdString(cp1252_to_utf8(cp1252));
+}
+
+std::string from_qt(const QString& text) {
+    return utf8_to_cp1252(text.toStdString());
+}
+
+QString to_qt_lines(std::string_view cp1252) {
+    QString s = to_qt(cp1252);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+}  // namespace qz::platform

@@ -1,0 +1,31 @@
+#pragma once
+
+// The edge between our Windows-1252 texts and Qt's strings, and between twips and
+// pixels. Every text that goes into or comes out of a widget passes through here.
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace qz::platform {
+
+// Twips per logical pixel. Qt works in device-independent pixels at 96 dpi, so this
+// is 15 on every screen; the windows keep their sizes and places in twips.
+inline constexpr int kTwipsPerPixel = 15;
+
+// Twips to pixels, rounded to the nearest pixel.
+int to_pixels(int twips);
+// Pixels to twips.
+inline int to_twips(int pixels) {
+    return pixels * kTwipsPerPixel;
+}
+
+// Windows-1252 bytes -> QString. Line breaks stay as they are.
+QString to_qt(std::string_view cp1252);
+// QString -> Windows-1252 bytes; a character Windows-1252 cannot hold becomes "?".
+std::string from_qt(const QString& text);
+// As to_qt, with every CR LF (and lone CR) made a plain line break, for texts shown
+// on more than one line (message boxes, labels).
+QString to_qt_lines(std::string_view cp1252);
+
+}  // namespace qz::platform

@@ -1,0 +1,311 @@
+// The platform layer: controls in the windows' vocabulary, the window life cycle and
+// the services.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/qt_diensten.h"
+#include "platform/qt_tekst.h"
+#include "qt_app.h"
+
+namespace qz::platform {
+namespace {
+
+class PlatformTest : public ::testing::Test {
+protected:
+    test::QtApp app;
+    QWidget parent;
+};
+
+TEST(Twips, ConvertAtFifteenPerPixel) {
+    EXPECT_EQ(to_pixels(15240), 1016);
+    EXPECT_EQ(to_pixels(7), 0);
+    EXPECT_EQ(to_pixels(8), 1);
+    EXPECT_EQ(to_pixels(-8), -1);
+    EXPECT_EQ(to_twips(1016), 15240);
+}
+
+TEST_F(PlatformTest, TextsCrossAsWindows1252) {
+    Label label(&parent);
+    label.set_caption("Caf\xE9 \x80 5");  // é and the euro sign
+    EXPECT_EQ(label.label()->text(), QString::fromUtf8("Caf\xC3\xA9 \xE2\x82\xAC 5"));
+    EXPECT_EQ(label.caption(), "Caf\xE9 \x80 5");
+    label.label()->setText(QString::fromUtf8("\xE2\x98\x83"));  // no Windows-1252 character
+    EXPECT_EQ(label.caption(), "?");
+}
+
+TEST_F(PlatformTest, ControlGeometryIsInTwips) {
+    CommandButton b(&parent);
+    b.move(150, 300, 1500, 375);
+    EXPECT_EQ(b.widget()->geometry(), QRect(10, 20, 100, 25));
+    EXPECT_EQ(b.left(), 150);
+    EXPECT_EQ(b.width(), 1500);
+    b.set_visible(false);
+    EXPECT_FALSE(b.visible());
+}
+
+TEST_F(PlatformTest, MaximumLengthLimitsTypingOnly) {
+    TextBox box(&parent);
+    box.set_max_length(4);
+    box.set_text("NL91ABNA0417164300");  // an account number set by the program stays whole
+    EXPECT_EQ(box.text(), "NL91ABNA0417164300");
+    box.set_text("abc");
+    QTest::keyClicks(box.line_edit(), "defg");
+    EXPECT_EQ(box.text(), "abcd");
+}
+
+TEST_F(PlatformTest, KeyPressFilterCanDropACharacter) {
+    TextBox box(&parent);
+    box.on_key_press = [](int& key) {
+        if (key < '0' || key > '9') key = 0;
+    };
+    QTest::keyClicks(box.line_edit(), "1a2");
+    EXPECT_EQ(box.text(), "12");
+}
+
+TEST_F(PlatformTest, ListViewItemsAndSubItemsCountFromOne) {
+    ListView lv(&parent);
+    lv.add_column("Id", 1500);
+    lv.add_column("Date", 1500);
+    lv.add_column("Name", 1500);
+    EXPECT_EQ(lv.add_item("BNK-2"), 1);
+    lv.set_sub_item(1, 1, "2-1-2006");
+    lv.set_sub_item(1, 2, "bakker");
+    EXPECT_EQ(lv.add_item("BNK-1"), 2);
+    lv.set_sub_item(2, 2, "Albert");
+    EXPECT_EQ(lv.sub_item(1, 2), "bakker");
+    EXPECT_EQ(lv.find_item("BNK-1"), 2);
+    EXPECT_EQ(lv.find_item("none"), 0);
+    EXPECT_THROW(lv.sub_item(3, 1), std::out_of_range);
+    EXPECT_EQ(lv.selected_index(), 0);
+
+    // Sorting by column 3 (sub-item 2), without regard to case; new items join in order.
+    lv.set_sorted(true);
+    lv.sort_by(3, true);
+    EXPECT_EQ(lv.item_text(1), "BNK-1");
+    lv.sort_by(3, false);
+    EXPECT_EQ(lv.item_text(1), "BNK-2");
+    const int i = lv.add_item("STD-3");
+    lv.set_sub_item(i, 2, "zeeman");
+    lv.sort_by(3, false);
+    EXPECT_EQ(lv.item_text(1), "STD-3");
+
+    // Filling in one update: the items stay in place until it ends.
+    lv.clear();
+    lv.sort_by(1, true);
+    lv.begin_update();
+    for (const char* id : {"c", "a", "b"}) {
+        const int index = lv.add_item(id);
+        EXPECT_EQ(index, lv.count());
+    }
+    lv.end_update();
+    EXPECT_EQ(lv.item_text(1), "a");
+    EXPECT_EQ(lv.item_text(3), "c");
+}
+
+TEST_F(PlatformTest, ToolbarButtonsCountFromOneAndStayPressedUntilReleased) {
+    Toolbar tb(&parent);
+    tb.add_button(Toolbar::Kind::Placeholder);
+    tb.add_button(Toolbar::Kind::Check);
+    tb.add_button(Toolbar::Kind::Separator);
+    std::vector<int> clicks;
+    tb.on_click = [&](int i) { clicks.push_back(i); };
+
+    tb.click(2);
+    EXPECT_FALSE(tb.pressed(2));  // the program decides, not the click
+    EXPECT_FALSE(tb.action(2)->isChecked());
+    tb.set_pressed(2, true);
+    tb.click(2);
+    EXPECT_TRUE(tb.action(2)->isChecked());
+    tb.click(1);
+    tb.click(3);
+    tb.set_button_enabled(2, false);
+    tb.click(2);
+    EXPECT_EQ(clicks, (std::vector<int>{2, 2}));
+
+    tb.set_button_tooltip(2, "Overview");
+    tb.set_caption(2, "Overview");  // a tooltip equal to the caption is still a tooltip
+    EXPECT_EQ(tb.button_tooltip(2), "Overview");
+    tb.set_button_tooltip(2, "Transaction screen");
+    tb.set_caption(2, "");
+    EXPECT_EQ(tb.button_tooltip(2), "Transaction screen");
+    tb.set_caption(2, "Overview");
+    EXPECT_EQ(tb.button_tooltip(2), "Transaction screen");
+    EXPECT_THROW(tb.caption(4), std::out_of_range);
+}
+
+TEST_F(PlatformTest, StatusBarPanelsKeepTheirWidthInTwips) {
+    QStatusBar* qbar = new QStatusBar(&parent);
+    StatusBar bar(qbar);
+    bar.add_panel(2500);
+    bar.add_panel(1000);
+    bar.set_panel_width(2, 16000);
+    EXPECT_EQ(bar.panel_width(2), 16000);
+    EXPECT_EQ(bar.panel_label(2)->width(), 1067);
+    bar.set_panel_text(1, "Quillory ZODERUV 2.28");
+    EXPECT_EQ(bar.panel_text(1), "Quillory ZODERUV 2.28");
+}
+
+TEST_F(PlatformTest, MenuItemsAreFoundByNameAndKeepTheirShortcut) {
+    QMenuBar* qbar = new QMenuBar(&parent);
+    MenuBar bar(qbar);
+    MenuItem& file = bar.add(nullptr, "mnu_bestand", MenuItem::Kind::Submenu);
+    MenuItem& exit = bar.add(&file, "mnu_exit", MenuItem::Kind::Command);
+    exit.set_shortcut("Ctrl+X");
+    exit.set_caption("&Close");
+    EXPECT_EQ(bar.item("mnu_exit").caption(), "&Close");
+    EXPECT_EQ(exit.shortcut(), "Ctrl+X");
+    EXPECT_THROW(bar.add(&file, "mnu_exit", MenuItem::Kind::Command), std::invalid_argument);
+    EXPECT_EQ(bar.find("mnu_none"), nullptr);
+    int runs = 0;
+    exit.on_click = [&] { ++runs; };
+    exit.click();
+    exit.set_enabled(false);
+    exit.click();
+    EXPECT_EQ(runs, 1);
+}
+
+// A window that logs its handlers; it may refuse to close.
+class LogForm : public Form {
+public:
+    explicit LogForm(std::vector<std::string>& log) : log_(log) {}
+    bool refuse = false;
+
+protected:
+    void on_load() override { log_.push_back("load"); }
+    bool on_query_unload() override {
+        log_.push_back("query");
+        return !refuse;
+    }
+    void on_unload() override { log_.push_back("unload"); }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+TEST_F(PlatformTest, WindowLifeCycleSetsAndClearsTheOpenFlag) {
+    std::vector<std::string> log;
+    int flag = 0;
+    QPointer<LogForm> f = new LogForm(log);
+    f->set_open_flag(&flag);
+    QMdiArea area;
+    f->show_modeless(&area);
+    EXPECT_EQ(flag, 1);
+    ASSERT_NE(f->sub_window(), nullptr);
+
+    f->move_to(300, 450, 6000, 4500);
+    EXPECT_EQ(f->sub_window()->frameGeometry(), QRect(20, 30, 400, 300));
+    EXPECT_EQ(f->width(), 6000);
+
+    f->refuse = true;
+    EXPECT_FALSE(f->unload());
+    EXPECT_EQ(flag, 1);
+    f->refuse = false;
+    EXPECT_TRUE(f->unload());
+    EXPECT_EQ(flag, 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"load", "query", "query", "unload"}));
+    // Destroyed once the running handler has returned.
+    ASSERT_TRUE(f);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(f);
+}
+
+TEST_F(PlatformTest, ModalWindowGoesToTheTestDriver) {
+    std::vector<std::string> log;
+    int flag = 0;
+    int flag_during = -1;
+    set_modal_driver([&](Form& f) {
+        flag_during = flag;
+        EXPECT_TRUE(f.showing_modal());
+    });
+    auto* f = new LogForm(log);
+    f->set_open_flag(&flag);
+    f->show_modal(&parent);
+    set_modal_driver(nullptr);
+    EXPECT_EQ(flag_during, 1);
+    EXPECT_EQ(flag, 0);  // unloaded once the driver is done
+    EXPECT_EQ(log.back(), "unload");
+
+    // A dialog that hides itself stays loaded for its caller.
+    set_modal_driver([](Form& f) { f.hide_window(); });
+    auto* g = new LogForm(log);
+    g->set_open_flag(&flag);
+    g->show_modal(&parent);
+    set_modal_driver(nullptr);
+    EXPECT_EQ(flag, 1);
+    EXPECT_TRUE(g->loaded());
+    EXPECT_FALSE(g->showing_modal());
+    g->unload();
+    EXPECT_EQ(flag, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(PlatformTest, ModalLoopEndsWhenTheWindowUnloads) {
+    std::vector<std::string> log;
+    int flag = 0;
+    auto* f = new LogForm(log);
+    f->set_open_flag(&flag);
+    QTimer::singleShot(0, f, [f] {
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_TRUE(f->isModal());
+        f->unload();
+    });
+    f->show_modal(&parent);  // returns once the timer unloads it
+    EXPECT_EQ(flag, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(PlatformTest, ApplicationDataFollowsXdgDataHome) {
+    const char* old = std::getenv("XDG_DATA_HOME");
+    const std::string saved = old ? old : "";
+    setenv("XDG_DATA_HOME", "/tmp/qz-xdg-data", 1);
+    XdgFolders folders;
+    EXPECT_EQ(folders.application_data(), "/tmp/qz-xdg-data");
+    if (old)
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+}
+
+TEST_F(PlatformTest, MessageBoxShowsTheTextLineByLineAndGivesTheAnswer) {
+    QtMessageBoxes boxes(&parent);
+    QString text, title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        title = box->windowTitle();
+        icon = box->icon();
+        box->button(QMessageBox::No)->click();
+    });
+    const MsgAnswer a = boxes.show("Delete?\r\n\r\nCaf\xE9", "", MsgIcon::Question, MsgButtons::YesNo);
+    EXPECT_EQ(a, MsgAnswer::No);
+    EXPECT_EQ(text, QString::fromUtf8("Delete?\n\nCaf\xC3\xA9"));
+    EXPECT_EQ(title, "QuilloryZozadiz");
+    EXPECT_EQ(icon, QMessageBox::Question);
+}
+
+TEST(WebAddress, OnlyHttpAndHttpsAreAddresses) {
+    EXPECT_TRUE(is_web_address("https://www.example.org/bank"));
+    EXPECT_TRUE(is_web_address("HTTP://example.org"));
+    EXPECT_FALSE(is_web_address("file:///etc/passwd"));
+    EXPECT_FALSE(is_web_address("javascript:alert(1)"));
+    EXPECT_FALSE(is_web_address("/usr/bin/xterm"));
+    EXPECT_FALSE(is_web_address("http://"));
+    EXPECT_FALSE(is_web_address(""));
+}
+
+}  // namespace
+}  // namespace qz::platform
