@@ -6,6 +6,11 @@
 
 namespace qz {
 
+namespace {
+// The internal separator of the import ("¡").
+constexpr char kScheidingsteken = '\xA1';
+}  // namespace
+
 void Zet_mappen_en_globalen(QF_Data& data, const std::string& programma_map) {
     data.AppData_map = AppData_folder();
     const std::string documenten = Documents_folder();
@@ -30,7 +35,7 @@ void Zet_mappen_en_globalen(QF_Data& data, const std::string& programma_map) {
 
     data.Max_catagorien = 50;
     data.Aanbevolen_maximum = 1000;
-    data.Scheidingsteken = "\xA1";
+    data.Scheidingsteken.assign(1, kScheidingsteken);
     data.Programma_naam = "Quillory ZODERUV";
 }
 
