@@ -1,14 +1,16 @@
-// The program: makes its folders and default files, reads its settings and language
-// and shows the main window.
+// The program: runs the start-up of the main window, then listens for the user's
+// commands and for a close request of the updater.
 
 #include <QApplication>
+#include <QStringList>
+#include <string>
+#include <vector>
 
-#include "app/instellingen.h"
-#include "app/opstart.h"
+#include "app/programmastart.h"
 #include "app/qf_core.h"
 #include "app/qf_core_koppelingen.h"
-#include "app/standaard_bestanden.h"
-#include "language/taalbestanden.h"
+#include "app/sluitverzoek.h"
+#include "language/qf_instellingen_koppelingen.h"
 #include "platform/qt_diensten.h"
 #include "platform/qt_tekst.h"
 
@@ -18,25 +20,22 @@ int main(int argc, char* argv[]) {
     qz::QF_Data data;
     qz::Taalteksten taal;
     qz::platform::QtServices diensten;
-    qz::Zet_mappen_en_globalen(data, qz::platform::from_qt(QCoreApplication::applicationDirPath()) + "/");
 
     qz::QF_Core core(data, taal, diensten.services());
     diensten.set_owner(&core);
     qz::connect_qf_core(core);
-    qz::Maak_standaard_bestanden(core.app());
-    qz::Load_instellingen(data);
-    qz::Set_standaard_instellingen(data);
-    qz::Lees_taalbestand(taal, data.Taal_map + data.Instelling[qz::Instelling_taalbestand],
-                         diensten.messages);
-
+    qz::connect_settings_windows(core);
     core.resize(qz::platform::to_pixels(15240), qz::platform::to_pixels(10605));
-    core.show();
-    core.Set_taal();
-    core.Set_menu_bitmaps();
-    core.Set_layout_1();
-    core.Update_statusbar();
-    core.Set_knoppen_status();
-    data.Bestand_gewijzigd = 0;
-    core.activateWindow();
+
+    std::vector<std::string> argumenten;
+    const QStringList args = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < args.size(); ++i) argumenten.push_back(qz::platform::from_qt(args[i]));
+
+    qz::MDIForm_Load(core, argumenten);
+
+    // The updater's close request runs the same close as the user's own.
+    qz::CloseRequestListener sluitverzoek([&core] { core.close(); });
+    sluitverzoek.listen();
+
     return application.exec();
 }

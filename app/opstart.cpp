@@ -1,5 +1,7 @@
 #include "opstart.h"
 
+#include <exception>
+
 #include "bestanden.h"
 #include "speciale_mappen.h"
 #include "versie.h"
@@ -47,6 +49,25 @@ std::string Commandline_pad(const std::vector<std::string>& argumenten) {
     }
     std::erase(pad, '"');
     return pad;
+}
+
+void Controleer_resolutie(Toepassing& app, platform::ScreenFacts& screen) {
+    try {
+        const int breedte = screen.width_pixels();
+        const int hoogte = screen.height_pixels();
+        if (breedte >= 1024) return;
+        std::string t = app.Tekst(20, 11) + " " + std::to_string(breedte) + "x" + std::to_string(hoogte) +
+                        " " + app.Tekst(20, 12);
+        t += kCrLf;
+        t += app.Tekst(20, 13);
+        t += kCrLf;
+        t += kCrLf;
+        t += app.Tekst(20, 14);
+        t += kCrLf;
+        t += app.Tekst(20, 15);
+        app.berichten.show(t, "", platform::MsgIcon::Information, platform::MsgButtons::Ok);
+    } catch (const std::exception&) {
+    }
 }
 
 }  // namespace qz

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "qf_data.h"
+#include "platform/diensten.h"
+#include "toepassing.h"
 
 namespace qz {
 
@@ -19,5 +20,9 @@ void Zet_mappen_en_globalen(QF_Data& data, const std::string& programma_map);
 // The data-file path of the command line: the arguments joined by blanks, with every
 // double quote removed. Empty when there are no arguments.
 std::string Commandline_pad(const std::vector<std::string>& argumenten);
+
+// The screen-width warning of start-up: a screen narrower than 1024 pixels gets an
+// information box (texts 20.11 to 20.15) with its size. Fails silently.
+void Controleer_resolutie(Toepassing& app, platform::ScreenFacts& screen);
 
 }  // namespace qz

@@ -1,0 +1,100 @@
+#include "app/qf_password.h"
+
+#include <QLineEdit>
+#include <QValidator>
+#include <exception>
+
+#include "app/cipher.h"
+#include "app/tekst.h"
+
+namespace qz {
+namespace {
+
+// Refuses every character that Windows-1252 cannot hold: such a character could never
+// match a stored password, which keeps its bytes in Windows-1252.
+class Cp1252Validator : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& /*pos*/) const override {
+        return fits_cp1252(input.toUtf8().toStdString()) ? Acceptable : Invalid;
+    }
+};
+
+}  // namespace
+
+QF_Password::QF_Password(Toepassing& app, platform::ScreenFacts& screen, std::function<int()> list_width)
+    : app_(app), screen_(screen), list_width_(std::move(list_width)) {
+    set_open_flag(&app_.data.Vlag(Venster::QF_Password));
+    setWindowFlag(Qt::Dialog, true);
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
+
+    lbl_1.move(120, 120, 4800, 300);
+    lbl_1.set_font("Arial", 10, true);
+    lbl_2.move(120, 480, 4800, 720);
+    lbl_2.set_word_wrap(true);
+    lbl_3.move(120, 1320, 1200, 300);
+    txt_pass.move(1440, 1290, 3480, 330);
+    txt_pass.set_password(true);
+    txt_pass.set_max_length(15);
+    txt_pass.line_edit()->setValidator(new Cp1252Validator(txt_pass.line_edit()));
+    cmd_annuleer.move(2280, 1800, 1200, 375);
+    cmd_ok.move(3600, 1800, 1320, 375);
+    cmd_ok.set_default(true);
+
+    cmd_ok.on_click = [this] { cmd_ok_Click(); };
+    cmd_annuleer.on_click = [this] { cmd_annuleer_Click(); };
+}
+
+QF_Password::~QF_Password() = default;
+
+void QF_Password::on_load() {
+    const int breedte = cmd_ok.left() + cmd_ok.width() + 180;
+    const int hoogte = cmd_ok.top() + cmd_ok.height() + 560;
+    const int tpp = screen_.twips_per_pixel();
+    const int scherm_breedte = screen_.width_pixels() * tpp;
+    const int scherm_hoogte = screen_.height_pixels() * tpp;
+    int links = scherm_breedte / 2 - breedte / 2;
+    if (app_.data.Vlag(Venster::QF_tb_LijstMutaties) == 1 && list_width_)
+        links = list_width_() / 2 - breedte / 2;
+    move_to(links, scherm_hoogte / 2 - hoogte / 2 + 440, breedte, hoogte);
+    Set_taal();
+    txt_pass.set_focus();
+}
+
+void QF_Password::Set_taal() {
+    set_caption(app_.Tekst(7, 15));
+    lbl_1.set_caption(app_.Tekst(7, 16));
+    lbl_2.set_caption(app_.Tekst(7, 17));
+    lbl_3.set_caption(app_.Tekst(7, 18));
+    cmd_annuleer.set_caption(app_.Tekst(7, 19));
+    cmd_ok.set_caption(app_.Tekst(7, 20));
+}
+
+void QF_Password::cmd_ok_Click() {
+    QF_Data& d = app_.data;
+    try {
+        const std::string getypt = txt_pass.line_edit()->text().toUtf8().toStdString();
+        if (!password_matches(d.Wachtwoord_te_controleren, getypt, d.Sleutels)) {
+            d.Wachtwoord_geaccepteerd = false;
+            std::string t = app_.Tekst(7, 21);
+            t += kCrLf;
+            t += app_.Tekst(7, 22);
+            app_.berichten.show(t, "", platform::MsgIcon::Critical, platform::MsgButtons::Ok);
+            txt_pass.set_text("");
+            txt_pass.set_focus();
+            return;
+        }
+        d.Wachtwoord_te_controleren.clear();
+        d.Wachtwoord_geaccepteerd = true;
+        unload();
+    } catch (const std::exception& e) {
+        Toon_foutmelding(app_, e.what(), "#F18-0");
+    }
+}
+
+void QF_Password::cmd_annuleer_Click() {
+    app_.data.Wachtwoord_geaccepteerd = false;
+    unload();
+}
+
+}  // namespace qz

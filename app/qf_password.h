@@ -1,0 +1,48 @@
+#pragma once
+
+// The password prompt: a small modal dialog shown while a protected data file is
+// opened. The typed password is compared with the file's stored one; the outcome is
+// Wachtwoord_geaccepteerd, which the loader set to false before showing the prompt.
+// A wrong password can be tried again as often as the user likes; Cancel and the
+// close box leave the file unopened.
+
+#include <functional>
+
+#include "app/toepassing.h"
+#include "platform/controls.h"
+#include "platform/diensten.h"
+#include "platform/form.h"
+
+namespace qz {
+
+class QF_Password : public platform::Form {
+  public:
+    // list_width: the width in twips of the transaction list window, asked only while
+    // its open flag is 1 (the prompt is then centred on that window's width).
+    QF_Password(Toepassing& app, platform::ScreenFacts& screen, std::function<int()> list_width = {});
+    ~QF_Password() override;
+
+    void Set_taal();
+
+    platform::Label lbl_1{this};
+    platform::Label lbl_2{this};
+    platform::Label lbl_3{this};
+    // Shows only "*" for what is typed; at most 15 characters, each one that a data
+    // file can hold.
+    platform::TextBox txt_pass{this};
+    platform::CommandButton cmd_annuleer{this};
+    platform::CommandButton cmd_ok{this};
+
+  protected:
+    void on_load() override;  // Form_Load
+
+  private:
+    void cmd_ok_Click();
+    void cmd_annuleer_Click();
+
+    Toepassing& app_;
+    platform::ScreenFacts& screen_;
+    std::function<int()> list_width_;
+};
+
+}  // namespace qz

@@ -1,0 +1,16 @@
+#pragma once
+
+// A window whose texts a change of language assigns again while it is open: the
+// program settings reach the line chart, pie chart, category list and transaction
+// list windows through this when the user picks a language file.
+
+namespace qz {
+
+class TranslatableWindow {
+  public:
+    virtual ~TranslatableWindow() = default;
+    // Assigns every caption and tooltip of the window from the current language tables.
+    virtual void Set_taal() = 0;
+};
+
+}  // namespace qz

@@ -1,0 +1,507 @@
+// The program settings dialog: load, save, refusals and cancel; the colour bands and
+// their keys; the four actions that take effect at once (help buttons, language,
+// association, resets); tabs, help and placement. Texts come from a marker table:
+// text S.I reads "S.I".
+
+#include "language/qf_properties.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <algorithm>
+
+#include "app/bestanden.h"
+#include "app/instellingen.h"
+#include "import/filter_creation.h"
+#include "language/bestandstype.h"
+#include "language/taalbestanden.h"
+#include "settings_fixture.h"
+
+namespace qz {
+namespace {
+
+using platform::MsgAnswer;
+using platform::MsgIcon;
+
+class PropertiesTest : public test::SettingsWindowsFixture {
+  protected:
+    PropertiesTest() {
+        for (const char* f : {"Rabobank (.txt).fil", "abn.fil", "Zeta.fil", "notes.txt"})
+            test::schrijf_bytes(data.Filter_map + f, "x");
+        std::filesystem::create_directories(data.Filter_map + "map.fil");  // a folder is no filter
+        schrijf_taal("Nederlands.lsf", "N");
+        schrijf_taal("English.lsf", "E");
+        data.Instelling[Instelling_bankfilter] = "abn";
+    }
+
+    // Opens the dialog with the settings command and hands it to act while it is shown.
+    void met_dialoog(const std::function<void(QF_Properties&)>& act) {
+        platform::set_modal_driver([act](platform::Form& f) {
+            if (auto* p = dynamic_cast<QF_Properties*>(&f)) act(*p);
+        });
+        core->menu("mnu_instellingen_qy").click();
+        platform::set_modal_driver(nullptr);
+    }
+
+    std::optional<QF_Data> opgeslagen() {
+        QF_Data gelezen;
+        gelezen.Instellingen_pad = data.Instellingen_pad;
+        if (!Load_instellingen(gelezen)) return std::nullopt;
+        return gelezen;
+    }
+
+    static std::vector<std::string> lijst(const platform::ComboBox& c) {
+        std::vector<std::string> r;
+        for (int i = 0; i < c.list_count(); ++i) r.push_back(c.list(i));
+        return r;
+    }
+
+    // A language file whose every text is "<prefix> S.I".
+    void schrijf_taal(const std::string& naam, const std::string& prefix) {
+        Taalteksten t;
+        for (int s = 1; s <= Taalteksten::kSecties; ++s)
+            for (int i = 0; i < Taalteksten::kItems; ++i)
+                t.Slot(s, i) = prefix + " " + std::to_string(s) + "." + std::to_string(i);
+        t.Taal_header[1] = "2.28";
+        ASSERT_TRUE(Schrijf_taalbestand(t, data.Taal_map + naam, diensten.messages));
+    }
+
+    // Picks the item as the user does.
+    static void kies(platform::ComboBox& c, const std::string& tekst) {
+        const int i = c.combo()->findText(QString::fromStdString(tekst));
+        ASSERT_GE(i, 0) << tekst;
+        c.combo()->setCurrentIndex(i);
+        emit c.combo()->activated(i);
+    }
+
+    std::vector<std::string> box_teksten() const {
+        std::vector<std::string> r;
+        for (const auto& b : diensten.messages.boxes) r.push_back(b.text);
+        return r;
+    }
+};
+
+// ---------------------------------------------------------------- load
+
+TEST_F(PropertiesTest, LoadShowsTextsListsAndEverySetting) {
+    auto& s = data.Instelling;
+    s[10] = "Nederlands.lsf";
+    s[11] = "10.5";
+    s[12] = "";
+    s[13] = "50";
+    s[14] = "20";
+    s[15] = "1";
+    s[16] = "0";
+    s[17] = "1";
+    s[18] = "1";
+    s[19] = "2";
+    s[20] = "1";
+    s[21] = "1";
+    s[22] = "1";
+    s[24] = "Gone";  // its file is not there: shown all the same
+    s[40] = "1";
+    s[41] = "1";
+    s[42] = "1.0";  // read as a number
+    met_dialoog([&](QF_Properties& p) {
+        EXPECT_EQ(data.Vlag(Venster::QF_Properties), 1);
+        EXPECT_EQ(p.caption(), "2.0");
+        EXPECT_EQ(p.TabStrip1.caption(3), "2.4");
+        EXPECT_EQ(p.chk_ass.caption(), "2.15");
+        EXPECT_EQ(p.opt_pietype(2).caption(), "2.57");
+        EXPECT_EQ(p.cmd_reset_taal.tooltip(), "2.23");
+        EXPECT_EQ(p.cmd_help.caption(), "20.41");
+
+        EXPECT_EQ(lijst(p.Combo_Filter), (std::vector<std::string>{"abn", "Rabobank (.txt)", "Zeta"}));
+        EXPECT_EQ(lijst(p.Combo_taal), (std::vector<std::string>{"English.lsf", "Nederlands.lsf"}));
+        EXPECT_EQ(p.Combo_Filter.text(), "Gone");
+        EXPECT_EQ(p.Combo_taal.text(), "Nederlands.lsf");
+
+        // Bands: an empty upper bound becomes "0"; each band starts one above the last.
+        const char* boven[] = {"10.5", "0", "50", "20"};
+        const char* onder[] = {"0", "11.5", "1", "51"};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(p.txt_in_mu(i).text(), boven[i]) << i;
+            EXPECT_EQ(p.txt_mu(i).text(), onder[i]) << i;
+        }
+        EXPECT_TRUE(p.opt_mask(1).value());
+        EXPECT_EQ(p.chk_wiz.value(), 0);
+        EXPECT_EQ(p.chk_saldo.value(), 1);
+        EXPECT_EQ(p.chk_splitshow.value(), 1);
+        EXPECT_TRUE(p.opt_pietype(2).value());
+        EXPECT_EQ(p.chk_refreshPie.value(), 1);
+        EXPECT_EQ(p.chk_barcharts.value(), 1);
+        EXPECT_EQ(p.chk_refreshLine.value(), 1);
+        EXPECT_EQ(p.chk_meldjaar.value(), 1);
+        EXPECT_TRUE(p.opt_datum(1).value());
+        EXPECT_EQ(p.chk_help.value(), 1);
+        EXPECT_TRUE(p.cmd_help.visible());
+        EXPECT_EQ(p.chk_ass.value(), 0);  // nothing registered in the fresh XDG folders
+        EXPECT_EQ(p.Huidige_tab, 1);
+        EXPECT_TRUE(p.ChoiceFrame(0).visible());
+        EXPECT_FALSE(p.ChoiceFrame(1).visible());
+        EXPECT_FALSE(p.ChoiceFrame(2).visible());
+    });
+    EXPECT_EQ(data.Vlag(Venster::QF_Properties), 0);
+}
+
+TEST_F(PropertiesTest, OtherValuesLeaveTheDesign) {
+    for (int k : {15, 16, 17, 18, 19, 20, 21, 22, 40, 41}) data.Instelling[static_cast<std::size_t>(k)] = "x";
+    data.Instelling[42] = "0";
+    met_dialoog([&](QF_Properties& p) {
+        EXPECT_TRUE(p.opt_mask(0).value());
+        EXPECT_EQ(p.chk_wiz.value(), 1);
+        for (auto* c : {&p.chk_saldo, &p.chk_splitshow, &p.chk_refreshPie, &p.chk_barcharts,
+                        &p.chk_refreshLine, &p.chk_meldjaar, &p.chk_help})
+            EXPECT_EQ(c->value(), 0);
+        EXPECT_TRUE(p.opt_pietype(0).value());
+        EXPECT_TRUE(p.opt_datum(0).value());
+        EXPECT_FALSE(p.cmd_help.visible());
+        EXPECT_FALSE(p.cmd_help_icon.visible());
+    });
+}
+
+TEST_F(PropertiesTest, AFolderThatCannotBeReadLeavesItsListEmpty) {
+    std::filesystem::remove_all(data.Filter_map);
+    met_dialoog([&](QF_Properties& p) {
+        EXPECT_EQ(p.Combo_Filter.list_count(), 0);
+        EXPECT_EQ(p.Combo_taal.list_count(), 2);  // loading goes on
+    });
+    ASSERT_EQ(diensten.messages.boxes.size(), 1u);
+    EXPECT_NE(diensten.messages.boxes[0].text.find("#F6-1"), std::string::npos);
+}
+
+// ---------------------------------------------------------------- save, refuse, cancel
+
+TEST_F(PropertiesTest, SaveCopiesEveryControlAndWritesTheFile) {
+    bool open_na = true;
+    met_dialoog([&](QF_Properties& p) {
+        kies(p.Combo_Filter, "Zeta");
+        p.txt_in_mu(0).set_text("50");
+        p.txt_in_mu(1).set_text("20");  // falling bounds are stored as typed
+        p.txt_in_mu(2).set_text("10.5.");
+        p.opt_mask(1).set_value(true);
+        p.chk_wiz.set_value(0);
+        p.chk_saldo.set_value(1);
+        p.opt_pietype(1).set_value(true);
+        p.chk_barcharts.set_value(1);
+        p.chk_meldjaar.set_value(1);
+        p.opt_datum(1).set_value(true);
+        p.cmd_opslaan.click();
+        open_na = p.loaded();
+    });
+    EXPECT_FALSE(open_na);
+    const auto bestand = opgeslagen();
+    ASSERT_TRUE(bestand);
+    for (const QF_Data* d : std::initializer_list<const QF_Data*>{&data, &*bestand}) {
+        const auto& s = d->Instelling;
+        EXPECT_EQ(s[10], "English.lsf");
+        EXPECT_EQ(s[11], "50");
+        EXPECT_EQ(s[12], "20");
+        EXPECT_EQ(s[13], "10.5.");
+        EXPECT_EQ(s[14], "0");
+        EXPECT_EQ(s[15], "1");
+        EXPECT_EQ(s[16], "0");
+        EXPECT_EQ(s[17], "1");
+        EXPECT_EQ(s[18], "0");
+        EXPECT_EQ(s[19], "1");
+        EXPECT_EQ(s[20], "0");
+        EXPECT_EQ(s[21], "1");
+        EXPECT_EQ(s[22], "0");
+        EXPECT_EQ(s[24], "Zeta");
+        EXPECT_EQ(s[40], "1");
+        EXPECT_EQ(s[41], "1");
+        EXPECT_EQ(s[42], "1");
+    }
+    EXPECT_TRUE(diensten.messages.boxes.empty());
+}
+
+TEST_F(PropertiesTest, FilterWhoseFileIsGoneIsStoredEmpty) {
+    data.Instelling[Instelling_bankfilter] = "Gone";
+    met_dialoog([&](QF_Properties& p) { p.cmd_opslaan.click(); });
+    EXPECT_EQ(data.Instelling[Instelling_bankfilter], "");
+    ASSERT_TRUE(opgeslagen());
+    EXPECT_EQ(opgeslagen()->Instelling[Instelling_bankfilter], "");
+}
+
+TEST_F(PropertiesTest, SaveRefusesAnEmptyFilterThenAnEmptyLanguage) {
+    const struct {
+        const char* filter;
+        const char* taal;
+        const char* melding;
+    } kGevallen[] = {
+        {"", "", "2.48"},  // the filter is asked for first
+        {"", "English.lsf", "2.48"},
+        {"abn", "", "2.49"},
+    };
+    for (const auto& g : kGevallen) {
+        SCOPED_TRACE(std::string(g.filter) + "/" + g.taal);
+        diensten.messages.boxes.clear();
+        data.Instelling[Instelling_bankfilter] = g.filter;
+        data.Instelling[Instelling_taalbestand] = g.taal;
+        met_dialoog([&](QF_Properties& p) {
+            p.chk_saldo.set_value(1);
+            p.cmd_opslaan.click();
+            EXPECT_TRUE(p.loaded());
+        });
+        ASSERT_EQ(diensten.messages.boxes.size(), 1u);
+        EXPECT_EQ(diensten.messages.boxes[0].text, g.melding);
+        EXPECT_EQ(diensten.messages.boxes[0].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(diensten.messages.boxes[0].title, "QuilloryZozadiz");
+        EXPECT_NE(data.Instelling[Instelling_saldo], "1");
+        EXPECT_FALSE(opgeslagen());
+    }
+}
+
+TEST_F(PropertiesTest, CancelCopiesAndWritesNothing) {
+    data.Instelling[Instelling_saldo] = "0";
+    met_dialoog([&](QF_Properties& p) {
+        p.chk_saldo.set_value(1);
+        p.txt_in_mu(0).set_text("99");
+        p.cmd_annuleer.click();
+        EXPECT_FALSE(p.loaded());
+    });
+    EXPECT_EQ(data.Instelling[Instelling_saldo], "0");
+    EXPECT_EQ(data.Instelling[Instelling_kleurgrens_1], "");
+    EXPECT_FALSE(opgeslagen());
+    // Opened again, it shows the settings, not what the controls held.
+    met_dialoog([&](QF_Properties& p) { EXPECT_EQ(p.chk_saldo.value(), 0); });
+}
+
+// ---------------------------------------------------------------- bands and keys
+
+TEST_F(PropertiesTest, UpperBoundsTakeDigitsPointAndBackspaceOnly) {
+    met_dialoog([&](QF_Properties& p) {
+        QLineEdit* box = p.txt_in_mu(0).line_edit();
+        box->setText("7");
+        box->clear();
+        EXPECT_EQ(p.txt_in_mu(0).text(), "0");  // emptied: "0" at once
+        EXPECT_EQ(p.txt_mu(1).text(), "1");
+        box->clear();
+        QTest::keyClicks(box, "1a-,2 .5.x");
+        EXPECT_EQ(p.txt_in_mu(0).text(), "012.5.");
+        EXPECT_EQ(p.txt_mu(1).text(), "13.5");
+        QTest::keyClick(box, Qt::Key_Backspace);
+        EXPECT_EQ(p.txt_in_mu(0).text(), "012.5");
+        QApplication::clipboard()->setText(QStringLiteral("abc"));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(p.txt_in_mu(0).text(), "012.5");
+        // The lower bound of the next band follows whichever box changed.
+        p.txt_in_mu(2).set_text("1234567.5");
+        EXPECT_EQ(p.txt_mu(3).text(), "1234568");
+    });
+}
+
+TEST_F(PropertiesTest, ComboBoxesTakeNoTyping) {
+    met_dialoog([&](QF_Properties& p) {
+        QTest::keyClicks(p.Combo_Filter.combo()->lineEdit(), "xyz");
+        QTest::keyClicks(p.Combo_taal.combo()->lineEdit(), "xyz");
+        EXPECT_EQ(p.Combo_Filter.text(), "abn");
+        EXPECT_EQ(p.Combo_taal.text(), "English.lsf");
+    });
+}
+
+// ---------------------------------------------------------------- at once
+
+TEST_F(PropertiesTest, HelpBoxActsAtOnceAndStaysAfterCancel) {
+    met_dialoog([&](QF_Properties& p) {
+        ASSERT_EQ(core->menu_toolbar().caption(2), "1.133");
+        p.chk_help.check_box()->click();
+        EXPECT_EQ(data.Instelling[Instelling_help], "0");
+        EXPECT_FALSE(p.cmd_help.visible());
+        EXPECT_FALSE(p.cmd_help_icon.visible());
+        EXPECT_EQ(core->menu_toolbar().caption(2), "");
+        p.cmd_annuleer.click();
+    });
+    EXPECT_EQ(data.Instelling[Instelling_help], "0");
+    EXPECT_FALSE(opgeslagen());  // written with the next save of any window
+}
+
+TEST_F(PropertiesTest, PickingALanguageReassignsTheOpenWindowsInOrder) {
+    schrijf_taal("Klingon.lsf", "K");
+    // Opened in another order than the texts are assigned in.
+    open_toolvensters({Venster::QF_tb_LijstMutaties, Venster::QF_tb_Grafiek_pie,
+                       Venster::QF_tb_LijstCatagorien, Venster::QF_tb_Grafiek_Line});
+    log.clear();
+    met_dialoog([&](QF_Properties& p) {
+        kies(p.Combo_taal, "Klingon.lsf");
+        EXPECT_EQ(p.caption(), "K 2.0");
+        EXPECT_EQ(p.chk_wiz.caption(), "K 2.14");
+        p.cmd_annuleer.click();
+    });
+    // The main window first (its menu already reads the new text when each tool window
+    // is reached), then line chart, pie chart, category list, transaction list.
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "Set_taal QF_tb_Grafiek_Line K 1.0", "Set_taal QF_tb_Grafiek_pie K 1.0",
+                       "Set_taal QF_tb_LijstCatagorien K 1.0", "Set_taal QF_tb_LijstMutaties K 1.0"}));
+    EXPECT_EQ(core->menu("mnu_bestand").caption(), "K 1.0");
+    // Setting 10 changes only on Save; the tables keep the picked language.
+    EXPECT_EQ(data.Instelling[Instelling_taalbestand], "English.lsf");
+    EXPECT_EQ(taal.Tekst(19, 0), "K 19.0");
+}
+
+TEST_F(PropertiesTest, OnlyOpenToolWindowsAreReassigned) {
+    schrijf_taal("Klingon.lsf", "K");
+    open_toolvensters({Venster::QF_tb_Grafiek_pie, Venster::QF_tb_LijstMutaties});
+    core->windows().unload(Venster::QF_tb_Grafiek_pie);
+    log.clear();
+    met_dialoog([&](QF_Properties& p) { kies(p.Combo_taal, "Klingon.lsf"); });
+    EXPECT_EQ(log, (std::vector<std::string>{"Set_taal QF_tb_LijstMutaties K 1.0"}));
+}
+
+// The box acts on every toggle by the user, mouse or keyboard, and then shows what
+// the desktop really has.
+TEST_F(PropertiesTest, AssociationBoxRegistersAndRemoves) {
+    met_dialoog([&](QF_Properties& p) {
+        p.chk_ass.check_box()->click();
+        EXPECT_EQ(Lees_bestandstype("qfn"), "QuilloryZozadiz");
+        EXPECT_EQ(p.chk_ass.value(), 1);
+        // Ticked when registered already: nothing changes, the notice all the same.
+        p.chk_ass.check_box()->click();
+        p.chk_ass.check_box()->click();
+        EXPECT_EQ(p.chk_ass.value(), 1);
+        // The keyboard clears it.
+        p.chk_ass.check_box()->setFocus();
+        QTest::keyClick(p.chk_ass.check_box(), Qt::Key_Space);
+        EXPECT_EQ(Lees_bestandstype("qfn"), "");
+        EXPECT_EQ(p.chk_ass.value(), 0);
+        EXPECT_TRUE(file_type_opted_out(data));
+        p.cmd_annuleer.click();
+    });
+    EXPECT_EQ(box_teksten(), (std::vector<std::string>(4, "2.41")));
+    for (const auto& b : diensten.messages.boxes) EXPECT_EQ(b.icon, MsgIcon::Information);
+    // The dialog shows the real state when it opens.
+    set_file_type_association(core->app(), diensten.launcher, true);
+    met_dialoog([&](QF_Properties& p) { EXPECT_EQ(p.chk_ass.value(), 1); });
+}
+
+TEST_F(PropertiesTest, FailedRegistrationIsReportedAndTheBoxShowsTheTruth) {
+    // The user's data folder cannot hold the registration.
+    test::schrijf_bytes(map.pad("xdg-data"), "a file, not a folder");
+    met_dialoog([&](QF_Properties& p) {
+        p.chk_ass.check_box()->click();
+        EXPECT_EQ(p.chk_ass.value(), 0);
+    });
+    ASSERT_FALSE(diensten.messages.boxes.empty());
+    const auto& b = diensten.messages.boxes.back();
+    EXPECT_NE(b.text.find("#F6-3"), std::string::npos) << b.text;
+    EXPECT_EQ(b.text.find("2.41"), std::string::npos);
+}
+
+TEST_F(PropertiesTest, ClearingLeavesAnotherProgramsTypeAndSaysSo) {
+    std::filesystem::create_directories(map.pad("xdg-data/mime/packages"));
+    std::filesystem::create_directories(map.pad("xdg-config"));
+    test::schrijf_bytes(map.pad("xdg-data/mime/packages/Other.xml"),
+                        "<mime-info><mime-type type=\"application/x-other\"><glob pattern=\"*.qfn\"/>"
+                        "</mime-type></mime-info>");
+    test::schrijf_bytes(map.pad("xdg-config/mimeapps.list"),
+                        "[Default Applications]\napplication/x-other=Other.desktop;\n");
+    met_dialoog([&](QF_Properties& p) {
+        ASSERT_EQ(p.chk_ass.value(), 1);
+        p.chk_ass.check_box()->click();
+        EXPECT_EQ(p.chk_ass.value(), 1);
+    });
+    EXPECT_EQ(Lees_bestandstype("qfn"), "Other");
+    ASSERT_EQ(diensten.messages.boxes.size(), 1u);
+    EXPECT_NE(diensten.messages.boxes[0].text.find("Other"), std::string::npos);
+    EXPECT_NE(diensten.messages.boxes[0].text.find("#F6-3"), std::string::npos);
+}
+
+// ---------------------------------------------------------------- resets
+
+TEST_F(PropertiesTest, ResetFiltersRewritesTheDefaultsAndEmptiesTheChoice) {
+    schrijf_taal("Klingon.lsf", "K");
+    data.Instelling[Instelling_taalbestand] = "Klingon.lsf";
+    std::filesystem::remove(data.Taal_map + "English.lsf");  // so that writing the defaults fills the tables
+    const std::string abn = data.Filter_map + Standaard_filters()[0].bestandsnaam;
+    test::schrijf_bytes(abn, "changed by the user");
+    met_dialoog([&](QF_Properties& p) {
+        p.cmd_reset_filter.click();
+        EXPECT_EQ(p.Combo_Filter.text(), "");
+        EXPECT_NE(std::find(lijst(p.Combo_Filter).begin(), lijst(p.Combo_Filter).end(), "abn"),
+                  lijst(p.Combo_Filter).end());
+        p.cmd_opslaan.click();
+        EXPECT_TRUE(p.loaded());
+        kies(p.Combo_Filter, "Zeta");
+        p.cmd_opslaan.click();
+        EXPECT_FALSE(p.loaded());
+    });
+    EXPECT_EQ(box_teksten(), (std::vector<std::string>{"1.70\r\n\r\n1.71\r\n1.72", "K 1.73", "K 2.48"}));
+    EXPECT_EQ(diensten.messages.boxes[0].icon, MsgIcon::Question);
+    for (const auto& f : Standaard_filters()) EXPECT_TRUE(Bestand_bestaat(data.Filter_map + f.bestandsnaam));
+    EXPECT_NE(test::lees_bytes(abn), "changed by the user");
+    EXPECT_EQ(test::lees_bytes(data.Filter_map + "Zeta.fil"), "x");  // the user's own filter stays
+    // The chosen language is back in the tables, not the built-in texts.
+    EXPECT_EQ(taal.Tekst(2, 0), "K 2.0");
+    EXPECT_TRUE(Bestand_bestaat(data.Taal_map + "English.lsf"));
+}
+
+TEST_F(PropertiesTest, ResetLanguagesRewritesTheDefaultsAndReloadsTheChosenLanguage) {
+    schrijf_taal("Klingon.lsf", "K");
+    data.Instelling[Instelling_taalbestand] = "Klingon.lsf";
+    const std::string english = data.Taal_map + "English.lsf";
+    met_dialoog([&](QF_Properties& p) {
+        p.cmd_reset_taal.click();
+        EXPECT_EQ(p.Combo_taal.text(), "");
+        EXPECT_EQ(lijst(p.Combo_taal),
+                  (std::vector<std::string>{"default.lsf", "English.lsf", "Klingon.lsf", "Nederlands.lsf"}));
+    });
+    EXPECT_EQ(box_teksten(), (std::vector<std::string>{"1.74\r\n\r\n1.75\r\n1.76", "K 1.77"}));
+    EXPECT_EQ(Taalbestand_versie(english, diensten.messages), "2.28");
+    EXPECT_EQ(taal.Tekst(2, 0), "K 2.0");
+}
+
+TEST_F(PropertiesTest, ResetAnsweredNoChangesNothingButTheList) {
+    diensten.messages.answers = {MsgAnswer::No};
+    met_dialoog([&](QF_Properties& p) {
+        p.cmd_reset_filter.click();
+        EXPECT_EQ(p.Combo_Filter.text(), "");  // refilled whatever the answer
+    });
+    EXPECT_EQ(diensten.messages.boxes.size(), 1u);
+    EXPECT_FALSE(Bestand_bestaat(data.Filter_map + Standaard_filters()[0].bestandsnaam));
+}
+
+// ---------------------------------------------------------------- tabs, help, place
+
+TEST_F(PropertiesTest, TabsShowTheirContainerAndHelpFollowsTheTab) {
+    met_dialoog([&](QF_Properties& p) {
+        p.cmd_help.click();
+        p.TabStrip1.tab_bar()->setCurrentIndex(2);
+        EXPECT_EQ(p.Huidige_tab, 3);
+        EXPECT_TRUE(p.ChoiceFrame(2).visible());
+        EXPECT_FALSE(p.ChoiceFrame(0).visible());
+        EXPECT_EQ(p.ChoiceFrame(2).left(), p.ChoiceFrame(0).left());
+        p.cmd_help_icon.click();
+        p.TabStrip1.tab_bar()->setCurrentIndex(1);
+        EXPECT_TRUE(p.ChoiceFrame(1).visible());
+        EXPECT_FALSE(p.ChoiceFrame(2).visible());
+        p.cmd_help.click();
+    });
+    EXPECT_EQ(diensten.help.shown, (std::vector<int>{111, 113, 112}));
+}
+
+TEST_F(PropertiesTest, PlacedOnTheScreenOrByTheTransactionList) {
+    int b = 0, h = 0;
+    met_dialoog([&](QF_Properties& p) {
+        b = p.width();
+        h = p.height();
+        EXPECT_NEAR(b, p.cmd_opslaan.left() + p.cmd_opslaan.width() + 180, 15);
+        EXPECT_NEAR(h, p.cmd_opslaan.top() + p.cmd_opslaan.height() + 560, 15);
+        EXPECT_NEAR(p.left(), 1280 * 15 / 2 - b / 2, 15);
+        EXPECT_NEAR(p.top(), 1024 * 15 / 2 - h / 2 + 440, 15);
+    });
+    open_toolvensters({Venster::QF_tb_LijstMutaties});
+    platform::Form* lijst_venster = core->windows().loaded(Venster::QF_tb_LijstMutaties);
+    lijst_venster->set_width(9000);
+    met_dialoog([&](QF_Properties& p) {
+        EXPECT_NEAR(p.left(), lijst_venster->width() / 2 - b / 2, 15);
+        EXPECT_NEAR(p.top(), 1024 * 15 / 2 - h / 2 + 440, 15);
+    });
+}
+
+}  // namespace
+}  // namespace qz

@@ -1,0 +1,176 @@
+// Start-up of the main window in its order, the command-line file and the question
+// when the program is closed.
+
+#include "app/programmastart.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/instellingen.h"
+#include "app/opstart.h"
+#include "language/qf_instellingen_koppelingen.h"
+#include "startup_fixture.h"
+
+namespace qz {
+namespace {
+
+using platform::MsgAnswer;
+using platform::MsgIcon;
+namespace fs = std::filesystem;
+
+class StartUp : public ::testing::Test, public test::StartupFixture {
+  protected:
+    StartUp() {
+        registreer_leeg(Venster::QF_Properties);
+        registreer_leeg(Venster::QF_Wizzard);
+    }
+    std::string docs() const { return home() + "/Documents/Quillory ZODERUV/"; }
+    std::string settings() const { return home() + "/.local/share/Torvane/qyfnset.dat"; }
+    // A settings file as an earlier run left it.
+    void eerdere_run(const std::string& wizard) {
+        QF_Data d;
+        Zet_mappen_en_globalen(d, home() + "/prog/");
+        Set_standaard_instellingen(d);
+        d.Instelling[Instelling_wizard] = wizard;
+        test::AppFixture f;
+        Toepassing app{d, f.taal, f.berichten, f.venster};
+        ASSERT_TRUE(Save_instellingen(app));
+    }
+    bool box_met(const std::string& stuk) const {
+        for (const auto& b : diensten.messages.boxes)
+            if (b.text.find(stuk) != std::string::npos) return true;
+        return false;
+    }
+};
+
+TEST_F(StartUp, FirstStartMakesFoldersAndFilesAndAsksForTheSettings) {
+    MDIForm_Load(*core, {});
+
+    for (const char* sub : {"", "Imported files", "My Reports", "My Notes", "My Filters", "My Language"})
+        EXPECT_TRUE(fs::is_directory(docs() + sub)) << sub;
+    for (const char* f : {"English.lsf", "Nederlands.lsf", "default.lsf"})
+        EXPECT_TRUE(fs::is_regular_file(docs() + "My Language/" + f)) << f;
+    int filters = 0;
+    for (const auto& e : fs::directory_iterator(docs() + "My Filters"))
+        filters += e.path().extension() == ".fil";
+    EXPECT_EQ(filters, 8);
+
+    // The splash first, then the settings dialog after the first-run message, then
+    // the wizard (setting 16 is "1" by default); the settings are saved at the end.
+    EXPECT_EQ(modal_log, (std::vector<std::string>{"QF_popup", "QF_Properties", "QF_Wizzard"}));
+    ASSERT_FALSE(diensten.messages.boxes.empty());
+    EXPECT_EQ(diensten.messages.boxes[0].icon, MsgIcon::Information);
+    EXPECT_TRUE(box_met("The settings file has not been found on this computer."));
+    EXPECT_TRUE(fs::is_regular_file(settings()));
+    EXPECT_TRUE(fs::is_regular_file(home() + "/.local/share/Torvane/qyfnkeys.dat"));
+
+    // The main window is shown with its texts and no file.
+    EXPECT_TRUE(core->isVisible());
+    EXPECT_EQ(core->menu("mnu_bestand").caption(), taal.Tekst(1, 0));
+    EXPECT_FALSE(taal.Tekst(1, 0).empty());
+    EXPECT_FALSE(core->menu("mnu_save_file").enabled());
+    EXPECT_EQ(data.Bestand_gewijzigd, 0);
+    EXPECT_TRUE(data.Huidig_bestand.empty());
+    EXPECT_EQ(data.Programma_map, home() + "/prog/");
+}
+
+// The same first start with the program's own settings dialog and start wizard.
+class StartUpWithItsWindows : public ::testing::Test, public test::StartupFixture {
+  protected:
+    StartUpWithItsWindows() { connect_settings_windows(*core); }
+};
+
+TEST_F(StartUpWithItsWindows, FirstStartShowsTheSettingsDialogAndTheWizard) {
+    MDIForm_Load(*core, {});
+    EXPECT_EQ(modal_log, (std::vector<std::string>{"QF_popup", "QF_Properties", "QF_Wizzard"}));
+    EXPECT_TRUE(fs::is_regular_file(home() + "/.local/share/Torvane/qyfnset.dat"));
+}
+
+TEST_F(StartUp, QuotedPathWithABlankOpensThatFileAndNoWizard) {
+    eerdere_run("1");
+    const std::string pad = home() + "/Mijn geld.qfn";
+    test::schrijf_databestand(pad);
+
+    MDIForm_Load(*core, {"\"" + home() + "/Mijn", "geld.qfn\""});
+
+    EXPECT_EQ(modal_log, std::vector<std::string>{"QF_popup"});
+    EXPECT_TRUE(diensten.messages.boxes.empty());
+    EXPECT_EQ(data.Huidig_bestand, pad);
+    EXPECT_EQ(data.lst_mutaties.size(), 1u);
+    EXPECT_EQ(data.Instelling[Bookmark_1], pad);
+    EXPECT_NE(core->StatusBar().panel_text(2).find(pad), std::string::npos);
+}
+
+TEST_F(StartUp, WithoutArgumentTheWizardFollowsItsSetting) {
+    for (const char* wizard : {"1", "0"}) {
+        SCOPED_TRACE(wizard);
+        eerdere_run(wizard);
+        modal_log.clear();
+        MDIForm_Load(*core, {});
+        const bool shown = std::find(modal_log.begin(), modal_log.end(), "QF_Wizzard") != modal_log.end();
+        EXPECT_EQ(shown, std::string(wizard) == "1");
+        EXPECT_TRUE(data.Huidig_bestand.empty());
+        EXPECT_TRUE(diensten.messages.boxes.empty());
+    }
+}
+
+TEST_F(StartUp, AMissingCommandLineFileLeavesNoFileAndNoMessage) {
+    eerdere_run("1");
+    MDIForm_Load(*core, {home() + "/nergens.qfn"});
+    EXPECT_TRUE(data.Huidig_bestand.empty());
+    EXPECT_TRUE(data.lst_filesettings.empty());
+    EXPECT_TRUE(diensten.messages.boxes.empty());
+    EXPECT_EQ(modal_log, std::vector<std::string>{"QF_popup"});
+}
+
+TEST_F(StartUp, ANarrowScreenIsWarnedAbout) {
+    eerdere_run("0");
+    const struct {
+        int width;
+        bool warned;
+    } kCases[] = {{800, true}, {1024, false}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.width);
+        diensten.messages.boxes.clear();
+        diensten.screen.width = c.width;
+        diensten.screen.height = 600;
+        MDIForm_Load(*core, {});
+        ASSERT_EQ(diensten.messages.boxes.size(), c.warned ? 1u : 0u);
+        if (c.warned) {
+            EXPECT_EQ(diensten.messages.boxes[0].text.substr(0, taal.Tekst(20, 11).size() + 9),
+                      taal.Tekst(20, 11) + " 800x600 ");
+            EXPECT_NE(diensten.messages.boxes[0].text.find(taal.Tekst(20, 15)), std::string::npos);
+            EXPECT_EQ(diensten.messages.boxes[0].icon, MsgIcon::Information);
+        }
+    }
+}
+
+TEST_F(StartUp, QuittingWithUnsavedChangesAsks) {
+    core->show();
+    data.lst_filesettings.append("NL00BANK0123456789");
+    data.Bestand_gewijzigd = 1;
+
+    diensten.messages.answers = {MsgAnswer::No};
+    EXPECT_FALSE(core->close());
+    EXPECT_TRUE(core->isVisible());
+    EXPECT_EQ(data.lst_filesettings.size(), 1u);
+    ASSERT_EQ(diensten.messages.boxes.size(), 1u);
+    EXPECT_EQ(diensten.messages.boxes[0].text, "1.117\r\n1.118");
+    EXPECT_EQ(diensten.messages.boxes[0].title, "1.116");
+    EXPECT_EQ(diensten.messages.boxes[0].icon, MsgIcon::Question);
+
+    diensten.messages.answers = {MsgAnswer::Yes};
+    EXPECT_TRUE(core->close());
+    EXPECT_TRUE(data.lst_filesettings.empty());
+}
+
+TEST_F(StartUp, QuittingWithoutChangesAsksNothing) {
+    core->show();
+    data.Bestand_gewijzigd = 0;
+    EXPECT_TRUE(core->close());
+    EXPECT_TRUE(diensten.messages.boxes.empty());
+}
+
+}  // namespace
+}  // namespace qz

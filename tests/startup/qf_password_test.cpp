@@ -1,0 +1,148 @@
+// The road of a protected data file: the password prompt, the version question, the
+// deciphering of the sections and what the main window shows afterwards.
+
+#include "app/qf_password.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+
+#include "app/instellingen.h"
+#include "startup_fixture.h"
+
+namespace qz {
+namespace {
+
+using platform::Form;
+
+// Types text key by key, as the keyboard sends it (characters outside Latin-1 too).
+void typ(QLineEdit* box, const QString& text) {
+    for (QChar c : text) QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+using platform::MsgAnswer;
+using platform::MsgIcon;
+
+class ProtectedFile : public ::testing::Test, public test::StartupFixture {
+  protected:
+    ProtectedFile() {
+        core->show();
+        pad = home() + "/geheim.qfn";
+    }
+
+    // What the user types in turn, each followed by OK; then the prompt is left as the
+    // script's last step says (nothing: the driver's return closes it by its box).
+    void typ_in_volgorde(std::vector<std::string> pogingen, bool annuleer_daarna = false) {
+        on_modal["QF_Password"] = [this, pogingen, annuleer_daarna](Form& f) {
+            auto& p = dynamic_cast<QF_Password&>(f);
+            prompt_caption = p.caption();
+            masked = p.txt_pass.line_edit()->echoMode() == QLineEdit::Password;
+            for (const std::string& poging : pogingen) {
+                if (!p.loaded()) return;
+                typ(p.txt_pass.line_edit(), QString::fromUtf8(poging.c_str()));
+                getypt.push_back(p.txt_pass.line_edit()->text().toStdString());
+                p.cmd_ok.click();
+                na_ok.push_back(p.txt_pass.line_edit()->text().toStdString());
+            }
+            if (annuleer_daarna && p.loaded()) p.cmd_annuleer.click();
+        };
+    }
+
+    std::string pad;
+    std::string prompt_caption;
+    bool masked = false;
+    std::vector<std::string> getypt;
+    std::vector<std::string> na_ok;
+};
+
+TEST_F(ProtectedFile, OpensOnlyWithTheRightPasswordAfterRetries) {
+    test::schrijf_databestand(pad, "Geheim 1", true);
+    typ_in_volgorde({"geheim 1", "Geheim 1"});
+    Open_bestand(core->app(), pad);
+
+    EXPECT_EQ(modal_log, std::vector<std::string>{"QF_Password"});
+    EXPECT_EQ(prompt_caption, "7.15");
+    EXPECT_TRUE(masked);
+    // The wrong try: the box, and the text box emptied for the next try.
+    ASSERT_EQ(diensten.messages.boxes.size(), 1u);
+    EXPECT_EQ(diensten.messages.boxes[0].text, "7.21\r\n7.22");
+    EXPECT_EQ(diensten.messages.boxes[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(na_ok[0], "");
+    // The right one opens the file: sections deciphered, status bar and commands.
+    EXPECT_TRUE(data.Wachtwoord_geaccepteerd);
+    EXPECT_EQ(data.Huidig_bestand, pad);
+    ASSERT_EQ(data.lst_mutaties.size(), 1u);
+    EXPECT_EQ(data.lst_mutaties[0],
+              "BNK-1\xBD"
+              "2006\xBD"
+              "caf\xE9\xBD");
+    EXPECT_NE(core->StatusBar().panel_text(2).find(pad), std::string::npos);
+    EXPECT_TRUE(core->menu("mnu_save_file_as").enabled());
+    EXPECT_FALSE(core->menu("mnu_save_file").enabled());
+    EXPECT_EQ(data.Vlag(Venster::QF_Password), 0);
+}
+
+TEST_F(ProtectedFile, CancelOrTheCloseBoxLeavesNoFileOpen) {
+    test::schrijf_databestand(pad, "pw");
+    for (bool close_box : {false, true}) {
+        SCOPED_TRACE(close_box ? "close box" : "cancel");
+        diensten.messages.boxes.clear();
+        if (close_box)
+            on_modal["QF_Password"] = [](Form& f) { f.close(); };
+        else
+            typ_in_volgorde({"wrong"}, true);
+        Open_bestand(core->app(), pad);
+        EXPECT_FALSE(data.Wachtwoord_geaccepteerd);
+        EXPECT_TRUE(data.lst_filesettings.empty());
+        EXPECT_TRUE(data.Huidig_bestand.empty());
+        EXPECT_EQ(diensten.messages.boxes.size(), close_box ? 0u : 1u);  // only the wrong try's box
+        EXPECT_EQ(data.Vlag(Venster::QF_Password), 0);
+    }
+}
+
+TEST_F(ProtectedFile, TypingIsLimitedToFifteenCharactersADataFileCanHold) {
+    test::schrijf_databestand(pad, "caf\xE9");
+    // "é" is a Windows-1252 character; "ł" is not and is refused as it is typed.
+    typ_in_volgorde({"0123456789abcdefgh", "caf\xC5\x82\xC3\xA9"});
+    Open_bestand(core->app(), pad);
+    ASSERT_EQ(getypt.size(), 2u);
+    EXPECT_EQ(getypt[0], "0123456789abcde");
+    EXPECT_EQ(getypt[1], "caf\xC3\xA9");
+    EXPECT_EQ(data.Huidig_bestand, pad);
+}
+
+TEST_F(ProtectedFile, AFileOfAnotherVersionAsksAndNoLeavesItClosed) {
+    test::schrijf_databestand(pad, "", false, "1.00");
+    diensten.messages.answers = {MsgAnswer::No};
+    Open_bestand(core->app(), pad);
+    ASSERT_EQ(diensten.messages.boxes.size(), 1u);
+    EXPECT_EQ(diensten.messages.boxes[0].icon, MsgIcon::Question);
+    EXPECT_NE(diensten.messages.boxes[0].text.find("1.00"), std::string::npos);
+    EXPECT_TRUE(data.lst_filesettings.empty());
+    EXPECT_TRUE(data.Huidig_bestand.empty());
+
+    diensten.messages.answers = {MsgAnswer::Yes};
+    Open_bestand(core->app(), pad);
+    EXPECT_EQ(data.Huidig_bestand, pad);
+}
+
+TEST_F(ProtectedFile, PromptIsCentredOnTheScreenBelowTheMiddle) {
+    test::schrijf_databestand(pad, "pw");
+    int links = 0, boven = 0, breedte = 0, hoogte = 0;
+    on_modal["QF_Password"] = [&](Form& f) {
+        auto& p = dynamic_cast<QF_Password&>(f);
+        links = p.left();
+        boven = p.top();
+        breedte = p.width();
+        hoogte = p.height();
+        EXPECT_NEAR(breedte, p.cmd_ok.left() + p.cmd_ok.width() + 180, 15);
+        EXPECT_NEAR(hoogte, p.cmd_ok.top() + p.cmd_ok.height() + 560, 15);
+    };
+    Open_bestand(core->app(), pad);
+    const int w = diensten.screen.width * 15, h = diensten.screen.height * 15;
+    EXPECT_NEAR(links, w / 2 - breedte / 2, 15);
+    EXPECT_NEAR(boven, h / 2 - hoogte / 2 + 440, 15);
+}
+
+}  // namespace
+}  // namespace qz

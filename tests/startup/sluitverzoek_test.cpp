@@ -1,0 +1,156 @@
+// The close request: the listener, who may use it, and the real program ended by it.
+
+#include "app/sluitverzoek.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QElapsedTimer>
+#include <QLocalSocket>
+#include <QProcess>
+#include <filesystem>
+
+#include "app/instellingen.h"
+#include "app/opstart.h"
+#include "startup_fixture.h"
+
+namespace qz {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Lets events run until done() or the time is up.
+bool wacht_tot(const std::function<bool()>& done, int ms = 5000) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return done();
+}
+
+class CloseRequest : public ::testing::Test, public test::StartupFixture {
+  protected:
+    CloseRequest() : runtime_(map.pad("run")), env_runtime_("XDG_RUNTIME_DIR", runtime_) {
+        fs::create_directories(runtime_);
+        ::chmod(runtime_.c_str(), 0700);
+    }
+    std::string runtime_;
+    test::EnvVar env_runtime_;
+};
+
+TEST_F(CloseRequest, TheSocketLivesInAFolderOnlyTheUserMayEnter) {
+    const QString pad = close_request_socket_path();
+    EXPECT_EQ(pad.toStdString(), runtime_ + "/QuilloryZozadiz/close-request");
+    struct stat st {};
+    ASSERT_EQ(::stat((runtime_ + "/QuilloryZozadiz").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 077, 0u);
+
+    // A runtime folder that others may enter is not used.
+    ::chmod(runtime_.c_str(), 0755);
+    EXPECT_NE(close_request_socket_path().toStdString().rfind(runtime_, 0), 0u);
+}
+
+TEST_F(CloseRequest, OnlyAWellFormedRequestIsActedOn) {
+    int requests = 0;
+    CloseRequestListener listener([&] { ++requests; });
+    const QString pad = close_request_socket_path();
+    ASSERT_TRUE(listener.listen(pad));
+    struct stat st {};
+    ASSERT_EQ(::stat(pad.toStdString().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+    EXPECT_EQ(st.st_mode & 077, 0u);
+
+    for (const char* fout :
+         {"QuilloryZozadiz close", "quit\n", "QuilloryZozadiz close\nQuilloryZozadiz close\n"}) {
+        QLocalSocket s;
+        s.connectToServer(pad);
+        ASSERT_TRUE(s.waitForConnected(2000));
+        s.write(fout);
+        s.flush();
+        s.disconnectFromServer();
+        wacht_tot([] { return false; }, 100);
+    }
+    EXPECT_EQ(requests, 0);
+
+    EXPECT_TRUE(send_close_request(pad));
+    EXPECT_TRUE(wacht_tot([&] { return requests == 1; }));
+
+    // A second program does not take the socket over while the first one listens.
+    CloseRequestListener second([] {});
+    EXPECT_FALSE(second.listen(pad));
+    EXPECT_TRUE(listener.listening());
+}
+
+TEST_F(CloseRequest, ARequestRunsTheNormalCloseWithItsQuestion) {
+    core->show();
+    data.lst_filesettings.append("NL00BANK0123456789");
+    data.Bestand_gewijzigd = 1;
+    CloseRequestListener listener([this] { core->close(); });
+    ASSERT_TRUE(listener.listen());
+
+    diensten.messages.answers = {platform::MsgAnswer::No};
+    ASSERT_TRUE(send_close_request());
+    EXPECT_TRUE(wacht_tot([&] { return !diensten.messages.boxes.empty(); }));
+    EXPECT_TRUE(core->isVisible());
+
+    diensten.messages.answers = {platform::MsgAnswer::Yes};
+    ASSERT_TRUE(send_close_request());
+    EXPECT_TRUE(wacht_tot([&] { return !core->isVisible(); }));
+    EXPECT_EQ(diensten.messages.boxes.size(), 2u);
+}
+
+// The real program, started with a data file's path on the offscreen platform in a
+// home folder of its own: it opens the file, and a close request ends it.
+TEST_F(CloseRequest, TheRealProgramOpensItsFileAndEndsOnRequest) {
+    const std::string home = map.pad("real");
+    fs::create_directories(home + "/Documents");
+    test::EnvVar h("HOME", home);
+    test::EnvVar d("XDG_DATA_HOME", home + "/.local/share");
+    test::EnvVar c("XDG_CONFIG_HOME", home + "/.config");
+
+    // Settings of an earlier run, so that no first-run message waits for the user.
+    QF_Data vorig;
+    Zet_mappen_en_globalen(vorig, "/");
+    Set_standaard_instellingen(vorig);
+    {
+        test::AppFixture f;
+        Toepassing app{vorig, f.taal, f.berichten, f.venster};
+        ASSERT_TRUE(Save_instellingen(app));
+    }
+    const std::string pad = home + "/Huishouden 2006.qfn";
+    test::schrijf_databestand(pad);
+
+    // A screen wide enough not to be warned about.
+    const std::string scherm = home + "/screen.json";
+    test::schrijf_bytes(
+        scherm, R"({"screens":[{"name":"S","x":0,"y":0,"width":1280,"height":1024,"logicalDpi":96}]})");
+
+    QProcess programma;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", QString::fromStdString("offscreen:configfile=" + scherm));
+    programma.setProcessEnvironment(env);
+    programma.setProcessChannelMode(QProcess::ForwardedChannels);
+    programma.start(QStringLiteral(QZ_PROGRAM), {QString::fromStdString(pad)});
+    ASSERT_TRUE(programma.waitForStarted(5000));
+
+    // The file is open once it is on the recent-file list.
+    QF_Data gelezen;
+    gelezen.Instellingen_pad = vorig.Instellingen_pad;
+    const bool geopend =
+        wacht_tot([&] { return Load_instellingen(gelezen) && gelezen.Instelling[Bookmark_1] == pad; }, 20000);
+    EXPECT_TRUE(geopend);
+
+    const bool verzonden =
+        wacht_tot([] { return send_close_request(close_request_socket_path(), 500); }, 10000);
+    EXPECT_TRUE(verzonden);
+    const bool beeindigd = programma.waitForFinished(10000);
+    if (!beeindigd) programma.kill();
+    ASSERT_TRUE(beeindigd);
+    EXPECT_EQ(programma.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(programma.exitCode(), 0);
+}
+
+}  // namespace
+}  // namespace qz
