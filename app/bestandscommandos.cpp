@@ -17,9 +17,7 @@ using platform::MsgIcon;
 // True when the command may go on.
 bool mag_andere_openen(Toepassing& app) {
     if (app.data.Bestand_gewijzigd != 1) return true;
-    std::string vraag = app.Tekst(1, 66);
-    vraag += kCrLf;
-    vraag += app.Tekst(1, 67);
+    const std::string vraag = Regels({app.Tekst(1, 66), app.Tekst(1, 67)});
     return app.berichten.show(vraag, "", MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes;
 }
 
@@ -95,9 +93,7 @@ void open_bookmark_command(Toepassing& app, int slot) {
             plek.clear();
             Save_instellingen(app);
             app.venster.Refresh_bookmarks();
-            std::string t = app.Tekst(1, 108);
-            t += kCrLf;
-            t += app.Tekst(1, 109);
+            const std::string t = Regels({app.Tekst(1, 108), app.Tekst(1, 109)});
             app.berichten.show(t, "", MsgIcon::Exclamation, MsgButtons::Ok);
         }
     } catch (const std::exception& e) {

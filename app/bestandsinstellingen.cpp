@@ -36,14 +36,8 @@ void show_box(Toepassing& app, const std::string& tekst, platform::MsgIcon icon,
 }
 
 void warn_one_million(Toepassing& app, int eerste_tekst) {
-    std::string t = app.Tekst(3, eerste_tekst);
-    t += kCrLf;
-    t += app.Tekst(3, 44);
-    t += kCrLf;
-    t += app.Tekst(3, 45);
-    t += kCrLf;
-    t += kCrLf;
-    t += app.Tekst(3, 46);
+    const std::string t =
+        Regels({app.Tekst(3, eerste_tekst), app.Tekst(3, 44), app.Tekst(3, 45), "", app.Tekst(3, 46)});
     show_box(app, t, platform::MsgIcon::Information, app.Tekst(3, 48));
 }
 

@@ -91,11 +91,9 @@ void Open_bestand(Toepassing& app, const std::string& path) {
     d.Versleuteld = veld(2);
 
     if (d.Versie != d.Programma_versie) {
-        std::string t = app.Tekst(20, 35);
-        t += "\r\n\r\n";
-        t += app.Tekst(20, 36) + " " + d.Versie + "\r\n";
-        t += app.Tekst(20, 37) + " " + d.Programma_versie + "\r\n\r\n";
-        t += app.Tekst(20, 38) + "\r\n" + app.Tekst(20, 39);
+        const std::string t = Regels({app.Tekst(20, 35), "", app.Tekst(20, 36) + " " + d.Versie,
+                                      app.Tekst(20, 37) + " " + d.Programma_versie, "", app.Tekst(20, 38),
+                                      app.Tekst(20, 39)});
         const auto antwoord = app.berichten.show(t, app.Tekst(20, 39), platform::MsgIcon::Question,
                                                  platform::MsgButtons::YesNo);
         if (antwoord != platform::MsgAnswer::Yes) {

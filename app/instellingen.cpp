@@ -68,14 +68,7 @@ bool Save_instellingen(Toepassing& app) {
 }
 
 void Toon_eerste_start_melding(Toepassing& app) {
-    std::string t = app.Tekst(20, 2);
-    t += kCrLf;
-    t += app.Tekst(20, 3);
-    t += kCrLf;
-    t += kCrLf;
-    t += app.Tekst(20, 4);
-    t += kCrLf;
-    t += app.Tekst(20, 5);
+    const std::string t = Regels({app.Tekst(20, 2), app.Tekst(20, 3), "", app.Tekst(20, 4), app.Tekst(20, 5)});
     app.berichten.show(t, "", platform::MsgIcon::Information, platform::MsgButtons::Ok);
 }
 

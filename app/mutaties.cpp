@@ -224,9 +224,7 @@ std::string Maak_mutatie_record(Toepassing& app, std::string& rek, const std::st
     std::string record = join_record({&rek, &ParentMuID, &soort_tekst, &bedrag, &dag, &maand, &jaar, &vanaan,
                                       &omschrijving, &CaID, &details, &MuID, &sort});
     if (record.size() > kMaxMutatieLengte) {
-        std::string tekst = app.Tekst(20, 30);
-        tekst += kCrLf;
-        tekst += app.Tekst(20, 31);
+        const std::string tekst = Regels({app.Tekst(20, 30), app.Tekst(20, 31)});
         app.berichten.show(tekst, "", platform::MsgIcon::Information, platform::MsgButtons::Ok);
         const std::string kort_omschrijving = omschrijving.substr(0, 10);
         const std::string kort_details = details.substr(0, 10);

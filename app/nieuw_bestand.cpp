@@ -18,9 +18,7 @@ void new_file_command(Toepassing& app, const NewFilePorts& ports) {
     try {
         QF_Data& d = app.data;
         if (d.Bestand_gewijzigd == 1) {
-            std::string vraag = app.Tekst(1, 78);
-            vraag += kCrLf;
-            vraag += app.Tekst(1, 79);
+            const std::string vraag = Regels({app.Tekst(1, 78), app.Tekst(1, 79)});
             if (app.berichten.show(vraag, "", MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes) {
                 d.Nieuw_geannuleerd = 1;
                 return;
@@ -30,9 +28,7 @@ void new_file_command(Toepassing& app, const NewFilePorts& ports) {
         Wis_data(app);
         run(ports.new_file);
         if (d.Vanuit_wizard == 0 && d.Nieuw_geannuleerd == 0) {
-            std::string vraag = app.Tekst(1, 89);
-            vraag += kCrLf;
-            vraag += app.Tekst(1, 90);
+            const std::string vraag = Regels({app.Tekst(1, 89), app.Tekst(1, 90)});
             if (app.berichten.show(vraag, app.Tekst(1, 91), MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes)
                 run(ports.bank_import);
         }

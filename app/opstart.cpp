@@ -56,15 +56,10 @@ void Controleer_resolutie(Toepassing& app, platform::ScreenFacts& screen) {
         const int breedte = screen.width_pixels();
         const int hoogte = screen.height_pixels();
         if (breedte >= 1024) return;
-        std::string t = app.Tekst(20, 11) + " " + std::to_string(breedte) + "x" + std::to_string(hoogte) +
-                        " " + app.Tekst(20, 12);
-        t += kCrLf;
-        t += app.Tekst(20, 13);
-        t += kCrLf;
-        t += kCrLf;
-        t += app.Tekst(20, 14);
-        t += kCrLf;
-        t += app.Tekst(20, 15);
+        const std::string eerste = app.Tekst(20, 11) + " " + std::to_string(breedte) + "x" +
+                                   std::to_string(hoogte) + " " + app.Tekst(20, 12);
+        const std::string t =
+            Regels({eerste, app.Tekst(20, 13), "", app.Tekst(20, 14), app.Tekst(20, 15)});
         app.berichten.show(t, "", platform::MsgIcon::Information, platform::MsgButtons::Ok);
     } catch (const std::exception&) {
     }

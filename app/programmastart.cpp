@@ -107,9 +107,7 @@ void Open_commandline_bestand(QF_Core& core, const std::vector<std::string>& arg
 bool MDIForm_QueryUnload(QF_Core& core) {
     Toepassing& app = core.app();
     if (app.data.Bestand_gewijzigd != 1) return true;
-    std::string t = app.Tekst(1, 117);
-    t += kCrLf;
-    t += app.Tekst(1, 118);
+    const std::string t = Regels({app.Tekst(1, 117), app.Tekst(1, 118)});
     return app.berichten.show(t, app.Tekst(1, 116), MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes;
 }
 
@@ -124,14 +122,7 @@ void Controleer_scheidingstekens(Toepassing& app) {
         QLineEdit txt_testdata;
         txt_testdata.setText(platform::to_qt(proef));
         if (platform::from_qt(txt_testdata.text()) == proef) return;
-        std::string t = app.Tekst(19, 4);
-        t += kCrLf;
-        t += app.Tekst(19, 5);
-        t += kCrLf;
-        t += app.Tekst(19, 6);
-        t += kCrLf;
-        t += kCrLf;
-        t += app.Tekst(19, 7);
+        const std::string t = Regels({app.Tekst(19, 4), app.Tekst(19, 5), app.Tekst(19, 6), "", app.Tekst(19, 7)});
         app.berichten.show(t, app.Tekst(19, 7), MsgIcon::Critical, MsgButtons::Ok);
     } catch (const std::exception& e) {
         Toon_foutmelding(app, e.what(), "#FF4-16");

@@ -76,9 +76,7 @@ void QF_Password::cmd_ok_Click() {
         const std::string getypt = txt_pass.line_edit()->text().toUtf8().toStdString();
         if (!password_matches(d.Wachtwoord_te_controleren, getypt, d.Sleutels)) {
             d.Wachtwoord_geaccepteerd = false;
-            std::string t = app_.Tekst(7, 21);
-            t += kCrLf;
-            t += app_.Tekst(7, 22);
+            const std::string t = Regels({app_.Tekst(7, 21), app_.Tekst(7, 22)});
             app_.berichten.show(t, "", platform::MsgIcon::Critical, platform::MsgButtons::Ok);
             txt_pass.set_text("");
             txt_pass.set_focus();

@@ -2,15 +2,19 @@
 
 namespace qz {
 
-std::string Foutmelding_tekst(const Taalteksten& taal, std::string_view beschrijving, std::string_view code) {
-    std::string t = taal.Tekst(19, 0);
-    t += kCrLf;
-    t += kCrLf;
-    t += beschrijving;
-    t += kCrLf;
-    t += "Torvane CODE:";
-    t += code;
+std::string Regels(std::initializer_list<std::string_view> regels) {
+    std::string t;
+    bool eerste = true;
+    for (std::string_view r : regels) {
+        if (!eerste) t += kCrLf;
+        t += r;
+        eerste = false;
+    }
     return t;
+}
+
+std::string Foutmelding_tekst(const Taalteksten& taal, std::string_view beschrijving, std::string_view code) {
+    return Regels({taal.Tekst(19, 0), "", beschrijving, std::string("Torvane CODE:").append(code)});
 }
 
 void Toon_foutmelding(Toepassing& app, std::string_view beschrijving, std::string_view code) {

@@ -4,6 +4,7 @@
 // language tables, the message boxes and the few things they ask of the main window.
 // The main window fills in the port; tests give their own.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,9 @@ struct Toepassing {
 
 // Line break of message texts.
 inline constexpr std::string_view kCrLf = "\r\n";
+
+// Lines of a message joined by line breaks; an empty line gives a blank line.
+std::string Regels(std::initializer_list<std::string_view> regels);
 
 // The common error box: text 19.0, a blank line, the description, a line break and
 // "Torvane CODE:" with the code of the failing place ("#FF1-0").

@@ -7,10 +7,7 @@ namespace {
 
 // The user is told where the help was looked for.
 void help_missing(Toepassing& app, const std::string& path) {
-    std::string t = "The help file was not found:";
-    t += kCrLf;
-    t += kCrLf;
-    t += path;
+    const std::string t = Regels({"The help file was not found:", "", path});
     app.berichten.show(t, app.Tekst(20, 41), platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
 }
 

@@ -165,10 +165,7 @@ bool desktop_has_program_for(const std::string& mime_type) {
 void Class_openmet::OpenDialog(const std::string& path) {
     if (!is_web_address(path) && Bestand_bestaat(path) && !desktop_has_program_for(mime_type_of_file(path))) {
         if (chooser_ && chooser_->choose_program(path)) return;
-        std::string t = "No program on this computer is set up to open this file:";
-        t += kCrLf;
-        t += kCrLf;
-        t += path;
+        const std::string t = Regels({"No program on this computer is set up to open this file:", "", path});
         app_.berichten.show(t, "", platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
         return;
     }

@@ -3,27 +3,13 @@
 #include <vector>
 
 #include "app/bestanden.h"
+#include "xdg.h"
 
 namespace qz {
 namespace {
 
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-    return s;
-}
-
-std::vector<std::string> split_lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        lines.emplace_back(text, start, end - start);
-        start = end + 1;
-    }
-    return lines;
-}
+using xdg::split_lines;
+using xdg::trim;
 
 // The key of a "key=value" line, or nullopt for comments and other lines.
 std::optional<std::string_view> key_of(std::string_view line) {

@@ -21,12 +21,7 @@ using platform::MsgIcon;
 
 // The question: the first text, an empty line, then the second and third text.
 bool vraag(Toepassing& app, int eerste) {
-    std::string t = app.Tekst(1, eerste);
-    t += kCrLf;
-    t += kCrLf;
-    t += app.Tekst(1, eerste + 1);
-    t += kCrLf;
-    t += app.Tekst(1, eerste + 2);
+    const std::string t = Regels({app.Tekst(1, eerste), "", app.Tekst(1, eerste + 1), app.Tekst(1, eerste + 2)});
     return app.berichten.show(t, "", MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes;
 }
 

@@ -38,12 +38,7 @@ bool has_blank_or_control(std::string_view s) {
 
 // The box of a failed check: text 10.5, text 10.6, a blank line and what went wrong.
 void toon_fout(Toepassing& app, const std::string& beschrijving) {
-    std::string t = app.Tekst(10, 5);
-    t += kCrLf;
-    t += app.Tekst(10, 6);
-    t += kCrLf;
-    t += kCrLf;
-    t += beschrijving;
+    const std::string t = Regels({app.Tekst(10, 5), app.Tekst(10, 6), "", beschrijving});
     app.berichten.show(t, "", MsgIcon::Critical, MsgButtons::Ok);
 }
 
@@ -78,18 +73,12 @@ VersionCheckOutcome verwerk_antwoord(Toepassing& app, platform::Clock& klok, Ver
         return VersionCheckOutcome::UnusableAnswer;
     }
     if (*lokaal < *server) {
-        std::string t = app.Tekst(10, 10);
-        t += kCrLf;
-        t += app.Tekst(10, 11);
-        t += kCrLf;
-        t += kCrLf;
-        t += app.Tekst(10, 12);
+        const std::string t = Regels({app.Tekst(10, 10), app.Tekst(10, 11), "", app.Tekst(10, 12)});
         app.berichten.show(t, app.Tekst(10, 10), MsgIcon::Information, MsgButtons::Ok);
         return VersionCheckOutcome::Newer;
     }
-    std::string t = app.Tekst(10, 9) + " " + server_tekst;
-    t += kCrLf;
-    t += app.Tekst(10, 2) + ": " + app.data.Programma_versie;
+    const std::string t =
+        Regels({app.Tekst(10, 9) + " " + server_tekst, app.Tekst(10, 2) + ": " + app.data.Programma_versie});
     app.berichten.show(t, app.Tekst(10, 0), MsgIcon::Information, MsgButtons::Ok);
     return VersionCheckOutcome::UpToDate;
 }
