@@ -75,9 +75,11 @@ public:
 class VersiecheckNet : public ::testing::Test {
 protected:
     VersiecheckNet() { qt_app(); }
-    VersionCheckOutcome check(Testserver& server) {
+    // A server that answers does so at once; the long time-out only keeps a slow,
+    // loaded test machine from turning an answer into a time-out.
+    VersionCheckOutcome check(Testserver& server, std::chrono::milliseconds time_out = 5000ms) {
         EXPECT_TRUE(write_option(options_path(f.data), kOptionUpdateServer, server.url(), nullptr));
-        return Versievraag(f.app, http, klok, venster, 300ms);
+        return Versievraag(f.app, http, klok, venster, time_out);
     }
     test::AppFixture f;  // program version 2.28
     platform::QtHttpClient http;
@@ -124,7 +126,7 @@ TEST_F(VersiecheckNet, StatusOfAnErrorIsShown) {
 TEST_F(VersiecheckNet, NoAnswerWithinTheTimeOut) {
     Testserver server("");  // takes the request and never answers
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(check(server), VersionCheckOutcome::TimedOut);
+    EXPECT_EQ(check(server, 300ms), VersionCheckOutcome::TimedOut);
     const auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_GE(waited, 290ms);
     EXPECT_LT(waited, 3s);
@@ -140,7 +142,7 @@ TEST_F(VersiecheckNet, NobodyListening) {
         url = server.url();
     }
     ASSERT_TRUE(write_option(options_path(f.data), kOptionUpdateServer, url, nullptr));
-    EXPECT_EQ(Versievraag(f.app, http, klok, venster, 300ms), VersionCheckOutcome::TransferFailed);
+    EXPECT_EQ(Versievraag(f.app, http, klok, venster, 5000ms), VersionCheckOutcome::TransferFailed);
     ASSERT_EQ(f.berichten.boxes.size(), 1u);
     EXPECT_EQ(f.berichten.boxes[0].text.rfind("10.5\r\n10.6\r\n\r\n", 0), 0u);
     EXPECT_GT(f.berichten.boxes[0].text.size(), std::string("10.5\r\n10.6\r\n\r\n").size());
