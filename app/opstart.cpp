@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "bestanden.h"
-#include "speciale_mappen.h"
+#include "gebruikersmappen.h"
 #include "versie.h"
 
 namespace qz {

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "app/bestanden.h"
-#include "app/speciale_mappen.h"
+#include "app/gebruikersmappen.h"
 
 namespace qz::xdg {
 namespace {

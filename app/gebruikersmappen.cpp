@@ -1,4 +1,4 @@
-#include "speciale_mappen.h"
+#include "gebruikersmappen.h"
 
 #include <pwd.h>
 #include <unistd.h>

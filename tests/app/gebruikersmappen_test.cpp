@@ -1,4 +1,4 @@
-#include "app/speciale_mappen.h"
+#include "app/gebruikersmappen.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
