@@ -11,6 +11,7 @@
 
 #include "app/databestand.h"
 #include "app/tekst.h"
+#include "app/vensterlayout.h"
 #include "language/help.h"
 #include "platform/pictures.h"
 #include "platform/qt_tekst.h"
@@ -143,7 +144,8 @@ void QF_FileSettings::on_load() {
     interface_draw();
     Saldo_gewaarschuwd = 0;
     IJzeren_saldo_gewaarschuwd = 0;
-    ChoiceFrame_1.move(ChoiceFrame_0.left(), ChoiceFrame_0.top(), ChoiceFrame_0.width(), ChoiceFrame_0.height());
+    ChoiceFrame_1.move(ChoiceFrame_0.left(), ChoiceFrame_0.top(), ChoiceFrame_0.width(),
+                       ChoiceFrame_0.height());
     ChoiceFrame_1.set_visible(false);
     Huidige_tab = 1;
     TabStrip1.set_selected(1);
@@ -155,10 +157,10 @@ void QF_FileSettings::interface_draw() {
     const int breedte = cmd_opslaan.left() + cmd_opslaan.width() + 180;
     const int hoogte = cmd_opslaan.top() + cmd_opslaan.height() + 560;
     const int tpp = diensten_.screen.twips_per_pixel();
-    const int scherm_hoogte = diensten_.screen.height_pixels() * tpp;
-    int w = diensten_.screen.width_pixels() * tpp;
-    if (app_.data.Vlag(Venster::QF_tb_LijstMutaties) == 1 && list_width_) w = list_width_();
-    move_to(w / 2 - breedte / 2, scherm_hoogte / 2 - hoogte / 2 + 440, breedte, hoogte);
+    const int lijst = app_.data.Vlag(Venster::QF_tb_LijstMutaties) == 1 && list_width_ ? list_width_() : 0;
+    const DialogPlace plek = dialog_place(diensten_.screen.width_pixels() * tpp,
+                                          diensten_.screen.height_pixels() * tpp, breedte, hoogte, lijst);
+    move_to(plek.left, plek.top, breedte, hoogte);
 
     double help = 0;
     if (Lees_als_getal(app_.data.Instelling[42], help) && (help == 0 || help == 1)) {
@@ -176,8 +178,7 @@ void QF_FileSettings::ShowFileInfo() {
     try {
         Nieuw_bestand_modus = 0;
         fill_currencies();
-        const FileSettingsFields v =
-            read_file_settings(app_.data, diensten_.locale.decimal_separator());
+        const FileSettingsFields v = read_file_settings(app_.data, diensten_.locale.decimal_separator());
         txt_in_0.set_text(v.account);
         txt_in_1.set_text(v.balance);
         txt_in_2.set_text(v.iron_balance);
@@ -297,7 +298,8 @@ void QF_FileSettings::cmd_annuleer_Click() {
 }
 
 void QF_FileSettings::cmd_help_Click() {
-    Show_help(app_, diensten_.help, Nieuw_bestand_modus == 0 ? kHelpFileSettingsOpen : kHelpFileSettingsNieuw);
+    Show_help(app_, diensten_.help,
+              Nieuw_bestand_modus == 0 ? kHelpFileSettingsOpen : kHelpFileSettingsNieuw);
 }
 
 void QF_FileSettings::txt_in_0_KeyPress(int& key) {
@@ -305,19 +307,27 @@ void QF_FileSettings::txt_in_0_KeyPress(int& key) {
     if (account_key(key) == KeyOutcome::Drop) key = 0;
 }
 
-void QF_FileSettings::txt_in_1_KeyPress(int& key) { balance_key_press(txt_in_1, key, "#F3-4"); }
-void QF_FileSettings::txt_in_2_KeyPress(int& key) { balance_key_press(txt_in_2, key, "#F3-5"); }
+void QF_FileSettings::txt_in_1_KeyPress(int& key) {
+    balance_key_press(txt_in_1, key, "#F3-4");
+}
+void QF_FileSettings::txt_in_2_KeyPress(int& key) {
+    balance_key_press(txt_in_2, key, "#F3-5");
+}
 
 void QF_FileSettings::balance_key_press(platform::TextBox& box, int& key, const char* code) {
     if (key == kTab) return;
     try {
         switch (balance_key(box.text(), key)) {
-        case KeyOutcome::Pass: break;
-        case KeyOutcome::Drop: key = 0; break;
-        case KeyOutcome::Message:
-            key = 0;
-            app_.berichten.show(app_.Tekst(3, 12), "", platform::MsgIcon::Information, platform::MsgButtons::Ok);
-            break;
+            case KeyOutcome::Pass:
+                break;
+            case KeyOutcome::Drop:
+                key = 0;
+                break;
+            case KeyOutcome::Message:
+                key = 0;
+                app_.berichten.show(app_.Tekst(3, 12), "", platform::MsgIcon::Information,
+                                    platform::MsgButtons::Ok);
+                break;
         }
     } catch (const std::exception& e) {
         key = 0;

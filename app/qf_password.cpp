@@ -6,6 +6,7 @@
 
 #include "app/cipher.h"
 #include "app/tekst.h"
+#include "app/vensterlayout.h"
 
 namespace qz {
 namespace {
@@ -51,12 +52,10 @@ void QF_Password::on_load() {
     const int breedte = cmd_ok.left() + cmd_ok.width() + 180;
     const int hoogte = cmd_ok.top() + cmd_ok.height() + 560;
     const int tpp = screen_.twips_per_pixel();
-    const int scherm_breedte = screen_.width_pixels() * tpp;
-    const int scherm_hoogte = screen_.height_pixels() * tpp;
-    int links = scherm_breedte / 2 - breedte / 2;
-    if (app_.data.Vlag(Venster::QF_tb_LijstMutaties) == 1 && list_width_)
-        links = list_width_() / 2 - breedte / 2;
-    move_to(links, scherm_hoogte / 2 - hoogte / 2 + 440, breedte, hoogte);
+    const int lijst = app_.data.Vlag(Venster::QF_tb_LijstMutaties) == 1 && list_width_ ? list_width_() : 0;
+    const DialogPlace plek =
+        dialog_place(screen_.width_pixels() * tpp, screen_.height_pixels() * tpp, breedte, hoogte, lijst);
+    move_to(plek.left, plek.top, breedte, hoogte);
     Set_taal();
     txt_pass.set_focus();
 }

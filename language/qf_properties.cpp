@@ -17,6 +17,7 @@
 #include "app/instellingen.h"
 #include "app/mutaties.h"
 #include "app/tekst.h"
+#include "app/vensterlayout.h"
 #include "language/bestandstype.h"
 #include "language/help.h"
 #include "language/taalbestanden.h"
@@ -267,18 +268,17 @@ void QF_Properties::interface_draw() {
     const int hoogte = cmd_opslaan.top() + cmd_opslaan.height() + 560;
     platform::ScreenFacts& scherm = core_.services().screen;
     const int tpp = scherm.twips_per_pixel();
-    const int scherm_breedte = scherm.width_pixels() * tpp;
-    const int scherm_hoogte = scherm.height_pixels() * tpp;
     const platform::Form* lijst = core_.windows().loaded(Venster::QF_tb_LijstMutaties);
-    int top = scherm_hoogte / 2 - hoogte / 2 + 440;
-    int left = scherm_breedte / 2 - breedte / 2;
-    if (app_.data.Vlag(Venster::QF_Wizzard) == 1) {
-        top += 840;
-        left += 600;
-    } else if (app_.data.Vlag(Venster::QF_tb_LijstMutaties) == 1 && lijst) {
-        left = lijst->width() / 2 - breedte / 2;
+    const bool vanuit_wizard = app_.data.Vlag(Venster::QF_Wizzard) == 1;
+    const int lijst_breedte =
+        !vanuit_wizard && app_.data.Vlag(Venster::QF_tb_LijstMutaties) == 1 && lijst ? lijst->width() : 0;
+    DialogPlace plek = dialog_place(scherm.width_pixels() * tpp, scherm.height_pixels() * tpp, breedte,
+                                    hoogte, lijst_breedte);
+    if (vanuit_wizard) {
+        plek.top += 840;
+        plek.left += 600;
     }
-    move_to(left, top, breedte, hoogte);
+    move_to(plek.left, plek.top, breedte, hoogte);
 
     double help = 0;
     if (Lees_als_getal(app_.data.Instelling[Instelling_help], help) && (help == 0 || help == 1)) {
