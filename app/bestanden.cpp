@@ -1,6 +1,7 @@
 #include "bestanden.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -71,16 +72,25 @@ std::string errno_text(const std::string& what, const std::string& path) {
 }  // namespace
 
 bool write_file_atomic(const std::string& path, std::string_view data, std::string* error) {
-    const fs::path target = os_path(path);
     if (path.empty()) {
         if (error) *error = "No file name given.";
         return false;
     }
+    fs::path target = os_path(path);
     std::error_code ec;
+    // A link is followed, so that the file it points to is replaced, not the link.
+    if (fs::is_symlink(target, ec)) {
+        const fs::path resolved = fs::weakly_canonical(target, ec);
+        if (!ec) target = resolved;
+    }
     if (fs::is_directory(target, ec)) {
         if (error) *error = "A folder has this name: " + path;
         return false;
     }
+    // The new file keeps the access rights of the file it replaces; a new file gets the
+    // usual rights less the user's umask.
+    struct stat old {};
+    const bool had_file = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     // A temporary name in the same folder, so that the rename stays on one file system.
     std::random_device rd;
     char suffix[32];
@@ -88,11 +98,12 @@ bool write_file_atomic(const std::string& path, std::string_view data, std::stri
     fs::path temp = target;
     temp += suffix;
 
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         if (error) *error = errno_text("Could not create", path);
         return false;
     }
+    if (had_file) (void)::fchmod(fd, old.st_mode & 07777);
     std::size_t done = 0;
     while (done < data.size()) {
         const ssize_t n = ::write(fd, data.data() + done, data.size() - done);

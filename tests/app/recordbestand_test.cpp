@@ -104,6 +104,23 @@ TEST(Recordbestand, FailedWriteKeepsTheOldFile) {
     EXPECT_TRUE(std::filesystem::is_directory(map.pad("dir")));
 }
 
+TEST(Recordbestand, ReplacingKeepsRightsAndFollowsLinks) {
+    namespace fs = std::filesystem;
+    test::TempMap map;
+    const RecordType type(1, Veldsoort::Tekst);
+    const std::string pad = map.pad("private.qfn");
+    ASSERT_TRUE(Schrijf_recordbestand(pad, type, tekst_record({"a"}), nullptr));
+    fs::permissions(pad, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(Schrijf_recordbestand(pad, type, tekst_record({"b"}), nullptr));
+    EXPECT_EQ(fs::status(pad).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+
+    const std::string link = map.pad("link.qfn");
+    fs::create_symlink(pad, link);
+    ASSERT_TRUE(Schrijf_recordbestand(link, type, tekst_record({"c"}), nullptr));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(veld_tekst(*Lees_recordbestand(pad, type, nullptr), 0), "c");
+}
+
 TEST(Recordbestand, ReadingAMissingFileOrAFolderFails) {
     test::TempMap map;
     std::string error;
