@@ -30,6 +30,8 @@ namespace {
 using platform::MsgButtons;
 using platform::MsgIcon;
 
+constexpr int kTab = 9;
+
 // A sum held as a single-precision number, written as plain text: up to seven
 // significant digits, no leading blank ("11.5", "51", "1.234568E+07").
 std::string single_text(float v) {
@@ -420,7 +422,8 @@ void QF_Properties::txt_in_mu_Change() {
 }
 
 void QF_Properties::txt_in_mu_KeyPress(int& key) {
-    if (key == 8 || key == '.') return;
+    // Tab moves on to the next control, as it does before any key reaches a box.
+    if (key == kTab || key == 8 || key == '.') return;
     if (key >= '0' && key <= '9') return;
     key = 0;
 }

@@ -38,6 +38,33 @@ TEST_F(DataFile, SavedFileStartsWithCountAndVersion) {
     EXPECT_EQ(bytes.substr(bytes.size() - 4), std::string(4, '\0'));
 }
 
+// The whole file of a small store: the count, the three header texts, then the six
+// sections in the order file settings, categories, transactions, split parts, contacts,
+// loans.
+TEST_F(DataFile, SmallStoreIsWrittenByteForByte) {
+    data.lst_filesettings.append("A");
+    data.lst_filesettings.append("1");
+    data.lst_catagorien.append("C");
+    data.lst_split.append("");
+    data.lst_contacten.append("K");
+    data.Versleuteld = "0";
+    const std::string pad = map.pad("golden.qfn");
+    ASSERT_TRUE(Save_bestand(app, pad));
+    static const char kGolden[] =
+        "\x01\x00\x00\x00"
+        "\x04\x00" "2.28"
+        "\x00\x00"
+        "\x01\x00" "0"
+        "\x04\x00" "A\xBE" "1\xBE"
+        "\x02\x00" "C\xBE"
+        "\x00\x00"
+        "\x01\x00" "\xBE"
+        "\x02\x00" "K\xBE"
+        "\x00\x00";
+    const std::string verwacht(kGolden, sizeof kGolden - 1);
+    EXPECT_EQ(test::lees_bytes(pad), verwacht);
+}
+
 TEST_F(DataFile, RoundTripKeepsEveryList) {
     vul_voorbeeld();
     data.lst_contacten.append("contact");

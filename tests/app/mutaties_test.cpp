@@ -104,6 +104,8 @@ TEST(MaakMutatieRecord, CleansAndCompletes) {
         {"comma as decimal point", "1", "12,5", "1", "1", "2006", "", "", "", "1", "12.50", "01", "01", "2006", "", "", ""},
         {"grouped thousands, comma decimal", "1", "1.234,56", "1", "1", "2006", "", "", "", "1", "1234.56", "01", "01", "2006", "", "", ""},
         {"grouped thousands, point decimal", "1", "1,234.56", "1", "1", "2006", "", "", "", "1", "1234.56", "01", "01", "2006", "", "", ""},
+        {"several groups, comma decimal", "1", "1.234.567,89", "1", "1", "2006", "", "", "", "1", "1234567.89", "01", "01", "2006", "", "", ""},
+        {"several groups, point decimal", "1", "1,234,567.89", "1", "1", "2006", "", "", "", "1", "1234567.89", "01", "01", "2006", "", "", ""},
         {"two points end the number", "1", "1.234.567", "1", "1", "2006", "", "", "", "1", "1.23", "01", "01", "2006", "", "", ""},
         {"no digits", "1", "abc", "1", "1", "2006", "", "", "", "1", "0.00", "01", "01", "2006", "", "", ""},
         {"sign kept", "1", "-5", "1", "1", "2006", "", "", "", "1", "-5.00", "01", "01", "2006", "", "", ""},
@@ -232,6 +234,7 @@ TEST(MutatieLezen, MonthYearKindAndId) {
     EXPECT_EQ(Mutatie_maand(f.app, 3, "BNK-"), 3);
     EXPECT_EQ(Mutatie_jaar(f.app, 3, "BNK-"), 2006);
     EXPECT_EQ(Mutatie_maand(f.app, 2, "SPL-"), 2);
+    EXPECT_EQ(Mutatie_maand(f.app, 4, "BNK-"), 2);  // a "STD-" transaction is read with "BNK-"
     EXPECT_EQ(Mutatie_soort(f.app, "BNK-2"), 1);
     EXPECT_EQ(Mutatie_soort(f.app, "BNK-1"), 0);
     EXPECT_EQ(Mutatie_id_van_index(f.app, 4), "STD-5");

@@ -267,6 +267,24 @@ TEST_F(CoreTest, HelpSettingSwitchesToolbarCaptionsButKeepsTooltips) {
     EXPECT_TRUE(diensten.messages.boxes.empty());
 }
 
+TEST_F(CoreTest, ChangeOfLanguageReplacesTheTextsButNotShortcutsSeparatorsOrRecentFiles) {
+    core->menu("mnu_bookmark_1").set_caption("huishouden 2006.qfn");
+    taal.Slot(1, 1) = "&Nieuw";
+    taal.Slot(1, 40) = "Nieuw bestand";
+    taal.Slot(1, 84) = "Standaard invoerscherm B      ";
+    taal.Slot(1, 85) = "Standaard invoerscherm B (voor 1024x768)";
+    data.Programma_naam = "Quillory ZODERUV NL";
+    core->Set_taal();
+    EXPECT_EQ(core->menu("mnu_nieuw_bestand").caption(), "&Nieuw");
+    EXPECT_EQ(core->menu("mnu_nieuw_bestand").shortcut(), "Ctrl+N");
+    EXPECT_EQ(core->menu_toolbar().button_tooltip(2), "Nieuw bestand");
+    EXPECT_EQ(core->Toolbar_quickscreens().caption(4), "Standaard invoerscherm B      ");
+    EXPECT_EQ(core->Toolbar_quickscreens().button_tooltip(4), "Standaard invoerscherm B (voor 1024x768)");
+    EXPECT_EQ(core->windowTitle(), "Quillory ZODERUV NL");
+    EXPECT_EQ(core->menu("mnu_bar_10").caption(), "-");
+    EXPECT_EQ(core->menu("mnu_bookmark_1").caption(), "huishouden 2006.qfn");
+}
+
 // ---------------------------------------------------------------- command state
 
 TEST_F(CoreTest, CommandStateFollowsTheOpenFileAndTheChangeFlag) {
@@ -451,6 +469,39 @@ TEST_F(CoreTest, QuickScreenButtonOpensItsLayoutStoresAndSavesTheSetting) {
     EXPECT_EQ(cat->sub_window()->x(), platform::to_pixels(verwacht.Rechthoek_lijstcatagorien.Left));
 }
 
+TEST_F(CoreTest, EachQuickScreenButtonOpensItsLayoutsWindowsInOrder) {
+    registreer_toolvensters();
+    open_bestand(0);
+    core->Set_knoppen_status();
+    const std::string lijst = "load QF_tb_LijstMutaties", cat = "load QF_tb_LijstCatagorien",
+                      lijn = "load QF_tb_Grafiek_Line", pie = "load QF_tb_Grafiek_pie";
+    const struct {
+        int knop;
+        const char* instelling;
+        std::vector<std::string> geladen;
+    } kKnoppen[] = {
+        {2, "1", {lijst, cat, lijn, pie}},
+        {3, "2", {lijst, cat, pie}},
+        {4, "3", {lijst, cat, lijn}},
+        {5, "4", {lijst}},
+    };
+    for (const auto& k : kKnoppen) {
+        SCOPED_TRACE(k.knop);
+        core->Clear_screen();
+        const WindowPlaces voor = core->places;
+        log.clear();
+        core->Toolbar_quickscreens().click(k.knop);
+        EXPECT_EQ(log, k.geladen);
+        EXPECT_EQ(data.Instelling[Instelling_quickscreen], k.instelling);
+        if (k.knop == 5) {
+            // Layout 4 moves only the list: the others open where they were left.
+            EXPECT_EQ(core->places.Rechthoek_lijstcatagorien, voor.Rechthoek_lijstcatagorien);
+            EXPECT_EQ(core->places.Rechthoek_grafiek_lijn, voor.Rechthoek_grafiek_lijn);
+            EXPECT_EQ(core->places.Rechthoek_grafiek_pie, voor.Rechthoek_grafiek_pie);
+        }
+    }
+}
+
 TEST_F(CoreTest, QuickScreenDoesNotToggleAWindowThatRefusedToClose) {
     FakeTool* lijst = nullptr;
     registreer_toolvensters(&lijst);
@@ -546,6 +597,44 @@ TEST_F(CoreTest, AFailingCommandShowsTheCommonErrorBox) {
     ASSERT_EQ(diensten.messages.boxes.size(), 1u);
     EXPECT_EQ(diensten.messages.boxes[0].text, "19.0\r\n\r\nOut of memory\r\nTorvane CODE:#F2-14");
     EXPECT_EQ(diensten.messages.boxes[0].title, "QuilloryZozadiz");
+}
+
+TEST_F(CoreTest, EachTrappingCommandShowsItsOwnCode) {
+    auto gooit = []() -> Form* { throw std::runtime_error("Out of memory"); };
+    auto faalt = [] { throw std::runtime_error("Out of memory"); };
+    for (const char* naam :
+         {"QF_tb_LijstMutaties", "QF_tb_LijstCatagorien", "QF_tb_Grafiek_Line", "QF_tb_Grafiek_pie",
+          "QF_popup", "QF_KolomBreedte", "QF_DuziRuroda_Mail", "QF_Zoek_Benoem", "QF_Notities",
+          "QF_Properties", "QF_Wizzard", "QF_Importeer", "QF_DuziRuroda"})
+        core->windows().register_window(naam, gooit, nullptr);
+    for (Command c : {Command::mnu_instellingen_bestand, Command::mnu_update, Command::mnu_torvane_website})
+        core->connect_command(c, faalt);
+    open_bestand(0);
+    core->Set_knoppen_status();
+
+    // The item and the code of its box; "" for a command that fails without a message.
+    const std::pair<const char*, const char*> kCodes[] = {
+        {"mnu_Lijstmutaties", "#F2-37"},   {"mnu_catagorie", "#F2-7"},
+        {"mnu_grafiek_lijn", "#F2-13"},    {"mnu_grafiek_pie", "#F2-14"},
+        {"mnu_extra_overons", "#F2-12"},   {"mnu_kolombreedte", "#F2-20"},
+        {"mnu_mailfilter", "#F2-21"},      {"mnu_zoekbenoem", "#F2-22"},
+        {"mnu_notities", "#F2-23"},        {"mnu_instellingen_bestand", "#F2-25"},
+        {"mnu_instellingen_qy", "#F2-26"}, {"mnu_update", "#F2-31"},
+        {"mnu_wizzard", "#F2-32"},         {"mnu_bank_importeer", "#F2-38"},
+        {"mnu_duziruroda", "#F2-39"},      {"mnu_torvane_website", ""},
+    };
+    for (const auto& [naam, code] : kCodes) {
+        SCOPED_TRACE(naam);
+        diensten.messages.boxes.clear();
+        core->menu(naam).click();
+        if (*code == 0) {
+            EXPECT_TRUE(diensten.messages.boxes.empty());
+        } else {
+            ASSERT_EQ(diensten.messages.boxes.size(), 1u);
+            EXPECT_EQ(diensten.messages.boxes[0].text,
+                      std::string("19.0\r\n\r\nOut of memory\r\nTorvane CODE:") + code);
+        }
+    }
 }
 
 TEST_F(CoreTest, CommandsWithoutTheirWindowDoNothing) {

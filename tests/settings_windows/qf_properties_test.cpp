@@ -296,6 +296,21 @@ TEST_F(PropertiesTest, UpperBoundsTakeDigitsPointAndBackspaceOnly) {
     });
 }
 
+TEST_F(PropertiesTest, TabLeavesAnUpperBoundBox) {
+    met_dialoog([&](QF_Properties& p) {
+        p.TabStrip1.tab_bar()->setCurrentIndex(1);
+        p.show();
+        QApplication::setActiveWindow(&p);
+        QLineEdit* box = p.txt_in_mu(1).line_edit();
+        p.txt_in_mu(1).set_text("5");
+        box->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), box);
+        EXPECT_EQ(p.txt_in_mu(1).text(), "5");
+    });
+}
+
 TEST_F(PropertiesTest, ComboBoxesTakeNoTyping) {
     met_dialoog([&](QF_Properties& p) {
         QTest::keyClicks(p.Combo_Filter.combo()->lineEdit(), "xyz");

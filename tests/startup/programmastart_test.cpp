@@ -45,7 +45,22 @@ class StartUp : public ::testing::Test, public test::StartupFixture {
 };
 
 TEST_F(StartUp, FirstStartMakesFoldersAndFilesAndAsksForTheSettings) {
+    // What each modal window finds when it is shown tells the order of the steps.
+    bool splash_alone = false, files_before_splash = false, shown_before_settings = false;
+    bool wizard_before_save = false;
+    on_modal["QF_popup"] = [&](platform::Form&) {
+        splash_alone = !core->isVisible();
+        files_before_splash = fs::is_regular_file(docs() + "My Language/default.lsf") &&
+                              fs::is_regular_file(docs() + "My Filters/Fortis (.csv).fil");
+    };
+    on_modal["QF_Properties"] = [&](platform::Form&) { shown_before_settings = core->isVisible(); };
+    on_modal["QF_Wizzard"] = [&](platform::Form&) { wizard_before_save = !fs::exists(settings()); };
+
     MDIForm_Load(*core, {});
+    EXPECT_TRUE(splash_alone);
+    EXPECT_TRUE(files_before_splash);
+    EXPECT_TRUE(shown_before_settings);
+    EXPECT_TRUE(wizard_before_save);
 
     for (const char* sub : {"", "Imported files", "My Reports", "My Notes", "My Filters", "My Language"})
         EXPECT_TRUE(fs::is_directory(docs() + sub)) << sub;
@@ -140,7 +155,9 @@ TEST_F(StartUp, ANarrowScreenIsWarnedAbout) {
         if (c.warned) {
             EXPECT_EQ(diensten.messages.boxes[0].text.substr(0, taal.Tekst(20, 11).size() + 9),
                       taal.Tekst(20, 11) + " 800x600 ");
-            EXPECT_NE(diensten.messages.boxes[0].text.find(taal.Tekst(20, 15)), std::string::npos);
+            EXPECT_EQ(diensten.messages.boxes[0].text,
+                      taal.Tekst(20, 11) + " 800x600 " + taal.Tekst(20, 12) + "\r\n" + taal.Tekst(20, 13) +
+                          "\r\n\r\n" + taal.Tekst(20, 14) + "\r\n" + taal.Tekst(20, 15));
             EXPECT_EQ(diensten.messages.boxes[0].icon, MsgIcon::Information);
         }
     }

@@ -82,6 +82,18 @@ TEST_F(ProtectedFile, OpensOnlyWithTheRightPasswordAfterRetries) {
     EXPECT_EQ(data.Vlag(Venster::QF_Password), 0);
 }
 
+TEST_F(ProtectedFile, PromptTakesItsTextsFromSectionSeven) {
+    test::schrijf_databestand(pad, "pw");
+    std::vector<std::string> texts;
+    on_modal["QF_Password"] = [&](Form& f) {
+        auto& p = dynamic_cast<QF_Password&>(f);
+        texts = {p.caption(),         p.lbl_1.caption(),        p.lbl_2.caption(),
+                 p.lbl_3.caption(),   p.cmd_annuleer.caption(), p.cmd_ok.caption()};
+    };
+    Open_bestand(core->app(), pad);
+    EXPECT_EQ(texts, (std::vector<std::string>{"7.15", "7.16", "7.17", "7.18", "7.19", "7.20"}));
+}
+
 TEST_F(ProtectedFile, CancelOrTheCloseBoxLeavesNoFileOpen) {
     test::schrijf_databestand(pad, "pw");
     for (bool close_box : {false, true}) {
