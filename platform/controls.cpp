@@ -224,7 +224,10 @@ bool TextBox::locked() const {
     return line_ ? line_->isReadOnly() : multi_->isReadOnly();
 }
 void TextBox::set_password(bool on) {
-    if (line_) line_->setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal);
+    if (!line_) return;
+    line_->setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal);
+    // Every typed character shows as "*", whatever the style would draw.
+    line_->setStyleSheet(on ? QStringLiteral("lineedit-password-character: 42;") : QString());
 }
 void TextBox::select_all() {
     if (line_)

@@ -65,6 +65,15 @@ TEST_F(PlatformTest, MaximumLengthLimitsTypingOnly) {
     EXPECT_EQ(box.text(), "abcd");
 }
 
+TEST_F(PlatformTest, PasswordBoxShowsStars) {
+    TextBox box(&parent);
+    box.set_password(true);
+    box.set_text("geheim");
+    box.widget()->ensurePolished();
+    EXPECT_EQ(box.line_edit()->displayText(), QString("******"));
+    EXPECT_EQ(box.text(), "geheim");
+}
+
 TEST_F(PlatformTest, KeyPressFilterCanDropACharacter) {
     TextBox box(&parent);
     box.on_key_press = [](int& key) {
