@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -203,7 +204,14 @@ FileSummary file_summary(Toepassing& app, platform::LocaleFacts& locale) {
         Toon_foutmelding(app, ec.message(), "#F3-2");
         return o;
     }
-    o.values.push_back(": " + CRC32_van_bestand(d.Huidig_bestand));
+    // The CRC of the bytes on disk; a file that cannot be read is reported, not shown as 0.
+    std::string fout;
+    const std::optional<std::string> inhoud = read_whole_file(d.Huidig_bestand, &fout);
+    if (!inhoud) {
+        Toon_foutmelding(app, fout, "#F3-2");
+        return o;
+    }
+    o.values.push_back(": " + CRC32_van_tekst(*inhoud));
     o.values.push_back(": " + format_fixed(static_cast<double>(lengte) / 1024.0, locale.decimal_separator()) + "KB");
     const auto tijd = std::filesystem::last_write_time(pad, ec);
     if (ec) {
