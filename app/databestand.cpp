@@ -25,13 +25,8 @@ std::string Maak_sectie(const Recordlijst& lijst) {
 }
 
 void Vul_lijst(Recordlijst& lijst, std::string_view sectie) {
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t eind = sectie.find(kLijstTeken, start);
-        if (eind == std::string_view::npos) break;
-        lijst.append(std::string(sectie.substr(start, eind - start)));
-        start = eind + 1;
-    }
+    for_each_terminated(sectie, kLijstTeken,
+                        [&lijst](std::string_view item) { lijst.append(std::string(item)); });
 }
 
 bool Lees_als_getal(std::string_view text, double& value) {
@@ -91,9 +86,9 @@ void Open_bestand(Toepassing& app, const std::string& path) {
     d.Versleuteld = veld(2);
 
     if (d.Versie != d.Programma_versie) {
-        const std::string t = Regels({app.Tekst(20, 35), "", app.Tekst(20, 36) + " " + d.Versie,
-                                      app.Tekst(20, 37) + " " + d.Programma_versie, "", app.Tekst(20, 38),
-                                      app.Tekst(20, 39)});
+        const std::string t =
+            Regels({app.Tekst(20, 35), "", app.Tekst(20, 36) + " " + d.Versie,
+                    app.Tekst(20, 37) + " " + d.Programma_versie, "", app.Tekst(20, 38), app.Tekst(20, 39)});
         const auto antwoord = app.berichten.show(t, app.Tekst(20, 39), platform::MsgIcon::Question,
                                                  platform::MsgButtons::YesNo);
         if (antwoord != platform::MsgAnswer::Yes) {
@@ -124,7 +119,8 @@ void Open_bestand(Toepassing& app, const std::string& path) {
     app.venster.Set_knoppen_status();
 
     const std::string& layout = d.Instelling[Instelling_quickscreen];
-    if (layout == "1" || layout == "2" || layout == "3" || layout == "4") app.venster.Quickscreen(layout[0] - '0');
+    if (layout == "1" || layout == "2" || layout == "3" || layout == "4")
+        app.venster.Quickscreen(layout[0] - '0');
     app.venster.Update_statusbar();
 }
 

@@ -234,17 +234,7 @@ std::string Maak_mutatie_record(Toepassing& app, std::string& rek, const std::st
     return record;
 }
 
-std::vector<std::string> split_fields(std::string_view record) {
-    std::vector<std::string> f;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = record.find(kVeldTeken, start);
-        if (end == std::string_view::npos) break;
-        f.emplace_back(record.substr(start, end - start));
-        start = end + 1;
-    }
-    return f;
-}
+std::vector<std::string> split_fields(std::string_view record) { return split_terminated(record, kVeldTeken); }
 
 void Splits_velden(QF_Data& data, std::string_view record) {
     data.temp_filter.clear();

@@ -108,6 +108,12 @@ const CaseTables& case_tables() {
 
 }  // namespace
 
+std::vector<std::string> split_terminated(std::string_view text, char terminator) {
+    std::vector<std::string> items;
+    for_each_terminated(text, terminator, [&items](std::string_view item) { items.emplace_back(item); });
+    return items;
+}
+
 std::string cp1252_to_utf8(std::string_view cp1252) {
     std::string out;
     out.reserve(cp1252.size() + cp1252.size() / 8);

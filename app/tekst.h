@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qz {
 
@@ -18,6 +19,21 @@ inline constexpr char kGereserveerdTeken = '\xBC';
 
 inline constexpr std::string_view kVeldTekenStr{"\xBD", 1};
 inline constexpr std::string_view kLijstTekenStr{"\xBE", 1};
+
+// Calls each(item) for every item that the terminator ends, in order, as string_views
+// into text. Text after the last terminator is no item.
+template <typename Each>
+void for_each_terminated(std::string_view text, char terminator, Each each) {
+    std::size_t start = 0;
+    for (std::size_t end = text.find(terminator); end != std::string_view::npos;
+         end = text.find(terminator, start)) {
+        each(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+// The items of a terminated list (fields of a record, items of a section) as texts.
+std::vector<std::string> split_terminated(std::string_view text, char terminator);
 
 // Windows-1252 -> UTF-8. Every byte maps to one character; the five bytes that
 // Windows-1252 leaves undefined map to the C1 control of the same number, so that

@@ -29,13 +29,8 @@ void append_items(std::string& field, const std::string* first, std::size_t n) {
 // Text after the last terminator is no item.
 template <typename Put>
 void split_field(std::string_view field, Put put) {
-    std::size_t start = 0;
     std::size_t k = 0;
-    for (std::size_t end = field.find(kLijstTeken); end != std::string_view::npos;
-         end = field.find(kLijstTeken, start)) {
-        put(k++, field.substr(start, end - start));
-        start = end + 1;
-    }
+    for_each_terminated(field, kLijstTeken, [&](std::string_view item) { put(k++, item); });
 }
 
 // Reads the first record of a language file, or nullopt with a description.

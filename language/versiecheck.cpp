@@ -86,11 +86,7 @@ VersionCheckOutcome verwerk_antwoord(Toepassing& app, platform::Clock& klok, Ver
 }  // namespace
 
 std::vector<std::string> split_server_answer(std::string_view antwoord) {
-    std::vector<std::string> items;
-    std::size_t start = 0;
-    for (std::size_t end; (end = antwoord.find(kVeldTeken, start)) != std::string_view::npos; start = end + 1)
-        items.emplace_back(antwoord.substr(start, end - start));
-    return items;
+    return split_terminated(antwoord, kVeldTeken);
 }
 
 std::optional<VersionNumber> read_version_number(std::string_view tekst) {
