@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "bestanden.h"
+#include "base/bestanden.h"
 #include "databestand.h"
 #include "instellingen.h"
 

@@ -8,13 +8,13 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "bestanden.h"
-#include "cipher.h"
+#include "base/bestanden.h"
+#include "base/cipher.h"
+#include "base/tekst.h"
 #include "databestand.h"
 #include "functies.h"
 #include "instellingen.h"
 #include "mutaties.h"
-#include "tekst.h"
 
 namespace qz {
 namespace {
@@ -30,9 +30,12 @@ std::string with_separator(std::string t, char separator) {
     return t;
 }
 
-bool is_digit(int key) { return key >= '0' && key <= '9'; }
+bool is_digit(int key) {
+    return key >= '0' && key <= '9';
+}
 
-void show_box(Toepassing& app, const std::string& tekst, platform::MsgIcon icon, const std::string& titel = {}) {
+void show_box(Toepassing& app, const std::string& tekst, platform::MsgIcon icon,
+              const std::string& titel = {}) {
     app.berichten.show(tekst, titel, icon, platform::MsgButtons::Ok);
 }
 
@@ -66,7 +69,9 @@ std::string format_fixed(double value, char separator) {
     return with_separator(normalise_amount(buf), separator);
 }
 
-double read_balance(std::string_view text) { return leading_number(with_point(text)); }
+double read_balance(std::string_view text) {
+    return leading_number(with_point(text));
+}
 
 std::string balance_fixed(std::string_view text, char separator) {
     return with_separator(normalise_amount(with_point(text)), separator);
@@ -104,8 +109,8 @@ FileSettingsFields read_file_settings(QF_Data& data, char separator) {
     if (data.Versleuteld.empty()) data.Versleuteld = "0";
     double flag = 0;
     v.encrypted = Lees_als_getal(data.Versleuteld, flag) && flag == 1;
-    v.password =
-        Decrypt_string(data.Opgeslagen_wachtwoord, data.Sleutels.Woord_wachtwoord, data.Sleutels.Encryptie_sleutel);
+    v.password = Decrypt_string(data.Opgeslagen_wachtwoord, data.Sleutels.Woord_wachtwoord,
+                                data.Sleutels.Encryptie_sleutel);
     return v;
 }
 
@@ -123,7 +128,8 @@ std::vector<std::string> default_categories(const Taalteksten& taal) {
     };
     std::vector<std::string> r;
     for (const Standaard& s : kStandaard)
-        r.push_back(join_fields({taal.Tekst(3, s.naam), taal.Tekst(3, s.naam + 1), "0", s.id, s.kleur, "0", "", "0"}));
+        r.push_back(join_fields(
+            {taal.Tekst(3, s.naam), taal.Tekst(3, s.naam + 1), "0", s.id, s.kleur, "0", "", "0"}));
     return r;
 }
 
@@ -169,7 +175,8 @@ SaveOutcome save_file_settings(Toepassing& app, const FileSettingsFields& v, Sav
         Encrypt_string(v.password, d.Sleutels.Woord_wachtwoord, d.Sleutels.Encryptie_sleutel);
     // An empty stored password marks an unprotected file: a password that could not be
     // enciphered must not silently become one.
-    if (!v.password.empty() && wachtwoord.empty()) throw std::runtime_error("The password cannot be enciphered.");
+    if (!v.password.empty() && wachtwoord.empty())
+        throw std::runtime_error("The password cannot be enciphered.");
     std::vector<std::string> catagorieen;
     if (state.new_file) catagorieen = default_categories(app.taal);
 
@@ -181,7 +188,8 @@ SaveOutcome save_file_settings(Toepassing& app, const FileSettingsFields& v, Sav
         d.Nieuw_geannuleerd = 0;
         for (std::string& c : catagorieen) d.lst_catagorien.append(std::move(c));
         const std::string& layout = d.Instelling[Instelling_quickscreen];
-        if (layout.size() == 1 && layout[0] >= '1' && layout[0] <= '4') app.venster.Quickscreen(layout[0] - '0');
+        if (layout.size() == 1 && layout[0] >= '1' && layout[0] <= '4')
+            app.venster.Quickscreen(layout[0] - '0');
     }
     d.Bestand_gewijzigd = 1;
     app.venster.Set_knoppen_status();
@@ -212,17 +220,18 @@ FileSummary file_summary(Toepassing& app, platform::LocaleFacts& locale) {
         return o;
     }
     o.values.push_back(": " + CRC32_van_tekst(*inhoud));
-    o.values.push_back(": " + format_fixed(static_cast<double>(lengte) / 1024.0, locale.decimal_separator()) + "KB");
+    o.values.push_back(": " + format_fixed(static_cast<double>(lengte) / 1024.0, locale.decimal_separator()) +
+                       "KB");
     const auto tijd = std::filesystem::last_write_time(pad, ec);
     if (ec) {
         Toon_foutmelding(app, ec.message(), "#F3-2");
         return o;
     }
     o.values.push_back(": " +
-                        locale.general_date(std::chrono::time_point_cast<std::chrono::system_clock::duration>(
-                            std::chrono::file_clock::to_sys(tijd))));
+                       locale.general_date(std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+                           std::chrono::file_clock::to_sys(tijd))));
     o.values.push_back(": " + std::to_string(transacties) + " " + app.Tekst(3, 27) + ", " +
-                        std::to_string(catagorieen) + " " + app.Tekst(3, 28));
+                       std::to_string(catagorieen) + " " + app.Tekst(3, 28));
     o.over_maximum = transacties >= static_cast<std::uint64_t>(std::max(0, d.Aanbevolen_maximum));
     return o;
 }

@@ -55,8 +55,8 @@ struct FileSettingsFields {
     std::string iron_balance;  // the balance the user does not want to go under
     std::string notes;         // line breaks as CR LF
     std::string owner;
-    std::string currency;      // currency symbol
-    std::string password;      // in plain text
+    std::string currency;  // currency symbol
+    std::string password;  // in plain text
     // False when the typed password holds a character that Windows-1252 cannot hold
     // (password then has "?" in its place): such a password is refused.
     bool password_fits = true;

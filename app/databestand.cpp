@@ -4,11 +4,11 @@
 #include <charconv>
 #include <vector>
 
-#include "bestanden.h"
-#include "cipher.h"
+#include "base/bestanden.h"
+#include "base/cipher.h"
+#include "base/recordbestand.h"
+#include "base/tekst.h"
 #include "instellingen.h"
-#include "recordbestand.h"
-#include "tekst.h"
 
 namespace qz {
 

@@ -4,24 +4,33 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "bestanden.h"
-#include "recordbestand.h"
+#include "base/bestanden.h"
+#include "base/recordbestand.h"
 
 namespace qz {
 
 float& Filter_record::Getal(int k) {
     switch (k) {
-        case 5: return FF_5;
-        case 8: return FF_8;
-        case 14: return FF_14;
-        case 18: return FF_18;
-        case 19: return FF_19;
-        case 20: return FF_20;
-        default: throw std::out_of_range("not a number field of a filter");
+        case 5:
+            return FF_5;
+        case 8:
+            return FF_8;
+        case 14:
+            return FF_14;
+        case 18:
+            return FF_18;
+        case 19:
+            return FF_19;
+        case 20:
+            return FF_20;
+        default:
+            throw std::out_of_range("not a number field of a filter");
     }
 }
 
-float Filter_record::Getal(int k) const { return const_cast<Filter_record*>(this)->Getal(k); }
+float Filter_record::Getal(int k) const {
+    return const_cast<Filter_record*>(this)->Getal(k);
+}
 
 Record Maak_filter_record(const Filter_record& f) {
     Record r;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "recordbestand.h"
+#include "base/recordbestand.h"
 #include "toepassing.h"
 
 namespace qz {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "bestanden.h"
+#include "base/bestanden.h"
+#include "base/tekst.h"
 #include "databestand.h"
-#include "tekst.h"
 
 namespace qz {
 namespace {
@@ -76,7 +76,9 @@ std::string Dag_naar_tekst(const Taalteksten& taal, int& dag) {
     return std::to_string(dag) + " " + Maand_naam(taal, maand);
 }
 
-int Dag_naar_maand(int dag) { return month_of_day(dag); }
+int Dag_naar_maand(int dag) {
+    return month_of_day(dag);
+}
 
 int Dagen_voor_maand(int maand) {
     if (maand < 1 || maand > 12) return 0;
@@ -103,7 +105,8 @@ std::string Verwijder_accenten(std::string& tekst) {
 
 bool is_web_address(std::string_view adres) {
     for (std::string_view scheme : {std::string_view("http://"), std::string_view("https://")})
-        if (adres.size() > scheme.size() && equals_nocase(adres.substr(0, scheme.size()), scheme)) return true;
+        if (adres.size() > scheme.size() && equals_nocase(adres.substr(0, scheme.size()), scheme))
+            return true;
     return false;
 }
 
@@ -123,7 +126,8 @@ void Open_met(Toepassing& app, platform::DocumentOpener& opener, const std::stri
 
 int Aantal_maanden(Toepassing& app, std::string_view eerste, std::string_view laatste) {
     double instelling = 0;
-    if (!Lees_als_getal(app.data.Instelling[41], instelling) || (instelling != 0 && instelling != 1)) return 0;
+    if (!Lees_als_getal(app.data.Instelling[41], instelling) || (instelling != 0 && instelling != 1))
+        return 0;
     const bool dag_eerst = instelling == 0;
     // Month and year of a date "d-m-y" or "m-d-y".
     auto lees = [dag_eerst](std::string_view datum, int& maand, int& jaar) {
@@ -142,6 +146,8 @@ int Aantal_maanden(Toepassing& app, std::string_view eerste, std::string_view la
     return 12 * (j2 - j1) + m2 - m1 + 1;
 }
 
-int Datum_volgorde(platform::LocaleFacts& locale) { return static_cast<int>(locale.long_date_order()); }
+int Datum_volgorde(platform::LocaleFacts& locale) {
+    return static_cast<int>(locale.long_date_order());
+}
 
 }  // namespace qz

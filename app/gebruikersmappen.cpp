@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "bestanden.h"
+#include "base/bestanden.h"
 
 namespace qz {
 namespace {
@@ -23,7 +23,9 @@ bool is_folder(const std::string& path) {
 }
 
 // A path as the operating system gives it (UTF-8) -> the program's texts.
-std::string from_os(const std::string& os) { return from_os_path(std::filesystem::path(os)); }
+std::string from_os(const std::string& os) {
+    return from_os_path(std::filesystem::path(os));
+}
 
 std::string strip_slash(std::string p) {
     while (p.size() > 1 && p.back() == '/') p.pop_back();
@@ -59,7 +61,9 @@ std::string home_os() {
 
 }  // namespace
 
-std::string Home_folder() { return from_os(home_os()); }
+std::string Home_folder() {
+    return from_os(home_os());
+}
 
 std::string AppData_folder() {
     const std::string data = env("XDG_DATA_HOME");

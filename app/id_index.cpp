@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "base/tekst.h"
 #include "qf_data.h"
-#include "tekst.h"
 
 namespace qz {
 namespace {

@@ -27,13 +27,13 @@ namespace qz {
 class Recordlijst;
 
 class IdIndex {
-public:
+  public:
     std::optional<std::size_t> last_with_field(const Recordlijst& list, std::string_view id);
     bool contains_text(const Recordlijst& list, std::string_view id);
     // list.set(i, text), keeping the index current.
     void set_item(Recordlijst& list, std::size_t i, std::string text);
 
-private:
+  private:
     struct Entry {
         // Every holder of a field with this hash is at or before max. After a holder
         // is replaced, max may lie past the last holder; a lookup then reads back.

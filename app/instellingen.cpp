@@ -2,36 +2,59 @@
 
 #include <vector>
 
-#include "bestanden.h"
-#include "recordbestand.h"
+#include "base/bestanden.h"
+#include "base/recordbestand.h"
 
 namespace qz {
 
 const char* Standaard_instelling(int k) {
     switch (k) {
-        case 10: return "default.lsf";
-        case 11: return "10";
-        case 12: return "25";
-        case 13: return "100";
-        case 14: return "200";
-        case 15: return "0";
-        case 16: return "1";
-        case 17: return "0";
-        case 18: return "0";
-        case 19: return "2";
-        case 20: return "1";
-        case 21: return "0";
-        case 22: return "1";
-        case 35: return "1000";
-        case 36: return "1500";
-        case 37: return "1500";
-        case 38: return "1000";
-        case 39: return "1";
-        case 40: return "0";
-        case 41: return "0";
-        case 42: return "1";
-        case 43: return "1";
-        default: return "";
+        case 10:
+            return "default.lsf";
+        case 11:
+            return "10";
+        case 12:
+            return "25";
+        case 13:
+            return "100";
+        case 14:
+            return "200";
+        case 15:
+            return "0";
+        case 16:
+            return "1";
+        case 17:
+            return "0";
+        case 18:
+            return "0";
+        case 19:
+            return "2";
+        case 20:
+            return "1";
+        case 21:
+            return "0";
+        case 22:
+            return "1";
+        case 35:
+            return "1000";
+        case 36:
+            return "1500";
+        case 37:
+            return "1500";
+        case 38:
+            return "1000";
+        case 39:
+            return "1";
+        case 40:
+            return "0";
+        case 41:
+            return "0";
+        case 42:
+            return "1";
+        case 43:
+            return "1";
+        default:
+            return "";
     }
 }
 
@@ -68,7 +91,8 @@ bool Save_instellingen(Toepassing& app) {
 }
 
 void Toon_eerste_start_melding(Toepassing& app) {
-    const std::string t = Regels({app.Tekst(20, 2), app.Tekst(20, 3), "", app.Tekst(20, 4), app.Tekst(20, 5)});
+    const std::string t =
+        Regels({app.Tekst(20, 2), app.Tekst(20, 3), "", app.Tekst(20, 4), app.Tekst(20, 5)});
     app.berichten.show(t, "", platform::MsgIcon::Information, platform::MsgButtons::Ok);
 }
 

@@ -6,9 +6,9 @@
 #include <ctime>
 #include <deque>
 
-#include "bestanden.h"
+#include "base/bestanden.h"
+#include "base/tekst.h"
 #include "databestand.h"
-#include "tekst.h"
 
 namespace qz {
 namespace {
@@ -18,7 +18,8 @@ constexpr std::string_view kNotANumber = "Type mismatch: the text is not a numbe
 constexpr std::string_view kOutOfRange = "Subscript out of range.";
 
 void remove_chars(std::string& s, std::string_view chars) {
-    s.erase(std::remove_if(s.begin(), s.end(), [chars](char c) { return chars.find(c) != std::string_view::npos; }),
+    s.erase(std::remove_if(s.begin(), s.end(),
+                           [chars](char c) { return chars.find(c) != std::string_view::npos; }),
             s.end());
 }
 
@@ -89,14 +90,15 @@ bool kind_of(const std::vector<std::string>& f, int& soort) {
 // Builds fields 0 to 11 again through the record builder.
 std::string rebuild(Toepassing& app, std::vector<std::string>& f, int soort) {
     return Maak_mutatie_record(app, f[Veld_rek], f[Veld_ParentMuID], soort, f[Veld_bedrag], f[Veld_dag],
-                               f[Veld_maand], f[Veld_jaar], f[Veld_vanaan], f[Veld_omschrijving], f[Veld_CaID],
-                               f[Veld_details], f[Veld_MuID]);
+                               f[Veld_maand], f[Veld_jaar], f[Veld_vanaan], f[Veld_omschrijving],
+                               f[Veld_CaID], f[Veld_details], f[Veld_MuID]);
 }
 
 // Reports progress about a hundred times over a run of n steps.
 class SparseProgress {
-public:
-    SparseProgress(platform::ProgressSink& sink, std::size_t n) : sink_(sink), step_(std::max<std::size_t>(1, n / 100)) {}
+  public:
+    SparseProgress(platform::ProgressSink& sink, std::size_t n)
+        : sink_(sink), step_(std::max<std::size_t>(1, n / 100)) {}
     void value(std::size_t i) {
         if (i >= next_) {
             sink_.set_value(static_cast<int>(i));
@@ -104,14 +106,14 @@ public:
         }
     }
 
-private:
+  private:
     platform::ProgressSink& sink_;
     std::size_t step_;
     std::size_t next_ = 0;
 };
 
-int date_part(Toepassing& app, std::size_t index, std::string_view selector, std::size_t from, std::size_t count,
-              std::string_view code) {
+int date_part(Toepassing& app, std::size_t index, std::string_view selector, std::size_t from,
+              std::size_t count, std::string_view code) {
     const Recordlijst* lijst = selector == "BNK-"   ? &app.data.lst_mutaties
                                : selector == "SPL-" ? &app.data.lst_split
                                                     : nullptr;
@@ -234,7 +236,9 @@ std::string Maak_mutatie_record(Toepassing& app, std::string& rek, const std::st
     return record;
 }
 
-std::vector<std::string> split_fields(std::string_view record) { return split_terminated(record, kVeldTeken); }
+std::vector<std::string> split_fields(std::string_view record) {
+    return split_terminated(record, kVeldTeken);
+}
 
 void Splits_velden(QF_Data& data, std::string_view record) {
     data.temp_filter.clear();
@@ -274,11 +278,14 @@ std::uint32_t CRC32_Bijwerken(std::string_view text, std::uint32_t crc) {
     return crc;
 }
 
-std::uint32_t CRC32_Afsluiten(std::uint32_t crc) { return ~crc; }
+std::uint32_t CRC32_Afsluiten(std::uint32_t crc) {
+    return ~crc;
+}
 
 std::string CRC32_van_tekst(std::string_view text) {
     char buf[9];
-    std::snprintf(buf, sizeof buf, "%X", static_cast<unsigned>(CRC32_Afsluiten(CRC32_Bijwerken(text, 0xFFFFFFFFu))));
+    std::snprintf(buf, sizeof buf, "%X",
+                  static_cast<unsigned>(CRC32_Afsluiten(CRC32_Bijwerken(text, 0xFFFFFFFFu))));
     return buf;
 }
 
@@ -523,7 +530,9 @@ int current_year() {
     return t ? t->tm_year + 1900 : 1970;
 }
 
-std::string Datum_laatste_bankmutatie(Toepassing& app) { return Datum_laatste_bankmutatie(app, current_year()); }
+std::string Datum_laatste_bankmutatie(Toepassing& app) {
+    return Datum_laatste_bankmutatie(app, current_year());
+}
 
 std::string Datum_laatste_bankmutatie(Toepassing& app, int huidig_jaar) {
     for (const std::string& record : app.data.lst_mutaties) {

@@ -29,7 +29,8 @@ void new_file_command(Toepassing& app, const NewFilePorts& ports) {
         run(ports.new_file);
         if (d.Vanuit_wizard == 0 && d.Nieuw_geannuleerd == 0) {
             const std::string vraag = Regels({app.Tekst(1, 89), app.Tekst(1, 90)});
-            if (app.berichten.show(vraag, app.Tekst(1, 91), MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes)
+            if (app.berichten.show(vraag, app.Tekst(1, 91), MsgIcon::Question, MsgButtons::YesNo) ==
+                MsgAnswer::Yes)
                 run(ports.bank_import);
         }
     } catch (const std::exception& e) {

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "bestanden.h"
+#include "base/bestanden.h"
 #include "gebruikersmappen.h"
 #include "versie.h"
 
@@ -58,8 +58,7 @@ void Controleer_resolutie(Toepassing& app, platform::ScreenFacts& screen) {
         if (breedte >= 1024) return;
         const std::string eerste = app.Tekst(20, 11) + " " + std::to_string(breedte) + "x" +
                                    std::to_string(hoogte) + " " + app.Tekst(20, 12);
-        const std::string t =
-            Regels({eerste, app.Tekst(20, 13), "", app.Tekst(20, 14), app.Tekst(20, 15)});
+        const std::string t = Regels({eerste, app.Tekst(20, 13), "", app.Tekst(20, 14), app.Tekst(20, 15)});
         app.berichten.show(t, "", platform::MsgIcon::Information, platform::MsgButtons::Ok);
     } catch (const std::exception&) {
     }

@@ -9,7 +9,7 @@
 #include "app/qf_core.h"
 #include "app/sleutelbestand.h"
 #include "app/standaard_bestanden.h"
-#include "app/tekst.h"
+#include "base/tekst.h"
 #include "language/bestandstype.h"
 #include "language/taalbestanden.h"
 #include "platform/qt_tekst.h"
@@ -122,7 +122,8 @@ void Controleer_scheidingstekens(Toepassing& app) {
         QLineEdit txt_testdata;
         txt_testdata.setText(platform::to_qt(proef));
         if (platform::from_qt(txt_testdata.text()) == proef) return;
-        const std::string t = Regels({app.Tekst(19, 4), app.Tekst(19, 5), app.Tekst(19, 6), "", app.Tekst(19, 7)});
+        const std::string t =
+            Regels({app.Tekst(19, 4), app.Tekst(19, 5), app.Tekst(19, 6), "", app.Tekst(19, 7)});
         app.berichten.show(t, app.Tekst(19, 7), MsgIcon::Critical, MsgButtons::Ok);
     } catch (const std::exception& e) {
         Toon_foutmelding(app, e.what(), "#FF4-16");

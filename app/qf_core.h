@@ -76,7 +76,7 @@ enum class Command {
 const char* command_name(Command c);
 
 class QF_Core : public QMainWindow, public Hoofdvenster_poort {
-public:
+  public:
     QF_Core(QF_Data& data, Taalteksten& taal, platform::Services diensten, QWidget* parent = nullptr);
     ~QF_Core() override;
 
@@ -160,12 +160,12 @@ public:
     // Puts the pictures beside the menu items; once, at start-up.
     void Set_menu_bitmaps();
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void build_menus();
     void build_toolbars();
     void build_status_bar();

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "cipher.h"
-#include "filter_record.h"
+#include "base/cipher.h"
 #include "id_index.h"
+#include "import/filter_record.h"
 
 namespace qz {
 
@@ -20,7 +20,7 @@ namespace qz {
 // generation() moves on every change, structure_generation() on every change except
 // an append (an index can then take the new items in without being rebuilt).
 class Recordlijst {
-public:
+  public:
     std::size_t size() const { return items_.size(); }
     bool empty() const { return items_.empty(); }
     const std::string& operator[](std::size_t i) const { return items_.at(i); }
@@ -55,7 +55,7 @@ public:
     std::uint64_t generation() const { return generation_; }
     std::uint64_t structure_generation() const { return structure_generation_; }
 
-private:
+  private:
     std::size_t at_index(std::size_t i) const {
         (void)items_.at(i);
         return i;
@@ -95,7 +95,7 @@ enum class Venster {
 inline constexpr int kAantalInstellingen = 51;
 
 class QF_Data {
-public:
+  public:
     // The six lists the data file stores, in file order.
     Recordlijst lst_filesettings;  // 0 account, 1 balance, 2 iron balance, 3 notes, 4 currency, 5 owner
     Recordlijst lst_catagorien;
@@ -166,10 +166,12 @@ public:
 
     // The six stored lists in file order.
     std::array<Recordlijst*, 6> Opgeslagen_lijsten() {
-        return {&lst_filesettings, &lst_catagorien, &lst_mutaties, &lst_split, &lst_contacten, &lst_leenlijst};
+        return {&lst_filesettings, &lst_catagorien, &lst_mutaties,
+                &lst_split,        &lst_contacten,  &lst_leenlijst};
     }
     std::array<const Recordlijst*, 6> Opgeslagen_lijsten() const {
-        return {&lst_filesettings, &lst_catagorien, &lst_mutaties, &lst_split, &lst_contacten, &lst_leenlijst};
+        return {&lst_filesettings, &lst_catagorien, &lst_mutaties,
+                &lst_split,        &lst_contacten,  &lst_leenlijst};
     }
 };
 

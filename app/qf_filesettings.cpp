@@ -10,8 +10,8 @@
 #include <exception>
 
 #include "app/databestand.h"
-#include "app/tekst.h"
 #include "app/vensterlayout.h"
+#include "base/tekst.h"
 #include "language/help.h"
 #include "platform/pictures.h"
 #include "platform/qt_tekst.h"

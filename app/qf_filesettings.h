@@ -19,7 +19,7 @@
 namespace qz {
 
 class QF_FileSettings : public platform::Form {
-public:
+  public:
     // owner: the main window, owner of the modal showing. list_width: the width in
     // twips of the transaction list window, asked only while its open flag is 1.
     QF_FileSettings(Toepassing& app, platform::Services diensten, QWidget* owner,
@@ -87,10 +87,10 @@ public:
     int Saldo_gewaarschuwd = 0;
     int IJzeren_saldo_gewaarschuwd = 0;
 
-protected:
+  protected:
     void on_load() override;  // Form_Load
 
-private:
+  private:
     void build();
     void Toon_bestandsoverzicht();
     void TabStrip1_Click();

@@ -4,9 +4,9 @@
 #include <QValidator>
 #include <exception>
 
-#include "app/cipher.h"
-#include "app/tekst.h"
 #include "app/vensterlayout.h"
+#include "base/cipher.h"
+#include "base/tekst.h"
 
 namespace qz {
 namespace {

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "bestanden.h"
-#include "cipher.h"
-#include "recordbestand.h"
+#include "base/bestanden.h"
+#include "base/cipher.h"
+#include "base/recordbestand.h"
 
 namespace qz {
 namespace {
@@ -15,7 +15,9 @@ const RecordType& key_record_type() {
     return type;
 }
 
-bool valid_word(const std::string& w) { return !w.empty() && w.size() <= 128; }
+bool valid_word(const std::string& w) {
+    return !w.empty() && w.size() <= 128;
+}
 
 }  // namespace
 
@@ -34,14 +36,16 @@ KeyFileStatus load_cipher_keys(Toepassing& app) {
     if (type == std::filesystem::file_type::not_found) {
         const Cipher_sleutels& k = d.Sleutels;
         const bool written = Schrijf_recordbestand(
-            path, key_record_type(), tekst_record({k.Encryptie_sleutel, k.Woord_wachtwoord, k.Woord_secties}), nullptr);
+            path, key_record_type(), tekst_record({k.Encryptie_sleutel, k.Woord_wachtwoord, k.Woord_secties}),
+            nullptr);
         return written ? KeyFileStatus::Written : KeyFileStatus::NotWritten;
     }
     std::string fout;
     const std::optional<Record> record = Lees_recordbestand(path, key_record_type(), &fout);
     if (record) {
         Cipher_sleutels k{veld_tekst(*record, 0), veld_tekst(*record, 1), veld_tekst(*record, 2)};
-        if (k.Encryptie_sleutel.size() == 256 && valid_word(k.Woord_wachtwoord) && valid_word(k.Woord_secties)) {
+        if (k.Encryptie_sleutel.size() == 256 && valid_word(k.Woord_wachtwoord) &&
+            valid_word(k.Woord_secties)) {
             d.Sleutels = std::move(k);
             return KeyFileStatus::Loaded;
         }

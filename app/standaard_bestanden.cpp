@@ -1,11 +1,11 @@
 #include "standaard_bestanden.h"
 
-#include "bestanden.h"
+#include <exception>
+
+#include "base/bestanden.h"
 #include "filterbestand.h"
 #include "import/filter_creation.h"
 #include "language/vul_taal.h"
-
-#include <exception>
 
 namespace qz {
 

@@ -17,7 +17,7 @@ namespace qz {
 // What core procedures need of the main window. Every member does nothing by
 // default, so that the core works while no main window is loaded.
 class Hoofdvenster_poort {
-public:
+  public:
     virtual ~Hoofdvenster_poort() = default;
     virtual void Set_knoppen_status() {}
     virtual void Update_statusbar() {}

@@ -30,7 +30,7 @@ void take_size(platform::Form& form, const WindowSize& size);
 void store_size(const platform::Form& form, WindowSize& size);
 
 class WindowRegistry {
-public:
+  public:
     using Maker = std::function<platform::Form*()>;
 
     explicit WindowRegistry(QF_Data& data) : data_(data) {}
@@ -55,7 +55,7 @@ public:
     bool unload(std::string_view name);
     bool unload(Venster v) { return unload(window_name(v)); }
 
-private:
+  private:
     struct Entry {
         Maker maker;
         int* flag = nullptr;

@@ -33,10 +33,16 @@ struct Context {
             std::snprintf(datum, sizeof datum, "%02d\xBD%02d\xBD%04d\xBD", dag, maand, jaar);
             char sort[16];
             std::snprintf(sort, sizeof sort, "%04d%02d%02d", jaar, maand, dag);
-            std::string r = "NL91ABNA0417164300\xBD\xBD" "0\xBD" + std::to_string(10 + i % 900) + ".25\xBD" + datum +
-                            "ALBERT HEIJN 1234 AMSTERDAM\xBD" "BEA   NR:AB123C   12.03.24/15.32 AH 1234 AMSTERDAM\xBD" +
-                            "CAT-1A2B3C4D\xBD" "PASVOLGNR 001 BETAALAUTOMAAT\xBD" "BNK-" + std::to_string(1000000 + i) +
-                            "\xBD" + sort + "\xBD";
+            std::string r =
+                "NL91ABNA0417164300\xBD\xBD"
+                "0\xBD" +
+                std::to_string(10 + i % 900) + ".25\xBD" + datum +
+                "ALBERT HEIJN 1234 AMSTERDAM\xBD"
+                "BEA   NR:AB123C   12.03.24/15.32 AH 1234 AMSTERDAM\xBD" +
+                "CAT-1A2B3C4D\xBD"
+                "PASVOLGNR 001 BETAALAUTOMAAT\xBD"
+                "BNK-" +
+                std::to_string(1000000 + i) + "\xBD" + sort + "\xBD";
             data.lst_mutaties.append(std::move(r));
         }
     }

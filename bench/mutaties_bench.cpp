@@ -21,16 +21,18 @@ struct Store {
         const char* words[] = {"bread", "fuel", "salary", "rent", "coffee", "tyres", "milk", "newspaper"};
         data.lst_mutaties.reserve(kTransacties);
         for (std::size_t i = 0; i < kTransacties; ++i) {
-            std::string rek = "NL01BANK0123456789", bedrag = std::to_string(rng() % 100000) + "," + std::to_string(rng() % 100);
+            std::string rek = "NL01BANK0123456789",
+                        bedrag = std::to_string(rng() % 100000) + "," + std::to_string(rng() % 100);
             std::string dag = std::to_string(1 + rng() % 28), maand = std::to_string(1 + rng() % 12),
                         jaar = std::to_string(2000 + rng() % 10);
             std::string vanaan = names[rng() % 8];
-            std::string oms = std::string(words[rng() % 8]) + " " + words[rng() % 8] + " " + std::to_string(i);
+            std::string oms =
+                std::string(words[rng() % 8]) + " " + words[rng() % 8] + " " + std::to_string(i);
             std::string details = "payment reference " + std::to_string(rng());
             const std::string id = (i % 3 ? "BNK-" : "STD-") + CRC32_van_tekst(std::to_string(i) + oms);
             ids.push_back(id);
-            data.lst_mutaties.append(Maak_mutatie_record(app, rek, "", static_cast<int>(rng() % 2), bedrag, dag, maand,
-                                                         jaar, vanaan, oms, "", details, id));
+            data.lst_mutaties.append(Maak_mutatie_record(app, rek, "", static_cast<int>(rng() % 2), bedrag,
+                                                         dag, maand, jaar, vanaan, oms, "", details, id));
         }
         original = data.lst_mutaties.items();
     }

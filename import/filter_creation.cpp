@@ -23,7 +23,7 @@ struct Waarden {
     const char* ff17;
     float ff18;
     float ff19;
-    float ff20;  // card payments get a fixed counter-party
+    float ff20;        // card payments get a fixed counter-party
     const char* ff21;  // display name
     const char* ff22;  // export-file extension
     const char* ff23;  // "1" bank filter, "0" other source
@@ -62,43 +62,85 @@ void vul(Filter_record& f, const Waarden& w) {
 }  // namespace
 
 void Maak_filter_ABN_AMRO(Filter_record& f) {
-    vul(f, {"\t", "0", "1", "0", 1, "6", "7", 0, "0", "", "", "0", "8", 1, "8", "0", "0", 1, 1, 1,
-            "ABN-AMRO (.tab)", "tab", "1", "http://www.abnamro.nl"});
+    vul(f, {"\t",  "0", "1",
+            "0",   1,   "6",
+            "7",   0,   "0",
+            "",    "",  "0",
+            "8",   1,   "8",
+            "0",   "0", 1,
+            1,     1,   "ABN-AMRO (.tab)",
+            "tab", "1", "http://www.abnamro.nl"});
 }
 
 void Maak_filter_Rabobank(Filter_record& f) {
-    vul(f, {",", "1", "1", "6", 1, "8", "5", 1, "4", "C", "D", "7", "11", 3, "12", "13", "14", 1, 1, 0,
-            "Rabobank (.txt)", "txt", "1", "http://www.rabobank.nl"});
+    vul(f, {",",   "1",  "1",
+            "6",   1,    "8",
+            "5",   1,    "4",
+            "C",   "D",  "7",
+            "11",  3,    "12",
+            "13",  "14", 1,
+            1,     0,    "Rabobank (.txt)",
+            "txt", "1",  "http://www.rabobank.nl"});
 }
 
 void Maak_filter_Postbank(Filter_record& f) {
-    vul(f, {"\",\"", "1", "3", "4", 1, "1", "7", 1, "6", "Bij", "Af", "2", "9", 3, "4", "8", "9", 1, 1, 1,
-            "Postbank (.csv)", "csv", "1", "http://www.postbank.nl"});
+    vul(f, {"\",\"", "1",  "3",
+            "4",     1,    "1",
+            "7",     1,    "6",
+            "Bij",   "Af", "2",
+            "9",     3,    "4",
+            "8",     "9",  1,
+            1,       1,    "Postbank (.csv)",
+            "csv",   "1",  "http://www.postbank.nl"});
 }
 
 void Maak_filter_Girotel(Filter_record& f) {
-    vul(f, {",", "1", "1", "5", 1, "2", "8", 1, "10", "B", "A", "6", "12", 2, "6", "12", "0", 1, 1, 0,
-            "Girotel Postbank (csv)", "csv", "1", "http://www.postbank.nl"});
+    vul(f, {",",   "1", "1",
+            "5",   1,   "2",
+            "8",   1,   "10",
+            "B",   "A", "6",
+            "12",  2,   "6",
+            "12",  "0", 1,
+            1,     0,   "Girotel Postbank (csv)",
+            "csv", "1", "http://www.postbank.nl"});
 }
 
 void Maak_filter_HSBC(Filter_record& f) {
-    vul(f, {",", "1", "0", "0", 4, "1", "3", 0, "0", "", "", "0", "2", 1, "2", "0", "0", 1, 1, 0,
-            "HSBC (.csv)", "csv", "0", "http://www.hsbc.co.uk"});
+    vul(f, {",", "1", "0", "0", 4,   "1", "3", 0, "0",           "",    "",  "0",
+            "2", 1,   "2", "0", "0", 1,   1,   0, "HSBC (.csv)", "csv", "0", "http://www.hsbc.co.uk"});
 }
 
 void Maak_filter_SNS(Filter_record& f) {
-    vul(f, {",", "1", "2", "3", 3, "1", "11", 0, "0", "", "", "4", "18", 3, "15", "17", "18", 1, 1, 0,
-            "SNS-Bank (.csv)", "csv", "1", "http://www.snsbank.nl"});
+    vul(f, {",",   "1",  "2",
+            "3",   3,    "1",
+            "11",  0,    "0",
+            "",    "",   "4",
+            "18",  3,    "15",
+            "17",  "18", 1,
+            1,     0,    "SNS-Bank (.csv)",
+            "csv", "1",  "http://www.snsbank.nl"});
 }
 
 void Maak_filter_ING(Filter_record& f) {
-    vul(f, {";", "1", "1", "5", 3, "2", "4", 1, "3", "Bij", "Af", "0", "6", 1, "6", "0", "0", 1, 1, 1,
-            "ING-Bank (.csv)", "csv", "1", "http://www.ing.nl"});
+    vul(f, {";",   "1",  "1",
+            "5",   3,    "2",
+            "4",   1,    "3",
+            "Bij", "Af", "0",
+            "6",   1,    "6",
+            "0",   "0",  1,
+            1,     1,    "ING-Bank (.csv)",
+            "csv", "1",  "http://www.ing.nl"});
 }
 
 void Maak_filter_Fortis(Filter_record& f) {
-    vul(f, {";", "1", "1", "8", 4, "4", "5", 0, "0", "", "", "7", "9", 3, "1", "2", "3", 1, 1, 1,
-            "Fortis (.csv)", "csv", "1", "http://www.fortis.nl"});
+    vul(f, {";",   "1", "1",
+            "8",   4,   "4",
+            "5",   0,   "0",
+            "",    "",  "7",
+            "9",   3,   "1",
+            "2",   "3", 1,
+            1,     1,   "Fortis (.csv)",
+            "csv", "1", "http://www.fortis.nl"});
 }
 
 const std::array<Standaard_filter, 8>& Standaard_filters() {

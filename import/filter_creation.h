@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "app/filter_record.h"
+#include "import/filter_record.h"
 
 namespace qz {
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/bestanden.h"
-#include "app/tekst.h"
+#include "base/bestanden.h"
+#include "base/tekst.h"
 #include "programma_opties.h"
 #include "xdg.h"
 
@@ -42,7 +42,9 @@ bool has_control_char(std::string_view s) {
     });
 }
 
-std::string mime_type_name(const std::string& progid) { return "application/x-" + ascii_lower(progid); }
+std::string mime_type_name(const std::string& progid) {
+    return "application/x-" + ascii_lower(progid);
+}
 
 bool write_text(const std::string& path, const std::string& text) {
     const std::size_t slash = path.find_last_of('/');
@@ -50,15 +52,22 @@ bool write_text(const std::string& path, const std::string& text) {
     return write_file_atomic(path, text, nullptr);
 }
 
-std::string packages_folder(const XdgBaseFolders& x) { return x.data_home + "/mime/packages"; }
-std::string applications_folder(const XdgBaseFolders& x) { return x.data_home + "/applications"; }
-std::string mimeapps_path(const XdgBaseFolders& x) { return x.config_home + "/mimeapps.list"; }
+std::string packages_folder(const XdgBaseFolders& x) {
+    return x.data_home + "/mime/packages";
+}
+std::string applications_folder(const XdgBaseFolders& x) {
+    return x.data_home + "/applications";
+}
+std::string mimeapps_path(const XdgBaseFolders& x) {
+    return x.config_home + "/mimeapps.list";
+}
 
 // The MIME type that the user's MIME packages give to "*.ext", or "".
 std::string mime_type_for_extension(const XdgBaseFolders& x, const std::string& ext) {
     std::error_code ec;
     std::vector<fs::path> files;
-    for (fs::directory_iterator it(os_path(packages_folder(x)), ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(os_path(packages_folder(x)), ec), end; !ec && it != end;
+         it.increment(ec)) {
         if (it->path().extension() == ".xml") files.push_back(it->path());
     }
     std::sort(files.begin(), files.end());
@@ -70,8 +79,7 @@ std::string mime_type_for_extension(const XdgBaseFolders& x, const std::string& 
             const std::size_t end = xml.find("</mime-type>", pos);
             const std::size_t block_end = end == std::string::npos ? xml.size() : end;
             const std::size_t type_at = xml.find("type=\"", pos + 10);
-            if (type_at != std::string::npos && type_at < block_end &&
-                xml.find(pattern, pos) < block_end) {
+            if (type_at != std::string::npos && type_at < block_end && xml.find(pattern, pos) < block_end) {
                 const std::size_t start = type_at + 6;
                 const std::size_t quote = xml.find('"', start);
                 if (quote != std::string::npos && quote < block_end) return xml.substr(start, quote - start);
@@ -92,7 +100,8 @@ std::vector<std::string> default_apps(const XdgBaseFolders& x, const std::string
 // Rewrites the type's line of [Default Applications]: with desktop_id first when
 // make_default, else without desktop_id (the line goes when nothing is left). Other
 // lines and programs stay as they are.
-bool edit_default(const XdgBaseFolders& x, const std::string& type, const std::string& desktop_id, bool make_default) {
+bool edit_default(const XdgBaseFolders& x, const std::string& type, const std::string& desktop_id,
+                  bool make_default) {
     const std::string path = mimeapps_path(x);
     std::vector<std::string> lines = split_lines(read_text(path));
     auto line_for = [&](const std::vector<std::string>& apps) {
@@ -141,10 +150,18 @@ std::string xml_escape(std::string_view utf8) {
     std::string r;
     for (char c : utf8) {
         switch (c) {
-            case '&': r += "&amp;"; break;
-            case '<': r += "&lt;"; break;
-            case '>': r += "&gt;"; break;
-            case '"': r += "&quot;"; break;
+            case '&':
+                r += "&amp;";
+                break;
+            case '<':
+                r += "&lt;";
+                break;
+            case '>':
+                r += "&gt;";
+                break;
+            case '"':
+                r += "&quot;";
+                break;
             default:
                 if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') r += c;
         }
@@ -157,10 +174,18 @@ std::string desktop_value(std::string_view utf8) {
     std::string r;
     for (char c : utf8) {
         switch (c) {
-            case '\\': r += "\\\\"; break;
-            case '\n': r += "\\n"; break;
-            case '\r': r += "\\r"; break;
-            case '\t': r += "\\t"; break;
+            case '\\':
+                r += "\\\\";
+                break;
+            case '\n':
+                r += "\\n";
+                break;
+            case '\r':
+                r += "\\r";
+                break;
+            case '\t':
+                r += "\\t";
+                break;
             default:
                 if (static_cast<unsigned char>(c) >= 0x20) r += c;
         }
@@ -182,22 +207,35 @@ std::string exec_quoted(std::string_view utf8) {
 std::string package_xml(const std::string& type, const std::string& ext, const std::string& description) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-           "  <mime-type type=\"" + type + "\">\n"
-           "    <comment>" + xml_escape(cp1252_to_utf8(description)) + "</comment>\n"
-           "    <glob pattern=\"*." + ext + "\"/>\n"
+           "  <mime-type type=\"" +
+           type +
+           "\">\n"
+           "    <comment>" +
+           xml_escape(cp1252_to_utf8(description)) +
+           "</comment>\n"
+           "    <glob pattern=\"*." +
+           ext +
+           "\"/>\n"
            "  </mime-type>\n"
            "</mime-info>\n";
 }
 
 std::string desktop_entry(const std::string& type, const std::string& progid, const std::string& program,
                           const std::string& description, const std::string& icon) {
-    std::string d = "[Desktop Entry]\n"
-                    "Type=Application\n"
-                    "Name=" + progid + "\n"
-                    "Comment=" + desktop_value(cp1252_to_utf8(description)) + "\n"
-                    "Exec=" + desktop_value(exec_quoted(cp1252_to_utf8(program))) + " %f\n";
+    std::string d =
+        "[Desktop Entry]\n"
+        "Type=Application\n"
+        "Name=" +
+        progid +
+        "\n"
+        "Comment=" +
+        desktop_value(cp1252_to_utf8(description)) +
+        "\n"
+        "Exec=" +
+        desktop_value(exec_quoted(cp1252_to_utf8(program))) + " %f\n";
     if (!icon.empty()) d += "Icon=" + desktop_value(cp1252_to_utf8(icon)) + "\n";
-    d += "MimeType=" + type + ";\n"
+    d += "MimeType=" + type +
+         ";\n"
          "Terminal=false\n"
          "NoDisplay=true\n";
     return d;
@@ -233,7 +271,9 @@ void refresh_caches(platform::ProgramLauncher& launcher, const XdgBaseFolders& x
 
 }  // namespace
 
-XdgBaseFolders xdg_folders() { return {xdg::data_home(), xdg::config_home()}; }
+XdgBaseFolders xdg_folders() {
+    return {xdg::data_home(), xdg::config_home()};
+}
 
 std::string Lees_bestandstype(const std::string& ext) {
     try {
@@ -257,13 +297,16 @@ bool Maak_associatie(Toepassing& app, platform::ProgramLauncher& launcher, const
     try {
         if (folder.empty() || folder.back() != '/') folder += '/';
         const std::string program = folder + progid;
-        if (!is_plain_name(ext) || !is_plain_name(progid) || has_control_char(program) || has_control_char(icon))
+        if (!is_plain_name(ext) || !is_plain_name(progid) || has_control_char(program) ||
+            has_control_char(icon))
             return false;
         const XdgBaseFolders x = xdg_folders();
         const std::string type = mime_type_name(progid);
-        bool ok = write_text(packages_folder(x) + "/" + progid + ".xml", package_xml(type, ascii_lower(ext), description));
+        bool ok = write_text(packages_folder(x) + "/" + progid + ".xml",
+                             package_xml(type, ascii_lower(ext), description));
         ok = write_text(applications_folder(x) + "/" + progid + ".desktop",
-                        desktop_entry(type, progid, program, description, icon)) && ok;
+                        desktop_entry(type, progid, program, description, icon)) &&
+             ok;
         ok = edit_default(x, type, progid + ".desktop", true) && ok;
         refresh_caches(launcher, x);
         return ok;
@@ -311,7 +354,8 @@ bool file_type_opted_out(const QF_Data& data) {
 }
 
 void register_file_type_at_startup(Toepassing& app, platform::ProgramLauncher& launcher) {
-    if (Lees_bestandstype("qfn").empty() && !file_type_opted_out(app.data)) Registreer_bestandstype(app, launcher);
+    if (Lees_bestandstype("qfn").empty() && !file_type_opted_out(app.data))
+        Registreer_bestandstype(app, launcher);
 }
 
 bool set_file_type_association(Toepassing& app, platform::ProgramLauncher& launcher, bool associate) {

@@ -1,6 +1,6 @@
 #include "help.h"
 
-#include "app/bestanden.h"
+#include "base/bestanden.h"
 
 namespace qz {
 namespace {
@@ -13,7 +13,9 @@ void help_missing(Toepassing& app, const std::string& path) {
 
 }  // namespace
 
-std::string help_index_path(const QF_Data& data) { return data.Programma_map + "help/index.html"; }
+std::string help_index_path(const QF_Data& data) {
+    return data.Programma_map + "help/index.html";
+}
 
 std::string help_topic_path(const QF_Data& data, int context) {
     return data.Programma_map + "help/" + std::to_string(context) + ".html";
@@ -41,24 +43,42 @@ bool Show_help(Toepassing& app, platform::Help& help, int context) {
 
 int f1_help_context(Venster venster) {
     switch (venster) {
-        case Venster::QF_Properties: return 100;
-        case Venster::QF_tb_internet_update: return 120;
-        case Venster::QF_Wizzard: return 130;
-        case Venster::QF_FileSettings: return 200;
-        case Venster::QF_Password: return 220;
-        case Venster::QF_Mutatie: return 300;
-        case Venster::QF_Importeer: return 400;
-        case Venster::QF_tb_LijstMutaties: return 510;
-        case Venster::QF_Zoek_Benoem: return 550;
-        case Venster::QF_Catagorie: return 630;
-        case Venster::QF_tb_LijstCatagorien: return 640;
-        case Venster::QF_tb_Grafiek_Line: return 710;
-        case Venster::QF_tb_Grafiek_pie: return 720;
-        case Venster::QF_HTMLExport: return 800;
-        case Venster::QF_DuziRuroda: return 900;
-        case Venster::QF_DuziRuroda_Mail: return 940;
-        case Venster::QF_Notities: return 1000;
-        default: return 0;
+        case Venster::QF_Properties:
+            return 100;
+        case Venster::QF_tb_internet_update:
+            return 120;
+        case Venster::QF_Wizzard:
+            return 130;
+        case Venster::QF_FileSettings:
+            return 200;
+        case Venster::QF_Password:
+            return 220;
+        case Venster::QF_Mutatie:
+            return 300;
+        case Venster::QF_Importeer:
+            return 400;
+        case Venster::QF_tb_LijstMutaties:
+            return 510;
+        case Venster::QF_Zoek_Benoem:
+            return 550;
+        case Venster::QF_Catagorie:
+            return 630;
+        case Venster::QF_tb_LijstCatagorien:
+            return 640;
+        case Venster::QF_tb_Grafiek_Line:
+            return 710;
+        case Venster::QF_tb_Grafiek_pie:
+            return 720;
+        case Venster::QF_HTMLExport:
+            return 800;
+        case Venster::QF_DuziRuroda:
+            return 900;
+        case Venster::QF_DuziRuroda_Mail:
+            return 940;
+        case Venster::QF_Notities:
+            return 1000;
+        default:
+            return 0;
     }
 }
 

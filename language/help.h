@@ -36,10 +36,16 @@ inline constexpr int kHelpZoekBenoem = 550;
 inline constexpr int kHelpCatagorie = 630;
 inline constexpr int kHelpDuziRurodaMail = 940;
 // Program settings: 111 to 113 for tab 1 to 3.
-inline constexpr int help_context_properties(int tab) { return 110 + tab; }
+inline constexpr int help_context_properties(int tab) {
+    return 110 + tab;
+}
 // Export dialog: 810 for the first export type, 820 for the second.
-inline constexpr int help_context_export(int type) { return 800 + 10 * type; }
+inline constexpr int help_context_export(int type) {
+    return 800 + 10 * type;
+}
 // Filter wizard: 931 to 935 for steps 1 to 5.
-inline constexpr int help_context_filter_wizard(int step) { return 930 + step; }
+inline constexpr int help_context_filter_wizard(int step) {
+    return 930 + step;
+}
 
 }  // namespace qz

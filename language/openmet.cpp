@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <set>
 
-#include "app/bestanden.h"
 #include "app/functies.h"
-#include "app/tekst.h"
+#include "base/bestanden.h"
+#include "base/tekst.h"
 #include "xdg.h"
 
 namespace qz {
@@ -96,7 +96,8 @@ bool some_entry_lists(const std::set<std::string>& types, const std::set<std::st
     for (const std::string& d : application_dirs()) {
         std::error_code ec;
         for (fs::directory_iterator it(os_path(d), ec), end; !ec && it != end; it.increment(ec)) {
-            if (it->path().extension() != ".desktop" || removed.count(from_os_path(it->path().filename()))) continue;
+            if (it->path().extension() != ".desktop" || removed.count(from_os_path(it->path().filename())))
+                continue;
             const std::string text = xdg::read_text(from_os_path(it->path()));
             bool hidden = false;
             bool listed = false;
@@ -128,7 +129,8 @@ std::string mime_type_of_file(const std::string& path) {
             const std::size_t c2 = c1 == std::string::npos ? c1 : line.find(':', c1 + 1);
             if (c2 == std::string::npos) continue;
             const std::size_t c3 = line.find(':', c2 + 1);
-            const std::string pattern = line.substr(c2 + 1, c3 == std::string::npos ? std::string::npos : c3 - c2 - 1);
+            const std::string pattern =
+                line.substr(c2 + 1, c3 == std::string::npos ? std::string::npos : c3 - c2 - 1);
             const std::string flags = c3 == std::string::npos ? std::string() : line.substr(c3 + 1);
             const int weight = std::atoi(line.substr(0, c1).c_str());
             if (pattern.empty() || pattern == "__NOGLOBS__") continue;

@@ -16,15 +16,16 @@
 namespace qz {
 
 class Class_openmet {
-public:
-    Class_openmet(Toepassing& app, platform::DocumentOpener& opener, platform::ProgramChooser* chooser = nullptr)
+  public:
+    Class_openmet(Toepassing& app, platform::DocumentOpener& opener,
+                  platform::ProgramChooser* chooser = nullptr)
         : app_(app), opener_(opener), chooser_(chooser) {}
     // path: an http:// or https:// address, or a document the program wrote or the
     // user chose. Addresses read from language or filter files may be passed too: they
     // are opened only when they are web addresses.
     void OpenDialog(const std::string& path);
 
-private:
+  private:
     Toepassing& app_;
     platform::DocumentOpener& opener_;
     platform::ProgramChooser* chooser_;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/bestanden.h"
+#include "base/bestanden.h"
 #include "xdg.h"
 
 namespace qz {
@@ -20,13 +20,16 @@ std::optional<std::string_view> key_of(std::string_view line) {
     return trim(t.substr(0, eq));
 }
 
-bool has_line_break(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+bool has_line_break(std::string_view s) {
+    return s.find_first_of("\r\n") != std::string_view::npos;
+}
 
 }  // namespace
 
 std::string options_path(const QF_Data& data) {
     const std::size_t slash = data.Instellingen_pad.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? std::string() : data.Instellingen_pad.substr(0, slash + 1);
+    const std::string folder =
+        slash == std::string::npos ? std::string() : data.Instellingen_pad.substr(0, slash + 1);
     return folder + "qyfnopt.ini";
 }
 
@@ -43,7 +46,8 @@ std::optional<std::string> read_option(const std::string& path, std::string_view
 }
 
 bool write_option(const std::string& path, std::string_view key, std::string_view value, std::string* error) {
-    if (key.empty() || key.find('=') != std::string_view::npos || has_line_break(key) || has_line_break(value)) {
+    if (key.empty() || key.find('=') != std::string_view::npos || has_line_break(key) ||
+        has_line_break(value)) {
         if (error) *error = "Invalid option.";
         return false;
     }

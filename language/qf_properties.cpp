@@ -12,12 +12,12 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "app/bestanden.h"
 #include "app/databestand.h"
 #include "app/instellingen.h"
 #include "app/mutaties.h"
-#include "app/tekst.h"
 #include "app/vensterlayout.h"
+#include "base/bestanden.h"
+#include "base/tekst.h"
 #include "language/bestandstype.h"
 #include "language/help.h"
 #include "language/taalbestanden.h"

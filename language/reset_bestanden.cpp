@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/bestanden.h"
 #include "app/instellingen.h"
 #include "app/standaard_bestanden.h"
+#include "base/bestanden.h"
 #include "import/filter_creation.h"
 #include "language/taalbestanden.h"
 
@@ -21,7 +21,8 @@ using platform::MsgIcon;
 
 // The question: the first text, an empty line, then the second and third text.
 bool vraag(Toepassing& app, int eerste) {
-    const std::string t = Regels({app.Tekst(1, eerste), "", app.Tekst(1, eerste + 1), app.Tekst(1, eerste + 2)});
+    const std::string t =
+        Regels({app.Tekst(1, eerste), "", app.Tekst(1, eerste + 1), app.Tekst(1, eerste + 2)});
     return app.berichten.show(t, "", MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes;
 }
 

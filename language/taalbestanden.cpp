@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "app/bestanden.h"
-#include "app/tekst.h"
+#include "base/bestanden.h"
+#include "base/tekst.h"
 
 namespace qz {
 namespace {

@@ -16,7 +16,7 @@
 
 #include <string>
 
-#include "app/recordbestand.h"
+#include "base/recordbestand.h"
 #include "language/taalteksten.h"
 #include "platform/berichten.h"
 

@@ -144,7 +144,9 @@ std::span<const Ingebouwde_tekst> Nederlandse_teksten_1() {
         {1, 145, "Updates"},
         {1, 146, "Help"},
         {2, 0, "Instellingen"},
-        {2, 1, "Hier vindt u alle belangrijke instellingen van Quillory ZODERUV. Klik op de knop Opslaan nadat u de instellingen hebt gewijzigd."},
+        {2, 1,
+         "Hier vindt u alle belangrijke instellingen van Quillory ZODERUV. Klik op de knop Opslaan nadat u "
+         "de instellingen hebt gewijzigd."},
         {2, 2, "Start"},
         {2, 3, "Transacties"},
         {2, 4, "Grafiek"},
@@ -187,7 +189,9 @@ std::span<const Ingebouwde_tekst> Nederlandse_teksten_1() {
         {2, 56, "Amerikaanse datumnotatie gebruiken (mm-dd-jjjj)."},
         {2, 57, "inkomsten en uitgaven zien"},
         {3, 0, "Bestandsinstellingen"},
-        {3, 1, "Voer uw naam en eventueel notities in. U kunt uw saldo en 'ijzeren saldo' aanpassen nadat u banktransacties hebt ge\xEFmporteerd. Klik op Opslaan om uw wijzigingen toe te passen."},
+        {3, 1,
+         "Voer uw naam en eventueel notities in. U kunt uw saldo en 'ijzeren saldo' aanpassen nadat u "
+         "banktransacties hebt ge\xEFmporteerd. Klik op Opslaan om uw wijzigingen toe te passen."},
         {3, 2, "Rekeningnummer: (automatisch na import) :"},
         {3, 3, "Huidig saldo (saldo NA laatste import):"},
         {3, 4, "Mijn ijzeren saldo (hier wil ik niet onder komen....):"},
@@ -236,7 +240,10 @@ std::span<const Ingebouwde_tekst> Nederlandse_teksten_1() {
         {3, 47, "LET OP!: Het huidige ijzeren saldo is gelijk aan of hoger dan 1 miljoen."},
         {3, 48, "Hoge bedragen gevonden"},
         {4, 0, "DuziRuroda-wizard"},
-        {4, 1, "Met de DuziRuroda-wizard kunt u uw eigen filters maken om banktransacties te importeren. Deze functie IS ALLEEN VOOR EXPERTS. Selecteer een 'transactiebestand' van uw bank en vul alle velden in. Als u de inhoud van een veld niet weet, voer dan een '0' in."},
+        {4, 1,
+         "Met de DuziRuroda-wizard kunt u uw eigen filters maken om banktransacties te importeren. Deze "
+         "functie IS ALLEEN VOOR EXPERTS. Selecteer een 'transactiebestand' van uw bank en vul alle velden "
+         "in. Als u de inhoud van een veld niet weet, voer dan een '0' in."},
         {4, 2, "Transactiebestand:"},
         {4, 3, "Bestandsextensie:"},
         {4, 4, " *."},
@@ -326,7 +333,9 @@ std::span<const Ingebouwde_tekst> Nederlandse_teksten_1() {
         {4, 88, "m-d-yyyy"},
         {4, 89, "m/d/yyyy"},
         {5, 0, "Importeren"},
-        {5, 1, "Hier kunt u de transacties van uw bank importeren. Selecteer een bankfilter en een transactiebestand. Klik op Importeren om het bestand te verwerken."},
+        {5, 1,
+         "Hier kunt u de transacties van uw bank importeren. Selecteer een bankfilter en een "
+         "transactiebestand. Klik op Importeren om het bestand te verwerken."},
         {5, 2, "Selecteer bank of filter:"},
         {5, 3, "- Klik op de onderstaande link om de website van uw bank te openen."},
         {5, 4, "- Download het transactiebestand voor de periode:"},
@@ -372,7 +381,9 @@ std::span<const Ingebouwde_tekst> Nederlandse_teksten_1() {
         {6, 20, "Nieuwe splitsing invoeren"},
         {6, 21, "Van:"},
         {6, 22, "Aan:"},
-        {6, 23, "Selecteer een categorie uit de lijst. Met categorie\xEBn ziet u waar uw geld naartoe gaat en waar het vandaan komt."},
+        {6, 23,
+         "Selecteer een categorie uit de lijst. Met categorie\xEBn ziet u waar uw geld naartoe gaat en waar "
+         "het vandaan komt."},
         {6, 24, "LET OP: Het huidige bedrag is gelijk aan of hoger dan 100000."},
         {6, 25, "De grafieken van Quillory ZODERUV zijn geschikt voor bedragen tot 10000."},
         {6, 26, "Als u hogere bedragen gebruikt, kunnen de grafieken onduidelijk of onleesbaar worden."},
@@ -390,7 +401,9 @@ std::span<const Ingebouwde_tekst> Nederlandse_teksten_1() {
         {7, 14, "Sluiten"},
         {7, 15, "Wachtwoord:"},
         {7, 16, "Wachtwoord:"},
-        {7, 17, "Dit bestand is beveiligd met een wachtwoord. Voer het wachtwoord in het onderstaande tekstvak in en klik op 'OK' om door te gaan."},
+        {7, 17,
+         "Dit bestand is beveiligd met een wachtwoord. Voer het wachtwoord in het onderstaande tekstvak in "
+         "en klik op 'OK' om door te gaan."},
         {7, 18, "Wachtwoord:"},
         {7, 19, "Annuleren"},
         {7, 20, " OK "},

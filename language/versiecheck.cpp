@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "app/functies.h"
-#include "app/tekst.h"
+#include "base/tekst.h"
 #include "programma_opties.h"
 
 namespace qz {
@@ -42,11 +42,13 @@ void toon_fout(Toepassing& app, const std::string& beschrijving) {
     app.berichten.show(t, "", MsgIcon::Critical, MsgButtons::Ok);
 }
 
-std::string status(const Toepassing& app, int item) { return ": " + app.Tekst(10, item); }
+std::string status(const Toepassing& app, int item) {
+    return ": " + app.Tekst(10, item);
+}
 
 // The answer has come in: read it, compare the versions and tell the user.
 VersionCheckOutcome verwerk_antwoord(Toepassing& app, platform::Clock& klok, VersionCheckView& venster,
-                                 const HttpResponse& antwoord) {
+                                     const HttpResponse& antwoord) {
     const std::string geen_versie = "The server's answer holds no version number.";
     if (antwoord.body.empty() || antwoord.body_too_large || antwoord.body.size() > kMaxServerAnswer) {
         toon_fout(app, geen_versie);
@@ -116,7 +118,7 @@ std::string update_server_address(const QF_Data& data) {
 }
 
 VersionCheckOutcome Versievraag(Toepassing& app, platform::HttpClient& http, platform::Clock& klok,
-                            VersionCheckView& venster, std::chrono::milliseconds timeout) {
+                                VersionCheckView& venster, std::chrono::milliseconds timeout) {
     try {
         venster.show_version(": " + app.data.Programma_versie);
         venster.show_status(status(app, 3));
@@ -141,7 +143,8 @@ VersionCheckOutcome Versievraag(Toepassing& app, platform::HttpClient& http, pla
                 venster.show_status(status(app, 4));
                 venster.set_progress(5);
                 venster.set_busy(false);
-                toon_fout(app, "The server did not answer within " + std::to_string(timeout.count()) + " ms.");
+                toon_fout(app,
+                          "The server did not answer within " + std::to_string(timeout.count()) + " ms.");
                 uitkomst = VersionCheckOutcome::TimedOut;
                 break;
             case HttpResponse::Outcome::Failed:

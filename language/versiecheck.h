@@ -47,7 +47,7 @@ std::string update_server_address(const QF_Data& data);
 
 // What the version-check window shows; the check calls these in order.
 class VersionCheckView {
-public:
+  public:
     virtual ~VersionCheckView() = default;
     virtual void show_version(const std::string& text) = 0;  // lbl_versie
     virtual void show_status(const std::string& text) = 0;   // lbl_status
@@ -74,6 +74,7 @@ enum class VersionCheckOutcome {
 // window always did, sends the query, tells the user the outcome and closes the window.
 // The time-out is a parameter for the tests; the program uses kVersionCheckTimeout.
 VersionCheckOutcome Versievraag(Toepassing& app, platform::HttpClient& http, platform::Clock& klok,
-                            VersionCheckView& venster, std::chrono::milliseconds timeout = kVersionCheckTimeout);
+                                VersionCheckView& venster,
+                                std::chrono::milliseconds timeout = kVersionCheckTimeout);
 
 }  // namespace qz

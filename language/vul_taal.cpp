@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "app/bestanden.h"
+#include "base/bestanden.h"
 #include "language/ingebouwde_teksten.h"
 #include "language/taalbestanden.h"
 #include "versie.h"

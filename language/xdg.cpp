@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/bestanden.h"
 #include "app/gebruikersmappen.h"
+#include "base/bestanden.h"
 
 namespace qz::xdg {
 namespace {
@@ -19,7 +19,9 @@ std::string strip_slash(std::string p) {
     return p;
 }
 
-std::string from_os(const std::string& os) { return from_os_path(std::filesystem::path(os)); }
+std::string from_os(const std::string& os) {
+    return from_os_path(std::filesystem::path(os));
+}
 
 // The absolute folders of a ":"-separated list, else the fallback.
 std::vector<std::string> folder_list(const char* name, const char* fallback) {
@@ -39,7 +41,9 @@ std::vector<std::string> folder_list(const char* name, const char* fallback) {
 
 }  // namespace
 
-std::string data_home() { return AppData_folder(); }
+std::string data_home() {
+    return AppData_folder();
+}
 
 std::string config_home() {
     const std::string config = env("XDG_CONFIG_HOME");
@@ -47,8 +51,12 @@ std::string config_home() {
     return Home_folder() + "/.config";
 }
 
-std::vector<std::string> data_dirs() { return folder_list("XDG_DATA_DIRS", "/usr/local/share:/usr/share"); }
-std::vector<std::string> config_dirs() { return folder_list("XDG_CONFIG_DIRS", "/etc/xdg"); }
+std::vector<std::string> data_dirs() {
+    return folder_list("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
+}
+std::vector<std::string> config_dirs() {
+    return folder_list("XDG_CONFIG_DIRS", "/etc/xdg");
+}
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -93,13 +101,15 @@ std::string ascii_lower(std::string_view s) {
     return r;
 }
 
-std::vector<std::pair<std::string, std::string>> section_entries(const std::string& text, std::string_view section) {
+std::vector<std::pair<std::string, std::string>> section_entries(const std::string& text,
+                                                                 std::string_view section) {
     std::vector<std::pair<std::string, std::string>> entries;
     bool in_section = false;
     for (const std::string& line : split_lines(text)) {
         const std::string_view t = trim(line);
         if (!t.empty() && t.front() == '[') {
-            in_section = t.size() == section.size() + 2 && t.substr(1, section.size()) == section && t.back() == ']';
+            in_section =
+                t.size() == section.size() + 2 && t.substr(1, section.size()) == section && t.back() == ']';
             continue;
         }
         if (!in_section || t.empty() || t.front() == '#') continue;

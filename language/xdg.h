@@ -31,6 +31,7 @@ std::string read_text(const std::string& path);
 std::string ascii_lower(std::string_view s);
 
 // The "key=value" lines of one "[section]" of a key file, in order.
-std::vector<std::pair<std::string, std::string>> section_entries(const std::string& text, std::string_view section);
+std::vector<std::pair<std::string, std::string>> section_entries(const std::string& text,
+                                                                 std::string_view section);
 
 }  // namespace qz::xdg

@@ -5,13 +5,14 @@
 
 #include "app/databestand.h"
 #include "app/mutaties.h"
-#include "app/tekst.h"
+#include "base/tekst.h"
 
 namespace qz {
 namespace {
 
 // The fields of a found category record, or an error box and false.
-bool read_category(Toepassing& app, const std::string& record, std::vector<std::string>& f, std::string_view code) {
+bool read_category(Toepassing& app, const std::string& record, std::vector<std::string>& f,
+                   std::string_view code) {
     f = split_fields(record);
     double overwrite = 0;
     if (f.size() < kCatagorieVelden) {
@@ -83,7 +84,9 @@ bool Heeft_catagorie(const QF_Data& data, std::string_view MuID) {
         pos = Zoek_split_index(data, MuID);
     }
     if (!lijst || !pos) return false;
-    return (*lijst)[*pos].find("\xBD" "CAT-") != std::string::npos;
+    return (*lijst)[*pos].find(
+               "\xBD"
+               "CAT-") != std::string::npos;
 }
 
 std::string make_category_id(std::string_view naam, const std::tm& moment) {

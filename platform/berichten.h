@@ -17,7 +17,7 @@ enum class MsgAnswer { Ok, Yes, No };
 inline constexpr const char* kStandaardTitel = "QuilloryZozadiz";
 
 class MessageBoxes {
-public:
+  public:
     virtual ~MessageBoxes() = default;
     // An empty title means the program's title.
     virtual MsgAnswer show(std::string_view text, std::string_view title, MsgIcon icon,

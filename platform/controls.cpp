@@ -128,7 +128,7 @@ void Control::set_font(std::string_view family, double points, bool bold) {
 
 // Hands typed characters to on_key_press before the text box sees them.
 class TextBox::KeyFilter : public QObject {
-public:
+  public:
     explicit KeyFilter(TextBox& box) : box_(box) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress || !box_.on_key_press)
@@ -149,7 +149,7 @@ public:
         return changed == 0;  // dropped
     }
 
-private:
+  private:
     TextBox& box_;
 };
 
@@ -239,14 +239,14 @@ void TextBox::select_all() {
 // ---------------------------------------------------------------- Label
 
 class Label::ClickFilter : public QObject {
-public:
+  public:
     explicit ClickFilter(Label& l) : label_(l) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::MouseButtonRelease && label_.on_click) label_.on_click();
         return QObject::eventFilter(watched, event);
     }
 
-private:
+  private:
     Label& label_;
 };
 
@@ -459,7 +459,7 @@ namespace {
 
 // Sorts as text, without regard to case, by the list view's sort column.
 class ViewItem : public QTreeWidgetItem {
-public:
+  public:
     using QTreeWidgetItem::QTreeWidgetItem;
     bool operator<(const QTreeWidgetItem& other) const override {
         const int col = treeWidget() ? treeWidget()->sortColumn() : 0;
@@ -863,12 +863,12 @@ bool DatePicker::set_date(int year, int month, int day) {
 // ---------------------------------------------------------------- PictureBox
 
 class PictureBox::Surface : public QWidget {
-public:
+  public:
     explicit Surface(QWidget* parent) : QWidget(parent) {}
     QImage image;
     PictureBox* owner = nullptr;  // cleared when the control goes
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         if (!image.isNull()) p.drawImage(0, 0, image);

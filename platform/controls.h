@@ -49,7 +49,7 @@ namespace qz::platform {
 // What every control has: its widget, place and size in twips, enabled, visible,
 // tooltip and focus.
 class Control {
-public:
+  public:
     explicit Control(QWidget* widget);
     virtual ~Control();
     Control(const Control&) = delete;
@@ -83,18 +83,18 @@ public:
     // size in points.
     void set_font(std::string_view family, double points, bool bold = false);
 
-protected:
+  protected:
     // Keeps a connection so that it ends with the control.
     void keep(QMetaObject::Connection c) { connections_.push_back(c); }
 
-private:
+  private:
     QPointer<QWidget> widget_;
     std::vector<QMetaObject::Connection> connections_;
 };
 
 // Single-line or multi-line text box.
 class TextBox : public Control {
-public:
+  public:
     explicit TextBox(QWidget* parent, bool multi_line = false);
     ~TextBox() override;
 
@@ -119,7 +119,7 @@ public:
     QLineEdit* line_edit() const { return line_; }
     QPlainTextEdit* text_edit() const { return multi_; }
 
-private:
+  private:
     class KeyFilter;
     QLineEdit* line_ = nullptr;
     QPlainTextEdit* multi_ = nullptr;
@@ -129,7 +129,7 @@ private:
 };
 
 class Label : public Control {
-public:
+  public:
     explicit Label(QWidget* parent);
     ~Label() override;
     std::string caption() const;
@@ -140,13 +140,13 @@ public:
     QLabel* label() const;
     std::function<void()> on_click;
 
-private:
+  private:
     class ClickFilter;
     std::unique_ptr<ClickFilter> filter_;
 };
 
 class CommandButton : public Control {
-public:
+  public:
     explicit CommandButton(QWidget* parent);
     std::string caption() const;
     void set_caption(std::string_view text);
@@ -160,7 +160,7 @@ public:
 
 // Check box with the values 0 (unchecked) and 1 (checked).
 class CheckBox : public Control {
-public:
+  public:
     explicit CheckBox(QWidget* parent);
     std::string caption() const;
     void set_caption(std::string_view text);
@@ -173,7 +173,7 @@ public:
 
 // Option button; the buttons with the same parent widget form one group.
 class OptionButton : public Control {
-public:
+  public:
     explicit OptionButton(QWidget* parent);
     std::string caption() const;
     void set_caption(std::string_view text);
@@ -186,7 +186,7 @@ public:
 
 // Frame with a caption; its controls take frame.widget() as their parent.
 class Frame : public Control {
-public:
+  public:
     explicit Frame(QWidget* parent);
     std::string caption() const;
     void set_caption(std::string_view text);
@@ -195,7 +195,7 @@ public:
 
 // List box; items count from 0, list_index() is -1 when nothing is selected.
 class ListBox : public Control {
-public:
+  public:
     explicit ListBox(QWidget* parent, bool multi_select = false);
     void add_item(std::string_view text);
     void remove_item(int index);
@@ -213,7 +213,7 @@ public:
 
 // Combo box, editable or a fixed list; items count from 0.
 class ComboBox : public Control {
-public:
+  public:
     explicit ComboBox(QWidget* parent, bool editable = false);
     void add_item(std::string_view text);
     void add_item(std::string_view text, const QIcon& icon);
@@ -234,14 +234,14 @@ public:
 
 // A combo box whose items carry a picture.
 class ImageCombo : public ComboBox {
-public:
+  public:
     explicit ImageCombo(QWidget* parent) : ComboBox(parent, false) {}
 };
 
 // List view in report view. Items count from 1 in the order shown; column 1 holds the
 // item's text and sub-item k (k >= 1) is shown in column k + 1.
 class ListView : public Control {
-public:
+  public:
     explicit ListView(QWidget* parent, bool multi_select = false);
     ~ListView() override;
 
@@ -287,7 +287,7 @@ public:
     std::function<void(int index)> on_double_click;
     std::function<void(int column)> on_column_click;
 
-private:
+  private:
     QTreeWidgetItem* item(int index) const;
     int sort_column_ = 1;
     bool sort_ascending_ = true;
@@ -297,7 +297,7 @@ private:
 
 // Toolbar with buttons addressed from 1; separators and placeholders count as buttons.
 class Toolbar : public Control {
-public:
+  public:
     enum class Kind { Normal, Check, Separator, Placeholder };
     explicit Toolbar(QWidget* parent);
     ~Toolbar() override;
@@ -327,7 +327,7 @@ public:
 
     std::function<void(int index)> on_click;
 
-private:
+  private:
     struct Button;
     const Button& at(int index) const;
     Button& at(int index);
@@ -336,7 +336,7 @@ private:
 
 // Status bar with panels addressed from 1.
 class StatusBar : public Control {
-public:
+  public:
     explicit StatusBar(QStatusBar* bar);
     int add_panel(int width_twips);
     int panel_count() const;
@@ -347,7 +347,7 @@ public:
     void set_panel_width(int panel, int width_twips);
     QLabel* panel_label(int panel) const;
 
-private:
+  private:
     struct Panel {
         QLabel* label;
         int width;
@@ -356,7 +356,7 @@ private:
 };
 
 class ProgressBar : public Control {
-public:
+  public:
     explicit ProgressBar(QWidget* parent);
     int min() const;
     int max() const;
@@ -368,7 +368,7 @@ public:
 };
 
 class Slider : public Control {
-public:
+  public:
     explicit Slider(QWidget* parent);
     int min() const;
     int max() const;
@@ -381,7 +381,7 @@ public:
 
 // Tab strip; tabs count from 1.
 class TabStrip : public Control {
-public:
+  public:
     explicit TabStrip(QWidget* parent);
     int add_tab(std::string_view caption);
     int count() const;
@@ -395,7 +395,7 @@ public:
 
 // Date picker.
 class DatePicker : public Control {
-public:
+  public:
     explicit DatePicker(QWidget* parent);
     int year() const;
     int month() const;
@@ -408,7 +408,7 @@ public:
 
 // Picture box: shows a picture, or what its on_paint draws.
 class PictureBox : public Control {
-public:
+  public:
     explicit PictureBox(QWidget* parent);
     ~PictureBox() override;
     void set_picture(const QImage& image);
@@ -420,14 +420,14 @@ public:
     std::function<void(QPainter&)> on_paint;
     std::function<void()> on_click;
 
-private:
+  private:
     class Surface;
 };
 
 // Timer; interval in milliseconds, runs on_timer while enabled and the interval is
 // above 0.
 class Timer {
-public:
+  public:
     explicit Timer(QObject* parent);
     ~Timer();
     Timer(const Timer&) = delete;
@@ -439,7 +439,7 @@ public:
     QTimer* timer() const { return timer_; }
     std::function<void()> on_timer;
 
-private:
+  private:
     void restart();
     QPointer<QTimer> timer_;
     QMetaObject::Connection connection_;
@@ -448,7 +448,7 @@ private:
 
 // A menu item or submenu, known by its name.
 class MenuItem {
-public:
+  public:
     // A command item, submenu or separator in menu (or on the menu bar).
     enum class Kind { Command, Submenu, Separator };
     // Made by MenuBar::add.
@@ -484,7 +484,7 @@ public:
 
     std::function<void()> on_click;
 
-private:
+  private:
     std::string name_;
     Kind kind_;
     QPointer<QAction> action_;
@@ -494,7 +494,7 @@ private:
 
 // A menu bar and its tree of named items.
 class MenuBar {
-public:
+  public:
     explicit MenuBar(QMenuBar* bar);
     ~MenuBar();
     MenuBar(const MenuBar&) = delete;
@@ -511,7 +511,7 @@ public:
     const std::vector<std::unique_ptr<MenuItem>>& items() const { return items_; }
     QMenuBar* bar() const { return bar_; }
 
-private:
+  private:
     QPointer<QMenuBar> bar_;
     std::vector<std::unique_ptr<MenuItem>> items_;
 };
@@ -522,7 +522,7 @@ void do_events();
 
 // The hourglass while it exists.
 class WaitCursor {
-public:
+  public:
     WaitCursor();
     ~WaitCursor();
     WaitCursor(const WaitCursor&) = delete;

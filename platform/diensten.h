@@ -14,8 +14,8 @@ namespace qz::platform {
 // What an open or save dialog starts with.
 struct FileDialogRequest {
     std::string title;
-    std::string folder;     // the folder it opens in; "" for the last one used
-    std::string file_name;  // the name it proposes (save dialogs)
+    std::string folder;              // the folder it opens in; "" for the last one used
+    std::string file_name;           // the name it proposes (save dialogs)
     std::string filter_description;  // "Quillory files"
     std::string filter_pattern;      // "*.qfn"; "" for every file
 };
@@ -23,7 +23,7 @@ struct FileDialogRequest {
 // The common open and save dialogs. Cancelling gives nullopt; a name is never used
 // as a cancel marker.
 class FileDialogs {
-public:
+  public:
     virtual ~FileDialogs() = default;
     virtual std::optional<std::string> open_file(const FileDialogRequest& request) = 0;
     // The dialog asks before it overwrites an existing file.
@@ -32,7 +32,7 @@ public:
 
 // The user's folders, without a trailing separator.
 class SpecialFolders {
-public:
+  public:
     virtual ~SpecialFolders() = default;
     // Application data: $XDG_DATA_HOME, or ~/.local/share.
     virtual std::string application_data() = 0;
@@ -44,7 +44,7 @@ public:
 
 // Facts of the screen the program runs on.
 class ScreenFacts {
-public:
+  public:
     virtual ~ScreenFacts() = default;
     // Size of the primary screen in (logical) pixels.
     virtual int width_pixels() = 0;
@@ -57,7 +57,7 @@ enum class DateOrder { MonthDayYear = 0, DayMonthYear = 1, YearMonthDay = 2 };
 
 // Facts of the user's locale.
 class LocaleFacts {
-public:
+  public:
     virtual ~LocaleFacts() = default;
     virtual DateOrder long_date_order() = 0;
     virtual char decimal_separator() = 0;
@@ -67,7 +67,7 @@ public:
 
 // Time and waiting.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual std::chrono::system_clock::time_point now() = 0;
     virtual void sleep(std::chrono::milliseconds ms) = 0;
@@ -75,7 +75,7 @@ public:
 
 // The help pages.
 class Help {
-public:
+  public:
     virtual ~Help() = default;
     // The contents of the help.
     virtual void show_index() = 0;

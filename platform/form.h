@@ -22,7 +22,7 @@ class QMdiArea;
 namespace qz::platform {
 
 class Form : public QWidget {
-public:
+  public:
     explicit Form(QWidget* parent = nullptr);
     ~Form() override;
 
@@ -67,7 +67,7 @@ public:
     QWidget* frame_widget();
     const QWidget* frame_widget() const;
 
-protected:
+  protected:
     // The handlers of the window.
     virtual void on_load() {}
     // Return false to refuse the unload (the window stays loaded).
@@ -77,7 +77,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
-private:
+  private:
     void end_modal();
     void apply_frame(const QRect& frame);
     std::optional<QRect> requested_;

@@ -16,15 +16,15 @@ struct HttpResponse {
         TimedOut,  // no complete answer within the time-out
     };
     Outcome outcome = Outcome::Failed;
-    int status = 0;       // HTTP status code when answered
-    std::string reason;   // its reason phrase ("Not Found")
-    std::string body;     // the answer as Windows-1252 text, at most max_body bytes
+    int status = 0;               // HTTP status code when answered
+    std::string reason;           // its reason phrase ("Not Found")
+    std::string body;             // the answer as Windows-1252 text, at most max_body bytes
     bool body_too_large = false;  // the answer was longer than max_body; body is cut
-    std::string error;    // a description of the failure, Windows-1252
+    std::string error;            // a description of the failure, Windows-1252
 };
 
 class HttpClient {
-public:
+  public:
     virtual ~HttpClient() = default;
     // False only when the system knows for certain that there is no network; true
     // when it cannot tell.
@@ -32,7 +32,8 @@ public:
     // GET url (http:// or https:// only) and wait for the whole answer, at most timeout.
     // A body in UTF-8 (by its Content-Type) is converted; any other is taken as
     // Windows-1252. Events of the program keep running while it waits.
-    virtual HttpResponse get(const std::string& url, std::chrono::milliseconds timeout, std::size_t max_body) = 0;
+    virtual HttpResponse get(const std::string& url, std::chrono::milliseconds timeout,
+                             std::size_t max_body) = 0;
 };
 
 }  // namespace qz::platform

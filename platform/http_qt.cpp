@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "app/tekst.h"
+#include "base/tekst.h"
 
 namespace qz::platform {
 namespace {
@@ -35,7 +35,8 @@ bool QtHttpClient::is_connected() {
     return !info || info->reachability() != QNetworkInformation::Reachability::Disconnected;
 }
 
-HttpResponse QtHttpClient::get(const std::string& url, std::chrono::milliseconds timeout, std::size_t max_body) {
+HttpResponse QtHttpClient::get(const std::string& url, std::chrono::milliseconds timeout,
+                               std::size_t max_body) {
     HttpResponse r;
     const std::string utf8 = cp1252_to_utf8(url);
     const QUrl address(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())), QUrl::StrictMode);

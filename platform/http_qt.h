@@ -12,15 +12,16 @@ class QNetworkAccessManager;
 namespace qz::platform {
 
 class QtHttpClient : public HttpClient {
-public:
+  public:
     QtHttpClient();
     ~QtHttpClient() override;
     // Asks the system's network information (when Qt has a backend for it); without
     // one the answer is true and the time-out decides.
     bool is_connected() override;
-    HttpResponse get(const std::string& url, std::chrono::milliseconds timeout, std::size_t max_body) override;
+    HttpResponse get(const std::string& url, std::chrono::milliseconds timeout,
+                     std::size_t max_body) override;
 
-private:
+  private:
     std::unique_ptr<QNetworkAccessManager> manager_;
 };
 

@@ -9,7 +9,7 @@
 namespace qz::platform {
 
 class ProgramChooser {
-public:
+  public:
     virtual ~ProgramChooser() = default;
     // Offers the dialog for the local file (Windows-1252 path). False when the desktop
     // has no such dialog, so that the caller can tell the user.

@@ -9,7 +9,7 @@
 #include <QDBusUnixFileDescriptor>
 #include <QVariantMap>
 
-#include "app/tekst.h"
+#include "base/tekst.h"
 
 namespace qz::platform {
 
@@ -30,9 +30,9 @@ bool PortalProgramChooser::choose_program(const std::string& path) {
     const QDBusUnixFileDescriptor descriptor(fd);
     ::close(fd);
 
-    QDBusMessage call = QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/portal/desktop"),
-                                                       QStringLiteral("org.freedesktop.portal.OpenURI"),
-                                                       QStringLiteral("OpenFile"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        service, QStringLiteral("/org/freedesktop/portal/desktop"),
+        QStringLiteral("org.freedesktop.portal.OpenURI"), QStringLiteral("OpenFile"));
     QVariantMap options;
     options.insert(QStringLiteral("ask"), true);
     call << QString() << QVariant::fromValue(descriptor) << options;

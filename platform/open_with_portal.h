@@ -9,7 +9,7 @@
 namespace qz::platform {
 
 class PortalProgramChooser : public ProgramChooser {
-public:
+  public:
     bool choose_program(const std::string& path) override;
 };
 

@@ -9,7 +9,7 @@
 namespace qz::platform {
 
 class DocumentOpener {
-public:
+  public:
     virtual ~DocumentOpener() = default;
     // Opens the local file with its associated program (or lets the user choose one).
     virtual bool open_document(const std::string& path) = 0;

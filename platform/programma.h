@@ -10,7 +10,7 @@
 namespace qz::platform {
 
 class ProgramLauncher {
-public:
+  public:
     virtual ~ProgramLauncher() = default;
     // Starts the program at program_path with the arguments (not counting the program
     // itself) in working_folder, without waiting for it. An empty working_folder keeps

@@ -1,5 +1,3 @@
-#include "programma.h"
-
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -7,7 +5,8 @@
 #include <cstring>
 #include <thread>
 
-#include "app/tekst.h"
+#include "base/tekst.h"
+#include "programma.h"
 
 extern char** environ;
 
@@ -15,7 +14,7 @@ namespace qz::platform {
 namespace {
 
 class PosixLauncher : public ProgramLauncher {
-public:
+  public:
     bool start(const std::string& program_path, const std::vector<std::string>& arguments,
                const std::string& working_folder, std::string* error) override {
         const std::string program = cp1252_to_utf8(program_path);

@@ -12,49 +12,49 @@ namespace qz::platform {
 
 // Message boxes; CR LF in the text becomes a line break.
 class QtMessageBoxes : public MessageBoxes {
-public:
+  public:
     explicit QtMessageBoxes(QWidget* owner = nullptr) : owner_(owner) {}
     void set_owner(QWidget* owner) { owner_ = owner; }
     MsgAnswer show(std::string_view text, std::string_view title, MsgIcon icon, MsgButtons buttons) override;
 
-private:
+  private:
     QPointer<QWidget> owner_;
 };
 
 // The common dialogs. The filter shows as "description (*.ext)"; no extension is added.
 class QtFileDialogs : public FileDialogs {
-public:
+  public:
     explicit QtFileDialogs(QWidget* owner = nullptr) : owner_(owner) {}
     void set_owner(QWidget* owner) { owner_ = owner; }
     std::optional<std::string> open_file(const FileDialogRequest& request) override;
     std::optional<std::string> save_file(const FileDialogRequest& request) override;
 
-private:
+  private:
     QPointer<QWidget> owner_;
 };
 
 class XdgFolders : public SpecialFolders {
-public:
+  public:
     std::string application_data() override;
     std::string documents() override;
     std::string program_folder() override;
 };
 
 class QtScreenFacts : public ScreenFacts {
-public:
+  public:
     int width_pixels() override;
     int height_pixels() override;
 };
 
 class QtLocaleFacts : public LocaleFacts {
-public:
+  public:
     DateOrder long_date_order() override;
     char decimal_separator() override;
     std::string general_date(std::chrono::system_clock::time_point t) override;
 };
 
 class SystemClock : public Clock {
-public:
+  public:
     std::chrono::system_clock::time_point now() override { return std::chrono::system_clock::now(); }
     void sleep(std::chrono::milliseconds ms) override;
 };
@@ -62,14 +62,14 @@ public:
 // Help pages as HTML files in the folder "help" beside the program: "index.html" and
 // "<context>.html", opened in the user's browser.
 class HtmlHelp : public Help {
-public:
+  public:
     void show_index() override;
     void show_context(int context) override;
 };
 
 // Documents open with their program, addresses in the browser (http and https only).
 class QtDocumentOpener : public DocumentOpener {
-public:
+  public:
     bool open_document(const std::string& path) override;
     bool open_address(const std::string& url) override;
 };

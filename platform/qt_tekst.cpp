@@ -1,6 +1,6 @@
 #include "platform/qt_tekst.h"
 
-#include "app/tekst.h"
+#include "base/tekst.h"
 
 namespace qz::platform {
 

@@ -12,7 +12,7 @@
 namespace qz::platform {
 
 class TestBerichten : public MessageBoxes {
-public:
+  public:
     struct Box {
         std::string text;
         std::string title;

@@ -13,7 +13,7 @@
 namespace qz::platform {
 
 class TestFileDialogs : public FileDialogs {
-public:
+  public:
     struct Call {
         bool save;
         FileDialogRequest request;
@@ -25,7 +25,7 @@ public:
     // Answers in turn; an empty script cancels.
     std::deque<std::optional<std::string>> answers;
 
-private:
+  private:
     std::optional<std::string> answer(bool save, const FileDialogRequest& r) {
         calls.push_back({save, r});
         if (answers.empty()) return std::nullopt;
@@ -36,7 +36,7 @@ private:
 };
 
 class TestFolders : public SpecialFolders {
-public:
+  public:
     std::string application_data() override { return app_data; }
     std::string documents() override { return docs; }
     std::string program_folder() override { return program; }
@@ -46,7 +46,7 @@ public:
 };
 
 class TestScreen : public ScreenFacts {
-public:
+  public:
     int width_pixels() override { return width; }
     int height_pixels() override { return height; }
     int width = 1280;
@@ -54,7 +54,7 @@ public:
 };
 
 class TestLocale : public LocaleFacts {
-public:
+  public:
     DateOrder long_date_order() override { return order; }
     char decimal_separator() override { return separator; }
     std::string general_date(std::chrono::system_clock::time_point) override { return date_text; }
@@ -65,7 +65,7 @@ public:
 
 // A clock that stands still until the test moves it; sleeping moves it.
 class TestClock : public Clock {
-public:
+  public:
     std::chrono::system_clock::time_point now() override { return moment; }
     void sleep(std::chrono::milliseconds ms) override {
         slept.push_back(ms);
@@ -76,7 +76,7 @@ public:
 };
 
 class TestHelp : public Help {
-public:
+  public:
     void show_index() override { shown.push_back(0); }
     void show_context(int context) override { shown.push_back(context); }
     // 0 for the index, else the context numbers asked for.

@@ -11,7 +11,7 @@
 namespace qz::platform {
 
 class TestHttp : public HttpClient {
-public:
+  public:
     struct Request {
         std::string url;
         std::chrono::milliseconds timeout;
@@ -19,7 +19,8 @@ public:
     };
 
     bool is_connected() override { return connected; }
-    HttpResponse get(const std::string& url, std::chrono::milliseconds timeout, std::size_t max_body) override {
+    HttpResponse get(const std::string& url, std::chrono::milliseconds timeout,
+                     std::size_t max_body) override {
         requests.push_back({url, timeout, max_body});
         if (during_wait) during_wait();
         return response;

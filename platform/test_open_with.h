@@ -10,7 +10,7 @@
 namespace qz::platform {
 
 class TestChooser : public ProgramChooser {
-public:
+  public:
     bool choose_program(const std::string& path) override {
         paths.push_back(path);
         return offered;

@@ -10,7 +10,7 @@
 namespace qz::platform {
 
 class TestOpener : public DocumentOpener {
-public:
+  public:
     bool open_document(const std::string& path) override {
         documents.push_back(path);
         return succeed;

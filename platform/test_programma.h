@@ -10,7 +10,7 @@
 namespace qz::platform {
 
 class TestLauncher : public ProgramLauncher {
-public:
+  public:
     struct Start {
         std::string program;
         std::vector<std::string> arguments;

@@ -14,7 +14,7 @@
 namespace qz::platform {
 
 class ProgressSink {
-public:
+  public:
     virtual ~ProgressSink() = default;
     virtual void set_range(int /*minimum*/, int /*maximum*/) {}
     virtual void set_value(int /*value*/) {}

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, but only those that are missing.
 set -euo pipefail
 
-packages=(build-essential cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev)
+packages=(build-essential cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev clang-format)
 # Menu and toolbar pictures: the Tango icon theme (public domain).
 packages+=(tango-icon-theme)
 if [ "${QZ_WITH_BENCH:-0}" = 1 ]; then packages+=(libbenchmark-dev); fi

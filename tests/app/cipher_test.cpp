@@ -1,12 +1,12 @@
-#include "app/cipher.h"
+#include "base/cipher.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
 #include "app/mutaties.h"
-#include "app/recordbestand.h"
 #include "app/sleutelbestand.h"
+#include "base/recordbestand.h"
 #include "support/app_fixture.h"
 
 namespace qz {
@@ -22,7 +22,9 @@ std::string hex(std::string_view bytes) {
     return out;
 }
 
-const std::string& key() { return Standaard_sleutels().Encryptie_sleutel; }
+const std::string& key() {
+    return Standaard_sleutels().Encryptie_sleutel;
+}
 
 std::string identity_table() {
     std::string k(256, '\0');
@@ -104,7 +106,7 @@ TEST(Cipher, PasswordComparedInWindows1252) {
 }
 
 class KeyFile : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { f.data.Instellingen_pad = f.map.pad("qyfnset.dat"); }
     std::string path() const { return f.map.pad(kSleutelbestandNaam); }
     test::AppFixture f;

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/cipher.h"
 #include "app/instellingen.h"
-#include "app/recordbestand.h"
+#include "base/cipher.h"
+#include "base/recordbestand.h"
 #include "support/app_fixture.h"
 
 namespace qz {
@@ -13,7 +13,9 @@ namespace {
 using platform::MsgAnswer;
 using platform::MsgIcon;
 
-std::vector<std::string> items(const Recordlijst& l) { return l.items(); }
+std::vector<std::string> items(const Recordlijst& l) {
+    return l.items();
+}
 
 struct DataFile : ::testing::Test, test::AppFixture {
     DataFile() { data.Instelling[Instelling_quickscreen] = "2"; }
@@ -21,8 +23,20 @@ struct DataFile : ::testing::Test, test::AppFixture {
     void vul_voorbeeld() {
         for (const char* s : {"NL01BANK0123456789", "1234.50", "100", "notes", "EUR", "Owner"})
             data.lst_filesettings.append(s);
-        data.lst_catagorien.append("Food\xBD\xBD" "0\xBD" "CAT-STD10000\xBD" "1\xBD" "0\xBD\xBD" "0\xBD");
-        data.lst_mutaties.append("a\xBD\xBD" "0\xBD" "12.50\xBD" "01\xBD" "02\xBD" "2024\xBD");
+        data.lst_catagorien.append(
+            "Food\xBD\xBD"
+            "0\xBD"
+            "CAT-STD10000\xBD"
+            "1\xBD"
+            "0\xBD\xBD"
+            "0\xBD");
+        data.lst_mutaties.append(
+            "a\xBD\xBD"
+            "0\xBD"
+            "12.50\xBD"
+            "01\xBD"
+            "02\xBD"
+            "2024\xBD");
         data.lst_split.append("");
         data.Versleuteld = "0";
     }
@@ -33,7 +47,9 @@ TEST_F(DataFile, SavedFileStartsWithCountAndVersion) {
     const std::string pad = map.pad("a.qfn");
     ASSERT_TRUE(Save_bestand(app, pad));
     const std::string bytes = test::lees_bytes(pad);
-    EXPECT_EQ(bytes.substr(0, 10), std::string("\x01\x00\x00\x00\x04\x00" "2.28", 10));
+    EXPECT_EQ(bytes.substr(0, 10), std::string("\x01\x00\x00\x00\x04\x00"
+                                               "2.28",
+                                               10));
     // Empty contacts and loans lists are the two bytes 00 00 each at the end.
     EXPECT_EQ(bytes.substr(bytes.size() - 4), std::string(4, '\0'));
 }
@@ -52,14 +68,21 @@ TEST_F(DataFile, SmallStoreIsWrittenByteForByte) {
     ASSERT_TRUE(Save_bestand(app, pad));
     static const char kGolden[] =
         "\x01\x00\x00\x00"
-        "\x04\x00" "2.28"
+        "\x04\x00"
+        "2.28"
         "\x00\x00"
-        "\x01\x00" "0"
-        "\x04\x00" "A\xBE" "1\xBE"
-        "\x02\x00" "C\xBE"
+        "\x01\x00"
+        "0"
+        "\x04\x00"
+        "A\xBE"
+        "1\xBE"
+        "\x02\x00"
+        "C\xBE"
         "\x00\x00"
-        "\x01\x00" "\xBE"
-        "\x02\x00" "K\xBE"
+        "\x01\x00"
+        "\xBE"
+        "\x02\x00"
+        "K\xBE"
         "\x00\x00";
     const std::string verwacht(kGolden, sizeof kGolden - 1);
     EXPECT_EQ(test::lees_bytes(pad), verwacht);
@@ -100,8 +123,12 @@ TEST_F(DataFile, SectionsSplitAtTheListTerminator) {
     const Case cases[] = {
         {"", {}},
         {"\xBE", {""}},
-        {"a\xBE\xBE" "b\xBE", {"a", "", "b"}},
-        {"a\xBE" "b", {"a"}},
+        {"a\xBE\xBE"
+         "b\xBE",
+         {"a", "", "b"}},
+        {"a\xBE"
+         "b",
+         {"a"}},
     };
     for (const auto& c : cases) {
         Recordlijst l;
@@ -116,8 +143,16 @@ TEST_F(DataFile, SectionsSplitAtTheListTerminator) {
 TEST_F(DataFile, LargeFileRoundTripsByteForByte) {
     vul_voorbeeld();
     for (int i = 0; i < 2000; ++i)
-        data.lst_mutaties.append("NL01\xBD\xBD" "0\xBD" + std::to_string(i) + ".00\xBD" "01\xBD" "02\xBD" "2024\xBD" "shop " +
-                                 std::to_string(i) + "\xBD");
+        data.lst_mutaties.append(
+            "NL01\xBD\xBD"
+            "0\xBD" +
+            std::to_string(i) +
+            ".00\xBD"
+            "01\xBD"
+            "02\xBD"
+            "2024\xBD"
+            "shop " +
+            std::to_string(i) + "\xBD");
     const std::string a = map.pad("a.qfn");
     const std::string b = map.pad("b.qfn");
     ASSERT_TRUE(Save_bestand(app, a));
@@ -204,7 +239,9 @@ TEST_F(DataFile, UnreadableFileShowsTheErrorBox) {
     const Case cases[] = {
         {"empty", ""},
         {"count 0", std::string("\0\0\0\0", 4)},
-        {"truncated", std::string("\x01\0\0\0\x04\0" "2.2", 9)},
+        {"truncated", std::string("\x01\0\0\0\x04\0"
+                                  "2.2",
+                                  9)},
     };
     for (const auto& c : cases) {
         berichten.boxes.clear();
@@ -245,9 +282,11 @@ TEST_F(DataFile, FailedSaveReportsAndKeepsTheOldFile) {
     ASSERT_TRUE(Save_bestand(app, pad));
     const std::string oud = test::lees_bytes(pad);
     data.lst_mutaties.append("new");
-    std::filesystem::permissions(map.map(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    const bool schrijfbaar = std::filesystem::exists(map.pad("probe")) ||
-                             Schrijf_recordbestand(map.pad("probe"), Notitie_record_type(), tekst_record({""}), nullptr);
+    std::filesystem::permissions(map.map(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const bool schrijfbaar =
+        std::filesystem::exists(map.pad("probe")) ||
+        Schrijf_recordbestand(map.pad("probe"), Notitie_record_type(), tekst_record({""}), nullptr);
     if (!schrijfbaar) {  // root ignores folder permissions; the check is then meaningless
         EXPECT_FALSE(Save_bestand(app, pad));
         EXPECT_EQ(test::lees_bytes(pad), oud);

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "app/bestanden.h"
+#include "base/bestanden.h"
 #include "platform/test_openen.h"
 #include "platform/test_programma.h"
 #include "support/app_fixture.h"
@@ -61,12 +61,15 @@ TEST(StartProgramma, PathWithBlanksStartsThatProgramOnly) {
         test::schrijf_bytes(path, "#!/bin/sh\n" + body);
         ::chmod(path.c_str(), 0755);
     };
-    script(base + "my dir/prog tool", "printf '%s\\n' \"$@\" > \"$1.tmp\"; pwd >> \"$1.tmp\"; mv \"$1.tmp\" \"$1\"\n");
+    script(base + "my dir/prog tool",
+           "printf '%s\\n' \"$@\" > \"$1.tmp\"; pwd >> \"$1.tmp\"; mv \"$1.tmp\" \"$1\"\n");
     script(base + "my", "touch '" + decoy_out + "'\n");
     script(base + "my dir/prog", "touch '" + decoy_out + "'\n");
 
-    ASSERT_TRUE(Start_programma(f.app, platform::system_launcher(), base + "my dir/prog tool", {out, "two words"}));
-    for (int i = 0; i < 500 && !Bestand_bestaat(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(
+        Start_programma(f.app, platform::system_launcher(), base + "my dir/prog tool", {out, "two words"}));
+    for (int i = 0; i < 500 && !Bestand_bestaat(out); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(Bestand_bestaat(out));
     EXPECT_EQ(test::lees_bytes(out), out + "\ntwo words\n" + base + "my dir\n");
     EXPECT_FALSE(Bestand_bestaat(decoy_out));
@@ -95,9 +98,16 @@ TEST(IsGeldigeNaam, ReservedCharactersAndPrefixes) {
         bool valid;
     };
     const Case cases[] = {
-        {"Groceries", true},      {"", true},          {"Caf\xE9", true},      {"RST-1", true},
-        {"std-1", false},         {"my bnk-x", false}, {"Cat-food", false},    {"SPL-", false},
-        {"half \xBD", false},     {"quarter \xBC", false},
+        {"Groceries", true},
+        {"", true},
+        {"Caf\xE9", true},
+        {"RST-1", true},
+        {"std-1", false},
+        {"my bnk-x", false},
+        {"Cat-food", false},
+        {"SPL-", false},
+        {"half \xBD", false},
+        {"quarter \xBC", false},
         {"three quarters \xBE", false},  // ends every item of a stored list
     };
     for (const auto& c : cases) EXPECT_EQ(Is_geldige_naam(c.text), c.valid) << c.text;
@@ -136,9 +146,9 @@ TEST(Dagen, DayOfYearOnA365DayYear) {
         int day_after;
         int month;
     };
-    const Text naar_tekst[] = {{1, "1 20.16", 1, 1},      {31, "31 20.16", 31, 1},  {32, "1 20.17", 1, 2},
-                               {59, "28 20.17", 28, 2},   {60, "1 20.18", 1, 3},    {365, "31 20.27", 31, 12},
-                               {0, "0 ", 0, 0},           {366, "366 ", 366, 0},    {-3, "-3 ", -3, 0}};
+    const Text naar_tekst[] = {{1, "1 20.16", 1, 1},    {31, "31 20.16", 31, 1}, {32, "1 20.17", 1, 2},
+                               {59, "28 20.17", 28, 2}, {60, "1 20.18", 1, 3},   {365, "31 20.27", 31, 12},
+                               {0, "0 ", 0, 0},         {366, "366 ", 366, 0},   {-3, "-3 ", -3, 0}};
     for (const auto& c : naar_tekst) {
         int d = c.day_of_year;
         EXPECT_EQ(Dag_naar_tekst(f.taal, d), c.text);
@@ -167,12 +177,18 @@ TEST(OpenMet, WebAddressesAndExistingFilesOnly) {
     Open_met(f.app, opener, "https://example.org/x?y=1");
     Open_met(f.app, opener, "HTTP://example.org");
     Open_met(f.app, opener, f.map.pad("report.html"));
-    EXPECT_EQ(opener.addresses, (std::vector<std::string>{"https://example.org/x?y=1", "HTTP://example.org"}));
+    EXPECT_EQ(opener.addresses,
+              (std::vector<std::string>{"https://example.org/x?y=1", "HTTP://example.org"}));
     EXPECT_EQ(opener.documents, (std::vector<std::string>{f.map.pad("report.html")}));
     EXPECT_TRUE(f.berichten.boxes.empty());
 
-    const std::vector<std::string> refusals = {"file:///etc/passwd", "javascript:alert(1)", "ftp://example.org",
-                                               "http://", f.map.map(), f.map.pad("missing.html"), ""};
+    const std::vector<std::string> refusals = {"file:///etc/passwd",
+                                               "javascript:alert(1)",
+                                               "ftp://example.org",
+                                               "http://",
+                                               f.map.map(),
+                                               f.map.pad("missing.html"),
+                                               ""};
     for (const std::string& refused : refusals) {
         f.berichten.boxes.clear();
         Open_met(f.app, opener, refused);
@@ -214,7 +230,7 @@ TEST(AantalMaanden, MonthsCountedOverTheYears) {
 }
 
 class FixedLocale : public platform::LocaleFacts {
-public:
+  public:
     explicit FixedLocale(platform::DateOrder o) : order(o) {}
     platform::DateOrder long_date_order() override { return order; }
     char decimal_separator() override { return ','; }

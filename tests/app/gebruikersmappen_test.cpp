@@ -12,7 +12,7 @@ namespace {
 
 // Sets environment variables for one test and restores them afterwards.
 class Env {
-public:
+  public:
     void set(const char* name, const char* value) {
         const char* old = getenv(name);
         saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
@@ -29,7 +29,7 @@ public:
                 unsetenv(it->first.c_str());
     }
 
-private:
+  private:
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
@@ -50,7 +50,8 @@ TEST(SpecialFolders, FollowXdgAndFallBackToHome) {
 
     std::filesystem::create_directories(home + "/.config");
     std::filesystem::create_directories(home + "/Mijn documenten");
-    test::schrijf_bytes(home + "/.config/user-dirs.dirs", "# comment\nXDG_DOCUMENTS_DIR=\"$HOME/Mijn documenten\"\n");
+    test::schrijf_bytes(home + "/.config/user-dirs.dirs",
+                        "# comment\nXDG_DOCUMENTS_DIR=\"$HOME/Mijn documenten\"\n");
     EXPECT_EQ(Documents_folder(), home + "/Mijn documenten");
 
     env.set("XDG_DATA_HOME", map.pad("data").c_str());

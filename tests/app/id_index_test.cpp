@@ -5,7 +5,7 @@
 #include <random>
 
 #include "app/qf_data.h"
-#include "app/tekst.h"
+#include "base/tekst.h"
 
 namespace qz {
 namespace {
@@ -29,7 +29,8 @@ bool scan_text(const Recordlijst& l, std::string_view id) {
 // Records from a small vocabulary, so that ids repeat, stand in several fields and
 // start longer ids; now and then a malformed one.
 std::string random_record(std::mt19937& rng) {
-    static const char* words[] = {"BNK-1", "BNK-12", "STD-1", "STD-1A", "SPL-1", "CAT-1", "", "0", "x", "BNK-1A2B3C4D"};
+    static const char* words[] = {"BNK-1", "BNK-12", "STD-1", "STD-1A", "SPL-1",
+                                  "CAT-1", "",       "0",     "x",      "BNK-1A2B3C4D"};
     std::string r;
     const int fields = (rng() % 10 == 0) ? static_cast<int>(rng() % 4) : 13;
     for (int k = 0; k < fields; ++k) {
@@ -41,9 +42,23 @@ std::string random_record(std::mt19937& rng) {
 }
 
 TEST(IdIndex, AnswersAsAScanThroughEveryChange) {
-    const std::vector<std::string> queries = {"BNK-1", "BNK-12", "STD-1", "STD-1A", "SPL-1", "CAT-1", "", "0",
-                                              "x", "BNK-1A2B", "BNK-1A2B3C4D", "BNK-9", "BNK-", "STD-1\xBD" "0",
-                                              "1", "tail"};
+    const std::vector<std::string> queries = {"BNK-1",
+                                              "BNK-12",
+                                              "STD-1",
+                                              "STD-1A",
+                                              "SPL-1",
+                                              "CAT-1",
+                                              "",
+                                              "0",
+                                              "x",
+                                              "BNK-1A2B",
+                                              "BNK-1A2B3C4D",
+                                              "BNK-9",
+                                              "BNK-",
+                                              "STD-1\xBD"
+                                              "0",
+                                              "1",
+                                              "tail"};
     std::mt19937 rng(7);
     for (int round = 0; round < 40; ++round) {
         Recordlijst list;
@@ -62,20 +77,26 @@ TEST(IdIndex, AnswersAsAScanThroughEveryChange) {
                 list.assign({random_record(rng), random_record(rng)});
             }
             const auto& q = queries[rng() % queries.size()];
-            ASSERT_EQ(index.last_with_field(list, q), scan_last(list, q)) << "round " << round << " step " << step;
+            ASSERT_EQ(index.last_with_field(list, q), scan_last(list, q))
+                << "round " << round << " step " << step;
             const auto& t = queries[rng() % queries.size()];
-            ASSERT_EQ(index.contains_text(list, t), scan_text(list, t)) << "round " << round << " step " << step;
+            ASSERT_EQ(index.contains_text(list, t), scan_text(list, t))
+                << "round " << round << " step " << step;
         }
     }
 }
 
 TEST(IdIndex, ACopiedListIsNotAnsweredFromTheOldIndex) {
     Recordlijst a;
-    a.append("x\xBD" "BNK-1\xBD");
+    a.append(
+        "x\xBD"
+        "BNK-1\xBD");
     IdIndex index;
     EXPECT_EQ(index.last_with_field(a, "BNK-1"), 0u);
     Recordlijst b;
-    b.append("x\xBD" "STD-2\xBD");
+    b.append(
+        "x\xBD"
+        "STD-2\xBD");
     a = b;  // same counters, other items
     EXPECT_EQ(index.last_with_field(a, "BNK-1"), std::nullopt);
     EXPECT_EQ(index.last_with_field(a, "STD-2"), 0u);

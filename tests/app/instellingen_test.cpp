@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/recordbestand.h"
+#include "base/recordbestand.h"
 #include "support/app_fixture.h"
 
 namespace qz {
@@ -17,10 +17,11 @@ TEST_F(Settings, DefaultsFillOnlyEmptySettings) {
     data.Instelling[13] = "7";
     Set_standaard_instellingen(data);
     const std::pair<int, const char*> expected[] = {
-        {10, "English.lsf"}, {11, "10"}, {12, "  "}, {13, "7"},   {14, "200"},  {15, "0"},    {16, "1"},
-        {17, "0"},           {18, "0"},  {19, "2"},  {20, "1"},   {21, "0"},    {22, "1"},    {23, ""},
-        {24, ""},            {26, ""},   {35, "1000"}, {36, "1500"}, {37, "1500"}, {38, "1000"}, {39, "1"},
-        {40, "0"},           {41, "0"},  {42, "1"},  {43, "1"},   {0, ""},      {50, ""}};
+        {10, "English.lsf"}, {11, "10"},   {12, "  "}, {13, "7"}, {14, "200"},  {15, "0"},
+        {16, "1"},           {17, "0"},    {18, "0"},  {19, "2"}, {20, "1"},    {21, "0"},
+        {22, "1"},           {23, ""},     {24, ""},   {26, ""},  {35, "1000"}, {36, "1500"},
+        {37, "1500"},        {38, "1000"}, {39, "1"},  {40, "0"}, {41, "0"},    {42, "1"},
+        {43, "1"},           {0, ""},      {50, ""}};
     for (const auto& [k, v] : expected) EXPECT_EQ(data.Instelling[k], v) << "setting " << k;
 }
 

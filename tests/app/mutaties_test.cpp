@@ -7,7 +7,7 @@
 #include <functional>
 #include <random>
 
-#include "app/tekst.h"
+#include "base/tekst.h"
 #include "support/app_fixture.h"
 
 namespace qz {
@@ -94,32 +94,58 @@ struct BuildCase {
 
 TEST(MaakMutatieRecord, CleansAndCompletes) {
     const BuildCase cases[] = {
-        {"year of one digit", "1", "1", "7", "3", "6", "a", "b", "c", "1", "1.00", "07", "03", "2006", "a", "b", "c"},
-        {"year of two digits", "1", "1", "07", "03", "06", "a", "b", "c", "1", "1.00", "07", "03", "2006", "a", "b", "c"},
-        {"year of three digits", "1", "1", "1", "1", "006", "", "", "", "1", "1.00", "01", "01", "2006", "", "", ""},
-        {"two-digit year 99 is 2099", "1", "1", "1", "1", "99", "", "", "", "1", "1.00", "01", "01", "2099", "", "", ""},
-        {"year of five digits", "1", "1", "31", "12", "20061", "", "", "", "1", "1.00", "31", "12", "", "", "", ""},
+        {"year of one digit", "1", "1", "7", "3", "6", "a", "b", "c", "1", "1.00", "07", "03", "2006", "a",
+         "b", "c"},
+        {"year of two digits", "1", "1", "07", "03", "06", "a", "b", "c", "1", "1.00", "07", "03", "2006",
+         "a", "b", "c"},
+        {"year of three digits", "1", "1", "1", "1", "006", "", "", "", "1", "1.00", "01", "01", "2006", "",
+         "", ""},
+        {"two-digit year 99 is 2099", "1", "1", "1", "1", "99", "", "", "", "1", "1.00", "01", "01", "2099",
+         "", "", ""},
+        {"year of five digits", "1", "1", "31", "12", "20061", "", "", "", "1", "1.00", "31", "12", "", "",
+         "", ""},
         {"empty date parts", "1", "1", "", "123", "", "", "", "", "1", "1.00", "", "", "", "", "", ""},
         {"empty amount", "1", "", "1", "1", "2006", "", "", "", "1", "0.00", "01", "01", "2006", "", "", ""},
-        {"comma as decimal point", "1", "12,5", "1", "1", "2006", "", "", "", "1", "12.50", "01", "01", "2006", "", "", ""},
-        {"grouped thousands, comma decimal", "1", "1.234,56", "1", "1", "2006", "", "", "", "1", "1234.56", "01", "01", "2006", "", "", ""},
-        {"grouped thousands, point decimal", "1", "1,234.56", "1", "1", "2006", "", "", "", "1", "1234.56", "01", "01", "2006", "", "", ""},
-        {"several groups, comma decimal", "1", "1.234.567,89", "1", "1", "2006", "", "", "", "1", "1234567.89", "01", "01", "2006", "", "", ""},
-        {"several groups, point decimal", "1", "1,234,567.89", "1", "1", "2006", "", "", "", "1", "1234567.89", "01", "01", "2006", "", "", ""},
-        {"two points end the number", "1", "1.234.567", "1", "1", "2006", "", "", "", "1", "1.23", "01", "01", "2006", "", "", ""},
+        {"comma as decimal point", "1", "12,5", "1", "1", "2006", "", "", "", "1", "12.50", "01", "01",
+         "2006", "", "", ""},
+        {"grouped thousands, comma decimal", "1", "1.234,56", "1", "1", "2006", "", "", "", "1", "1234.56",
+         "01", "01", "2006", "", "", ""},
+        {"grouped thousands, point decimal", "1", "1,234.56", "1", "1", "2006", "", "", "", "1", "1234.56",
+         "01", "01", "2006", "", "", ""},
+        {"several groups, comma decimal", "1", "1.234.567,89", "1", "1", "2006", "", "", "", "1",
+         "1234567.89", "01", "01", "2006", "", "", ""},
+        {"several groups, point decimal", "1", "1,234,567.89", "1", "1", "2006", "", "", "", "1",
+         "1234567.89", "01", "01", "2006", "", "", ""},
+        {"two points end the number", "1", "1.234.567", "1", "1", "2006", "", "", "", "1", "1.23", "01", "01",
+         "2006", "", "", ""},
         {"no digits", "1", "abc", "1", "1", "2006", "", "", "", "1", "0.00", "01", "01", "2006", "", "", ""},
         {"sign kept", "1", "-5", "1", "1", "2006", "", "", "", "1", "-5.00", "01", "01", "2006", "", "", ""},
-        {"rounded half away from zero", "1", "2.675", "1", "1", "2006", "", "", "", "1", "2.68", "01", "01", "2006", "", "", ""},
-        {"rounding carries", "1", "-9.995", "1", "1", "2006", "", "", "", "1", "-10.00", "01", "01", "2006", "", "", ""},
-        {"number stops at text", "1", " 12.5 EUR", "1", "1", "2006", "", "", "", "1", "12.50", "01", "01", "2006", "", "", ""},
-        {"account loses points and comma", "12.34.56,7", "1", "1", "1", "2006", "", "", "", "1234567", "1.00", "01", "01", "2006", "", "", ""},
-        {"terminators removed", "1\xBD" "2\xBE", "1", "1", "1", "2006", "a\xBD" "b", "c\xBE" "d", "e\xBD\xBE" "f", "12", "1.00", "01", "01", "2006", "ab", "cd", "ef"},
-        {"line breaks removed without a blank", "1", "1", "1", "1", "2006", "x\r\ny", "one\r\ntwo\nthree\rfour", "a\n\rb", "1", "1.00", "01", "01", "2006", "xy", "onetwothreefour", "ab"},
+        {"rounded half away from zero", "1", "2.675", "1", "1", "2006", "", "", "", "1", "2.68", "01", "01",
+         "2006", "", "", ""},
+        {"rounding carries", "1", "-9.995", "1", "1", "2006", "", "", "", "1", "-10.00", "01", "01", "2006",
+         "", "", ""},
+        {"number stops at text", "1", " 12.5 EUR", "1", "1", "2006", "", "", "", "1", "12.50", "01", "01",
+         "2006", "", "", ""},
+        {"account loses points and comma", "12.34.56,7", "1", "1", "1", "2006", "", "", "", "1234567", "1.00",
+         "01", "01", "2006", "", "", ""},
+        {"terminators removed",
+         "1\xBD"
+         "2\xBE",
+         "1", "1", "1", "2006",
+         "a\xBD"
+         "b",
+         "c\xBE"
+         "d",
+         "e\xBD\xBE"
+         "f",
+         "12", "1.00", "01", "01", "2006", "ab", "cd", "ef"},
+        {"line breaks removed without a blank", "1", "1", "1", "1", "2006", "x\r\ny",
+         "one\r\ntwo\nthree\rfour", "a\n\rb", "1", "1.00", "01", "01", "2006", "xy", "onetwothreefour", "ab"},
     };
     test::AppFixture f;
     for (const auto& c : cases) {
-        std::string rek = c.rek, bedrag = c.bedrag, dag = c.dag, maand = c.maand, jaar = c.jaar, vanaan = c.vanaan,
-                    omschrijving = c.omschrijving, details = c.details;
+        std::string rek = c.rek, bedrag = c.bedrag, dag = c.dag, maand = c.maand, jaar = c.jaar,
+                    vanaan = c.vanaan, omschrijving = c.omschrijving, details = c.details;
         const std::string record = Maak_mutatie_record(f.app, rek, "", 0, bedrag, dag, maand, jaar, vanaan,
                                                        omschrijving, "", details, "STD-1");
         SCOPED_TRACE(c.name);
@@ -140,10 +166,10 @@ TEST(MaakMutatieRecord, CleansAndCompletes) {
 
 TEST(MaakMutatieRecord, FieldOrder) {
     test::AppFixture f;
-    std::string rek = "NL01", bedrag = "12,5", dag = "7", maand = "3", jaar = "6", vanaan = "Shop", oms = "Food",
-                details = "memo";
-    const std::string record = Maak_mutatie_record(f.app, rek, "STD-P", 1, bedrag, dag, maand, jaar, vanaan, oms,
-                                                   "CAT-X", details, "SPL-1");
+    std::string rek = "NL01", bedrag = "12,5", dag = "7", maand = "3", jaar = "6", vanaan = "Shop",
+                oms = "Food", details = "memo";
+    const std::string record = Maak_mutatie_record(f.app, rek, "STD-P", 1, bedrag, dag, maand, jaar, vanaan,
+                                                   oms, "CAT-X", details, "SPL-1");
     EXPECT_EQ(record, R("NL01|STD-P|1|12.50|07|03|2006|Shop|Food|CAT-X|memo|SPL-1|20060307|"));
     EXPECT_EQ(record.substr(record.size() - 10), R("|20060307|"));
 }
@@ -155,7 +181,8 @@ TEST(MaakMutatieRecord, ShortensARecordOver800Characters) {
         std::string rek = "1", bedrag = "1", dag = "01", maand = "01", jaar = "2006", vanaan = "";
         oms = std::string(length - 40 - 20, 'o');
         details = std::string(20, 'd');
-        return Maak_mutatie_record(f.app, rek, "", 0, bedrag, dag, maand, jaar, vanaan, oms, "", details, "STD-1");
+        return Maak_mutatie_record(f.app, rek, "", 0, bedrag, dag, maand, jaar, vanaan, oms, "", details,
+                                   "STD-1");
     };
     std::string oms, details;
     EXPECT_EQ(build(800, oms, details).size(), 800u);
@@ -327,8 +354,10 @@ TEST(Sorteer, OrderOfEqualDatesAsTheExchangeLoop) {
 }
 
 class RecordingProgress : public platform::ProgressSink {
-public:
-    void set_range(int lo, int hi) override { log.push_back("range " + std::to_string(lo) + " " + std::to_string(hi)); }
+  public:
+    void set_range(int lo, int hi) override {
+        log.push_back("range " + std::to_string(lo) + " " + std::to_string(hi));
+    }
     void set_value(int v) override { values.push_back(v); }
     void set_visible(bool v) override { log.push_back(v ? "shown" : "hidden"); }
     void set_status(const std::string& t) override { log.push_back("status " + t); }
@@ -343,9 +372,10 @@ TEST(Sorteer, NewestFirstOnTheFixture) {
     RecordingProgress p;
     Sorteer_mutaties(f.app, p);
     // Equal dates of 1 February: the order the exchange loop leaves them in.
-    EXPECT_EQ(ids_of(f.data.lst_mutaties), (std::vector<std::string>{"BNK-4", "STD-3", "BNK-1", "STD-5", "BNK-2"}));
-    EXPECT_EQ(p.log, (std::vector<std::string>{"status 20.29", "range 0 5", "shown", "busy", "hidden", "status ",
-                                               "idle"}));
+    EXPECT_EQ(ids_of(f.data.lst_mutaties),
+              (std::vector<std::string>{"BNK-4", "STD-3", "BNK-1", "STD-5", "BNK-2"}));
+    EXPECT_EQ(p.log, (std::vector<std::string>{"status 20.29", "range 0 5", "shown", "busy", "hidden",
+                                               "status ", "idle"}));
     ASSERT_FALSE(p.values.empty());
     EXPECT_EQ(p.values.back(), 0);
     EXPECT_EQ(f.data.Bestand_gewijzigd, 1);
@@ -378,8 +408,8 @@ TEST(ZetMutatieCatagorie, ByPrefixAndSplitState) {
     };
     const Case cases[] = {
         {"BNK-1", "CAT-B", "M", 0},  {"bnk-1", "CAT-B", "", 0},  // the search itself is exact
-        {"BNK-4", "", "M", 3},                                    // an empty id clears the category
-        {"STD-3", "CAT-B", "", 0},                                // has split parts
+        {"BNK-4", "", "M", 3},                                   // an empty id clears the category
+        {"STD-3", "CAT-B", "", 0},                               // has split parts
         {"SPL-32", "CAT-B", "S", 1}, {"SPL-77", "CAT-B", "", 0}, {"BNK-77", "CAT-B", "", 0},
         {"RST-1", "CAT-B", "", 0},   {"CAT-A", "CAT-B", "", 0},  {"", "CAT-B", "", 0},
     };
@@ -450,7 +480,8 @@ TEST(DatumLaatsteBankmutatie, BySettingAndWithoutBankTransactions) {
         const char* date;
         bool box;
     };
-    const Case cases[] = {{"0", "01-02-2006", false}, {"1", "02-01-2006", false}, {"2", "", false}, {"x", "", true}};
+    const Case cases[] = {
+        {"0", "01-02-2006", false}, {"1", "02-01-2006", false}, {"2", "", false}, {"x", "", true}};
     for (const auto& c : cases) {
         test::AppFixture f;
         load_fixture(f.data);

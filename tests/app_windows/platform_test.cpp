@@ -23,7 +23,7 @@ namespace qz::platform {
 namespace {
 
 class PlatformTest : public ::testing::Test {
-protected:
+  protected:
     test::QtApp app;
     QWidget parent;
 };
@@ -187,11 +187,11 @@ TEST_F(PlatformTest, MenuItemsAreFoundByNameAndKeepTheirShortcut) {
 
 // A window that logs its handlers; it may refuse to close.
 class LogForm : public Form {
-public:
+  public:
     explicit LogForm(std::vector<std::string>& log) : log_(log) {}
     bool refuse = false;
 
-protected:
+  protected:
     void on_load() override { log_.push_back("load"); }
     bool on_query_unload() override {
         log_.push_back("query");
@@ -199,7 +199,7 @@ protected:
     }
     void on_unload() override { log_.push_back("unload"); }
 
-private:
+  private:
     std::vector<std::string>& log_;
 };
 

@@ -33,12 +33,12 @@ using platform::Form;
 // it presses its toolbar button and takes its rectangle, at unload it writes its place
 // back and releases the button. It can be told to refuse closing.
 class FakeTool : public Form {
-public:
+  public:
     FakeTool(QF_Core& core, int knop, Vensterrechthoek& rect, std::vector<std::string>& log, std::string naam)
         : core_(core), knop_(knop), rect_(rect), log_(log), naam_(std::move(naam)) {}
     bool refuse = false;
 
-protected:
+  protected:
     void on_load() override {
         log_.push_back("load " + naam_);
         core_.menu_toolbar().set_pressed(knop_, true);
@@ -51,7 +51,7 @@ protected:
         core_.menu_toolbar().set_pressed(knop_, false);
     }
 
-private:
+  private:
     QF_Core& core_;
     int knop_;
     Vensterrechthoek& rect_;
@@ -61,20 +61,20 @@ private:
 
 // A dialog that only logs its life.
 class FakeDialog : public Form {
-public:
+  public:
     FakeDialog(std::vector<std::string>& log, std::string naam) : log_(log), naam_(std::move(naam)) {}
 
-protected:
+  protected:
     void on_load() override { log_.push_back("load " + naam_); }
     void on_unload() override { log_.push_back("unload " + naam_); }
 
-private:
+  private:
     std::vector<std::string>& log_;
     std::string naam_;
 };
 
 class CoreTest : public ::testing::Test {
-protected:
+  protected:
     CoreTest() {
         test::vul_markeringen(taal);
         data.Programma_naam = "Quillory ZODERUV";

@@ -8,10 +8,10 @@
 
 #include <vector>
 
-#include "app/cipher.h"
 #include "app/instellingen.h"
 #include "app/nieuw_bestand.h"
-#include "app/tekst.h"
+#include "base/cipher.h"
+#include "base/tekst.h"
 #include "platform/test_diensten.h"
 #include "support/app_fixture.h"
 
@@ -29,9 +29,9 @@ TEST(Balances, FixedFormatWithEitherSeparatorTyped) {
         char separator;
         const char* fixed;
     } kCases[] = {
-        {"12,5", '.', "12.50"},       {"12.5", ',', "12,50"},     {"", '.', "0.00"},
-        {"abc", '.', "0.00"},         {"-5", '.', "-5.00"},       {"1234.567", '.', "1234.57"},
-        {"0,005", '.', "0.01"},       {"-0,125", ',', "-0,13"},   {"999999.999", '.', "1000000.00"},
+        {"12,5", '.', "12.50"},    {"12.5", ',', "12,50"},   {"", '.', "0.00"},
+        {"abc", '.', "0.00"},      {"-5", '.', "-5.00"},     {"1234.567", '.', "1234.57"},
+        {"0,005", '.', "0.01"},    {"-0,125", ',', "-0,13"}, {"999999.999", '.', "1000000.00"},
         {"1.234,56", '.', "1.23"},  // every "," is a point: the leading number ends at the second
     };
     for (const auto& c : kCases) EXPECT_EQ(balance_fixed(c.typed, c.separator), c.fixed) << c.typed;
@@ -49,22 +49,31 @@ TEST(Keys, BalanceAndAccountFilters) {
         int key;
         KeyOutcome uitkomst;
     } kBalance[] = {
-        {"", '-', KeyOutcome::Pass},      {"12", '-', KeyOutcome::Message}, {"-", '-', KeyOutcome::Message},
-        {"", ',', KeyOutcome::Drop},       {"", '.', KeyOutcome::Drop},       {"12", ',', KeyOutcome::Pass},
-        {"12", '.', KeyOutcome::Pass},    {"1,2", '.', KeyOutcome::Drop},    {"1.2", ',', KeyOutcome::Drop},
-        {"1.2", '7', KeyOutcome::Pass},   {"1.2", kBackspace, KeyOutcome::Pass}, {"", 'a', KeyOutcome::Drop},
+        {"", '-', KeyOutcome::Pass},
+        {"12", '-', KeyOutcome::Message},
+        {"-", '-', KeyOutcome::Message},
+        {"", ',', KeyOutcome::Drop},
+        {"", '.', KeyOutcome::Drop},
+        {"12", ',', KeyOutcome::Pass},
+        {"12", '.', KeyOutcome::Pass},
+        {"1,2", '.', KeyOutcome::Drop},
+        {"1.2", ',', KeyOutcome::Drop},
+        {"1.2", '7', KeyOutcome::Pass},
+        {"1.2", kBackspace, KeyOutcome::Pass},
+        {"", 'a', KeyOutcome::Drop},
         {"", 22, KeyOutcome::Drop},  // paste
     };
     for (const auto& c : kBalance)
         EXPECT_EQ(balance_key(c.box, c.key), c.uitkomst) << "'" << c.box << "' + " << c.key;
-    for (int key : {int{','}, int{'.'}, int{'-'}, int{'a'}, 22}) EXPECT_EQ(account_key(key), KeyOutcome::Drop) << key;
+    for (int key : {int{','}, int{'.'}, int{'-'}, int{'a'}, 22})
+        EXPECT_EQ(account_key(key), KeyOutcome::Drop) << key;
     for (int key : {int{'0'}, int{'9'}, kBackspace}) EXPECT_EQ(account_key(key), KeyOutcome::Pass) << key;
 }
 
 // ---------------------------------------------------------------- saving
 
 class SaveTest : public ::testing::Test, public test::AppFixture {
-protected:
+  protected:
     SaveTest() {
         for (const char* s : {"NL00BANK0123456789", "1500.00", "100.00", "notes", "\x80", "Anna"})
             data.lst_filesettings.append(s);
@@ -91,8 +100,8 @@ TEST_F(SaveTest, OpenFileSavesExactlyTheSixSettings) {
     v.currency = "CHF";
     v.owner = "Bert";
     ASSERT_EQ(opslaan(v), SaveOutcome::Saved);
-    EXPECT_EQ(instellingen(),
-              (std::vector<std::string>{"NL00BANK0123456789", "1234.50", "100.00", "line 1\r\nline 2", "CHF", "Bert"}));
+    EXPECT_EQ(instellingen(), (std::vector<std::string>{"NL00BANK0123456789", "1234.50", "100.00",
+                                                        "line 1\r\nline 2", "CHF", "Bert"}));
     EXPECT_EQ(data.Huidige_munteenheid, "CHF");
     EXPECT_EQ(data.Bestand_gewijzigd, 1);
     EXPECT_EQ(data.lst_catagorien.items(), std::vector<std::string>{"bestaand"});
@@ -163,7 +172,8 @@ TEST_F(SaveTest, ThePasswordIsNotCheckedForReservedCharacters) {
     auto v = velden();
     v.password = "a\xBD\xBE-CAT-";
     ASSERT_EQ(opslaan(v), SaveOutcome::Saved);
-    EXPECT_EQ(Decrypt_string(data.Opgeslagen_wachtwoord, data.Sleutels.Woord_wachtwoord, data.Sleutels.Encryptie_sleutel),
+    EXPECT_EQ(Decrypt_string(data.Opgeslagen_wachtwoord, data.Sleutels.Woord_wachtwoord,
+                             data.Sleutels.Encryptie_sleutel),
               "a\xBD\xBE-CAT-");
 }
 
@@ -238,16 +248,57 @@ TEST_F(SaveTest, NewFileGetsSixSettingsTheSevenCategoriesAndThePreferredLayout) 
     v.currency = "\x80";
     ASSERT_EQ(opslaan(v), SaveOutcome::Saved);
     EXPECT_EQ(instellingen(), (std::vector<std::string>{"", "0.00", "0.00", "", "\x80", ""}));
-    EXPECT_EQ(data.lst_catagorien.items(),
-              (std::vector<std::string>{
-                  "3.29\xBD" "3.30\xBD" "0\xBD" "CAT-STD10000\xBD" "15\xBD" "0\xBD\xBD" "0\xBD",
-                  "3.31\xBD" "3.32\xBD" "0\xBD" "CAT-STD30000\xBD" "16\xBD" "0\xBD\xBD" "0\xBD",
-                  "3.33\xBD" "3.34\xBD" "0\xBD" "CAT-STD20000\xBD" "17\xBD" "0\xBD\xBD" "0\xBD",
-                  "3.35\xBD" "3.36\xBD" "0\xBD" "CAT-STD40000\xBD" "19\xBD" "0\xBD\xBD" "0\xBD",
-                  "3.37\xBD" "3.38\xBD" "0\xBD" "CAT-STD50000\xBD" "6\xBD" "0\xBD\xBD" "0\xBD",
-                  "3.39\xBD" "3.40\xBD" "0\xBD" "CAT-STD60000\xBD" "7\xBD" "0\xBD\xBD" "0\xBD",
-                  "3.41\xBD" "3.42\xBD" "0\xBD" "CAT-STD70000\xBD" "8\xBD" "0\xBD\xBD" "0\xBD",
-              }));
+    EXPECT_EQ(data.lst_catagorien.items(), (std::vector<std::string>{
+                                               "3.29\xBD"
+                                               "3.30\xBD"
+                                               "0\xBD"
+                                               "CAT-STD10000\xBD"
+                                               "15\xBD"
+                                               "0\xBD\xBD"
+                                               "0\xBD",
+                                               "3.31\xBD"
+                                               "3.32\xBD"
+                                               "0\xBD"
+                                               "CAT-STD30000\xBD"
+                                               "16\xBD"
+                                               "0\xBD\xBD"
+                                               "0\xBD",
+                                               "3.33\xBD"
+                                               "3.34\xBD"
+                                               "0\xBD"
+                                               "CAT-STD20000\xBD"
+                                               "17\xBD"
+                                               "0\xBD\xBD"
+                                               "0\xBD",
+                                               "3.35\xBD"
+                                               "3.36\xBD"
+                                               "0\xBD"
+                                               "CAT-STD40000\xBD"
+                                               "19\xBD"
+                                               "0\xBD\xBD"
+                                               "0\xBD",
+                                               "3.37\xBD"
+                                               "3.38\xBD"
+                                               "0\xBD"
+                                               "CAT-STD50000\xBD"
+                                               "6\xBD"
+                                               "0\xBD\xBD"
+                                               "0\xBD",
+                                               "3.39\xBD"
+                                               "3.40\xBD"
+                                               "0\xBD"
+                                               "CAT-STD60000\xBD"
+                                               "7\xBD"
+                                               "0\xBD\xBD"
+                                               "0\xBD",
+                                               "3.41\xBD"
+                                               "3.42\xBD"
+                                               "0\xBD"
+                                               "CAT-STD70000\xBD"
+                                               "8\xBD"
+                                               "0\xBD\xBD"
+                                               "0\xBD",
+                                           }));
     EXPECT_EQ(data.Nieuw_geannuleerd, 0);
     EXPECT_EQ(data.Bestand_gewijzigd, 1);
     EXPECT_EQ(venster.log, (std::vector<std::string>{"quickscreen2", "knoppen"}));
@@ -268,7 +319,7 @@ TEST_F(SaveTest, OnlySettingsOneToFourChooseALayout) {
 // ---------------------------------------------------------------- the summary
 
 class SummaryTest : public ::testing::Test, public test::AppFixture {
-protected:
+  protected:
     SummaryTest() {
         data.Aanbevolen_maximum = 1000;
         data.Huidig_bestand = map.pad("huishouden.qfn");
@@ -286,7 +337,7 @@ TEST_F(SummaryTest, DescribesTheFileOnDisk) {
     vul(3, 2, 7);
     const FileSummary o = file_summary(app, locale);
     EXPECT_EQ(o.values, (std::vector<std::string>{": CBF43926", ": 0,01KB", ": 14-12-2026 15:04:05",
-                                                   ": 5 3.27, 7 3.28"}));
+                                                  ": 5 3.27, 7 3.28"}));
     EXPECT_FALSE(o.over_maximum);
     EXPECT_TRUE(berichten.boxes.empty());
 }
@@ -317,7 +368,7 @@ TEST_F(SummaryTest, UnsavedOrMissingFileLeavesTheLabels) {
 // ---------------------------------------------------------------- the new-file command
 
 class NewFileTest : public ::testing::Test, public test::AppFixture {
-protected:
+  protected:
     NewFileTest() {
         data.lst_filesettings.append("oud");
         data.lst_mutaties.append("oud");

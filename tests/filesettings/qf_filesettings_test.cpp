@@ -14,14 +14,14 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/bestanden.h"
-#include "app/cipher.h"
 #include "app/databestand.h"
 #include "app/instellingen.h"
 #include "app/mutaties.h"
+#include "app_windows/qt_app.h"
+#include "base/bestanden.h"
+#include "base/cipher.h"
 #include "platform/qt_tekst.h"
 #include "platform/test_diensten.h"
-#include "app_windows/qt_app.h"
 #include "support/app_fixture.h"
 
 namespace qz {
@@ -31,7 +31,7 @@ using platform::Form;
 using platform::MsgIcon;
 
 class FileSettingsTest : public ::testing::Test, public test::AppFixture {
-protected:
+  protected:
     FileSettingsTest() {
         data.Aanbevolen_maximum = 1000;
         data.Instelling[Instelling_help] = "1";
@@ -58,8 +58,10 @@ protected:
     void toon(bool nieuw, std::function<void(QF_FileSettings&)> driver) {
         QF_FileSettings& w = nieuw_venster();
         platform::set_modal_driver([driver](Form& f) { driver(static_cast<QF_FileSettings&>(f)); });
-        if (nieuw) w.NewFile();
-        else w.ShowFileInfo();
+        if (nieuw)
+            w.NewFile();
+        else
+            w.ShowFileInfo();
     }
 
     static std::string label_colour(platform::Label& l) {
@@ -85,7 +87,8 @@ TEST_F(FileSettingsTest, NewFileSavedGetsItsSettingsAndTheSevenCategories) {
         w.txt_in_4.set_text("Anna");
         w.cmd_opslaan.click();
     });
-    EXPECT_EQ(data.lst_filesettings.items(), (std::vector<std::string>{"", "0.00", "0.00", "", "\x80", "Anna"}));
+    EXPECT_EQ(data.lst_filesettings.items(),
+              (std::vector<std::string>{"", "0.00", "0.00", "", "\x80", "Anna"}));
     ASSERT_EQ(data.lst_catagorien.size(), 7u);
     const char* kIds[] = {"CAT-STD10000", "CAT-STD30000", "CAT-STD20000", "CAT-STD40000",
                           "CAT-STD50000", "CAT-STD60000", "CAT-STD70000"};
@@ -217,7 +220,8 @@ TEST_F(FileSettingsTest, PasswordAndEncryptionSurviveASaveAndReload) {
     data.Programma_versie = "2.28";
     const std::string pad = map.pad("huis.qfn");
     venster.prompt = [this] {
-        data.Wachtwoord_geaccepteerd = password_matches(data.Wachtwoord_te_controleren, "geheim", data.Sleutels);
+        data.Wachtwoord_geaccepteerd =
+            password_matches(data.Wachtwoord_te_controleren, "geheim", data.Sleutels);
     };
     auto opslaan_en_laden = [&] {
         ASSERT_TRUE(Save_bestand(app, pad));
@@ -285,7 +289,8 @@ TEST_F(FileSettingsTest, AnUnsavedFileKeepsTheSummaryEmptyAndTheCurrencyDefaults
     open_bestand();
     data.lst_filesettings.set(4, "");
     toon(false, [](QF_FileSettings& w) {
-        for (auto* l : {&w.lbl_info_1, &w.lbl_info_2, &w.lbl_info_3, &w.lbl_info_4}) EXPECT_EQ(l->caption(), ": -");
+        for (auto* l : {&w.lbl_info_1, &w.lbl_info_2, &w.lbl_info_3, &w.lbl_info_4})
+            EXPECT_EQ(l->caption(), ": -");
         EXPECT_EQ(w.combo_eenheid.text(), "\x80");
     });
 }
@@ -377,7 +382,8 @@ TEST_F(FileSettingsTest, LoadingPlacesTheWindowAndShowsTheFirstTab) {
 TEST_F(FileSettingsTest, HelpOpensTheContextOfTheMode) {
     open_bestand();
     make_folders(map.pad("help"));
-    for (const char* p : {"help/index.html", "help/220.html", "help/230.html"}) test::schrijf_bytes(map.pad(p), "x");
+    for (const char* p : {"help/index.html", "help/220.html", "help/230.html"})
+        test::schrijf_bytes(map.pad(p), "x");
     toon(false, [](QF_FileSettings& w) { w.cmd_help.click(); });
     toon(true, [](QF_FileSettings& w) { w.cmd_help_icon.click(); });
     EXPECT_EQ(diensten.help.shown, (std::vector<int>{230, 220}));

@@ -18,7 +18,8 @@ TEST(BuiltInFilters, FilesMatchTheGoldenCopies) {
         sf.maak(fx.data.Filter);
         const std::string pad = fx.map.pad(sf.bestandsnaam);
         ASSERT_TRUE(Save_filter(fx.app, pad));
-        EXPECT_EQ(test::lees_bytes(pad), test::lees_bytes(std::string(QZ_TEST_DATA) + "/filters/" + sf.bestandsnaam))
+        EXPECT_EQ(test::lees_bytes(pad),
+                  test::lees_bytes(std::string(QZ_TEST_DATA) + "/filters/" + sf.bestandsnaam))
             << sf.bestandsnaam;
     }
 }

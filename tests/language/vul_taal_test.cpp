@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/tekst.h"
+#include "base/tekst.h"
 #include "language/ingebouwde_teksten.h"
 #include "language/taalbestanden.h"
 #include "platform/test_berichten.h"

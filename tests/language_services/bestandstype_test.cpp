@@ -17,7 +17,7 @@ namespace {
 // Points HOME and the XDG folders into a fresh temporary folder, with fake cache tools
 // on PATH, and puts them back afterwards.
 class Registratie : public ::testing::Test {
-protected:
+  protected:
     Registratie() {
         for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "PATH"}) {
             const char* v = std::getenv(name);
@@ -57,7 +57,7 @@ protected:
     test::AppFixture f;
     platform::TestLauncher launcher;
 
-private:
+  private:
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
@@ -113,7 +113,8 @@ TEST_F(Registratie, TextsFromLanguageFilesAndOddProgramFoldersCannotBreakTheEntr
     f.data.Programma_map = "/opt/My \"Q\" $HOME 100%\\x";  // no trailing "/": one is added
     EXPECT_TRUE(Registreer_bestandstype(f.app, launcher));
     const std::string entry = data_file("applications/QuilloryZozadiz.desktop");
-    EXPECT_NE(entry.find("\nComment=Caf\xC3\xA9 <file> & \"more\"\\r\\nExec=/bin/false\n"), std::string::npos);
+    EXPECT_NE(entry.find("\nComment=Caf\xC3\xA9 <file> & \"more\"\\r\\nExec=/bin/false\n"),
+              std::string::npos);
     EXPECT_NE(entry.find("\nExec=\"/opt/My \\\\\"Q\\\\\" \\\\$HOME 100%%\\\\\\\\x/QuilloryZozadiz\" %f\n"),
               std::string::npos);
     EXPECT_EQ(entry.find("\nExec=/bin/false"), std::string::npos);
@@ -133,10 +134,11 @@ TEST_F(Registratie, NamesThatWouldLeaveTheFoldersAreRefused) {
     struct Geval {
         std::string ext, progid;
     };
-    for (const auto& g : std::vector<Geval>{{"qfn", "../Evil"}, {"qfn", "a/b"}, {"../qfn", "Q"}, {"", "Q"},
-                                            {"qfn", "-Q"}, {"q fn", "Q"}}) {
+    for (const auto& g : std::vector<Geval>{
+             {"qfn", "../Evil"}, {"qfn", "a/b"}, {"../qfn", "Q"}, {"", "Q"}, {"qfn", "-Q"}, {"q fn", "Q"}}) {
         std::string folder = "/opt/q/";
-        EXPECT_FALSE(Maak_associatie(f.app, launcher, g.ext, folder, g.progid, "d", "")) << g.ext << " " << g.progid;
+        EXPECT_FALSE(Maak_associatie(f.app, launcher, g.ext, folder, g.progid, "d", ""))
+            << g.ext << " " << g.progid;
         EXPECT_EQ(Lees_bestandstype(g.ext), "");
     }
     EXPECT_FALSE(exists("data"));
@@ -199,14 +201,16 @@ TEST_F(Registratie, AnotherProgramThatTookOverTheTypeKeepsIt) {
 
 TEST_F(Registratie, RemovingOursLeavesTheNextProgramOfTheList) {
     Registreer_bestandstype(f.app, launcher);
-    test::schrijf_bytes(xdg.pad("config/mimeapps.list"),
-                        "[Default Applications]\napplication/x-quilloryzozadiz=QuilloryZozadiz.desktop;Other.desktop;\n");
+    test::schrijf_bytes(
+        xdg.pad("config/mimeapps.list"),
+        "[Default Applications]\napplication/x-quilloryzozadiz=QuilloryZozadiz.desktop;Other.desktop;\n");
     Verwijder_bestandstype(f.app, launcher, "qfn");
     EXPECT_EQ(mimeapps(), "[Default Applications]\napplication/x-quilloryzozadiz=Other.desktop;\n");
     // Registering again puts ours in front and keeps the other one.
     Registreer_bestandstype(f.app, launcher);
-    EXPECT_EQ(mimeapps(),
-              "[Default Applications]\napplication/x-quilloryzozadiz=QuilloryZozadiz.desktop;Other.desktop;\n");
+    EXPECT_EQ(
+        mimeapps(),
+        "[Default Applications]\napplication/x-quilloryzozadiz=QuilloryZozadiz.desktop;Other.desktop;\n");
 }
 
 TEST_F(Registratie, StartUpRegistersOnceAndThenLeavesItAlone) {
@@ -249,7 +253,8 @@ TEST_F(Registratie, TheBoxShowsTheRealStateWhenTheAttemptFails) {
                         "<mime-info><mime-type type=\"application/x-other\"><glob pattern=\"*.qfn\"/>"
                         "</mime-type></mime-info>");
     std::filesystem::create_directories(xdg.pad("config"));
-    test::schrijf_bytes(xdg.pad("config/mimeapps.list"), "[Default Applications]\napplication/x-other=Other.desktop;\n");
+    test::schrijf_bytes(xdg.pad("config/mimeapps.list"),
+                        "[Default Applications]\napplication/x-other=Other.desktop;\n");
     EXPECT_TRUE(set_file_type_association(f.app, launcher, false));
 
     // Ticking when the files cannot be written: the box is cleared again.
@@ -261,7 +266,8 @@ TEST_F(Registratie, TheBoxShowsTheRealStateWhenTheAttemptFails) {
 
 // The real shared-mime-info tool accepts our package and maps "*.qfn" to our type.
 TEST_F(Registratie, SharedMimeInfoTakesThePackage) {
-    if (!std::filesystem::exists("/usr/bin/update-mime-database")) GTEST_SKIP() << "shared-mime-info is not installed";
+    if (!std::filesystem::exists("/usr/bin/update-mime-database"))
+        GTEST_SKIP() << "shared-mime-info is not installed";
     Registreer_bestandstype(f.app, launcher);
     const std::string cmd = "/usr/bin/update-mime-database '" + xdg.pad("data/mime") + "' 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
@@ -278,7 +284,8 @@ TEST_F(Registratie, TheDesktopReadsTheSameDefault) {
     setenv("PATH", path->c_str(), 1);
     std::string xdg_mime;
     for (const char* dir : {"/usr/bin", "/usr/local/bin", "/bin"})
-        if (std::filesystem::exists(std::string(dir) + "/xdg-mime")) xdg_mime = std::string(dir) + "/xdg-mime";
+        if (std::filesystem::exists(std::string(dir) + "/xdg-mime"))
+            xdg_mime = std::string(dir) + "/xdg-mime";
     if (xdg_mime.empty()) GTEST_SKIP() << "xdg-mime is not installed";
 
     Registreer_bestandstype(f.app, launcher);

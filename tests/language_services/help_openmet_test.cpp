@@ -25,7 +25,8 @@ TEST(Help, OpensTheTopicPageOrTheContentsOrSaysItIsMissing) {
     Show_help_index(f.app, help);
     EXPECT_TRUE(help.shown.empty());
     ASSERT_EQ(f.berichten.boxes.size(), 2u);
-    EXPECT_EQ(f.berichten.boxes[0].text, "The help file was not found:\r\n\r\n" + f.map.map() + "help/index.html");
+    EXPECT_EQ(f.berichten.boxes[0].text,
+              "The help file was not found:\r\n\r\n" + f.map.map() + "help/index.html");
     EXPECT_EQ(f.berichten.boxes[0].title, "20.41");
     EXPECT_EQ(f.berichten.boxes[0].icon, MsgIcon::Exclamation);
 
@@ -56,9 +57,10 @@ TEST(Help, ContextNumbers) {
 // A desktop made of files in a temporary folder: MIME globs, parent types, desktop
 // entries and mimeapps.list, for the user and for the system.
 class Desktop : public ::testing::Test {
-protected:
+  protected:
     Desktop() {
-        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"}) {
+        for (const char* name :
+             {"HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"}) {
             const char* v = std::getenv(name);
             saved_.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
         }
@@ -97,7 +99,7 @@ protected:
     test::AppFixture f;
     platform::TestOpener opener;
 
-private:
+  private:
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
@@ -129,8 +131,9 @@ TEST_F(Desktop, ProgramsForATypeComeFromEntriesAndAssociations) {
     // The user took the association away, also from an entry that lists the type.
     schrijf("user/applications/viewer.desktop",
             "[Desktop Entry]\nType=Application\nExec=viewer %f\nMimeType=application/x-ms-help;\n");
-    schrijf("config/mimeapps.list", "[Default Applications]\napplication/x-ms-help=viewer.desktop;\n"
-                                    "[Removed Associations]\napplication/x-ms-help=viewer.desktop;\n");
+    schrijf("config/mimeapps.list",
+            "[Default Applications]\napplication/x-ms-help=viewer.desktop;\n"
+            "[Removed Associations]\napplication/x-ms-help=viewer.desktop;\n");
     EXPECT_FALSE(desktop_has_program_for("application/x-ms-help"));
 }
 

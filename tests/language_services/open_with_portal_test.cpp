@@ -1,12 +1,12 @@
 // Without a desktop portal the chooser says so, so that the user can be told.
 
+#include "platform/open_with_portal.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-
 #include <cstdlib>
 
-#include "platform/open_with_portal.h"
 #include "support/temp_map.h"
 
 namespace qz {

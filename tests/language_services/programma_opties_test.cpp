@@ -18,8 +18,9 @@ TEST(ProgrammaOpties, ReadsWritesAndKeepsWhatItDoesNotKnow) {
 
     ASSERT_TRUE(write_option(path, kOptionRegisterFileType, "0", nullptr));
     ASSERT_TRUE(write_option(path, "other", "2", nullptr));
-    EXPECT_EQ(test::lees_bytes(path),
-              "# by hand\r\nunknown line\n update_server = http://x.example/v \nother=2\nregister_file_type=0\n");
+    EXPECT_EQ(
+        test::lees_bytes(path),
+        "# by hand\r\nunknown line\n update_server = http://x.example/v \nother=2\nregister_file_type=0\n");
 
     ASSERT_TRUE(write_option(path, kOptionUpdateServer, "", nullptr));  // an empty value removes the key
     EXPECT_EQ(read_option(path, kOptionUpdateServer), std::nullopt);

@@ -7,7 +7,6 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
-
 #include <memory>
 
 #include "language/programma_opties.h"
@@ -32,7 +31,7 @@ QCoreApplication& qt_app() {
 // Answers every request with one fixed reply, or never when the reply is empty.
 // Runs on the test's own thread: the client's wait serves its events.
 class Testserver {
-public:
+  public:
     explicit Testserver(QByteArray reply) : reply_(std::move(reply)) {
         if (!server_.listen(QHostAddress::LocalHost, 0)) throw std::runtime_error("no port");
         QObject::connect(&server_, &QTcpServer::newConnection, [this] {
@@ -46,23 +45,26 @@ public:
             }
         });
     }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + "/version"; }
+    std::string url() const {
+        return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + "/version";
+    }
     const QByteArray& request() const { return request_; }
     void close() { server_.close(); }
 
-private:
+  private:
     QTcpServer server_;
     QByteArray reply_;
     QByteArray request_;
 };
 
-QByteArray http_reply(const QByteArray& status, const QByteArray& body, const QByteArray& type = "text/plain") {
-    return "HTTP/1.1 " + status + "\r\nContent-Type: " + type + "\r\nContent-Length: " +
-           QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+QByteArray http_reply(const QByteArray& status, const QByteArray& body,
+                      const QByteArray& type = "text/plain") {
+    return "HTTP/1.1 " + status + "\r\nContent-Type: " + type +
+           "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
 }
 
 class Venster : public VersionCheckView {
-public:
+  public:
     void show_version(const std::string&) override {}
     void show_status(const std::string& t) override { status = t; }
     void set_progress(int) override {}
@@ -73,7 +75,7 @@ public:
 };
 
 class VersiecheckNet : public ::testing::Test {
-protected:
+  protected:
     VersiecheckNet() { qt_app(); }
     // A server that answers does so at once; the long time-out only keeps a slow,
     // loaded test machine from turning an answer into a time-out.
@@ -96,12 +98,14 @@ TEST_F(VersiecheckNet, AnswersOfTheServer) {
     const std::vector<Geval> gevallen = {
         {"newer", http_reply("200 OK", "2.30\xBDhttps://dl.example/q.zip\xBD"), VersionCheckOutcome::Newer},
         {"newer major", http_reply("200 OK", "10.1\xBD"), VersionCheckOutcome::Newer},
-        {"newer in UTF-8", http_reply("200 OK", "3.0\xC2\xBD", "text/plain; charset=UTF-8"), VersionCheckOutcome::Newer},
+        {"newer in UTF-8", http_reply("200 OK", "3.0\xC2\xBD", "text/plain; charset=UTF-8"),
+         VersionCheckOutcome::Newer},
         {"same", http_reply("200 OK", "2.28\xBDhttps://dl.example/q.zip\xBD"), VersionCheckOutcome::UpToDate},
         {"older", http_reply("200 OK", "2.3\xBD"), VersionCheckOutcome::UpToDate},
         {"garbage", http_reply("200 OK", "<html><body>Welcome to the hotel network</body></html>"),
          VersionCheckOutcome::UnusableAnswer},
-        {"too long", http_reply("200 OK", QByteArray(40000, '9') + "\xBD"), VersionCheckOutcome::UnusableAnswer},
+        {"too long", http_reply("200 OK", QByteArray(40000, '9') + "\xBD"),
+         VersionCheckOutcome::UnusableAnswer},
         {"error status", http_reply("500 Internal Server Error", "2.30\xBD"), VersionCheckOutcome::HttpError},
         {"not found", http_reply("404 Not Found", ""), VersionCheckOutcome::HttpError},
     };

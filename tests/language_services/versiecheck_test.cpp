@@ -17,7 +17,7 @@ using Outcome = platform::HttpResponse::Outcome;
 
 // Records what the window was asked to show, in order.
 class LogVersievenster : public VersionCheckView {
-public:
+  public:
     void show_version(const std::string& t) override { log.push_back("versie" + t); }
     void show_status(const std::string& t) override { log.push_back("status" + t); }
     void set_progress(int v) override { log.push_back("voortgang " + std::to_string(v)); }
@@ -56,7 +56,9 @@ TEST(Serverantwoord, ItemsEndAtEachHalf) {
     };
     const std::vector<Geval> gevallen = {
         {"2.30\xBDhttps://x.example/q.zip\xBD", {"2.30", "https://x.example/q.zip"}},
-        {"2.30\xBDurl\xBD" "extra\xBDtail", {"2.30", "url", "extra"}},
+        {"2.30\xBDurl\xBD"
+         "extra\xBDtail",
+         {"2.30", "url", "extra"}},
         {"2.30", {}},
         {"\xBD", {""}},
         {"", {}},
@@ -65,10 +67,11 @@ TEST(Serverantwoord, ItemsEndAtEachHalf) {
 }
 
 class Versievraag_test : public ::testing::Test {
-protected:
+  protected:
     VersionCheckOutcome vraag() { return Versievraag(f.app, http, klok, venster); }
     std::vector<std::string> log_zonder_start() const {
-        return {venster.log.begin() + std::min<std::ptrdiff_t>(4, std::ssize(venster.log)), venster.log.end()};
+        return {venster.log.begin() + std::min<std::ptrdiff_t>(4, std::ssize(venster.log)),
+                venster.log.end()};
     }
 
     test::AppFixture f;  // program version 2.28, texts "S.I"
@@ -81,9 +84,10 @@ TEST_F(Versievraag_test, NewerVersionShowsEveryStepAndTheNotice) {
     http.response = TestHttp::answer("2.30\xBDhttps://dl.example/q\xBD");
     EXPECT_EQ(vraag(), VersionCheckOutcome::Newer);
 
-    EXPECT_EQ(venster.log, (std::vector<std::string>{"versie: 2.28", "status: 10.3", "voortgang 1", "voortgang 2",
-                                                      "status: 10.7", "voortgang 3", "status: 10.8", "voortgang 4",
-                                                      "status: 10.9 2.30", "voortgang 5", "sluit"}));
+    EXPECT_EQ(venster.log,
+              (std::vector<std::string>{"versie: 2.28", "status: 10.3", "voortgang 1", "voortgang 2",
+                                        "status: 10.7", "voortgang 3", "status: 10.8", "voortgang 4",
+                                        "status: 10.9 2.30", "voortgang 5", "sluit"}));
     EXPECT_EQ(klok.slept, (std::vector<std::chrono::milliseconds>(3, std::chrono::milliseconds(1000))));
     ASSERT_EQ(http.requests.size(), 1u);
     EXPECT_EQ(http.requests[0].url, kDefaultUpdateServer);
@@ -123,7 +127,8 @@ TEST_F(Versievraag_test, FailuresTellTheUserWhatHappened) {
         {TestHttp::answer("2.30"), VersionCheckOutcome::UnusableAnswer, geen_versie},
         {TestHttp::answer("<html>portal</html>\xBD"), VersionCheckOutcome::UnusableAnswer, geen_versie},
         {te_lang, VersionCheckOutcome::UnusableAnswer, geen_versie},
-        {TestHttp::answer("2.30\xBD", 404, "Not Found"), VersionCheckOutcome::HttpError, "HTTP 404 Not Found"},
+        {TestHttp::answer("2.30\xBD", 404, "Not Found"), VersionCheckOutcome::HttpError,
+         "HTTP 404 Not Found"},
         {TestHttp::answer("", 503, ""), VersionCheckOutcome::HttpError, "HTTP 503"},
         {TestHttp::failure(Outcome::Failed, "Connection refused"), VersionCheckOutcome::TransferFailed,
          "Connection refused"},

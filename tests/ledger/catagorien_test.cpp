@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "app/mutaties.h"
-#include "app/tekst.h"
+#include "base/tekst.h"
 #include "support/app_fixture.h"
 
 namespace qz {
@@ -20,7 +20,7 @@ std::string R(std::string_view text) {
 }
 
 class Categories : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto& c = f.data.lst_catagorien;
         c.append(R("Groceries|Food and drinks|0|CAT-STD10000|15|0||0|"));
@@ -42,16 +42,24 @@ TEST_F(Categories, FieldByWord) {
         const char* value;
     };
     const Case cases[] = {
-        {"CAT-STD10000", "naam", "Groceries"}, {"CAT-STD10000", "kleur", "15"},
-        {"CAT-STD10000", "soort", "0"},        {"CAT-STD10000", "overwrite", "0"},
-        {"CAT-STD10000", "budget", "0"},       {"CAT-1A", "trefwoorden", "garage,tyre"},
+        {"CAT-STD10000", "naam", "Groceries"},
+        {"CAT-STD10000", "kleur", "15"},
+        {"CAT-STD10000", "soort", "0"},
+        {"CAT-STD10000", "overwrite", "0"},
+        {"CAT-STD10000", "budget", "0"},
+        {"CAT-1A", "trefwoorden", "garage,tyre"},
         {"CAT-1A", "omschrijving", "Garage\r\nand tyres"},  // the line break stays
-        {"CAT-1A", "overwrite", "1"},          {"CAT-2B", "budget", "100"},
-        {"CAT-STD10000", "Naam", ""},          {"CAT-STD10000", "CaID", ""},
-        {"CAT-STD10000", "id", ""},            {"", "naam", ""},
-        {"CAT-99", "naam", ""},                {"CAT-1", "naam", ""},  // whole ids only
+        {"CAT-1A", "overwrite", "1"},
+        {"CAT-2B", "budget", "100"},
+        {"CAT-STD10000", "Naam", ""},
+        {"CAT-STD10000", "CaID", ""},
+        {"CAT-STD10000", "id", ""},
+        {"", "naam", ""},
+        {"CAT-99", "naam", ""},
+        {"CAT-1", "naam", ""},  // whole ids only
     };
-    for (const auto& c : cases) EXPECT_EQ(Catagorie_veld(f.app, c.id, c.word), c.value) << c.id << " " << c.word;
+    for (const auto& c : cases)
+        EXPECT_EQ(Catagorie_veld(f.app, c.id, c.word), c.value) << c.id << " " << c.word;
     EXPECT_TRUE(f.berichten.boxes.empty());
 }
 

@@ -15,8 +15,8 @@
 #include <QTest>
 #include <algorithm>
 
-#include "app/bestanden.h"
 #include "app/instellingen.h"
+#include "base/bestanden.h"
 #include "import/filter_creation.h"
 #include "language/bestandstype.h"
 #include "language/taalbestanden.h"

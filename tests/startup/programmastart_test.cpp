@@ -155,9 +155,9 @@ TEST_F(StartUp, ANarrowScreenIsWarnedAbout) {
         if (c.warned) {
             EXPECT_EQ(diensten.messages.boxes[0].text.substr(0, taal.Tekst(20, 11).size() + 9),
                       taal.Tekst(20, 11) + " 800x600 ");
-            EXPECT_EQ(diensten.messages.boxes[0].text,
-                      taal.Tekst(20, 11) + " 800x600 " + taal.Tekst(20, 12) + "\r\n" + taal.Tekst(20, 13) +
-                          "\r\n\r\n" + taal.Tekst(20, 14) + "\r\n" + taal.Tekst(20, 15));
+            EXPECT_EQ(diensten.messages.boxes[0].text, taal.Tekst(20, 11) + " 800x600 " + taal.Tekst(20, 12) +
+                                                           "\r\n" + taal.Tekst(20, 13) + "\r\n\r\n" +
+                                                           taal.Tekst(20, 14) + "\r\n" + taal.Tekst(20, 15));
             EXPECT_EQ(diensten.messages.boxes[0].icon, MsgIcon::Information);
         }
     }

@@ -87,8 +87,8 @@ TEST_F(ProtectedFile, PromptTakesItsTextsFromSectionSeven) {
     std::vector<std::string> texts;
     on_modal["QF_Password"] = [&](Form& f) {
         auto& p = dynamic_cast<QF_Password&>(f);
-        texts = {p.caption(),         p.lbl_1.caption(),        p.lbl_2.caption(),
-                 p.lbl_3.caption(),   p.cmd_annuleer.caption(), p.cmd_ok.caption()};
+        texts = {p.caption(),       p.lbl_1.caption(),        p.lbl_2.caption(),
+                 p.lbl_3.caption(), p.cmd_annuleer.caption(), p.cmd_ok.caption()};
     };
     Open_bestand(core->app(), pad);
     EXPECT_EQ(texts, (std::vector<std::string>{"7.15", "7.16", "7.17", "7.18", "7.19", "7.20"}));

@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "app/cipher.h"
 #include "app/databestand.h"
 #include "app/qf_core.h"
 #include "app/qf_core_koppelingen.h"
+#include "base/cipher.h"
 #include "platform/test_diensten.h"
 #include "qt_app.h"
 #include "support/app_fixture.h"

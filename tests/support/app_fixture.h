@@ -15,11 +15,12 @@ namespace qz::test {
 
 inline void vul_markeringen(Taalteksten& taal) {
     for (int s = 1; s <= Taalteksten::kSecties; ++s)
-        for (int i = 0; i < Taalteksten::kItems; ++i) taal.Slot(s, i) = std::to_string(s) + "." + std::to_string(i);
+        for (int i = 0; i < Taalteksten::kItems; ++i)
+            taal.Slot(s, i) = std::to_string(s) + "." + std::to_string(i);
 }
 
 class LogVenster : public Hoofdvenster_poort {
-public:
+  public:
     void Set_knoppen_status() override { log.push_back("knoppen"); }
     void Update_statusbar() override { log.push_back("statusbar"); }
     void Statusbalk_paneel(int paneel, const std::string& tekst) override {

@@ -10,10 +10,11 @@
 namespace qz::test {
 
 class TempMap {
-public:
+  public:
     TempMap() {
         std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() / ("qz-test-" + std::to_string(rd()) + std::to_string(rd()));
+        path_ = std::filesystem::temp_directory_path() /
+                ("qz-test-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(path_);
     }
     ~TempMap() {
@@ -27,7 +28,7 @@ public:
     std::string map() const { return path_.string() + "/"; }
     std::string pad(const std::string& name) const { return (path_ / name).string(); }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -10,7 +10,9 @@
 namespace qz {
 namespace {
 
-RecordType all_text(std::size_t n) { return RecordType(n, Veldsoort::Tekst); }
+RecordType all_text(std::size_t n) {
+    return RecordType(n, Veldsoort::Tekst);
+}
 
 void put_u16(std::string& out, std::uint16_t v) {
     out += static_cast<char>(v & 0xFF);
@@ -22,7 +24,7 @@ void put_u32(std::string& out, std::uint32_t v) {
 }
 
 class Reader {
-public:
+  public:
     explicit Reader(std::string_view b) : bytes_(b) {}
     bool u16(std::uint16_t& v) {
         if (left() < 2) return false;
@@ -45,7 +47,7 @@ public:
     }
     std::size_t left() const { return bytes_.size() - pos_; }
 
-private:
+  private:
     std::uint32_t byte(std::size_t i) const { return static_cast<unsigned char>(bytes_[pos_ + i]); }
     std::string_view bytes_;
     std::size_t pos_ = 0;
@@ -165,8 +167,12 @@ Record tekst_record(std::vector<std::string> texts) {
     return r;
 }
 
-const std::string& veld_tekst(const Record& r, std::size_t k) { return std::get<std::string>(r.at(k)); }
+const std::string& veld_tekst(const Record& r, std::size_t k) {
+    return std::get<std::string>(r.at(k));
+}
 
-float veld_getal(const Record& r, std::size_t k) { return std::get<float>(r.at(k)); }
+float veld_getal(const Record& r, std::size_t k) {
+    return std::get<float>(r.at(k));
+}
 
 }  // namespace qz

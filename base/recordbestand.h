@@ -26,7 +26,7 @@ using Recordveld = std::variant<std::string, float>;
 using Record = std::vector<Recordveld>;
 
 // The record types of the program's files.
-const RecordType& Bestand_header_type();      // 9 texts
+const RecordType& Bestand_header_type();       // 9 texts
 const RecordType& Instellingen_record_type();  // 51 texts
 const RecordType& Filter_record_type();        // 45 texts and 6 numbers
 const RecordType& Notitie_record_type();       // 1 text
@@ -47,8 +47,7 @@ bool Schrijf_recordbestand(const std::string& path, const RecordType& type, cons
                            std::string* error);
 
 // Reads the first record of the file at path, or nullopt with a description.
-std::optional<Record> Lees_recordbestand(const std::string& path, const RecordType& type,
-                                         std::string* error);
+std::optional<Record> Lees_recordbestand(const std::string& path, const RecordType& type, std::string* error);
 
 // Convenience for records of texts only.
 Record tekst_record(std::vector<std::string> texts);

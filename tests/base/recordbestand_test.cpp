@@ -1,4 +1,4 @@
-#include "app/recordbestand.h"
+#include "base/recordbestand.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,12 @@
 namespace qz {
 namespace {
 
-std::string u16(unsigned v) { return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+std::string u16(unsigned v) {
+    return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
+}
 std::string u32(unsigned v) {
-    return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF), static_cast<char>((v >> 16) & 0xFF),
-            static_cast<char>(v >> 24)};
+    return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
+            static_cast<char>((v >> 16) & 0xFF), static_cast<char>(v >> 24)};
 }
 
 TEST(Recordbestand, TextsAreLengthAndBytes) {

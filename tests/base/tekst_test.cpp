@@ -1,4 +1,4 @@
-#include "app/tekst.h"
+#include "base/tekst.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +31,12 @@ TEST(Tekst, EveryByteSurvivesARoundTrip) {
 }
 
 TEST(Tekst, CharactersWithoutAByteBecomeQuestionMarks) {
-    EXPECT_EQ(utf8_to_cp1252("a\xE4\xB8\xAD" "b"), "a?b");    // a CJK character
-    EXPECT_EQ(utf8_to_cp1252("\xF0\x9F\x98\x80"), "?");       // an emoji
-    EXPECT_EQ(utf8_to_cp1252("x\xFFy"), "x?y");               // not UTF-8 at all
-    EXPECT_EQ(utf8_to_cp1252("\xC3"), "?");                   // cut sequence
+    EXPECT_EQ(utf8_to_cp1252("a\xE4\xB8\xAD"
+                             "b"),
+              "a?b");                                    // a CJK character
+    EXPECT_EQ(utf8_to_cp1252("\xF0\x9F\x98\x80"), "?");  // an emoji
+    EXPECT_EQ(utf8_to_cp1252("x\xFFy"), "x?y");          // not UTF-8 at all
+    EXPECT_EQ(utf8_to_cp1252("\xC3"), "?");              // cut sequence
     EXPECT_FALSE(fits_cp1252("\xE4\xB8\xAD"));
     EXPECT_TRUE(fits_cp1252("caf\xC3\xA9 \xE2\x82\xAC"));
 }

@@ -31,7 +31,9 @@ bool refused(std::string_view data, std::string_view password, std::string_view 
     return key.size() != 256 || password.empty() || password.size() > 128 || data.empty();
 }
 
-unsigned byte_at(std::string_view s, std::size_t i) { return static_cast<unsigned char>(s[i]); }
+unsigned byte_at(std::string_view s, std::size_t i) {
+    return static_cast<unsigned char>(s[i]);
+}
 
 template <bool kEncrypt>
 bool run(std::string& data, std::string_view P, std::string_view K) {
@@ -94,7 +96,8 @@ std::string Decrypt_bytes(std::string& data, std::string_view password, std::str
 
 bool password_matches(std::string_view stored, std::string_view typed_utf8, const Cipher_sleutels& keys) {
     if (!fits_cp1252(typed_utf8)) return false;
-    return Decrypt_string(stored, keys.Woord_wachtwoord, keys.Encryptie_sleutel) == utf8_to_cp1252(typed_utf8);
+    return Decrypt_string(stored, keys.Woord_wachtwoord, keys.Encryptie_sleutel) ==
+           utf8_to_cp1252(typed_utf8);
 }
 
 }  // namespace qz

@@ -36,8 +36,12 @@ std::string Encrypt_bytes(std::string& data, std::string_view password, std::str
 std::string Decrypt_bytes(std::string& data, std::string_view password, std::string_view key);
 
 // Texts are held as their Windows-1252 bytes, so these change nothing.
-inline std::string String_naar_bytes(std::string_view text) { return std::string(text); }
-inline std::string Bytes_naar_string(std::string_view bytes) { return std::string(bytes); }
+inline std::string String_naar_bytes(std::string_view text) {
+    return std::string(text);
+}
+inline std::string Bytes_naar_string(std::string_view bytes) {
+    return std::string(bytes);
+}
 
 // The password check of the password prompt: the stored (enciphered) password
 // deciphered with the keys in use, compared with the typed text (UTF-8, as the text box
