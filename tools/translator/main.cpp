@@ -1,0 +1,26 @@
+// translator: the editor of QuilloryZozadiz's language files. Runs the start-up of its
+// main window and ends when that window is unloaded.
+
+#include <QApplication>
+#include <QObject>
+
+#include "platform/open_with_portal.h"
+#include "platform/qt_diensten.h"
+#include "tools/translator/tr_core.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    application.setQuitOnLastWindowClosed(false);
+
+    qz::platform::QtServices diensten;
+    qz::platform::PortalProgramChooser kiezer;
+
+    // The window destroys itself when it is unloaded; the program ends with it.
+    auto* core = new qz::translator::TR_Core(diensten.services(), &kiezer);
+    diensten.set_owner(core);
+    QObject::connect(core, &QObject::destroyed, &application, &QApplication::quit);
+    core->load();
+    core->show();
+
+    return application.exec();
+}
