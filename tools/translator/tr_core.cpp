@@ -150,16 +150,16 @@ void TR_Core::bouw() {
         int breedte;
         int max;
     } vakken[] = {
-        {&lbl_filetitle, "Filename:", &txt_filetitle, 300, 3240, 0},
-        {&lbl_app, "Application:", &txt_app, 690, 2400, 30},
-        {&lbl_naam, "Author:", &txt_naam, 1080, 3240, 30},
+        {&lbl_filetitle, "Filename:", &txt_filetitle, 300, 3120, 0},
+        {&lbl_app, "Application:", &txt_app, 690, 2220, 30},
+        {&lbl_naam, "Author:", &txt_naam, 1080, 3120, 30},
         {&lbl_date, "Date:", &txt_date, 1470, 1440, 10},
         {&lbl_rev, "Revision:", &txt_rev, 1860, 600, 2},
     };
     for (const auto& v : vakken) {
         v.label->set_caption(v.tekst);
-        v.label->move(120, v.top + 30, 1020, 255);
-        v.vak->move(1200, v.top, v.breedte, 315);
+        v.label->move(120, v.top + 30, 1140, 255);
+        v.vak->move(1320, v.top, v.breedte, 315);
         v.vak->set_max_length(v.max);
     }
     txt_versie.move(3660, 690, 780, 315);
