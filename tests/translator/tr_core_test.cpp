@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "language/vul_taal.h"
 #include "tools/translator/code_uitvoer.h"
 #include "tools/translator/tr_edit.h"
 #include "translator_fixture.h"
@@ -129,6 +130,19 @@ TEST_F(TrCoreTest, OpenShowsNamesAndHeaderAndASaveBeforeAnySelectionKeepsTheFile
     EXPECT_EQ(test::lees_bytes(pad), voor);
     EXPECT_EQ(diensten.messages.boxes.back().text, "The language file has been saved.");
     EXPECT_EQ(diensten.messages.boxes.back().title, "Translator");
+}
+
+TEST_F(TrCoreTest, TheProgramsEnglishFileIsSavedByteForByteAfterEveryFormWasShown) {
+    Taalteksten ingebouwd;
+    Maak_standaard_taalbestanden(ingebouwd, diensten.folders.docs + "/", "2.28", diensten.messages);
+    const std::string pad = diensten.folders.docs + "/English.lsf";
+    const std::string voor = test::lees_bytes(pad);
+    open(pad);
+    for (int k = 1; k <= 24; ++k) kies_formulier(k);
+    kies_formulier(17);
+    core->mnu_save_Click();
+    EXPECT_EQ(box_teksten(), std::vector<std::string>{"The language file has been saved."});
+    EXPECT_EQ(test::lees_bytes(pad), voor);
 }
 
 TEST_F(TrCoreTest, AFileThatCannotBeReadLeavesTheOpenFileAsItWas) {
