@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 
 #include "tools/translator/tr_core.h"
 #include "tools/translator/tr_edit.h"
@@ -173,6 +175,33 @@ TEST_F(TrDialogenTest, ReplaceChangesTheRowsAndStaysOpen) {
     EXPECT_EQ(core->taal().taal.Tekst(2, 0), "aa");  // the tables see it at the next write-back
     core->mnu_save_Click();
     EXPECT_EQ(core->taal().taal.Tekst(2, 0), "bb");
+}
+
+TEST_F(TrDialogenTest, ReturnSavesAndEscapeCancels) {
+    open_form2({"r0", "r1"});
+    kies_rij(0);
+    met_dialoog<TR_Edit>(
+        [&](TR_Edit& e) {
+            e.show();
+            e.activateWindow();
+            QApplication::setActiveWindow(&e);
+            typ(e.txt_newtxt, "typed");
+            e.txt_newtxt.set_focus();
+            QTest::keyClick(e.txt_newtxt.widget(), Qt::Key_Return);
+            EXPECT_FALSE(e.loaded());
+        },
+        [&] { core->mnu_text_edit_Click(); });
+    EXPECT_EQ(core->lst_lang.list(0), "typed");
+    met_dialoog<TR_Form>(
+        [&](TR_Form& f) {
+            f.show();
+            QApplication::setActiveWindow(&f);
+            typ(f.txt_form, "other");
+            QTest::keyClick(f.txt_form.widget(), Qt::Key_Escape);
+            EXPECT_FALSE(f.loaded());
+        },
+        [&] { core->lst_forms.on_double_click(); });
+    EXPECT_EQ(core->lst_forms.list(1), "Form 2");
 }
 
 }  // namespace

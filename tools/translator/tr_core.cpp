@@ -323,8 +323,6 @@ bool TR_Core::on_query_unload() {
     return vraag(t, "File is not saved yet!") == MsgAnswer::Yes;
 }
 
-void TR_Core::on_unload() {}
-
 // ---------------------------------------------------------------- state
 
 void TR_Core::Set_edit_status() {

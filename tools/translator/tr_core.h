@@ -91,7 +91,6 @@ class TR_Core : public platform::Form {
   protected:
     void on_load() override;  // Form_Load
     bool on_query_unload() override;
-    void on_unload() override;
 
   private:
     void bouw();

@@ -37,6 +37,10 @@ std::string getypte_tekst(const platform::TextBox& vak, bool* past) {
 void Zet_toetsen(platform::Form& venster, platform::CommandButton& standaard,
                  std::function<void()> annuleer) {
     standaard.set_default(true);
+    for (Qt::Key toets : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(QKeySequence(toets), &venster);
+        QObject::connect(enter, &QShortcut::activated, &venster, [&standaard] { standaard.click(); });
+    }
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &venster);
     QObject::connect(escape, &QShortcut::activated, &venster,
                      [annuleer = std::move(annuleer)] { annuleer(); });
