@@ -2,6 +2,7 @@
 
 // The real services, on Qt and the XDG conventions.
 
+#include <QLocale>
 #include <QPointer>
 #include <QWidget>
 
@@ -45,6 +46,9 @@ class QtScreenFacts : public ScreenFacts {
     int width_pixels() override;
     int height_pixels() override;
 };
+
+// The order of day, month and year in the locale's long date.
+DateOrder long_date_order_of(const QLocale& locale);
 
 class QtLocaleFacts : public LocaleFacts {
   public:
