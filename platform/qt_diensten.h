@@ -8,6 +8,7 @@
 
 #include "platform/berichten.h"
 #include "platform/diensten.h"
+#include "platform/open_with_portal.h"
 
 namespace qz::platform {
 
@@ -91,8 +92,10 @@ struct QtServices {
     SystemClock clock;
     HtmlHelp help;
     QtDocumentOpener opener;
+    PortalProgramChooser chooser;
     Services services() {
-        return {messages, file_dialogs, folders, screen, locale, clock, help, opener, system_launcher()};
+        return {messages, file_dialogs, folders,           screen, locale, clock,
+                help,     opener,       system_launcher(), chooser};
     }
     // Message boxes and dialogs are owned by this window.
     void set_owner(QWidget* owner) {

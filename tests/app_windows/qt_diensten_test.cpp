@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <cstdlib>
+
+#include "qt_app.h"
+#include "support/temp_map.h"
 
 namespace qz::platform {
 namespace {
@@ -28,6 +32,19 @@ TEST(QtLocale, LongDateOrderFollowsTheLocalesFields) {
         EXPECT_EQ(long_date_order_of(locale), g.order)
             << g.locale << ": " << locale.dateFormat(QLocale::LongFormat).toStdString();
     }
+}
+
+// The running program's services offer the desktop portal's chooser for documents no
+// program opens; without a session bus it says there is none, so the user is told.
+TEST(QtServicesTest, HoldThePortalsProgramChooser) {
+    test::qt_app();
+    test::TempMap map;
+    test::schrijf_bytes(map.pad("bankhelp.chm"), "ITSF");
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/qz-test-bus", 1);  // no real dialog
+    QtServices diensten;
+    ProgramChooser& chooser = diensten.services().chooser;
+    EXPECT_NE(dynamic_cast<PortalProgramChooser*>(&chooser), nullptr);
+    EXPECT_FALSE(chooser.choose_program(map.pad("bankhelp.chm")));
 }
 
 }  // namespace
