@@ -20,7 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using xdg::ascii_lower;
-using xdg::read_text;
 using xdg::split_lines;
 using xdg::split_list;
 using xdg::trim;
