@@ -261,7 +261,7 @@ void QF_Properties::on_load() {
         if (Lees_als_getal(s[Instelling_help], help) && (help == 0 || help == 1))
             chk_help.set_value(help == 1);
 
-        chk_ass.set_value(Lees_bestandstype("qfn").empty() ? 0 : 1);
+        chk_ass.set_value(Lees_bestandstype(app_, "qfn").empty() ? 0 : 1);
     });
 }
 
@@ -382,7 +382,8 @@ void QF_Properties::chk_ass_Click() {
             Toon_foutmelding(app_, "The file type \".qfn\" could not be registered.", "#F6-3");
         else
             Toon_foutmelding(
-                app_, "The file type \".qfn\" is still registered with " + Lees_bestandstype("qfn") + ".",
+                app_,
+                "The file type \".qfn\" is still registered with " + Lees_bestandstype(app_, "qfn") + ".",
                 "#F6-3");
     });
 }

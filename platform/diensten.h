@@ -86,6 +86,7 @@ class Help {
 }  // namespace qz::platform
 
 #include "platform/berichten.h"
+#include "platform/open_with.h"
 #include "platform/openen.h"
 #include "platform/programma.h"
 
@@ -102,6 +103,8 @@ struct Services {
     Help& help;
     DocumentOpener& opener;
     ProgramLauncher& launcher;
+    // The desktop's dialog for choosing a program, for a document none opens.
+    ProgramChooser& chooser;
 };
 
 }  // namespace qz::platform

@@ -100,14 +100,32 @@ int QtScreenFacts::height_pixels() {
     return s ? s->geometry().height() : 0;
 }
 
-DateOrder QtLocaleFacts::long_date_order() {
-    const QString f = QLocale::system().dateFormat(QLocale::LongFormat);
-    const auto d = f.indexOf(QLatin1Char('d'));
-    const auto m = f.indexOf(QLatin1Char('M'));
-    const auto y = f.indexOf(QLatin1Char('y'));
+DateOrder long_date_order_of(const QLocale& locale) {
+    // The first field of each kind, read by pattern letters: quoted text is skipped,
+    // and "ddd" or "dddd" is the weekday's name, not the day.
+    const QString f = locale.dateFormat(QLocale::LongFormat);
+    qsizetype d = -1, m = -1, y = -1;
+    for (qsizetype i = 0; i < f.size();) {
+        const QChar c = f[i];
+        if (c == QLatin1Char('\'')) {
+            const qsizetype end = f.indexOf(QLatin1Char('\''), i + 1);
+            i = end < 0 ? f.size() : end + 1;
+            continue;
+        }
+        qsizetype n = 1;
+        while (i + n < f.size() && f[i + n] == c) ++n;
+        if (c == QLatin1Char('d') && n <= 2 && d < 0) d = i;
+        if (c == QLatin1Char('M') && m < 0) m = i;
+        if (c == QLatin1Char('y') && y < 0) y = i;
+        i += n;
+    }
     if (y >= 0 && (m < 0 || y < m) && (d < 0 || y < d)) return DateOrder::YearMonthDay;
     if (m >= 0 && d >= 0 && m < d) return DateOrder::MonthDayYear;
     return DateOrder::DayMonthYear;
+}
+
+DateOrder QtLocaleFacts::long_date_order() {
+    return long_date_order_of(QLocale::system());
 }
 
 char QtLocaleFacts::decimal_separator() {
