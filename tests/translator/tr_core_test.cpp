@@ -357,6 +357,10 @@ TEST_F(TrCoreTest, SaveAsCodeReplacesOutputTxtAndOpensIt) {
     EXPECT_NE(tekst.find("\tF02_lng_(0) = \"Say \"\"hi\"\"\"\r\n"), std::string::npos);
     EXPECT_NE(tekst.find("\tF25_lng_(120) = \"kept\"\r\n"), std::string::npos);
     EXPECT_EQ(diensten.opener.documents, std::vector<std::string>{pad});
+    EXPECT_TRUE(diensten.chooser.paths.empty());
+    diensten.opener.succeed = false;  // no program for text files: the desktop's chooser is offered
+    core->mnu_savecode_Click();
+    EXPECT_EQ(diensten.chooser.paths, std::vector<std::string>{pad});
 
     diensten.folders.docs = map.pad("gone");
     core->Documenten_map = diensten.folders.docs;

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QObject>
 
-#include "platform/open_with_portal.h"
 #include "platform/qt_diensten.h"
 #include "tools/translator/tr_core.h"
 
@@ -13,10 +12,9 @@ int main(int argc, char* argv[]) {
     application.setQuitOnLastWindowClosed(false);
 
     qz::platform::QtServices diensten;
-    qz::platform::PortalProgramChooser kiezer;
 
     // The window destroys itself when it is unloaded; the program ends with it.
-    auto* core = new qz::translator::TR_Core(diensten.services(), &kiezer);
+    auto* core = new qz::translator::TR_Core(diensten.services());
     diensten.set_owner(core);
     QObject::connect(core, &QObject::destroyed, &application, &QApplication::quit);
     core->load();

@@ -11,7 +11,7 @@ void Class_Openwith::OpenDialog(const std::string& path) {
         opener_.open_address(path);
         return;
     }
-    if (!opener_.open_document(path) && chooser_ && Bestand_bestaat(path)) chooser_->choose_program(path);
+    if (!opener_.open_document(path) && Bestand_bestaat(path)) chooser_.choose_program(path);
 }
 
 }  // namespace qz::translator

@@ -2,8 +2,8 @@
 
 // Opening a document or a web address with the desktop's program for it. An address is
 // handed over only when it is an http:// or https:// address; anything else is opened
-// as a local document. When the desktop has no program for a document, the desktop's
-// dialog for choosing one is offered, where there is one. Other failures are ignored.
+// as a local document. When the desktop cannot open a document that exists, the
+// desktop's dialog for choosing a program is offered. Other failures are ignored.
 
 #include <string>
 
@@ -14,13 +14,13 @@ namespace qz::translator {
 
 class Class_Openwith {
   public:
-    explicit Class_Openwith(platform::DocumentOpener& opener, platform::ProgramChooser* chooser = nullptr)
+    Class_Openwith(platform::DocumentOpener& opener, platform::ProgramChooser& chooser)
         : opener_(opener), chooser_(chooser) {}
     void OpenDialog(const std::string& path);
 
   private:
     platform::DocumentOpener& opener_;
-    platform::ProgramChooser* chooser_;
+    platform::ProgramChooser& chooser_;
 };
 
 }  // namespace qz::translator

@@ -102,8 +102,8 @@ struct Menuregel {
 
 }  // namespace
 
-TR_Core::TR_Core(platform::Services diensten, platform::ProgramChooser* chooser)
-    : inhoud(new QWidget(this)), services_(diensten), openwith_(diensten.opener, chooser) {
+TR_Core::TR_Core(platform::Services diensten)
+    : inhoud(new QWidget(this)), services_(diensten), openwith_(diensten.opener, diensten.chooser) {
     bouw();
 }
 

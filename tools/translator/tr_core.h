@@ -14,7 +14,6 @@
 #include "platform/controls.h"
 #include "platform/diensten.h"
 #include "platform/form.h"
-#include "platform/open_with.h"
 #include "tools/translator/openwith.h"
 #include "tools/translator/taaldata.h"
 
@@ -25,8 +24,7 @@ namespace qz::translator {
 
 class TR_Core : public platform::Form {
   public:
-    // chooser: the desktop's dialog for choosing a program, for Save as code; may be null.
-    explicit TR_Core(platform::Services diensten, platform::ProgramChooser* chooser = nullptr);
+    explicit TR_Core(platform::Services diensten);
     ~TR_Core() override;
 
     Taaldata& taal() { return taal_; }
