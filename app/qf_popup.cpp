@@ -134,12 +134,17 @@ void QF_popup::Layout_popup() {
             Loadpic(n, 1).set_visible(false);
         }
         Pic_dankwoord.set_visible(true);
+        // Return and Escape close the About box as its Close button does.
+        set_default_button(cmd_annuleer);
+        set_cancel_button(cmd_annuleer);
         Toon_info();
     } else {
         Timer1.set_enabled(true);
         Timer2.set_enabled(true);
         setFixedSize(platform::to_pixels(kBreedte), platform::to_pixels(kHoogteSplash));
         Pic_dankwoord.set_visible(false);
+        // The Close button lies below the splash's edge; it takes no key there either.
+        cmd_annuleer.set_visible(false);
         for (int n = 1; n <= 5; ++n) Loadpic(n, 0).set_visible(false);
     }
 }
