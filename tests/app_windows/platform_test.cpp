@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -21,6 +23,7 @@
 #include "platform/qt_diensten.h"
 #include "platform/qt_tekst.h"
 #include "qt_app.h"
+#include "support/temp_map.h"
 
 namespace qz::platform {
 namespace {
@@ -454,6 +457,106 @@ TEST_F(PlatformTest, MessageBoxShowsTheTextLineByLineAndGivesTheAnswer) {
     EXPECT_EQ(text, QString::fromUtf8("Delete?\n\nCaf\xC3\xA9"));
     EXPECT_EQ(title, "QuilloryZozadiz");
     EXPECT_EQ(icon, QMessageBox::Question);
+}
+
+// Acts on the modal windows that code under test opens: each step runs on the next new
+// modal window, as the user would act on it.
+class ModalScript {
+  public:
+    using Step = std::function<void(QWidget*)>;
+    explicit ModalScript(std::vector<Step> steps) : steps_(std::move(steps)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || w == last_ || next_ >= steps_.size()) return;
+            last_ = w;
+            steps_[next_++](w);
+        });
+        timer_.start(5);
+    }
+    bool done() const { return next_ == steps_.size(); }
+
+  private:
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    QPointer<QWidget> last_;
+    QTimer timer_;
+};
+
+// The save dialog in the folder of the test: types name and saves.
+ModalScript::Step type_and_save(const QString& name, QString* shown_name = nullptr) {
+    return [name, shown_name](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        if (shown_name) {
+            const QStringList files = dialog->selectedFiles();
+            *shown_name = files.isEmpty() ? QString() : QFileInfo(files.first()).fileName();
+        }
+        dialog->selectFile(name);
+        static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as the Save button does
+    };
+}
+
+// The question about replacing a file: keeps its text and answers.
+ModalScript::Step answer_replace(QMessageBox::StandardButton answer, QString* text) {
+    return [answer, text](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        *text = box->text();
+        box->button(answer)->click();
+    };
+}
+
+class SaveDialog : public PlatformTest {
+  protected:
+    SaveDialog() {
+        request.title = "Save as";
+        request.folder = folder.map();
+        request.filter_description = "*.QFN format";
+        request.filter_pattern = "*.qfn";
+    }
+    std::string in_folder(const std::string& name) const { return folder.pad(name); }
+
+    test::TempMap folder;
+    FileDialogRequest request;
+    QtFileDialogs dialogs{&parent};
+};
+
+TEST_F(SaveDialog, AddsTheFiltersExtensionToANameWithoutOne) {
+    // A file named as typed, without the extension, is not the one the save replaces.
+    test::schrijf_bytes(in_folder("Books"), "x");
+    ModalScript script({type_and_save("Books")});
+    EXPECT_EQ(dialogs.save_file(request), in_folder("Books.qfn"));
+    EXPECT_TRUE(script.done());
+
+    ModalScript typed({type_and_save("Books.txt")});
+    EXPECT_EQ(dialogs.save_file(request), in_folder("Books.txt"));
+
+    request.filter_description = "All files";
+    request.filter_pattern = "*.*";
+    ModalScript every({type_and_save("Books2")});
+    EXPECT_EQ(dialogs.save_file(request), in_folder("Books2"));
+}
+
+TEST_F(SaveDialog, AsksAboutTheNameWithItsExtensionBeforeReplacingIt) {
+    test::schrijf_bytes(in_folder("Books.qfn"), "x");
+    QString question, again_shown;
+    // No: the dialog comes back with the name, and another one is chosen.
+    ModalScript no({type_and_save("Books"), answer_replace(QMessageBox::No, &question),
+                    type_and_save("Other", &again_shown)});
+    EXPECT_EQ(dialogs.save_file(request), in_folder("Other.qfn"));
+    EXPECT_TRUE(no.done());
+    EXPECT_TRUE(question.startsWith(QStringLiteral("Books.qfn "))) << question.toStdString();
+    EXPECT_EQ(again_shown, QStringLiteral("Books.qfn"));
+
+    ModalScript yes({type_and_save("Books"), answer_replace(QMessageBox::Yes, &question)});
+    EXPECT_EQ(dialogs.save_file(request), in_folder("Books.qfn"));
+    EXPECT_TRUE(yes.done());
+}
+
+TEST_F(SaveDialog, CancelGivesNoName) {
+    ModalScript cancel({[](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); }});
+    EXPECT_EQ(dialogs.save_file(request), std::nullopt);
+    EXPECT_TRUE(cancel.done());
 }
 
 TEST(WebAddress, OnlyHttpAndHttpsAreAddresses) {
