@@ -125,7 +125,10 @@ class ProgramWindows {
 using WindowCheck = std::function<void(QWidget& window, const std::string& state)>;
 
 struct ProgramWindow {
+    // The window's name, as the main window registers it.
     const char* name;
+    // Which of its modes the row opens ("" for a window with one).
+    const char* mode;
     // Opens the window as the program does and calls check while it is shown.
     std::function<void(ProgramWindows&, const WindowCheck&)> open;
 };
@@ -133,23 +136,27 @@ struct ProgramWindow {
 inline void PrintTo(Language l, std::ostream* os) {
     *os << language_name(l);
 }
+// The row's name: the window's, with its mode ("QF_popup_About").
+inline std::string row_name(const ProgramWindow& w) {
+    return *w.mode ? std::string(w.name) + "_" + w.mode : std::string(w.name);
+}
 inline void PrintTo(const ProgramWindow& w, std::ostream* os) {
-    *os << w.name;
+    *os << row_name(w);
 }
 
-// Every window of the program. To add one: a row with the window's name and a function
+// Every window of the program. To add one: a row with the window's name, its mode and a function
 // that opens it (load it through core->windows() or its command; with_modal for a modal
 // one) and calls check for each of its states, then closes it again.
 inline const std::vector<ProgramWindow>& program_windows() {
     static const std::vector<ProgramWindow> windows = {
-        {"QF_Core", [](ProgramWindows& w, const WindowCheck& check) { check(*w.core, "default size"); }},
-        {"QF_popup_About",
+        {"QF_Core", "", [](ProgramWindows& w, const WindowCheck& check) { check(*w.core, "default size"); }},
+        {"QF_popup", "About",
          [](ProgramWindows& w, const WindowCheck& check) {
              w.data.Over_modus = "1";
              w.with_modal([&] { w.core->windows().load(Venster::QF_popup)->show_modal(w.core.get()); },
                           [&](platform::Form& f) { check(f, "About"); });
          }},
-        {"QF_popup_splash",
+        {"QF_popup", "splash",
          [](ProgramWindows& w, const WindowCheck& check) {
              w.data.Over_modus.clear();
              w.with_modal([&] { w.core->windows().load(Venster::QF_popup)->show_modal(nullptr); },
@@ -162,12 +169,12 @@ inline const std::vector<ProgramWindow>& program_windows() {
                               }
                           });
          }},
-        {"QF_Password",
+        {"QF_Password", "",
          [](ProgramWindows& w, const WindowCheck& check) {
              w.with_modal([&] { w.core->windows().load(Venster::QF_Password)->show_modal(w.core.get()); },
                           [&](platform::Form& f) { check(f, "prompt"); });
          }},
-        {"QF_FileSettings",
+        {"QF_FileSettings", "",
          [](ProgramWindows& w, const WindowCheck& check) {
              auto open = [&](bool nieuw) {
                  auto* f = dynamic_cast<QF_FileSettings*>(w.core->windows().load(Venster::QF_FileSettings));
@@ -188,7 +195,7 @@ inline const std::vector<ProgramWindow>& program_windows() {
                  w.data.lst_filesettings.append(item);
              w.with_modal([&] { open(false); }, [&](platform::Form& f) { tabs(f, "open file"); });
          }},
-        {"QF_Properties",
+        {"QF_Properties", "",
          [](ProgramWindows& w, const WindowCheck& check) {
              w.with_modal([&] { w.core->mnu_instellingen_qy_Click(); },
                           [&](platform::Form& f) {
@@ -199,12 +206,12 @@ inline const std::vector<ProgramWindow>& program_windows() {
                               }
                           });
          }},
-        {"QF_Wizzard",
+        {"QF_Wizzard", "",
          [](ProgramWindows& w, const WindowCheck& check) {
              w.with_modal([&] { w.core->windows().load(Venster::QF_Wizzard)->show_modal(w.core.get()); },
                           [&](platform::Form& f) { check(f, "start"); });
          }},
-        {"QF_tb_internet_update",
+        {"QF_tb_internet_update", "",
          [](ProgramWindows& w, const WindowCheck& check) {
              platform::Form* f = w.core->windows().load(Venster::QF_tb_internet_update);
              f->show_modeless(w.core->work_area());

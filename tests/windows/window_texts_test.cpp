@@ -40,7 +40,8 @@ TEST_P(WindowTexts, EveryCaptionFitsItsControl) {
         for (const std::string& u : test::unfit_texts(shown)) unfit.push_back(state + ": " + u);
     });
     EXPECT_GT(checked, 0) << "the window was not shown";
-    EXPECT_TRUE(unfit.empty()) << window.name << " in " << test::language_name(language) << joined(unfit);
+    EXPECT_TRUE(unfit.empty()) << test::row_name(window) << " in " << test::language_name(language)
+                               << joined(unfit);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllWindows, WindowTexts,
@@ -48,8 +49,20 @@ INSTANTIATE_TEST_SUITE_P(AllWindows, WindowTexts,
                                             ::testing::ValuesIn(test::program_windows())),
                          [](const auto& info) {
                              return std::string(test::language_name(std::get<0>(info.param))) + "_" +
-                                    std::get<1>(info.param).name;
+                                    test::row_name(std::get<1>(info.param));
                          });
+
+// A window the program can open has its row in program_windows(), so that it is checked.
+TEST(WindowTextsTable, HoldsEveryWindowTheProgramRegisters) {
+    ProgramWindows w(Language::English);
+    for (int v = 0; v < static_cast<int>(Venster::Aantal); ++v) {
+        const std::string name = window_name(static_cast<Venster>(v));
+        if (!w.core->windows().knows(name)) continue;
+        bool listed = false;
+        for (const ProgramWindow& row : test::program_windows()) listed = listed || row.name == name;
+        EXPECT_TRUE(listed) << name << " has no row in program_windows() (tests/windows/program_windows.h)";
+    }
+}
 
 TEST(ProgramFont, IsTheMetricCompatibleSansSerif) {
     test::qt_app();
