@@ -196,6 +196,9 @@ void QF_Properties::bouw() {
     cmd_annuleer.move(4440, 6060, 1260, 420);
     cmd_opslaan.move(5820, 6060, 1260, 420);
 
+    set_default_button(cmd_opslaan);
+    set_cancel_button(cmd_annuleer);
+
     cmd_opslaan.on_click = [this] { cmd_opslaan_Click(); };
     cmd_annuleer.on_click = [this] { cmd_annuleer_Click(); };
     cmd_help.on_click = [this] { cmd_help_Click(); };

@@ -14,6 +14,7 @@
 #include <QThread>
 #include <QUrl>
 
+#include "platform/bestandsnamen.h"
 #include "platform/qt_tekst.h"
 
 namespace qz::platform {
@@ -72,9 +73,28 @@ std::optional<std::string> QtFileDialogs::open_file(const FileDialogRequest& r) 
 }
 
 std::optional<std::string> QtFileDialogs::save_file(const FileDialogRequest& r) {
-    const QString path = QFileDialog::getSaveFileName(owner_, to_qt(r.title), start_path(r), filter_text(r));
-    if (path.isEmpty()) return std::nullopt;
-    return from_qt(path);
+    QString start = start_path(r);
+    for (;;) {
+        QFileDialog dialog(owner_, to_qt(r.title), start, filter_text(r));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        // The question about replacing a file is asked below, about the name as it will
+        // be written, extension included.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        const std::string name = with_extension(from_qt(dialog.selectedFiles().constFirst()),
+                                                filter_extension(from_qt(dialog.selectedNameFilter())));
+        const QFileInfo target(to_qt(name));
+        if (!target.exists()) return name;
+        const QString question =
+            QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                .arg(target.fileName());
+        if (QMessageBox::warning(owner_, dialog.windowTitle(), question, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes)
+            return name;
+        // No: the dialog comes back with the name, to choose another.
+        start = target.absoluteFilePath();
+    }
 }
 
 std::string XdgFolders::application_data() {

@@ -23,7 +23,9 @@ class QtMessageBoxes : public MessageBoxes {
     QPointer<QWidget> owner_;
 };
 
-// The common dialogs. The filter shows as "description (*.ext)"; no extension is added.
+// The common dialogs. The filter shows as "description (*.ext)". A save dialog adds the
+// filter's extension to a name typed without one and asks before it replaces a file,
+// about the name with the extension.
 class QtFileDialogs : public FileDialogs {
   public:
     explicit QtFileDialogs(QWidget* owner = nullptr) : owner_(owner) {}
