@@ -34,6 +34,7 @@
 #include "platform/test_http.h"
 #include "qt_app.h"
 #include "support/temp_map.h"
+#include "tools/translator/tr_core.h"
 
 namespace qz::test {
 
@@ -119,6 +120,21 @@ class ProgramWindows {
   private:
     std::map<std::string, std::optional<std::string>> saved_env_;
 };
+
+// The translator's main window on the same service doubles, its first form holding one
+// row that is selected; f runs while it is shown.
+inline void with_translator(ProgramWindows& w, const std::function<void(translator::TR_Core&)>& f) {
+    auto* tr = new translator::TR_Core(w.diensten.services());
+    tr->load();
+    tr->taal().taal.Slot(1, 0) = "A text of the first form";
+    tr->show();
+    tr->lst_forms.set_list_index(0);
+    tr->lst_lang.set_list_index(0);
+    QCoreApplication::processEvents();
+    f(*tr);
+    delete tr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 // What a check does with a window: it is called for every state of the window worth
 // checking (a mode, a tab), with a word that names the state.
@@ -210,6 +226,37 @@ inline const std::vector<ProgramWindow>& program_windows() {
          [](ProgramWindows& w, const WindowCheck& check) {
              w.with_modal([&] { w.core->windows().load(Venster::QF_Wizzard)->show_modal(w.core.get()); },
                           [&](platform::Form& f) { check(f, "start"); });
+         }},
+        // The translator carries its own English texts: the same in both languages.
+        {"TR_Core", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             with_translator(w, [&](translator::TR_Core& tr) { check(tr, "form 1"); });
+         }},
+        {"TR_Edit", "New",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             with_translator(w, [&](translator::TR_Core& tr) {
+                 w.with_modal([&] { tr.mnu_text_new_Click(); }, [&](platform::Form& f) { check(f, "new"); });
+             });
+         }},
+        {"TR_Edit", "Edit",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             with_translator(w, [&](translator::TR_Core& tr) {
+                 w.with_modal([&] { tr.mnu_text_edit_Click(); },
+                              [&](platform::Form& f) { check(f, "edit"); });
+             });
+         }},
+        {"TR_Form", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             with_translator(w, [&](translator::TR_Core& tr) {
+                 w.with_modal([&] { tr.lst_forms.on_double_click(); },
+                              [&](platform::Form& f) { check(f, "form 1"); });
+             });
+         }},
+        {"TR_Replace", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             with_translator(w, [&](translator::TR_Core& tr) {
+                 w.with_modal([&] { tr.Toolbar1().click(9); }, [&](platform::Form& f) { check(f, "shown"); });
+             });
          }},
         {"QF_tb_internet_update", "",
          [](ProgramWindows& w, const WindowCheck& check) {

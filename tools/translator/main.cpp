@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <QObject>
 
+#include "platform/lettertype.h"
 #include "platform/qt_diensten.h"
 #include "tools/translator/tr_core.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    qz::platform::use_program_font();
     application.setQuitOnLastWindowClosed(false);
 
     qz::platform::QtServices diensten;

@@ -1,8 +1,6 @@
 #include "tools/translator/tr_dialoog.h"
 
-#include <QKeySequence>
 #include <QLineEdit>
-#include <QShortcut>
 
 #include "base/tekst.h"
 #include "platform/pictures.h"
@@ -32,18 +30,6 @@ std::string getypte_tekst(const platform::TextBox& vak, bool* past) {
     const std::string utf8 = vak.line_edit()->text().toUtf8().toStdString();
     *past = fits_cp1252(utf8);
     return utf8_to_cp1252(utf8);
-}
-
-void Zet_toetsen(platform::Form& venster, platform::CommandButton& standaard,
-                 std::function<void()> annuleer) {
-    standaard.set_default(true);
-    for (Qt::Key toets : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* enter = new QShortcut(QKeySequence(toets), &venster);
-        QObject::connect(enter, &QShortcut::activated, &venster, [&standaard] { standaard.click(); });
-    }
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &venster);
-    QObject::connect(escape, &QShortcut::activated, &venster,
-                     [annuleer = std::move(annuleer)] { annuleer(); });
 }
 
 }  // namespace qz::translator

@@ -2,9 +2,9 @@
 
 // What the three dialogs of the main window share: the white information band at the
 // top with its picture and text, the text check of what the user typed, and the size
-// rule that fits a dialog to its main button.
+// rule that fits a dialog to its main button. In each, Return presses the main button
+// and Escape Cancel.
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,9 +23,6 @@ void Set_form_size(platform::Form& venster, const platform::CommandButton& knop)
 // The text of the box as typed; *past is false when a character of it has no place in
 // Windows-1252 (and so none in a language file).
 std::string getypte_tekst(const platform::TextBox& vak, bool* past);
-
-// Return presses the default button; Escape runs annuleer.
-void Zet_toetsen(platform::Form& venster, platform::CommandButton& standaard, std::function<void()> annuleer);
 
 // The messages of a refused text.
 inline constexpr const char* kVerbodenTekens = "Please remove the \xBD, \xBE or \xBC characters.";

@@ -33,7 +33,8 @@ TR_Edit::TR_Edit(TR_Core& core) : core_(core) {
     txt_newtxt.on_change = [this] { txt_newtxt_Change(); };
     cmd_save.on_click = [this] { cmd_save_Click(); };
     cmd_annuleer.on_click = [this] { cmd_annuleer_Click(); };
-    Zet_toetsen(*this, cmd_save, [this] { cmd_annuleer_Click(); });
+    set_default_button(cmd_save);
+    set_cancel_button(cmd_annuleer);
 }
 
 TR_Edit::~TR_Edit() = default;

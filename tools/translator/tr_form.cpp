@@ -29,7 +29,8 @@ TR_Form::TR_Form(TR_Core& core) : core_(core) {
 
     cmd_save.on_click = [this] { cmd_save_Click(); };
     cmd_annuleer.on_click = [this] { cmd_annuleer_Click(); };
-    Zet_toetsen(*this, cmd_save, [this] { cmd_annuleer_Click(); });
+    set_default_button(cmd_save);
+    set_cancel_button(cmd_annuleer);
 }
 
 TR_Form::~TR_Form() = default;

@@ -31,7 +31,8 @@ TR_Replace::TR_Replace(TR_Core& core) : core_(core) {
 
     cmd_replace.on_click = [this] { cmd_replace_Click(); };
     cmd_annuleer.on_click = [this] { cmd_annuleer_Click(); };
-    Zet_toetsen(*this, cmd_replace, [this] { cmd_annuleer_Click(); });
+    set_default_button(cmd_replace);
+    set_cancel_button(cmd_annuleer);
 }
 
 TR_Replace::~TR_Replace() = default;
