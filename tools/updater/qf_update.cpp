@@ -179,6 +179,17 @@ void QF_update::Set_form_size() {
     setFixedSize(QWidget::size());
 }
 
+void QF_update::showEvent(QShowEvent* event) {
+    platform::Form::showEvent(event);
+    // The outer size counts the window system's frame, known once the window is shown.
+    if (!grootte_met_rand_) {
+        grootte_met_rand_ = true;
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        Set_form_size();
+    }
+}
+
 void QF_update::resizeEvent(QResizeEvent* event) {
     platform::Form::resizeEvent(event);
     const int balk = menu_bar_widget->sizeHint().height();
@@ -222,11 +233,12 @@ void QF_update::cmd_update_Click() {
 
     using Outcome = platform::HttpResponse::Outcome;
     if (antwoord.outcome != Outcome::Answered) {
-        const std::string info = antwoord.outcome == Outcome::TimedOut
-                                     ? "No answer within " +
-                                           std::to_string(omgeving_.versievraag_tijd.count() / 1000) +
-                                           " seconds."
-                                     : antwoord.error;
+        std::string info = antwoord.error;
+        if (antwoord.outcome == Outcome::TimedOut) {
+            const auto ms = omgeving_.versievraag_tijd.count();
+            info = ms % 1000 == 0 ? "No answer within " + std::to_string(ms / 1000) + " seconds."
+                                  : "No answer within " + std::to_string(ms) + " ms.";
+        }
         Bericht(regels({"Patchwell can't connect to the Torvane server.",
                         "Please check your internet connection.", "", info}),
                 MsgIcon::Critical);

@@ -109,6 +109,7 @@ class QF_update : public platform::Form {
     void on_load() override;    // Form_Load
     void on_unload() override;  // Form_Unload
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void cmd_update_Click();
@@ -145,6 +146,7 @@ class QF_update : public platform::Form {
     std::string schrijffout_;
     QTimer* wacht_timer_ = nullptr;
     QElapsedTimer gewacht_;
+    bool grootte_met_rand_ = false;
 };
 
 }  // namespace qz
