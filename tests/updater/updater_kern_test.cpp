@@ -183,6 +183,20 @@ TEST(Verificatie, Sha256AndEd25519) {
     EXPECT_FALSE(is_geldige_handtekening(programma, sig, ""));
 }
 
+// A file signed by the maker with the openssl tool, as the README describes it.
+TEST(Verificatie, ASignatureMadeWithTheOpensslTool) {
+    const auto sleutel = lees_updatesleutel("fv5ZgZvkhGQfvnfc2/thZAkctlN47gKX66QFPSUPQIA=");
+    const auto handtekening = lees_handtekening(
+        {"2.29", "https://dl.example/QuilloryZozadiz",
+         "5891b5b522d5df086d0ff0b110fbd9d21bb4fc7163af34d08286a2e846f6be03",
+         "YdVLGPxlGJNPYofKynstuNPQcEeoaSXm4yAFKrs9iBY4hn+A4Mffi6+vfBdfyQmXxZSkPKyDvycl2y7N/bhYBA=="});
+    ASSERT_TRUE(sleutel);
+    ASSERT_TRUE(handtekening);
+    EXPECT_EQ(sha256("hello\n"), handtekening->sha256);
+    EXPECT_TRUE(is_geldige_handtekening("hello\n", handtekening->ed25519, *sleutel));
+    EXPECT_FALSE(is_geldige_handtekening("hello", handtekening->ed25519, *sleutel));
+}
+
 TEST(Bestandsversie, SearchPatternAndReplace) {
     const std::string patroon = Maak_unicode_zoektekst("FileVersion");
     ASSERT_EQ(patroon.size(), 23u);

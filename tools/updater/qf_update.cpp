@@ -413,7 +413,9 @@ void QF_update::Ontvang_stuk(std::string_view stuk) {
         QTimer::singleShot(0, this, [this, r] { Download_klaar(r); });
         return;
     }
-    Status(Voortgang_tekst(Ontvangen_bytes, Bestandsgrootte, diensten_.locale.decimal_separator()));
+    // The label repaints with the next pass of the event loop, not for every piece.
+    lbl_info.set_caption(
+        Voortgang_tekst(Ontvangen_bytes, Bestandsgrootte, diensten_.locale.decimal_separator()));
     prgPercentDone.set_value(Percentage(Ontvangen_bytes, Bestandsgrootte));
 }
 
