@@ -69,15 +69,15 @@ class Testserver {
   public:
     using Route = std::function<Antwoord(const QByteArray& methode)>;
 
-    Testserver() {
-        if (!server_.listen(QHostAddress::LocalHost, 0)) throw std::runtime_error("no port");
+    explicit Testserver(const QHostAddress& adres = QHostAddress::LocalHost) : adres_(adres) {
+        if (!server_.listen(adres, 0)) throw std::runtime_error("no port");
         QObject::connect(&server_, &QTcpServer::newConnection, [this] {
             while (QTcpSocket* s = server_.nextPendingConnection())
                 QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] { lees(s); });
         });
     }
     std::string url(const std::string& pad) const {
-        return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + pad;
+        return "http://" + adres_.toString().toStdString() + ":" + std::to_string(server_.serverPort()) + pad;
     }
     std::map<QByteArray, Route> routes;
     std::vector<std::string> requests;
@@ -108,6 +108,7 @@ class Testserver {
         if (!a.houd_open) s->disconnectFromHost();
     }
 
+    QHostAddress adres_;
     QTcpServer server_;
     std::map<QTcpSocket*, QByteArray> buffers_;
 };
@@ -371,6 +372,21 @@ TEST_F(Patchwell, WithoutAnUpdateKeyTheNewerVersionIsShownButNotInstalled) {
     update_tot(" - Newer version on server (2.29), not installed: the update key is not valid.");
     EXPECT_TRUE(w->cmd_update.enabled());
     EXPECT_TRUE(downloads().empty());
+    verwacht_onaangeroerd();
+}
+
+TEST_F(Patchwell, AnAnswerOverPlainHttpFromAnotherComputerInstallsNothing) {
+    // Another loopback address stands in for another computer.
+    Testserver elders(QHostAddress("127.0.0.2"));
+    const std::string antwoord =
+        test::versieantwoord("2.29", server.url("/QuilloryZozadiz"), nieuw_, sleutel);
+    elders.routes["/version"] = [antwoord](const QByteArray&) { return Antwoord{"200 OK", qb(antwoord)}; };
+    zet_optie(kOptionUpdateServer, elders.url("/version"));
+    open();
+    update_tot(" - Not installed: the update server's address is not a secure (https) address.");
+    EXPECT_EQ(w->lbl_nfo_1b.caption(), "2.29");
+    EXPECT_EQ(elders.requests, std::vector<std::string>{"GET /version"});
+    EXPECT_TRUE(server.requests.empty());
     verwacht_onaangeroerd();
 }
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLocalSocket>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <exception>
 
@@ -187,6 +188,12 @@ void QF_update::showEvent(QShowEvent* event) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         Set_form_size();
+        if (const QScreen* scherm = screen()) {
+            const QRect vrij = scherm->availableGeometry();
+            const QSize rand = frameGeometry().size();
+            move(vrij.x() + (vrij.width() - rand.width()) / 2,
+                 vrij.y() + (vrij.height() - rand.height()) / 2);
+        }
     }
 }
 
@@ -327,6 +334,13 @@ bool QF_update::Kan_installeren(const std::string& server_versie) {
         for (int i = 0; i < lst_qyfininfo.list_count(); ++i) v.push_back(lst_qyfininfo.list(i));
         return v;
     }();
+    // The answer names the file to install: it must come over https as well.
+    QF_Data data;
+    data.Instellingen_pad = instellingen_pad_;
+    if (!is_toegestaan_downloadadres(update_server_address(data))) {
+        Status(" - Not installed: the update server's address is not a secure (https) address.");
+        return false;
+    }
     if (items.size() < 2 || !is_toegestaan_downloadadres(items[1])) {
         Status(" - Not installed: the download address is not a secure (https) address.");
         return false;
