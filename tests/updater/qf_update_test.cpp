@@ -435,6 +435,9 @@ TEST_F(Patchwell, DownloadsThatAreNotInstalled) {
          " - Not updated: the download is longer than announced (" + lengte.toStdString() + " bytes)."},
         {"another length than announced", goed, get({"200 OK", inhoud.left(100)}),
          " - Not updated: the download is incomplete (100 of " + lengte.toStdString() + " bytes)."},
+        {"no length with the download", goed, get({"200 OK", inhoud, QByteArray()}),
+         " - Not updated: the download's length differs from the announced " + lengte.toStdString() +
+             " bytes."},
         {"wrong checksum", test::versieantwoord("2.29", adres, "another file", sleutel),
          [inhoud](const QByteArray&) {
              return Antwoord{"200 OK", inhoud};
@@ -574,6 +577,21 @@ TEST_F(Patchwell, AMainProgramThatStaysOpenIsNotReplaced) {
         "again.");
     EXPECT_TRUE(w->cmd_update.enabled());
     EXPECT_TRUE(starter.starts.empty());
+    verwacht_onaangeroerd();
+}
+
+TEST_F(Patchwell, ClosingPatchwellWhileItWaitsForTheMainProgramInstallsNothing) {
+    Hoofdprogramma hoofd(omgeving.sluitverzoek_pad, false);
+    omgeving.sluit_wachttijd = 20s;
+    bied_aan("2.29", nieuw_);
+    open();
+    update_tot(" - Waiting for Quillory ZODERUV to close.");
+    EXPECT_TRUE(fs::exists(prog_ + "qyfntmp.dat"));
+    w->close();
+    EXPECT_TRUE(wacht_tot([&] { return !w; }));
+    ASSERT_EQ(berichten.boxes.size(), 1u);
+    EXPECT_EQ(berichten.boxes[0].text, "Patchwell is canceled.\r\nQuillory is not updated!");
+    wacht_tot([] { return false; }, 300);
     verwacht_onaangeroerd();
 }
 

@@ -445,9 +445,12 @@ void QF_update::Download_klaar(const TransferResult& r) {
         return Mislukt(" - Error during download, try again. (" + r.error + ")");
     if (r.status != 200) return Mislukt(" - Error during download, try again. (" + http_status(r) + ")");
     if (!bewaard) return Mislukt(" - Not updated: " + fout + ".");
-    if (Ontvangen_bytes != Bestandsgrootte || Lees_bestandsgrootte(r.content_length) != Bestandsgrootte)
+    if (Ontvangen_bytes != Bestandsgrootte)
         return Mislukt(" - Not updated: the download is incomplete (" + std::to_string(Ontvangen_bytes) +
                        " of " + std::to_string(Bestandsgrootte) + " bytes).");
+    if (Lees_bestandsgrootte(r.content_length) != Bestandsgrootte)
+        return Mislukt(" - Not updated: the download's length differs from the announced " +
+                       std::to_string(Bestandsgrootte) + " bytes.");
     const auto inhoud = read_whole_file(Doelbestand, &fout);
     if (!inhoud) return Mislukt(" - Not updated: " + fout + ".");
     if (sha256(*inhoud) != verwacht_sha256_)
