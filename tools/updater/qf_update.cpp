@@ -1,5 +1,6 @@
 #include "tools/updater/qf_update.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLocalSocket>
@@ -79,7 +80,7 @@ QF_update::QF_update(PatchwellDiensten diensten, PatchwellOmgeving omgeving)
     mnu_exit.on_click = [this] { mnu_exit_Click(); };
     mnu_infoqyu.on_click = [this] { mnu_infoqyu_Click(); };
 
-    Logo.move(120, 120, 1095, 2295);
+    Logo.move(120, 120, 1095, 2895);
     Logo.set_back_color(0xFFFFFF);
     const QIcon icon = platform::theme_icon("system-software-update");
     if (!icon.isNull()) Logo.set_picture(icon.pixmap(48, 48).toImage());
@@ -101,24 +102,37 @@ QF_update::QF_update(PatchwellDiensten diensten, PatchwellOmgeving omgeving)
         l->set_caption("-");
     }
 
-    Frame1.move(1335, 1335, 4575, 1095);
+    Frame1.move(1335, 1335, 4575, 1695);
     Frame1.set_caption("Patchwell Status: ");
     Frame1.set_fore_color(kDonkerblauw);
-    lbl_info.move(120, 300, 4335, 315);
+    // Room for four lines: a failure says what failed.
+    lbl_info.move(120, 300, 4335, 915);
+    lbl_info.set_word_wrap(true);
+    lbl_info.label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     vet(lbl_info);
     lbl_info.label()->setFrameStyle(QFrame::Box | QFrame::Plain);
     lbl_info.set_caption("-");
-    prgPercentDone.move(120, 720, 4335, 240);
+    prgPercentDone.move(120, 1320, 4335, 240);
     prgPercentDone.set_min(0);
     prgPercentDone.set_max(100);
 
-    chk_start.move(1335, 2535, 3135, 315);
+    chk_start.move(1335, 3135, 3135, 315);
     chk_start.set_caption("Start Quillory after update");
     chk_start.set_value(1);
-    cmd_update.move(4590, 2490, 1320, 375);
+    cmd_update.move(4590, 3090, 1320, 375);
     cmd_update.set_caption("&Update");
     cmd_update.set_default(true);
     cmd_update.on_click = [this] { cmd_update_Click(); };
+
+    // Only the frames' captions are dark blue; what they hold keeps the usual colours.
+    for (platform::Control* c :
+         std::initializer_list<platform::Control*>{&lbl_naam_0, &lbl_nfo_0, &lbl_naam_1a, &lbl_nfo_1a,
+                                                   &lbl_naam_1b, &lbl_nfo_1b, &lbl_info, &prgPercentDone}) {
+        QPalette p = c->widget()->palette();
+        for (const auto rol : {QPalette::WindowText, QPalette::Text})
+            p.setColor(rol, QApplication::palette().color(rol));
+        c->widget()->setPalette(p);
+    }
 
     lst_qyfininfo.set_visible(false);
     txt_data.set_visible(false);
@@ -206,6 +220,7 @@ void QF_update::resizeEvent(QResizeEvent* event) {
 
 void QF_update::Status(const std::string& text) {
     lbl_info.set_caption(text);
+    lbl_info.set_tooltip(text);
     lbl_info.widget()->repaint();
 }
 
