@@ -9,6 +9,7 @@
 #include "app/sluitverzoek.h"
 #include "platform/http_qt.h"
 #include "platform/http_transfer_qt.h"
+#include "platform/lettertype.h"
 #include "platform/programma.h"
 #include "platform/qt_diensten.h"
 #include "platform/qt_tekst.h"
@@ -16,6 +17,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    qz::platform::use_program_font();
 
     qz::platform::QtMessageBoxes berichten;
     qz::platform::QtLocaleFacts locale;
