@@ -29,12 +29,14 @@
 #include "language/qf_tb_internet_update.h"
 #include "language/vul_taal.h"
 #include "platform/form.h"
+#include "platform/http_transfer_qt.h"
 #include "platform/qt_tekst.h"
 #include "platform/test_diensten.h"
 #include "platform/test_http.h"
 #include "qt_app.h"
 #include "support/temp_map.h"
 #include "tools/translator/tr_core.h"
+#include "tools/updater/qf_update.h"
 
 namespace qz::test {
 
@@ -270,6 +272,32 @@ inline const std::vector<ProgramWindow>& program_windows() {
                  check(*f, "status " + std::to_string(item));
              }
              f->unload();
+         }},
+        {"QF_update", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             // Patchwell's window, a program of its own with built-in English texts;
+             // nothing is asked of the network.
+             platform::QtHttpTransfers overdrachten;
+             PatchwellOmgeving omgeving;
+             omgeving.programma_map = w.data.Programma_map;
+             omgeving.appdata_map = w.map.pad("appdata");
+             auto* f = new QF_update(
+                 {w.diensten.messages, w.diensten.locale, w.diensten.launcher, w.http, overdrachten},
+                 omgeving);
+             f->load();
+             f->show_modeless();
+             check(*f, "start");
+             for (const char* status :
+                  {" - Newer version on server (12.345), not installed: the update key is not valid.",
+                   " - Not installed: the update server's address is not a secure (https) address.",
+                   " - Not installed: the server's answer holds no valid checksum and signature.",
+                   " - Not updated: the download's length differs from the announced 2147483647 bytes.",
+                   " - Download progress: 12056Kb / 20971Kb", " - Waiting for Quillory ZODERUV to close."}) {
+                 f->lbl_info.set_caption(status);
+                 check(*f, status);
+             }
+             f->unload();
+             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
          }},
     };
     return windows;
