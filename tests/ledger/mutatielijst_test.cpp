@@ -12,33 +12,13 @@
 #include "base/tekst.h"
 #include "ledger/rijkleuren.h"
 #include "support/app_fixture.h"
+#include "support/mutatie_records.h"
 
 namespace qz {
 namespace {
 
-// A record from its fields: rek, parent, kind, amount, day, month, year, counter-party,
-// description, category, details, id; the sort key is made from the date.
-std::string rec(std::initializer_list<std::string> velden) {
-    std::vector<std::string> f(velden);
-    f.resize(12);
-    std::string r;
-    for (const std::string& v : f) r += v + kVeldTeken;
-    auto twee = [](const std::string& s) { return s.size() == 1 ? "0" + s : s; };
-    r += f[6] + twee(f[5]) + twee(f[4]) + kVeldTeken;
-    return r;
-}
-
-// Transaction: id, kind, amount, day, month, year, counter-party, description, category.
-std::string mut(const std::string& id, const std::string& soort, const std::string& bedrag,
-                const std::string& dag, const std::string& maand, const std::string& jaar,
-                const std::string& vanaan = "", const std::string& oms = "", const std::string& cat = "") {
-    return rec({"NL01", "", soort, bedrag, dag, maand, jaar, vanaan, oms, cat, "", id});
-}
-// Split part of parent.
-std::string deel(const std::string& id, const std::string& parent, const std::string& soort,
-                 const std::string& bedrag, const std::string& details, const std::string& cat = "") {
-    return rec({"", parent, soort, bedrag, "3", "4", "2006", "", "", cat, details, id});
-}
+using test::deel;
+using test::mut;
 
 class Rijen : public ::testing::Test, public test::AppFixture {
   protected:
@@ -48,9 +28,7 @@ class Rijen : public ::testing::Test, public test::AppFixture {
         for (int i = 2; i < 6; ++i) data.lst_filesettings.append("");
         data.Huidige_munteenheid = "EUR";
         vorm.munteenheid = "EUR";
-        data.lst_catagorien.append(std::string("Food") + kVeldTeken + "" + kVeldTeken + "0" + kVeldTeken +
-                                   "CAT-1A" + kVeldTeken + "1" + kVeldTeken + "0" + kVeldTeken + "" +
-                                   kVeldTeken + "0" + kVeldTeken);
+        data.lst_catagorien.append(test::cat("Food", "CAT-1A"));
     }
     std::vector<Mutatie_lijstrij> bouw(const std::string& jaar, const std::string& zoek = "") {
         vorm.jaar = jaar;
