@@ -11,6 +11,7 @@
 #include "app/qf_core_koppelingen.h"
 #include "app/sluitverzoek.h"
 #include "language/qf_instellingen_koppelingen.h"
+#include "ledger/qf_kolombreedte.h"
 #include "ledger/qf_tb_lijstmutaties.h"
 #include "platform/qt_diensten.h"
 #include "platform/qt_tekst.h"
@@ -27,6 +28,7 @@ int main(int argc, char* argv[]) {
     qz::connect_qf_core(core);
     qz::connect_settings_windows(core);
     qz::connect_lijstmutaties(core);
+    qz::connect_kolombreedte(core);
     core.resize(qz::platform::to_pixels(15240), qz::platform::to_pixels(10605));
 
     std::vector<std::string> argumenten;

@@ -316,8 +316,10 @@ void QF_tb_LijstMutaties::on_unload() {
 
 void QF_tb_LijstMutaties::interface_draw() {
     trap("#F11-1", [&] {
-        if (width() < 8500) set_width(8500);
-        if (height() < 2000) set_height(2000);
+        // The minimum size, as near as whole pixels come to it.
+        const auto minimum = [](int twips) { return platform::to_twips(platform::to_pixels(twips)); };
+        if (width() < minimum(8500)) set_width(8500);
+        if (height() < minimum(2000)) set_height(2000);
         const int W = width();
         const std::string& f17 = app_.data.Instelling[Instelling_saldo];
         if (f17 == "0")

@@ -15,9 +15,11 @@
 #include "app/mutaties.h"
 #include "app_windows/qt_app.h"
 #include "ledger/catagorien.h"
+#include "ledger/qf_kolombreedte.h"
 #include "platform/test_diensten.h"
 #include "support/app_fixture.h"
 #include "support/mutatie_records.h"
+#include "support/temp_map.h"
 
 namespace qz {
 namespace {
@@ -43,6 +45,7 @@ class Lijstvenster : public ::testing::Test {
     Lijstvenster() {
         test::vul_markeringen(taal);
         data.Programma_naam = "Quillory ZODERUV";
+        data.Instellingen_pad = map.pad("qyfnset.dat");
         data.Aanbevolen_maximum = 1000;
         for (int k = 0; k < kAantalInstellingen; ++k) data.Instelling[k] = Standaard_instelling(k);
         data.Instelling[Instelling_meldjaar] = "0";
@@ -67,6 +70,7 @@ class Lijstvenster : public ::testing::Test {
         core->show();
         core->Set_taal();
         connect_lijstmutaties(*core);
+        connect_kolombreedte(*core);
         core->places.Rechthoek_lijstmutaties = {13000, 6000, 0, 0};
         core->connect_command(Command::mnu_instellingen_bestand, [this] {
             log.push_back("file settings");
@@ -115,6 +119,7 @@ class Lijstvenster : public ::testing::Test {
     }
 
     test::QtApp app;
+    test::TempMap map;
     QF_Data data;
     Taalteksten taal;
     platform::TestServices diensten;
@@ -428,6 +433,75 @@ TEST_F(Lijstvenster, TheMainWindowsSearchCommandsActOnlyOnAnExistingSelection) {
     data.lst_mutaties.remove(2);  // BNK-B
     core->menu("mnu_zoekop_vanaan").click();
     EXPECT_FALSE(w.staat.Zoek_layout_actief);
+}
+
+TEST_F(Lijstvenster, AResizeKeepsTheMinimumSizeAndTheBandsSpanTheNewWidth) {
+    QF_tb_LijstMutaties& w = open();
+    w.set_width(5000);
+    w.set_height(1000);
+    EXPECT_NEAR(w.width(), 8500, 15);  // whole pixels
+    EXPECT_NEAR(w.height(), 2000, 15);
+    int som = 0;
+    for (int p = 1; p <= 6; ++p) som += w.StatusBar->panel_width(p);
+    EXPECT_EQ(som, w.width());
+    w.set_width(12000);
+    // The description column ends 360 twips before the list's right edge.
+    int kolommen = 0;
+    for (int c = 1; c <= 10; ++c) kolommen += w.LV_browse_mutaties.column_width(c);
+    EXPECT_EQ(kolommen, w.LV_browse_mutaties.width() - 360);
+    EXPECT_EQ(w.Rijbanden().size(), 2u);
+    EXPECT_FALSE(w.ProgressBar.visible());
+}
+
+// ---------------------------------------------------------------- column widths
+
+TEST_F(Lijstvenster, RealtimeWidthsAreStoredAndShownAtOnce) {
+    QF_tb_LijstMutaties& w = open();
+    const int oms = w.LV_browse_mutaties.column_width(4);
+    platform::set_modal_driver([&](platform::Form& f) {
+        auto& d = dynamic_cast<QF_KolomBreedte&>(f);
+        EXPECT_EQ(d.caption(), "23.0");
+        for (int i : {0, 1, 2, 3}) log.push_back(std::to_string(d.Slider(i).value()));
+        EXPECT_EQ(d.chk_realtime.value(), 1);
+        EXPECT_EQ(d.width(), 4455);
+        d.Slider(0).set_value(500);
+        // Stored and saved before the dialog closes.
+        QF_Data gelezen;
+        gelezen.Instellingen_pad = data.Instellingen_pad;
+        ASSERT_TRUE(Load_instellingen(gelezen));
+        EXPECT_EQ(gelezen.Instelling[Kolombreedte_datum], "500");
+        EXPECT_EQ(w.LV_browse_mutaties.column_width(2), 500);
+        EXPECT_EQ(w.LV_browse_mutaties.column_width(4), oms + 500);
+        d.Slider(3).set_value(1200);
+        EXPECT_EQ(w.LV_browse_mutaties.column_width(6), 1200);
+        EXPECT_EQ(w.LV_browse_mutaties.column_width(7), 1200);
+    });
+    core->menu("mnu_kolombreedte").click();
+    EXPECT_EQ(log, (std::vector<std::string>{"1000", "1500", "1500", "1000"}));
+}
+
+TEST_F(Lijstvenster, WithoutRealtimeOnlyApplyStoresAndItOpensTheList) {
+    data.Instelling[Kolombreedte_realtime] = "0";
+    platform::set_modal_driver([&](platform::Form& f) {
+        auto& d = dynamic_cast<QF_KolomBreedte&>(f);
+        d.Slider(1).set_value(2000);  // then the close box
+    });
+    core->menu("mnu_kolombreedte").click();
+    EXPECT_EQ(data.Instelling[Kolombreedte_vanaan], "1500");
+    EXPECT_EQ(Lijstmutaties::venster(*core), nullptr);
+
+    platform::set_modal_driver([&](platform::Form& f) {
+        auto& d = dynamic_cast<QF_KolomBreedte&>(f);
+        d.Slider(1).set_value(2000);
+        d.cmd_apply.click();
+        EXPECT_FALSE(d.loaded());
+    });
+    core->menu("mnu_kolombreedte").click();
+    EXPECT_EQ(data.Instelling[Kolombreedte_vanaan], "2000");
+    EXPECT_EQ(data.Instelling[Kolombreedte_realtime], "0");
+    QF_tb_LijstMutaties* w = Lijstmutaties::venster(*core);
+    ASSERT_NE(w, nullptr);  // applying with the list closed opens it
+    EXPECT_EQ(w->LV_browse_mutaties.column_width(3), 2000);
 }
 
 }  // namespace
