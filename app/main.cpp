@@ -13,6 +13,7 @@
 #include "language/qf_instellingen_koppelingen.h"
 #include "ledger/qf_kolombreedte.h"
 #include "ledger/qf_tb_lijstmutaties.h"
+#include "ledger/rooktest.h"
 #include "platform/qt_diensten.h"
 #include "platform/qt_tekst.h"
 
@@ -36,6 +37,7 @@ int main(int argc, char* argv[]) {
     for (qsizetype i = 1; i < args.size(); ++i) argumenten.push_back(qz::platform::from_qt(args[i]));
 
     qz::MDIForm_Load(core, argumenten);
+    qz::start_rooktest_als_gevraagd(core);
 
     // The updater's close request runs the same close as the user's own.
     qz::CloseRequestListener sluitverzoek([&core] { core.close(); });
