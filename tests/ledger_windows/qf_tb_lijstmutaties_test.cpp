@@ -212,6 +212,39 @@ TEST_F(Lijstvenster, ASearchOnTheClosedWindowOpensItOnTheResultAndLeavesNoTrace)
     EXPECT_EQ(w->LV_browse_mutaties.top(), 360);
 }
 
+TEST_F(Lijstvenster, ANewLanguageChangesTheTooltipsAndTheBackLinkOnly) {
+    Lijstmutaties::ZoekMutatie(*core, "garage");
+    QF_tb_LijstMutaties& w = *Lijstmutaties::venster(*core);
+    const std::string caption = w.caption();
+    taal.Slot(12, 2) = "Weg";
+    taal.Slot(12, 45) = "Terug";
+    taal.Slot(12, 10) = "Jaar";
+    TranslatableWindow& t = w;
+    t.Set_taal();
+    EXPECT_EQ(w.Toolbar.button_tooltip(6), "Weg");
+    EXPECT_EQ(w.lblBack.caption(), "Terug");
+    EXPECT_EQ(w.PicBack.tooltip(), "Terug");
+    EXPECT_EQ(w.caption(), caption);
+    EXPECT_EQ(ids(), (std::vector<std::string>{"BNK-B"}));
+    EXPECT_EQ(w.LV_browse_mutaties.column_header(5), "Catagorie");  // fixed words
+}
+
+TEST_F(Lijstvenster, ProgressShowsOnTheOpenListAndNeverOpensIt) {
+    platform::ProgressSink& sink = Lijstmutaties::voortgang(*core);
+    sink.set_status("busy");
+    sink.set_busy(true);
+    sink.set_busy(false);
+    EXPECT_EQ(Lijstmutaties::venster(*core), nullptr);
+    QF_tb_LijstMutaties& w = open();
+    sink.set_range(0, 10);
+    sink.set_visible(true);
+    sink.set_value(4);
+    sink.set_status("Sorting");
+    EXPECT_EQ(w.ProgressBar.value(), 4);
+    EXPECT_TRUE(w.ProgressBar.visible());
+    EXPECT_EQ(w.StatusBar->panel_text(1), "Sorting");
+}
+
 TEST_F(Lijstvenster, TheCommandStateFollowsTheSelectedKind) {
     QF_tb_LijstMutaties& w = open();
     kies_jaar(w, "2006");
