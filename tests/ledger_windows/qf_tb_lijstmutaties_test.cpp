@@ -486,6 +486,17 @@ TEST_F(Lijstvenster, AResizeKeepsTheMinimumSizeAndTheBandsSpanTheNewWidth) {
     EXPECT_FALSE(w.ProgressBar.visible());
 }
 
+TEST_F(Lijstvenster, AWidthSettingThatIsNoNumberStillShowsTheList) {
+    data.Instelling[Kolombreedte_datum] = "wide";
+    QF_tb_LijstMutaties& w = open();
+    EXPECT_EQ(ids(), (std::vector<std::string>{"BNK-A", "STD-X"}));
+    EXPECT_EQ(w.LV_browse_mutaties.column_width(2), 0);
+    diensten.messages.boxes.clear();
+    w.interface_draw();
+    ASSERT_EQ(teksten().size(), 1u);
+    EXPECT_NE(teksten()[0].find("#F11-1"), std::string::npos);
+}
+
 // ---------------------------------------------------------------- column widths
 
 TEST_F(Lijstvenster, RealtimeWidthsAreStoredAndShownAtOnce) {
