@@ -207,8 +207,10 @@ void QF_tb_LijstMutaties::build() {
     QToolBar* tb = Toolbar.toolbar();
     tb->setIconSize(QSize(16, 16));
     tb->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // Compact, so that the buttons and the year box end before the search box.
     tb->setStyleSheet(
-        QStringLiteral("QToolBar { spacing: 0px; padding: 0px; } QToolButton { padding: 1px; }"));
+        QStringLiteral("QToolBar { spacing: 0px; padding: 0px; } QToolButton { padding: 1px; } "
+                       "QToolBar::separator { width: 5px; }"));
     for (int i = 1; i <= 18; ++i) {
         Toolbar::Kind kind = Toolbar::Kind::Normal;
         if (i == 1 || i == 4 || i == 8 || i == 11 || i == 14 || i == 17)
@@ -220,8 +222,7 @@ void QF_tb_LijstMutaties::build() {
         Toolbar.add_button(kind);
     }
     // The year box stands in the place of the two buttons without a picture.
-    Combo_sortjaar.combo()->setMinimumContentsLength(4);
-    Combo_sortjaar.combo()->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    Combo_sortjaar.combo()->setFixedWidth(platform::to_pixels(960));
     tb->insertWidget(Toolbar.action(13), Combo_sortjaar.widget());
     const std::pair<int, QIcon> iconen[] = {
         {2, platform::theme_icon("list-add")},
@@ -333,9 +334,12 @@ void QF_tb_LijstMutaties::interface_draw() {
         const int sb_h = std::max(sb->sizeHint().height(), 18);
         sb->setGeometry(0, QWidget::height() - sb_h, QWidget::width(), sb_h);
 
+        // The search box stands at 4960, or right after the tool bar where this desktop's
+        // buttons need more room.
+        const int balk = std::max(4960, platform::to_twips(Toolbar.toolbar()->sizeHint().width()));
+        Toolbar.move(0, 0, balk, 360);
         pic_zoek.move(W - 300 - 140, 30, 300, 300);
-        txt_zoek.move(4960, 0, std::max(0, pic_zoek.left() - 4960 - 120), 330);
-        Toolbar.move(0, 0, 4960, 360);
+        txt_zoek.move(balk, 0, std::max(0, pic_zoek.left() - balk - 120), 330);
 
         QLabel* paneel2 = StatusBar->panel_label(2);
         const int sb_top = platform::to_twips(sb->y());
