@@ -39,7 +39,7 @@ constexpr std::uint32_t kInfokleur = 0xD0D0D5;  // RGB(208, 208, 213)
 // main window for the whole run.
 class StaatHouder : public QObject {
   public:
-    explicit StaatHouder(QF_Core& core) : QObject(&core), core_(core) {
+    explicit StaatHouder(QF_Core& core) : QObject(&core), sink(core) {
         setObjectName(QStringLiteral("Mutatielijst_staat"));
     }
     Mutatielijst_staat staat;
@@ -71,10 +71,7 @@ class StaatHouder : public QObject {
         QF_Core& core_;
         std::optional<platform::WaitCursor> cursor_;
     };
-    Doorgeefsink sink{core_};
-
-  private:
-    QF_Core& core_;
+    Doorgeefsink sink;
 };
 
 StaatHouder& houder(QF_Core& core) {
