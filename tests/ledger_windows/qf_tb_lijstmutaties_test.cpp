@@ -150,6 +150,18 @@ TEST_F(Lijstvenster, OpeningShowsTheNewestYearAndClosingPutsTheMainWindowBack) {
     EXPECT_NEAR(core->places.Rechthoek_lijstmutaties.Width, 14000, 15);
 }
 
+TEST_F(Lijstvenster, AWindowLayoutOpensTheListInItsPlace) {
+    core->Quickscreen_4();
+    QF_tb_LijstMutaties* w = Lijstmutaties::venster(*core);
+    ASSERT_NE(w, nullptr);
+    const Vensterrechthoek& r = core->places.Rechthoek_lijstmutaties;
+    EXPECT_NEAR(w->width(), std::max(r.Width, 8500), 15);
+    EXPECT_NEAR(w->left(), r.Left, 15);
+    EXPECT_NEAR(w->top(), r.Top, 15);
+    core->menu_toolbar().click(6);  // the main tool bar's button closes it again
+    EXPECT_EQ(Lijstmutaties::venster(*core), nullptr);
+}
+
 TEST_F(Lijstvenster, TheYearBoxRemembersThePickedYear) {
     QF_tb_LijstMutaties& w = open();
     kies_jaar(w, "2006");
