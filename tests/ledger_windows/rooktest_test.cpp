@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "app/databestand.h"
@@ -19,6 +21,27 @@ namespace qz {
 namespace {
 
 namespace fs = std::filesystem;
+
+// An environment variable set for the life of the object.
+class Omgeving {
+  public:
+    Omgeving(const char* naam, const std::string& waarde) : naam_(naam) {
+        if (const char* oud = std::getenv(naam)) oud_ = oud;
+        setenv(naam, waarde.c_str(), 1);
+    }
+    ~Omgeving() {
+        if (oud_)
+            setenv(naam_, oud_->c_str(), 1);
+        else
+            unsetenv(naam_);
+    }
+    Omgeving(const Omgeving&) = delete;
+    Omgeving& operator=(const Omgeving&) = delete;
+
+  private:
+    const char* naam_;
+    std::optional<std::string> oud_;
+};
 
 TEST(Rooktest, TheProgramShowsTheListAndChangesTheYear) {
     test::TempMap map;
@@ -34,19 +57,14 @@ TEST(Rooktest, TheProgramShowsTheListAndChangesTheYear) {
 
     // Settings of an earlier run, so that no first-run question waits for the user.
     {
-        const std::string oud = getenv("HOME") ? getenv("HOME") : "";
-        setenv("HOME", home.c_str(), 1);
-        setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
+        const Omgeving h("HOME", home), d("XDG_DATA_HOME", home + "/.local/share"),
+            c("XDG_CONFIG_HOME", home + "/.config");
         QF_Data vorig;
         Zet_mappen_en_globalen(vorig, "/");
         Set_standaard_instellingen(vorig);
         test::AppFixture f;
         Toepassing app{vorig, f.taal, f.berichten, f.venster};
         ASSERT_TRUE(Save_instellingen(app));
-        setenv("HOME", oud.c_str(), 1);
-        unsetenv("XDG_DATA_HOME");
-        unsetenv("XDG_CONFIG_HOME");
     }
 
     const std::string pad = home + "/Huishouden.qfn";
