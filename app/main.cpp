@@ -14,11 +14,13 @@
 #include "ledger/qf_kolombreedte.h"
 #include "ledger/qf_tb_lijstmutaties.h"
 #include "ledger/rooktest.h"
+#include "platform/lettertype.h"
 #include "platform/qt_diensten.h"
 #include "platform/qt_tekst.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    qz::platform::use_program_font();
 
     qz::QF_Data data;
     qz::Taalteksten taal;
