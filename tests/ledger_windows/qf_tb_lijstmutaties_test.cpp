@@ -460,6 +460,26 @@ TEST_F(Lijstvenster, AfterAnImportTheQuestionComesBeforeTheBuild) {
     }
 }
 
+TEST_F(Lijstvenster, CallsOnTheClosedWindowOpenItFirst) {
+    // Each call loads the window (with its own first build) and then does its work.
+    data.lst_mutaties.set(1, mut("STD-X", "0", "20.00", "5", "1", "2007", "Newsagent"));
+    Lijstmutaties::Mutatie_update(*core, "STD-X");
+    QF_tb_LijstMutaties* w = Lijstmutaties::venster(*core);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->LV_browse_mutaties.sub_item(2, 2), "Newsagent");
+    core->windows().unload(Venster::QF_tb_LijstMutaties);
+
+    data.Selected_jaar = "2006";
+    Lijstmutaties::Maak_mutatie_lijst(*core);
+    ASSERT_NE(Lijstmutaties::venster(*core), nullptr);
+    EXPECT_EQ(ids().size(), 5u);
+    core->windows().unload(Venster::QF_tb_LijstMutaties);
+
+    Lijstmutaties::Refresh_mutaties(*core);
+    ASSERT_NE(Lijstmutaties::venster(*core), nullptr);
+    EXPECT_TRUE(diensten.messages.boxes.empty());  // no import: no question
+}
+
 TEST_F(Lijstvenster, TheMainWindowsSearchCommandsActOnlyOnAnExistingSelection) {
     QF_tb_LijstMutaties& w = open();
     kies_jaar(w, "2006");
