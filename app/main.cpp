@@ -10,6 +10,7 @@
 #include "app/qf_core.h"
 #include "app/qf_core_koppelingen.h"
 #include "app/sluitverzoek.h"
+#include "charts/qf_grafiek_koppelingen.h"
 #include "language/qf_instellingen_koppelingen.h"
 #include "platform/qt_diensten.h"
 #include "platform/qt_tekst.h"
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
     diensten.set_owner(&core);
     qz::connect_qf_core(core);
     qz::connect_settings_windows(core);
+    qz::connect_chart_windows(core);
     core.resize(qz::platform::to_pixels(15240), qz::platform::to_pixels(10605));
 
     std::vector<std::string> argumenten;
