@@ -12,11 +12,13 @@
 #include "app/sluitverzoek.h"
 #include "charts/qf_grafiek_koppelingen.h"
 #include "language/qf_instellingen_koppelingen.h"
+#include "platform/lettertype.h"
 #include "platform/qt_diensten.h"
 #include "platform/qt_tekst.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    qz::platform::use_program_font();
 
     qz::QF_Data data;
     qz::Taalteksten taal;
