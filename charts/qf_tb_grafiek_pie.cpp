@@ -122,13 +122,17 @@ QF_tb_Grafiek_pie::QF_tb_Grafiek_pie(QF_Core& core, std::function<std::string()>
     // The panel and what lies on it.
     const char* captions[] = {"Periode", "Type", "Categorie", "Totaal", "Bekent", "Onbekent"};
     platform::Label* info[] = {&lbl_info_1, &lbl_info_2, &lbl_info_3, &lbl_info_4, &lbl_info_5, &lbl_info_6};
-    // Each caption with its value beside it; a percentage on the line under its amount.
-    const int regel[] = {0, 1, 2, 3, 5, 7};
+    // Each caption with its value on the line under it; a percentage beside its amount.
     for (int k = 0; k < 6; ++k) {
         info[k]->set_caption(captions[k]);
-        info[k]->move(120, 240 + regel[k] * 225, 840, 195);
+        info[k]->move(120, 240 + k * 450, 1860, 195);
     }
-    for (int k = 1; k <= 9; ++k) info_waarde(k).move(960, 240 + (k - 1) * 225, 1110, 195);
+    for (int k = 1; k <= 9; ++k) {
+        const int regel = k <= 4 ? k - 1 : (k - 2) / 2 + 2;
+        const bool procent = k >= 5 && k % 2 == 1;
+        info_waarde(k).move(procent ? 1380 : 120, 450 + regel * 450, procent ? 600 : (k <= 3 ? 1860 : 1230),
+                            195);
+    }
     Pic_klapin.set_picture(pijl(true));
     Pic_klapuit.set_picture(pijl(false));
     Pic_klapin.on_click = [this] { Pic_klapin_Click(); };

@@ -156,6 +156,16 @@ TEST_F(PieGegevensTest, UnreadableNumbersShowTheErrorBox) {
     }
 }
 
+TEST_F(PieGegevensTest, DamagedCategoryRecordEndsInTheErrorBoxes) {
+    // Too few fields: the lookups report it, the pie is not drawn, nothing breaks.
+    data.lst_catagorien.set(1, record({"Auto", "x", "0", "CAT-B2"}));
+    EXPECT_EQ(pie_per_catagorie(app, sel(0, 3), l).uitkomst, PieUitkomst::Fout);
+    ASSERT_FALSE(berichten.boxes.empty());
+    EXPECT_NE(berichten.boxes.front().text.find("#FF2-0"), std::string::npos);
+    EXPECT_NE(berichten.boxes.back().text.find("#F8-6"), std::string::npos);
+    EXPECT_EQ(l.lst_catagorien, (std::vector<std::string>{"CAT-A1", "CAT-B2"}));
+}
+
 TEST_F(PieGegevensTest, NamesPieTakesTheCategoryByItsExactId) {
     PieResultaat r = pie_per_naam(app, sel(0, 3), "CAT-A1", l);
     ASSERT_EQ(r.uitkomst, PieUitkomst::Tekenen);

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QTreeWidget>
 #include <cmath>
 
@@ -185,6 +187,10 @@ TEST_F(PieWindowTest, MonthsOfTheYearNewestFirstAndTheFirstIsDrawn) {
     EXPECT_EQ(w.caption(), "9.21 9.20 20.19 2005");
     EXPECT_EQ(w.PieChart.surface().width(), 251);
 
+    // Typing in the boxes changes nothing: they change only by picking.
+    QKeyEvent toets(QEvent::KeyPress, Qt::Key_M, Qt::NoModifier, "m");
+    QCoreApplication::sendEvent(w.combo_maand.combo(), &toets);
+    EXPECT_EQ(w.combo_maand.list_index(), 0);
     kies(w.combo_maand, "20.18");
     EXPECT_EQ(w.Geselecteerde_maand, 3);
     EXPECT_EQ(w.lijsten.lst_bedrag, (std::vector<std::string>{"50,00", "50"}));
@@ -313,6 +319,15 @@ TEST_F(PieWindowTest, HoverBarNamesTheSliceInEachMode) {
     EXPECT_TRUE(w.pic_infobar.visible());
     w.PieChart.mouse_move(0, 2, 150);
     EXPECT_FALSE(w.pic_infobar.visible());
+    // The pointer entering the panel or the legend hides it too.
+    for (QWidget* onder : {w.Pic_infobox.widget(), w.LV_legenda.tree()->viewport()}) {
+        w.PieChart_MouseOverPiePiece(0, 0, 10, 10);
+        ASSERT_TRUE(w.pic_infobar.visible());
+        QMouseEvent beweging(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+        QCoreApplication::sendEvent(onder, &beweging);
+        EXPECT_FALSE(w.pic_infobar.visible());
+    }
 
     // The names pie: a transaction without a counter-party.
     kies(w.combo_cat, "Boodschappen");
