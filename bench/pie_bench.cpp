@@ -4,12 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <random>
-
 #include "app/mutaties.h"
 #include "charts/pie.h"
 #include "charts/pie_gegevens.h"
 #include "charts/pie_kleuren.h"
+#include "pie_store.h"
 #include "platform/test_berichten.h"
 
 namespace qz {
@@ -30,40 +29,8 @@ void BM_CreatePie(benchmark::State& state) {
 }
 BENCHMARK(BM_CreatePie)->Args({250, 80})->Args({1000, 400})->Unit(benchmark::kMillisecond);
 
-constexpr std::size_t kTransacties = 100000;
-
 struct Store {
-    Store() {
-        std::mt19937 rng(2006);
-        for (int k = 0; k < 12; ++k) {
-            const std::string id = "CAT-" + CRC32_van_tekst("categorie " + std::to_string(k));
-            ids.push_back(id);
-            data.lst_catagorien.append("Categorie " + std::to_string(k) +
-                                       "\xBD\xBD"
-                                       "0\xBD" +
-                                       id + "\xBD" + std::to_string(1 + k * 2) +
-                                       "\xBD"
-                                       "0\xBD\xBD"
-                                       "0\xBD");
-        }
-        const char* names[] = {"Albert", "Kiosk", "Employer", "Garage", "", "Landlord", "Shell", "Bakery"};
-        // Ten years of about 830 transactions a month, newest first.
-        std::vector<std::string> records;
-        for (std::size_t i = 0; i < kTransacties; ++i) {
-            std::string rek = "NL01BANK0123456789",
-                        bedrag = std::to_string(rng() % 1000) + "," + std::to_string(rng() % 100);
-            const std::size_t maanden = kTransacties / 120;
-            const int jaar = 2009 - static_cast<int>(i / (maanden * 12));
-            const int maand = 12 - static_cast<int>((i / maanden) % 12);
-            std::string dag = std::to_string(1 + rng() % 28), ms = std::to_string(maand),
-                        js = std::to_string(jaar);
-            std::string vanaan = names[rng() % 8], oms = "payment " + std::to_string(i), details;
-            const std::string cat = rng() % 5 ? ids[rng() % ids.size()] : std::string();
-            data.lst_mutaties.append(Maak_mutatie_record(app, rek, "", static_cast<int>(rng() % 4 == 0),
-                                                         bedrag, dag, ms, js, vanaan, oms, cat, details,
-                                                         "BNK-" + std::to_string(i)));
-        }
-    }
+    Store() { ids = fill_pie_store(app); }
     QF_Data data;
     Taalteksten taal;
     platform::TestBerichten berichten;
