@@ -124,7 +124,9 @@ TEST_F(DiagnoseTest, ASecondRunAppendsItsBlockAndReusesTheFactsReadOnce) {
 }
 
 TEST_F(DiagnoseTest, FailedChecksAreCountedInTheResultLabel) {
-    const std::string nowhere = map.pad("missing");  // a folder that is not there fails for root too
+    // A folder that cannot be there, below a file: fails for root too.
+    qz::test::schrijf_bytes(map.pad("file"), "");
+    const std::string nowhere = map.pad("file/folder");
     const struct {
         const char* name;
         bool admin;
@@ -139,6 +141,7 @@ TEST_F(DiagnoseTest, FailedChecksAreCountedInTheResultLabel) {
         {"1023 pixels", true, 1023, kCharsTestText, true, true, "1 ERROR(S)"},
         {"characters lost", true, 1280, "???", true, true, "1 ERROR(S)"},
         {"program folder unwritable", true, 1280, kCharsTestText, false, true, "2 ERROR(S)"},
+        {"user folder unwritable", true, 1280, kCharsTestText, true, false, "2 ERROR(S)"},
         {"nothing passes", false, 640, "", false, false, "7 ERROR(S)"},
     };
     for (const auto& c : kCases) {
@@ -167,6 +170,15 @@ TEST_F(DiagnoseTest, FailedChecksAreCountedInTheResultLabel) {
         EXPECT_EQ(d.ResultsText.find("ERROR(S)"), std::string::npos);
         EXPECT_EQ(d.ResultsText.find("SYSTEM = OK"), std::string::npos);
     }
+}
+
+TEST_F(DiagnoseTest, AMissingApplicationDataFolderIsMadeForTheUserProbe) {
+    Diagnostics d{facts, messages, clock,
+                  make_paths(map.pad("new/share"), map.pad("docs"), map.pad("program"))};
+    d.chars_test = diag.chars_test;
+    EXPECT_EQ(d.Run_diagnose().at("lblResult").caption, "SYSTEM = OK");
+    EXPECT_TRUE(std::filesystem::is_directory(map.pad("new/share")));
+    EXPECT_FALSE(std::filesystem::exists(map.pad("new/share/usertest.dat")));
 }
 
 TEST_F(DiagnoseTest, MegabytesRoundHalvesToTheEvenNeighbourWithoutALimit) {

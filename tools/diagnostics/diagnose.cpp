@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "base/bestanden.h"
 #include "tools/diagnostics/readwritefiles.h"
 
 namespace qz::probelet {
@@ -121,6 +122,9 @@ LabelValues Diagnostics::Run_diagnose() {
               "Write to ROOT folders");
     });
     step([&] {
+        // The user's application-data folder exists on a desktop that has been used; a
+        // fresh account may not have it yet, and programs make it when they first write.
+        make_folders(paths_.AppDataPath);
         check("lblWriteReadUser", WriteTestFile(paths_.UserTestFile), ": YES", ": NO",
               "Write to USER folders");
     });
