@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <stdexcept>
 
 #include "fake_facts.h"
 #include "platform/test_berichten.h"
@@ -211,7 +212,12 @@ TEST_F(DiagnoseTest, MissingFactsLeaveEmptyValuesAndASkippedLine) {
     facts.network = false;
     facts.decimal = ',';
     facts.time_fails = true;
+    // A check that cannot be carried out has failed.
+    diag.chars_test = []() -> std::string { throw std::runtime_error("no text box"); };
     const LabelValues labels = diag.Run_diagnose();
+
+    EXPECT_EQ(labels.at("lblCharSet"), (LabelValue{": ERROR", kFailColor}));
+    EXPECT_EQ(labels.at("lblResult"), (LabelValue{"1 ERROR(S)", kFailColor}));
 
     EXPECT_EQ(labels.at("lblResolution").caption, ": 1280 x 1024 ()");
     EXPECT_EQ(labels.at("lblProc").caption, ": ");

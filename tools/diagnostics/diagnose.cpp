@@ -90,52 +90,56 @@ LabelValues Diagnostics::Run_diagnose() {
     // 2. Memory and free space in whole megabytes, and the example number.
     double ram = 0;
     double free_space = 0;
-    float example = 0;
-    step([&] {
-        ram = round_half_even(static_cast<double>(hardware().MemoryTotal()) / 1024);
-        free_space = round_half_even(GetFreeDriveSpace(facts_, facts_.home_folder()) / 1024 / 1024);
-        example = 2514.0f / 99.0f;
-    });
+    step([&] { ram = round_half_even(static_cast<double>(hardware().MemoryTotal()) / 1024); });
+    step(
+        [&] { free_space = round_half_even(GetFreeDriveSpace(facts_, facts_.home_folder()) / 1024 / 1024); });
+    const float example = 2514.0f / 99.0f;
 
-    // 3. The checks; each colours its label and a failure counts.
-    auto check = [&](const char* label, bool passed, const char* pass_text, const char* fail_text,
-                     const std::string& report) {
+    // 3. The checks; each colours its label and a failure counts. A check that cannot
+    // be carried out at all has failed.
+    auto check = [&](const char* label, const std::function<bool()>& test, const char* pass_text,
+                     const char* fail_text, const std::string& report) {
+        bool passed = false;
+        try {
+            passed = test();
+        } catch (const std::exception&) {
+        }
         labels[label] = {passed ? pass_text : fail_text, passed ? kPassColor : kFailColor};
         line(report + " = " + (passed ? std::string(pass_text + 2) : std::string(fail_text + 2)));
         if (!passed) ++errors;
     };
-    step([&] {
-        check("lbl_admin", hardware().AdministratorRights(), ": YES", ": NO", "Administrator right");
-    });
-    step([&] {
-        int width = 0;
-        const std::string w = hardware().ScreenResWidth();
-        if (!w.empty()) width = std::stoi(w);
-        check("lblScreenWidth", width >= 1024, ": OK", ": TO LOW", "Screen resolution");
-    });
-    step([&] {
-        const bool same = chars_test && chars_test() == kCharsTestText;
-        check("lblCharSet", same, ": OK", ": ERROR", "Character set");
-    });
-    step([&] {
-        check("lblWriteReadRoot", WriteTestFile(paths_.RootTestFile), ": YES", ": NO",
-              "Write to ROOT folders");
-    });
-    step([&] {
-        // The user's application-data folder exists on a desktop that has been used; a
-        // fresh account may not have it yet, and programs make it when they first write.
-        make_folders(paths_.AppDataPath);
-        check("lblWriteReadUser", WriteTestFile(paths_.UserTestFile), ": YES", ": NO",
-              "Write to USER folders");
-    });
-    step([&] {
-        check("DeleteFileFromRoot", DeleteTestFile(paths_.RootTestFile), ": YES", ": NO",
-              "Delete from ROOT folders");
-    });
-    step([&] {
-        check("DeleteFileFromUser", DeleteTestFile(paths_.UserTestFile), ": YES", ": NO",
-              "Delete from USER folders");
-    });
+    check(
+        "lbl_admin", [&] { return hardware().AdministratorRights(); }, ": YES", ": NO",
+        "Administrator right");
+    check(
+        "lblScreenWidth",
+        [&] {
+            const std::string w = hardware().ScreenResWidth();
+            return !w.empty() && std::stoi(w) >= 1024;
+        },
+        ": OK", ": TO LOW", "Screen resolution");
+    check(
+        "lblCharSet", [&] { return chars_test && chars_test() == kCharsTestText; }, ": OK", ": ERROR",
+        "Character set");
+    check(
+        "lblWriteReadRoot", [&] { return WriteTestFile(paths_.RootTestFile); }, ": YES", ": NO",
+        "Write to ROOT folders");
+    check(
+        "lblWriteReadUser",
+        [&] {
+            // The user's application-data folder exists on a desktop that has been used;
+            // a fresh account may not have it yet, and programs make it when they first
+            // write there.
+            make_folders(paths_.AppDataPath);
+            return WriteTestFile(paths_.UserTestFile);
+        },
+        ": YES", ": NO", "Write to USER folders");
+    check(
+        "DeleteFileFromRoot", [&] { return DeleteTestFile(paths_.RootTestFile); }, ": YES", ": NO",
+        "Delete from ROOT folders");
+    check(
+        "DeleteFileFromUser", [&] { return DeleteTestFile(paths_.UserTestFile); }, ": YES", ": NO",
+        "Delete from USER folders");
 
     // 4. System information.
     step([&] {
@@ -167,8 +171,9 @@ LabelValues Diagnostics::Run_diagnose() {
         const std::string os = hw.WinName() + " " + hw.WinVersion();
         const std::string language = L(kLocaleLanguage);
         const std::string monetary = L(kLocaleCurrency) + ", " + L(kLocaleIntlSymbol);
-        const std::string decimals =
-            L(kLocaleMonDecimal) + " e.g.: " + fixed_text(example, facts_.decimal_symbol());
+        char symbol = '.';
+        step([&] { symbol = facts_.decimal_symbol(); });
+        const std::string decimals = L(kLocaleMonDecimal) + " e.g.: " + fixed_text(example, symbol);
         const std::string short_date = L(kLocaleShortDateFormat);
         labels["lblOs"] = {": " + os, std::nullopt};
         labels["lblLanguage"] = {": " + language, std::nullopt};
