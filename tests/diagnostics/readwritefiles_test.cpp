@@ -55,6 +55,8 @@ class ProbeFileTest : public ::testing::Test {
 TEST_F(ProbeFileTest, WritableFolderWritesTheTenBytesAndDeletesThem) {
     ASSERT_TRUE(WriteTestFile(probe));
     EXPECT_EQ(qz::test::lees_bytes(probe), "0123456789");
+    EXPECT_EQ(fs::status(probe).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_TRUE(DeleteTestFile(probe));
     EXPECT_FALSE(fs::exists(probe));
     // Nothing is left in the folder, no temporary file either.

@@ -1,9 +1,11 @@
 #include "tools/diagnostics/readwritefiles.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <exception>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "base/bestanden.h"
@@ -33,7 +35,19 @@ bool WriteTestFile(const std::string& path) {
             delete_file(path);
             if (name_exists(path)) return false;
         }
-        if (!write_file_atomic(path, "0123456789", nullptr)) return false;
+        // Made new, as a temporary file is: never through a name that has come back
+        // meanwhile, nor through a link someone put there.
+        const std::filesystem::path p = os_path(path);
+        const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) return false;
+        constexpr std::string_view kContents = "0123456789";
+        const bool written =
+            ::write(fd, kContents.data(), kContents.size()) == static_cast<ssize_t>(kContents.size());
+        const bool closed = ::close(fd) == 0;
+        if (!written || !closed) {
+            ::unlink(p.c_str());
+            return false;
+        }
         return Bestand_bestaat(path);
     } catch (const std::exception&) {
         return false;

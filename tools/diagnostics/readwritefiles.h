@@ -8,10 +8,10 @@
 
 namespace qz::probelet {
 
-// Writes the ten bytes "0123456789" to the path (through a temporary file beside it,
-// as every file of the program is written) and gives whether a readable file stands
-// there afterwards. A file left at the path by an earlier run is deleted first, once:
-// when it cannot be deleted the probe fails.
+// Writes the ten bytes "0123456789" to a new file at the path, made as a temporary file
+// is (only by this call, never through a link, readable by the user alone), and gives
+// whether a readable file stands there afterwards. A file left at the path by an
+// earlier run is deleted first, once: when it cannot be deleted the probe fails.
 bool WriteTestFile(const std::string& path);
 
 // Deletes the file at the path and gives whether it is gone. False when there is no
