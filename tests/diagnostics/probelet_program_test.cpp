@@ -55,9 +55,13 @@ TEST(ProbeletProgramTest, WritesItsReportWithAValueOnEveryFactLine) {
         ASSERT_TRUE(v) << check;
         EXPECT_TRUE(*v == "YES" || *v == "NO" || *v == "OK" || *v == "TO LOW" || *v == "ERROR") << check;
     }
-    // The probe files work in the writable folders and are gone afterwards.
-    EXPECT_EQ(value_of(text, "Write to USER folders"), "YES");
-    EXPECT_EQ(value_of(text, "Delete from USER folders"), "YES");
+    // The probe files work in the writable folders (the build folder and the new data
+    // folder) and are gone afterwards.
+    for (const char* check : {"Write to ROOT folders", "Write to USER folders", "Delete from ROOT folders",
+                              "Delete from USER folders"})
+        EXPECT_EQ(value_of(text, check), "YES") << check;
+    const std::string program_folder = std::filesystem::path(PROBELET_PROGRAM).parent_path().string();
+    EXPECT_FALSE(std::filesystem::exists(program_folder + "/roottest.dat"));
     EXPECT_EQ(value_of(text, "Character set"), "OK");
     EXPECT_FALSE(std::filesystem::exists(map.pad("home/.local/share/usertest.dat")));
 
