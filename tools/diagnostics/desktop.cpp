@@ -49,7 +49,8 @@ const std::vector<DisplayCommand>& display_settings_commands() {
 
 bool open_display_settings(platform::ProgramLauncher& launcher, std::string_view path_list) {
     for (const DisplayCommand& c : display_settings_commands()) {
-        const std::string program = find_in_path(c.program, path_list);
+        // PATH holds the system's own (UTF-8) names; the launcher takes our texts.
+        const std::string program = utf8_to_cp1252(find_in_path(c.program, path_list));
         if (program.empty()) continue;
         std::string error;
         if (launcher.start(program, c.arguments, "", &error)) return true;
