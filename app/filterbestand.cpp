@@ -6,6 +6,7 @@
 
 #include "base/bestanden.h"
 #include "base/recordbestand.h"
+#include "base/tekst.h"
 
 namespace qz {
 
@@ -80,6 +81,19 @@ bool Load_filter(Toepassing& app, const std::string& path) {
 }
 
 bool Save_notitie(Toepassing& app, const std::string& path) {
+    std::string& bewaren = app.data.notes_file_to_keep;
+    if (!bewaren.empty() && bewaren == path) {
+        std::error_code ec;
+        if (std::filesystem::exists(os_path(path), ec) || ec) {
+            Toon_foutmelding(app,
+                             "The notes file " + path +
+                                 " could not be read and no copy of it could be made, so it is not "
+                                 "replaced.",
+                             "#FF1-5");
+            return false;
+        }
+        bewaren.clear();  // moved away: nothing left to protect
+    }
     std::string fout;
     if (!Schrijf_recordbestand(path, Notitie_record_type(), tekst_record({app.data.Notities_tekst}), &fout)) {
         Toon_foutmelding(app, fout, "#FF1-5");
@@ -88,30 +102,65 @@ bool Save_notitie(Toepassing& app, const std::string& path) {
     return true;
 }
 
+std::error_code copy_to_new_file(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    std::filesystem::copy_file(os_path(from), os_path(to), ec);
+    return ec;
+}
+
 namespace {
 
-void Bewaar_kopie(const std::string& path) {
+// Copies path to the first free name of path + ".bad", ".bad2", ... The name of the
+// copy, or "" with *error when no complete copy could be made; an incomplete copy is
+// removed again.
+std::string Bewaar_kopie(const std::string& path, const FileCopy& copy, std::string* error) {
     namespace fs = std::filesystem;
+    std::error_code ec;
+    const auto size = fs::file_size(os_path(path), ec);
+    if (ec) {
+        *error = utf8_to_cp1252(ec.message());
+        return {};
+    }
     for (int n = 1; n < 1000; ++n) {
         const std::string kopie = path + ".bad" + (n == 1 ? std::string() : std::to_string(n));
-        std::error_code ec;
-        if (fs::exists(os_path(kopie), ec)) continue;
-        fs::copy_file(os_path(path), os_path(kopie), ec);
-        return;
+        if (fs::exists(os_path(kopie), ec) || ec) continue;
+        constexpr int kPogingen = 5;
+        for (int poging = 1; poging <= kPogingen; ++poging) {
+            ec = copy(path, kopie);
+            std::error_code size_ec;
+            if (!ec && fs::file_size(os_path(kopie), size_ec) == size && !size_ec) return kopie;
+            fs::remove(os_path(kopie), size_ec);
+            if (ec && ec != std::errc::interrupted) break;
+        }
+        *error = ec ? utf8_to_cp1252(ec.message()) : "The copy came out incomplete";
+        return {};
     }
+    *error = "No free name for a copy";
+    return {};
 }
 
 }  // namespace
 
-void Load_notitie(Toepassing& app, const std::string& path) {
+void Load_notitie(Toepassing& app, const std::string& path, const FileCopy& copy) {
     if (!Bestand_bestaat(path)) return;
     std::string fout;
     const auto record = Lees_recordbestand(path, Notitie_record_type(), &fout);
     if (!record) {
-        Bewaar_kopie(path);
+        std::string kopie_fout;
+        const std::string kopie = Bewaar_kopie(path, copy, &kopie_fout);
+        if (!kopie.empty()) {
+            if (app.data.notes_file_to_keep == path) app.data.notes_file_to_keep.clear();
+            fout = Regels({fout, "A copy of the file was kept as " + kopie + "."});
+        } else {
+            app.data.notes_file_to_keep = path;
+            fout = Regels({fout, "No copy of the file could be made (" + kopie_fout + ").",
+                           "The notes will not be saved over it until it can be read or has been "
+                           "moved away."});
+        }
         Toon_foutmelding(app, fout, "#FF1-6");
         return;
     }
+    if (app.data.notes_file_to_keep == path) app.data.notes_file_to_keep.clear();
     app.data.Notities_tekst = veld_tekst(*record, 0);
 }
 

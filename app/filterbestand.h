@@ -2,7 +2,9 @@
 
 // The bank filter files (".fil") and the notes file ("MyNotes.dat").
 
+#include <functional>
 #include <string>
+#include <system_error>
 
 #include "base/recordbestand.h"
 #include "toepassing.h"
@@ -20,13 +22,22 @@ bool Save_filter(Toepassing& app, const std::string& path);
 // callers stop instead of going on with the previous filter.
 bool Load_filter(Toepassing& app, const std::string& path);
 
-// Writes Notities_tekst to path. False after the error box (#FF1-5).
+// Writes Notities_tekst to path. False after the error box (#FF1-5). A notes file that
+// could not be read and not be copied aside (notes_file_to_keep) is never replaced.
 bool Save_notitie(Toepassing& app, const std::string& path);
+
+// Copies the file at from to the new file to: the error of the attempt, none when it
+// worked. A signal can break a copy off (std::errc::interrupted).
+using FileCopy = std::function<std::error_code(const std::string& from, const std::string& to)>;
+std::error_code copy_to_new_file(const std::string& from, const std::string& to);
 
 // Sets Notities_tekst from the file at path. A missing file changes nothing and shows
 // nothing. An unreadable file shows the error box (#FF1-6) and is first copied aside
 // (the first free name of path + ".bad", ".bad2", ...), so that the notes window's next
-// save cannot destroy what may still be recovered from it.
-void Load_notitie(Toepassing& app, const std::string& path);
+// save cannot destroy what may still be recovered from it; an interrupted copy is tried
+// again and a copy of the wrong size does not count. The box names the copy, or says
+// that none could be made: then path becomes notes_file_to_keep, which Save_notitie
+// will not overwrite until the file reads again or has gone.
+void Load_notitie(Toepassing& app, const std::string& path, const FileCopy& copy = copy_to_new_file);
 
 }  // namespace qz

@@ -11,11 +11,13 @@
 #include "app/qf_core_koppelingen.h"
 #include "app/sluitverzoek.h"
 #include "language/qf_instellingen_koppelingen.h"
+#include "platform/lettertype.h"
 #include "platform/qt_diensten.h"
 #include "platform/qt_tekst.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    qz::platform::use_program_font();
 
     qz::QF_Data data;
     qz::Taalteksten taal;

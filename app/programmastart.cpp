@@ -60,6 +60,8 @@ void MDIForm_Load(QF_Core& core, const std::vector<std::string>& arguments) {
         lees_gekozen_taal(core);
         Toon_eerste_start_melding(app);
         show_modal_window(core, Venster::QF_Properties, &core);
+        // Its association box showed the type unregistered: left so, start-up keeps it so.
+        keep_first_start_choice(app);
     }
     Set_standaard_instellingen(d);
     lees_gekozen_taal(core);

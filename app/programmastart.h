@@ -9,10 +9,12 @@
 //   8       the splash window, modal; start-up waits until it has closed itself
 //   9       the main window shown
 //   10      settings loaded (first run: defaults, language, the first-run message
-//           and the program settings dialog) and defaulted; the chosen language
-//           read and the main window's texts assigned
+//           and the program settings dialog, whose association box left clear is
+//           kept as the opt-out) and defaulted; the chosen language read and the
+//           main window's texts assigned
 //   11      screen-width warning, separator check, menu pictures, layout 1
-//   12      the data-file type registered when no program has it
+//   12      the data-file type registered when no program has it and the user has
+//           not opted out
 //   13      status bar, command state, no unsaved changes, recent-file menu
 //   14      the main window takes the focus
 //   15      the start wizard, modal, when there is no command-line file and the

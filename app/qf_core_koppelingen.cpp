@@ -148,7 +148,7 @@ void connect_qf_core(QF_Core& core) {
     core.connect_command(Command::mnu_torvane_website, [&core] {
         const std::string& adres = core.app().Tekst(1, 106);
         if (!is_web_address(adres)) return;
-        Class_openmet(core.app(), core.services().opener).OpenDialog(adres);
+        Class_openmet(core.app(), core.services()).OpenDialog(adres);
     });
 }
 

@@ -147,6 +147,10 @@ class QF_Data {
 
     // All notes of the notes window as one text.
     std::string Notities_tekst;
+    // A notes file that could not be read and could not be copied aside: the only
+    // readable form of those notes, which saving the notes must not replace ("" for
+    // none; filterbestand.h).
+    std::string notes_file_to_keep;
 
     std::array<int, static_cast<std::size_t>(Venster::Aantal)> Venster_open_vlag{};
     int& Vlag(Venster v) { return Venster_open_vlag.at(static_cast<std::size_t>(v)); }

@@ -125,6 +125,9 @@ void QF_FileSettings::build() {
     cmd_annuleer.move(4440, 5700, 1200, 420);
     cmd_opslaan.move(5760, 5700, 1260, 420);
 
+    set_default_button(cmd_opslaan);
+    set_cancel_button(cmd_annuleer);
+
     cmd_opslaan.on_click = [this] { cmd_opslaan_Click(); };
     cmd_annuleer.on_click = [this] { cmd_annuleer_Click(); };
     cmd_help.on_click = [this] { cmd_help_Click(); };

@@ -68,16 +68,21 @@ QF_popup::QF_popup(Toepassing& app, platform::ScreenFacts& screen, QWidget* owne
             loadpic_[n][i] = std::move(box);
         }
     }
-    loader.move(765, 2160, 2055, 300);
+    // The loading caption takes a second line, level with the step icons, when its text
+    // is longer than the space before them.
+    loader.move(765, 2085, 2100, 450);
+    loader.set_word_wrap(true);
     ProgressBar.move(720, 2640, 5565, 255);
     ProgressBar.set_min(0);
     ProgressBar.set_max(90);
     ProgressBar.set_value(0);
     ProgressBar.bar()->setTextVisible(false);
 
-    Pic_dankwoord.move(840, 1200, 5175, 1695);
+    // The thanks panel spans the width of the progress bar, so that its bold heading fits
+    // on one line.
+    Pic_dankwoord.move(720, 1200, 5565, 1695);
     Pic_dankwoord.set_back_color(0xF4F4F4);
-    lbl_1.move(120, 90, 4935, 300);
+    lbl_1.move(120, 90, 5325, 300);
     lbl_1.set_font("Arial", 8, true);
     for (int k = 0; k < 5; ++k) {
         lbl_naam[k] = std::make_unique<platform::Label>(Pic_dankwoord.widget());
@@ -86,8 +91,12 @@ QF_popup::QF_popup(Toepassing& app, platform::ScreenFacts& screen, QWidget* owne
     }
     lbl_2.move(880, 3600, 1200, 240);
     lbl_nfo_1.move(2085, 3600, 2400, 240);
-    lbl_5.move(880, 4560, 5400, 240);
-    lbl_6.move(880, 4800, 5400, 240);
+    // Where more information is found and the maker's address: each has room for two
+    // lines, the first in the free band under the version.
+    lbl_5.move(880, 3960, 5400, 480);
+    lbl_6.move(880, 4560, 5400, 480);
+    lbl_5.set_word_wrap(true);
+    lbl_6.set_word_wrap(true);
     cmd_annuleer.move(4920, 5160, 1300, 375);
 
     Timer1.set_interval(1300);
@@ -125,12 +134,17 @@ void QF_popup::Layout_popup() {
             Loadpic(n, 1).set_visible(false);
         }
         Pic_dankwoord.set_visible(true);
+        // Return and Escape close the About box as its Close button does.
+        set_default_button(cmd_annuleer);
+        set_cancel_button(cmd_annuleer);
         Toon_info();
     } else {
         Timer1.set_enabled(true);
         Timer2.set_enabled(true);
         setFixedSize(platform::to_pixels(kBreedte), platform::to_pixels(kHoogteSplash));
         Pic_dankwoord.set_visible(false);
+        // The Close button lies below the splash's edge; it takes no key there either.
+        cmd_annuleer.set_visible(false);
         for (int n = 1; n <= 5; ++n) Loadpic(n, 0).set_visible(false);
     }
 }

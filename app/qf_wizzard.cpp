@@ -59,7 +59,8 @@ void QF_Wizzard::bouw() {
     cmd_help.move(420, 4920, 1095, 375);
     cmd_annuleer.move(2925, 4920, 1300, 375);
     cmd_opslaan.move(4410, 4920, 1300, 375);
-    cmd_opslaan.set_default(true);
+    set_default_button(cmd_opslaan);
+    set_cancel_button(cmd_annuleer);
 
     cmd_opslaan.on_click = [this] { cmd_opslaan_Click(); };
     cmd_annuleer.on_click = [this] { cmd_annuleer_Click(); };

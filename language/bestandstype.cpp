@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "base/bestanden.h"
 #include "base/tekst.h"
+#include "programma_icoon.h"
 #include "programma_opties.h"
 #include "xdg.h"
 
@@ -18,7 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using xdg::ascii_lower;
-using xdg::read_text;
 using xdg::split_lines;
 using xdg::split_list;
 using xdg::trim;
@@ -62,18 +63,49 @@ std::string mimeapps_path(const XdgBaseFolders& x) {
     return x.config_home + "/mimeapps.list";
 }
 
-// The MIME type that the user's MIME packages give to "*.ext", or "".
-std::string mime_type_for_extension(const XdgBaseFolders& x, const std::string& ext) {
+// The whole file; "" when nothing is there; nullopt with *error when something is
+// there that cannot be read.
+std::optional<std::string> read_if_present(const std::string& path, std::string* error) {
     std::error_code ec;
+    const fs::file_status st = fs::status(os_path(path), ec);
+    if (st.type() == fs::file_type::not_found) return std::string();
+    if (ec) {
+        *error = path + ": " + utf8_to_cp1252(ec.message());
+        return std::nullopt;
+    }
+    if (st.type() != fs::file_type::regular) {
+        *error = "Not a file: " + path;
+        return std::nullopt;
+    }
+    return read_whole_file(path, error);
+}
+
+// The MIME type that the user's MIME packages give to "*.ext": "" when none does,
+// nullopt with *error when the packages cannot be read.
+std::optional<std::string> mime_type_for_extension(const XdgBaseFolders& x, const std::string& ext,
+                                                   std::string* error) {
+    const std::string folder = packages_folder(x);
+    std::error_code ec;
+    const fs::file_status st = fs::status(os_path(folder), ec);
+    if (st.type() == fs::file_type::not_found) return std::string();
     std::vector<fs::path> files;
-    for (fs::directory_iterator it(os_path(packages_folder(x)), ec), end; !ec && it != end;
-         it.increment(ec)) {
-        if (it->path().extension() == ".xml") files.push_back(it->path());
+    if (!ec && st.type() == fs::file_type::directory) {
+        for (fs::directory_iterator it(os_path(folder), ec), end; !ec && it != end; it.increment(ec)) {
+            if (it->path().extension() == ".xml") files.push_back(it->path());
+        }
+    } else if (!ec) {
+        ec = std::make_error_code(std::errc::not_a_directory);
+    }
+    if (ec) {
+        *error = folder + ": " + utf8_to_cp1252(ec.message());
+        return std::nullopt;
     }
     std::sort(files.begin(), files.end());
     const std::string pattern = "pattern=\"*." + ascii_lower(ext) + "\"";
     for (const fs::path& f : files) {
-        const std::string xml = ascii_lower(read_text(from_os_path(f)));
+        const auto text = read_if_present(from_os_path(f), error);
+        if (!text) return std::nullopt;
+        const std::string xml = ascii_lower(*text);
         std::size_t pos = 0;
         while ((pos = xml.find("<mime-type", pos)) != std::string::npos) {
             const std::size_t end = xml.find("</mime-type>", pos);
@@ -87,14 +119,46 @@ std::string mime_type_for_extension(const XdgBaseFolders& x, const std::string& 
             pos = block_end;
         }
     }
-    return {};
+    return std::string();
 }
 
-// The desktop entries listed for type in [Default Applications] of mimeapps.list.
-std::vector<std::string> default_apps(const XdgBaseFolders& x, const std::string& type) {
-    for (const auto& [key, value] : xdg::section_entries(read_text(mimeapps_path(x)), "Default Applications"))
+// The desktop entries listed for type in [Default Applications] of mimeapps.list, or
+// nullopt with *error when the file cannot be read.
+std::optional<std::vector<std::string>> default_apps(const XdgBaseFolders& x, const std::string& type,
+                                                     std::string* error) {
+    const auto text = read_if_present(mimeapps_path(x), error);
+    if (!text) return std::nullopt;
+    for (const auto& [key, value] : xdg::section_entries(*text, "Default Applications"))
         if (key == type) return split_list(value);
-    return {};
+    return std::vector<std::string>();
+}
+
+// The program id of "*.ext" as Lees_bestandstype gives it, or nullopt with *error when
+// the desktop's files cannot be read.
+std::optional<std::string> read_file_type(const std::string& ext, std::string* error) {
+    try {
+        if (!is_plain_name(ext)) return std::string();
+        const XdgBaseFolders x = xdg_folders();
+        const auto type = mime_type_for_extension(x, ext, error);
+        if (!type || type->empty()) return type;
+        const auto apps = default_apps(x, *type, error);
+        if (!apps) return std::nullopt;
+        if (apps->empty()) return std::string();
+        std::string id = apps->front();
+        if (id.size() > 8 && id.ends_with(".desktop")) id.resize(id.size() - 8);
+        return id;
+    } catch (const std::exception& e) {
+        *error = e.what();
+        return std::nullopt;
+    }
+}
+
+// read_file_type, with the error box (#FF16-3) when it fails.
+std::optional<std::string> lees(Toepassing& app, const std::string& ext) {
+    std::string error;
+    auto id = read_file_type(ext, &error);
+    if (!id) Toon_foutmelding(app, error, "#FF16-3");
+    return id;
 }
 
 // Rewrites the type's line of [Default Applications]: with desktop_id first when
@@ -103,7 +167,10 @@ std::vector<std::string> default_apps(const XdgBaseFolders& x, const std::string
 bool edit_default(const XdgBaseFolders& x, const std::string& type, const std::string& desktop_id,
                   bool make_default) {
     const std::string path = mimeapps_path(x);
-    std::vector<std::string> lines = split_lines(read_text(path));
+    std::string error;
+    const auto text = read_if_present(path, &error);
+    if (!text) return false;  // never write over the user's other defaults
+    std::vector<std::string> lines = split_lines(*text);
     auto line_for = [&](const std::vector<std::string>& apps) {
         std::string l = type + "=";
         for (const std::string& a : apps) l += a + ";";
@@ -275,20 +342,12 @@ XdgBaseFolders xdg_folders() {
     return {xdg::data_home(), xdg::config_home()};
 }
 
-std::string Lees_bestandstype(const std::string& ext) {
-    try {
-        if (!is_plain_name(ext)) return {};
-        const XdgBaseFolders x = xdg_folders();
-        const std::string type = mime_type_for_extension(x, ext);
-        if (type.empty()) return {};
-        const std::vector<std::string> apps = default_apps(x, type);
-        if (apps.empty()) return {};
-        std::string id = apps.front();
-        if (id.size() > 8 && id.ends_with(".desktop")) id.resize(id.size() - 8);
-        return id;
-    } catch (const std::exception&) {
-        return {};
-    }
+std::string program_icon_path() {
+    return xdg_folders().data_home + "/icons/hicolor/scalable/apps/" + kProgID + ".svg";
+}
+
+std::string Lees_bestandstype(Toepassing& app, const std::string& ext) {
+    return lees(app, ext).value_or(std::string());
 }
 
 bool Maak_associatie(Toepassing& app, platform::ProgramLauncher& launcher, const std::string& ext,
@@ -320,10 +379,13 @@ bool Registreer_bestandstype(Toepassing& app, platform::ProgramLauncher& launche
     try {
         const std::string progid = kProgID;
         if (app.taal.Tekst(19, 3).empty()) app.taal.Slot(19, 3) = "Quillory Zoderuv file";
-        const std::string icon = app.data.Programma_map + "QuilloryZozadiz.png";
+        // The desktop entry shows our own icon, installed beside the user's other icons;
+        // without it the entry goes without an icon rather than naming a missing file.
+        std::string icon = program_icon_path();
+        if (!write_text(icon, kProgramIconSvg)) icon.clear();
         std::string folder = app.data.Programma_map;
         Maak_associatie(app, launcher, "qfn", folder, progid, app.taal.Tekst(19, 3), icon);
-        return Lees_bestandstype("qfn") == progid;
+        return lees(app, "qfn") == progid;
     } catch (const std::exception& e) {
         Toon_foutmelding(app, e.what(), "#FF16-0");
         return false;
@@ -332,17 +394,20 @@ bool Registreer_bestandstype(Toepassing& app, platform::ProgramLauncher& launche
 
 bool Verwijder_bestandstype(Toepassing& app, platform::ProgramLauncher& launcher, const std::string& ext) {
     try {
-        const std::string progid = Lees_bestandstype(ext);
-        if (progid == kProgID) {
+        const auto progid = lees(app, ext);
+        if (!progid) return false;
+        if (*progid == kProgID) {
             const XdgBaseFolders x = xdg_folders();
-            const std::string type = mime_type_name(progid);
-            edit_default(x, type, progid + ".desktop", false);
+            const std::string type = mime_type_name(*progid);
+            edit_default(x, type, *progid + ".desktop", false);
             std::error_code ec;
-            fs::remove(os_path(packages_folder(x) + "/" + progid + ".xml"), ec);
-            fs::remove(os_path(applications_folder(x) + "/" + progid + ".desktop"), ec);
+            fs::remove(os_path(packages_folder(x) + "/" + *progid + ".xml"), ec);
+            fs::remove(os_path(applications_folder(x) + "/" + *progid + ".desktop"), ec);
+            fs::remove(os_path(program_icon_path()), ec);
             refresh_caches(launcher, x);
         }
-        return Lees_bestandstype(ext).empty();
+        const auto after = lees(app, ext);
+        return after && after->empty();
     } catch (const std::exception& e) {
         Toon_foutmelding(app, e.what(), "#FF16-2");
         return false;
@@ -354,20 +419,31 @@ bool file_type_opted_out(const QF_Data& data) {
 }
 
 void register_file_type_at_startup(Toepassing& app, platform::ProgramLauncher& launcher) {
-    if (Lees_bestandstype("qfn").empty() && !file_type_opted_out(app.data))
-        Registreer_bestandstype(app, launcher);
+    if (file_type_opted_out(app.data)) return;
+    // A type that cannot be read is left alone: its box has said why.
+    if (lees(app, "qfn") == std::string()) Registreer_bestandstype(app, launcher);
+}
+
+void keep_first_start_choice(Toepassing& app) {
+    if (lees(app, "qfn") == std::string())
+        write_option(options_path(app.data), kOptionRegisterFileType, "0", nullptr);
 }
 
 bool set_file_type_association(Toepassing& app, platform::ProgramLauncher& launcher, bool associate) {
     const std::string path = options_path(app.data);
     if (associate) {
         if (file_type_opted_out(app.data)) write_option(path, kOptionRegisterFileType, "", nullptr);
-        if (Lees_bestandstype("qfn").empty()) Registreer_bestandstype(app, launcher);
+        const auto id = lees(app, "qfn");
+        if (!id) return false;
+        if (!id->empty()) return true;
+        Registreer_bestandstype(app, launcher);
     } else {
         write_option(path, kOptionRegisterFileType, "0", nullptr);
         Verwijder_bestandstype(app, launcher, "qfn");
     }
-    return !Lees_bestandstype("qfn").empty();
+    // A failed reading has shown its box on the way here.
+    std::string error;
+    return !read_file_type("qfn", &error).value_or(std::string()).empty();
 }
 
 }  // namespace qz

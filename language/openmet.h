@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/toepassing.h"
+#include "platform/diensten.h"
 #include "platform/open_with.h"
 #include "platform/openen.h"
 
@@ -17,6 +18,10 @@ namespace qz {
 
 class Class_openmet {
   public:
+    // With the services of the running program: the desktop's opener and its chooser.
+    Class_openmet(Toepassing& app, const platform::Services& services)
+        : Class_openmet(app, services.opener, &services.chooser) {}
+    // chooser: nullptr where the desktop offers none, so that the user is told.
     Class_openmet(Toepassing& app, platform::DocumentOpener& opener,
                   platform::ProgramChooser* chooser = nullptr)
         : app_(app), opener_(opener), chooser_(chooser) {}

@@ -196,6 +196,9 @@ void QF_Properties::bouw() {
     cmd_annuleer.move(4440, 6060, 1260, 420);
     cmd_opslaan.move(5820, 6060, 1260, 420);
 
+    set_default_button(cmd_opslaan);
+    set_cancel_button(cmd_annuleer);
+
     cmd_opslaan.on_click = [this] { cmd_opslaan_Click(); };
     cmd_annuleer.on_click = [this] { cmd_annuleer_Click(); };
     cmd_help.on_click = [this] { cmd_help_Click(); };
@@ -261,7 +264,7 @@ void QF_Properties::on_load() {
         if (Lees_als_getal(s[Instelling_help], help) && (help == 0 || help == 1))
             chk_help.set_value(help == 1);
 
-        chk_ass.set_value(Lees_bestandstype("qfn").empty() ? 0 : 1);
+        chk_ass.set_value(Lees_bestandstype(app_, "qfn").empty() ? 0 : 1);
     });
 }
 
@@ -382,7 +385,8 @@ void QF_Properties::chk_ass_Click() {
             Toon_foutmelding(app_, "The file type \".qfn\" could not be registered.", "#F6-3");
         else
             Toon_foutmelding(
-                app_, "The file type \".qfn\" is still registered with " + Lees_bestandstype("qfn") + ".",
+                app_,
+                "The file type \".qfn\" is still registered with " + Lees_bestandstype(app_, "qfn") + ".",
                 "#F6-3");
     });
 }

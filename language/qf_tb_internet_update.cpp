@@ -67,7 +67,10 @@ QF_tb_internet_update::QF_tb_internet_update(QF_Core& core, platform::HttpClient
     lbl_2.move(840, 240, 810, 195);
     lbl_versie.move(1680, 240, 2775, 195);
     lbl_1.move(840, 525, 810, 195);
-    lbl_status.move(1680, 525, 2775, 195);
+    // A longer step takes a second line.
+    lbl_status.move(1680, 525, 2775, 390);
+    lbl_status.set_word_wrap(true);
+    lbl_status.label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (platform::Label* l : {&lbl_1, &lbl_2}) {
         QFont f = l->widget()->font();
         f.setBold(true);

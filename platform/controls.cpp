@@ -37,6 +37,7 @@
 #include <QTreeWidget>
 #include <stdexcept>
 
+#include "platform/form.h"
 #include "platform/qt_tekst.h"
 
 namespace qz::platform {
@@ -134,6 +135,14 @@ class TextBox::KeyFilter : public QObject {
         if (event->type() != QEvent::KeyPress || !box_.on_key_press)
             return QObject::eventFilter(watched, event);
         auto* key = static_cast<QKeyEvent*>(event);
+        // Return and Escape of a dialog press its buttons and never reach the box; a
+        // multi-line box keeps Return for its new lines.
+        const bool is_return = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if ((key->key() == Qt::Key_Escape || (is_return && box_.line_)) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            const Form* form = form_of(box_.widget());
+            if (form && form->takes_dialog_key(key->key())) return false;
+        }
         int code = 0;
         if (key->matches(QKeySequence::Paste)) {
             code = 22;
@@ -945,9 +954,16 @@ MenuItem::~MenuItem() {
 }
 
 std::string MenuItem::caption() const {
+    if (kind_ == Kind::Separator) return separator_caption_;
     return from_qt(action_->text());
 }
 void MenuItem::set_caption(std::string_view text) {
+    // A separator shows its line only: the text of a separator action would be drawn
+    // beside the line.
+    if (kind_ == Kind::Separator) {
+        separator_caption_ = std::string(text);
+        return;
+    }
     // An "&" marks the access key that follows it ("&&" is a plain "&").
     const QString t = to_qt(text);
     action_->setText(t);

@@ -461,7 +461,8 @@ class MenuItem {
     Kind kind() const { return kind_; }
     // The caption as set, "&" markers included.
     std::string caption() const;
-    // An "&" marks the access key that follows it ("&&" shows a plain "&").
+    // An "&" marks the access key that follows it ("&&" shows a plain "&"). A separator
+    // keeps its caption ("-") but shows only its line.
     void set_caption(std::string_view text);
     bool enabled() const;
     void set_enabled(bool on);
@@ -487,6 +488,7 @@ class MenuItem {
   private:
     std::string name_;
     Kind kind_;
+    std::string separator_caption_;
     QPointer<QAction> action_;
     QPointer<QMenu> menu_;
     QMetaObject::Connection connection_;

@@ -26,7 +26,9 @@ class FileDialogs {
   public:
     virtual ~FileDialogs() = default;
     virtual std::optional<std::string> open_file(const FileDialogRequest& request) = 0;
-    // The dialog asks before it overwrites an existing file.
+    // The name to save under: a name typed without an extension gets the extension of
+    // the filter ("Books" -> "Books.qfn" under "*.qfn"; "*.*" adds none), and the dialog
+    // asks before it gives the name of an existing file.
     virtual std::optional<std::string> save_file(const FileDialogRequest& request) = 0;
 };
 
@@ -86,6 +88,7 @@ class Help {
 }  // namespace qz::platform
 
 #include "platform/berichten.h"
+#include "platform/open_with.h"
 #include "platform/openen.h"
 #include "platform/programma.h"
 
@@ -102,6 +105,8 @@ struct Services {
     Help& help;
     DocumentOpener& opener;
     ProgramLauncher& launcher;
+    // The desktop's dialog for choosing a program, for a document none opens.
+    ProgramChooser& chooser;
 };
 
 }  // namespace qz::platform

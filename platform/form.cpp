@@ -1,11 +1,15 @@
 #include "platform/form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
 
+#include "platform/controls.h"
 #include "platform/qt_tekst.h"
 
 namespace qz::platform {
@@ -144,6 +148,63 @@ void Form::hideEvent(QHideEvent* event) {
     // A modal window that is hidden ends its modal showing, as an unload does.
     if (!isVisible() && modal_loop_ && !unloading_) end_modal();
     QWidget::hideEvent(event);
+}
+
+Form* form_of(QWidget* widget) {
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        if (auto* f = dynamic_cast<Form*>(w)) return f;
+    return nullptr;
+}
+
+void Form::set_default_button(CommandButton& button) {
+    if (default_button_) default_button_->setDefault(false);
+    default_button_ = button.button();
+    default_button_->setDefault(true);
+}
+
+void Form::set_cancel_button(CommandButton& button) {
+    cancel_button_ = button.button();
+}
+
+QPushButton* Form::default_button() const {
+    if (default_button_) return default_button_;
+    for (QPushButton* b : findChildren<QPushButton*>())
+        if (b->isDefault()) return b;
+    return nullptr;
+}
+
+bool Form::has_close_box() const {
+    const Qt::WindowFlags f = frame_widget()->windowFlags();
+    if (f.testFlag(Qt::FramelessWindowHint)) return false;
+    return !f.testFlag(Qt::CustomizeWindowHint) || f.testFlag(Qt::WindowCloseButtonHint);
+}
+
+bool Form::takes_dialog_key(int qt_key) const {
+    if (!modal_ || !loaded_) return false;
+    if (qt_key == Qt::Key_Escape) return true;
+    return (qt_key == Qt::Key_Return || qt_key == Qt::Key_Enter) && default_button();
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    const auto mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (mods != Qt::NoModifier || !takes_dialog_key(event->key())) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // A button that cannot be seen or used is not pressed.
+    auto usable = [this](QPushButton* b) { return b && b->isEnabled() && b->isVisibleTo(this); };
+    if (event->key() == Qt::Key_Escape) {
+        if (cancel_button_) {
+            if (usable(cancel_button_)) cancel_button_->click();
+        } else if (has_close_box()) {
+            frame_widget()->close();
+        }
+        return;
+    }
+    auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    QPushButton* b = focused && form_of(focused) == this && usable(focused) ? focused : default_button();
+    if (usable(b)) b->click();
 }
 
 std::string Form::caption() const {

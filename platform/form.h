@@ -17,9 +17,13 @@
 #include <string_view>
 
 class QEventLoop;
+class QKeyEvent;
 class QMdiArea;
+class QPushButton;
 
 namespace qz::platform {
+
+class CommandButton;
 
 class Form : public QWidget {
   public:
@@ -61,6 +65,17 @@ class Form : public QWidget {
     void set_height(int twips);
     void move_to(int left, int top, int width, int height);
 
+    // The keys of a dialog, while the window is shown modal: Return (or Enter) presses
+    // the button that has the focus, else the default button; Escape presses the cancel
+    // button or, where the window has none, does what its close box does (nothing for a
+    // window without one). The default button is the one named here, else the one
+    // marked with CommandButton::set_default; naming it also draws it as the default.
+    void set_default_button(CommandButton& button);
+    void set_cancel_button(CommandButton& button);
+    // True when the window itself takes this key (Qt::Key_Return, Key_Enter or
+    // Key_Escape) now, so that a text box leaves it to the window.
+    bool takes_dialog_key(int qt_key) const;
+
     // The frame around the window while it is a tool window.
     QMdiSubWindow* sub_window() const { return sub_window_; }
     // The widget whose geometry is the window's outer frame.
@@ -76,8 +91,11 @@ class Form : public QWidget {
 
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    QPushButton* default_button() const;
+    bool has_close_box() const;
     void end_modal();
     void apply_frame(const QRect& frame);
     std::optional<QRect> requested_;
@@ -88,7 +106,12 @@ class Form : public QWidget {
     bool hidden_while_modal_ = false;
     QEventLoop* modal_loop_ = nullptr;
     QPointer<QMdiSubWindow> sub_window_;
+    QPointer<QPushButton> default_button_;
+    QPointer<QPushButton> cancel_button_;
 };
+
+// The window a widget belongs to, or null.
+Form* form_of(QWidget* widget);
 
 // What a test does with a modal window instead of a modal loop. When the driver
 // returns and the window is still loaded, it is unloaded, unless it was hidden with

@@ -14,6 +14,7 @@
 #include <QThread>
 #include <QUrl>
 
+#include "platform/bestandsnamen.h"
 #include "platform/qt_tekst.h"
 
 namespace qz::platform {
@@ -72,9 +73,28 @@ std::optional<std::string> QtFileDialogs::open_file(const FileDialogRequest& r) 
 }
 
 std::optional<std::string> QtFileDialogs::save_file(const FileDialogRequest& r) {
-    const QString path = QFileDialog::getSaveFileName(owner_, to_qt(r.title), start_path(r), filter_text(r));
-    if (path.isEmpty()) return std::nullopt;
-    return from_qt(path);
+    QString start = start_path(r);
+    for (;;) {
+        QFileDialog dialog(owner_, to_qt(r.title), start, filter_text(r));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        // The question about replacing a file is asked below, about the name as it will
+        // be written, extension included.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        const std::string name = with_extension(from_qt(dialog.selectedFiles().constFirst()),
+                                                filter_extension(from_qt(dialog.selectedNameFilter())));
+        const QFileInfo target(to_qt(name));
+        if (!target.exists()) return name;
+        const QString question =
+            QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                .arg(target.fileName());
+        if (QMessageBox::warning(owner_, dialog.windowTitle(), question, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes)
+            return name;
+        // No: the dialog comes back with the name, to choose another.
+        start = target.absoluteFilePath();
+    }
 }
 
 std::string XdgFolders::application_data() {
@@ -100,14 +120,32 @@ int QtScreenFacts::height_pixels() {
     return s ? s->geometry().height() : 0;
 }
 
-DateOrder QtLocaleFacts::long_date_order() {
-    const QString f = QLocale::system().dateFormat(QLocale::LongFormat);
-    const auto d = f.indexOf(QLatin1Char('d'));
-    const auto m = f.indexOf(QLatin1Char('M'));
-    const auto y = f.indexOf(QLatin1Char('y'));
+DateOrder long_date_order_of(const QLocale& locale) {
+    // The first field of each kind, read by pattern letters: quoted text is skipped,
+    // and "ddd" or "dddd" is the weekday's name, not the day.
+    const QString f = locale.dateFormat(QLocale::LongFormat);
+    qsizetype d = -1, m = -1, y = -1;
+    for (qsizetype i = 0; i < f.size();) {
+        const QChar c = f[i];
+        if (c == QLatin1Char('\'')) {
+            const qsizetype end = f.indexOf(QLatin1Char('\''), i + 1);
+            i = end < 0 ? f.size() : end + 1;
+            continue;
+        }
+        qsizetype n = 1;
+        while (i + n < f.size() && f[i + n] == c) ++n;
+        if (c == QLatin1Char('d') && n <= 2 && d < 0) d = i;
+        if (c == QLatin1Char('M') && m < 0) m = i;
+        if (c == QLatin1Char('y') && y < 0) y = i;
+        i += n;
+    }
     if (y >= 0 && (m < 0 || y < m) && (d < 0 || y < d)) return DateOrder::YearMonthDay;
     if (m >= 0 && d >= 0 && m < d) return DateOrder::MonthDayYear;
     return DateOrder::DayMonthYear;
+}
+
+DateOrder QtLocaleFacts::long_date_order() {
+    return long_date_order_of(QLocale::system());
 }
 
 char QtLocaleFacts::decimal_separator() {

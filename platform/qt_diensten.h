@@ -2,11 +2,13 @@
 
 // The real services, on Qt and the XDG conventions.
 
+#include <QLocale>
 #include <QPointer>
 #include <QWidget>
 
 #include "platform/berichten.h"
 #include "platform/diensten.h"
+#include "platform/open_with_portal.h"
 
 namespace qz::platform {
 
@@ -21,7 +23,9 @@ class QtMessageBoxes : public MessageBoxes {
     QPointer<QWidget> owner_;
 };
 
-// The common dialogs. The filter shows as "description (*.ext)"; no extension is added.
+// The common dialogs. The filter shows as "description (*.ext)". A save dialog adds the
+// filter's extension to a name typed without one and asks before it replaces a file,
+// about the name with the extension.
 class QtFileDialogs : public FileDialogs {
   public:
     explicit QtFileDialogs(QWidget* owner = nullptr) : owner_(owner) {}
@@ -45,6 +49,9 @@ class QtScreenFacts : public ScreenFacts {
     int width_pixels() override;
     int height_pixels() override;
 };
+
+// The order of day, month and year in the locale's long date.
+DateOrder long_date_order_of(const QLocale& locale);
 
 class QtLocaleFacts : public LocaleFacts {
   public:
@@ -87,8 +94,10 @@ struct QtServices {
     SystemClock clock;
     HtmlHelp help;
     QtDocumentOpener opener;
+    PortalProgramChooser chooser;
     Services services() {
-        return {messages, file_dialogs, folders, screen, locale, clock, help, opener, system_launcher()};
+        return {messages, file_dialogs, folders,           screen, locale, clock,
+                help,     opener,       system_launcher(), chooser};
     }
     // Message boxes and dialogs are owned by this window.
     void set_owner(QWidget* owner) {

@@ -86,6 +86,7 @@ class TestHelp : public Help {
 }  // namespace qz::platform
 
 #include "platform/test_berichten.h"
+#include "platform/test_open_with.h"
 #include "platform/test_openen.h"
 #include "platform/test_programma.h"
 
@@ -102,8 +103,9 @@ struct TestServices {
     TestHelp help;
     TestOpener opener;
     TestLauncher launcher;
+    TestChooser chooser;
     Services services() {
-        return {messages, file_dialogs, folders, screen, locale, clock, help, opener, launcher};
+        return {messages, file_dialogs, folders, screen, locale, clock, help, opener, launcher, chooser};
     }
 };
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
 #include "support/app_fixture.h"
 
 namespace qz {
@@ -85,6 +89,105 @@ TEST_F(Files, UnreadableNotesAreCopiedAsideBeforeAnythingOverwritesThem) {
     EXPECT_EQ(test::lees_bytes(pad + ".bad"), kapot);
     Load_notitie(app, pad);
     EXPECT_EQ(test::lees_bytes(pad + ".bad2"), kapot);
+    EXPECT_NE(berichten.boxes[1].text.find("A copy of the file was kept as " + pad + ".bad2."),
+              std::string::npos);
+    EXPECT_TRUE(data.notes_file_to_keep.empty());
+}
+
+// Copies that go wrong the way a real one can: broken off by a signal after creating
+// an empty file, or cut short without an error.
+struct NotesCopy : Files {
+    NotesCopy() {
+        test::schrijf_bytes(pad, kapot);
+        data.Notities_tekst = "typed since";
+    }
+    FileCopy breekt_af(int keer) {
+        return [this, keer](const std::string& from, const std::string& to) mutable {
+            ++pogingen;
+            if (keer-- > 0) {
+                test::schrijf_bytes(to, "");
+                return std::make_error_code(std::errc::interrupted);
+            }
+            return copy_to_new_file(from, to);
+        };
+    }
+    FileCopy te_kort() {
+        return [this](const std::string& from, const std::string& to) {
+            ++pogingen;
+            test::schrijf_bytes(to, test::lees_bytes(from).substr(0, 3));
+            return std::error_code();
+        };
+    }
+    bool box_met(const std::string& stuk) const {
+        return !berichten.boxes.empty() && berichten.boxes.back().text.find(stuk) != std::string::npos;
+    }
+
+    const std::string pad = map.pad("MyNotes.dat");
+    const std::string kapot{"\x01\0\0\0\x10\0half", 10};
+    int pogingen = 0;
+};
+
+TEST_F(NotesCopy, AnInterruptedCopyIsTriedAgain) {
+    Load_notitie(app, pad, breekt_af(2));
+    EXPECT_EQ(pogingen, 3);
+    EXPECT_EQ(test::lees_bytes(pad + ".bad"), kapot);
+    EXPECT_TRUE(box_met("A copy of the file was kept as " + pad + ".bad."));
+    EXPECT_TRUE(data.notes_file_to_keep.empty());
+    EXPECT_TRUE(Save_notitie(app, pad));
+}
+
+TEST_F(NotesCopy, WithoutAGoodCopyTheUserIsToldAndTheFileIsNeverSavedOver) {
+    struct Geval {
+        const char* naam;
+        FileCopy copy;
+        const char* reden;
+    };
+    for (Geval& g : std::vector<Geval>{
+             {"always interrupted", breekt_af(1000), "Interrupted system call"},
+             {"cut short", te_kort(), "The copy came out incomplete"},
+             {"refused",
+              [](const std::string&, const std::string&) {
+                  return std::make_error_code(std::errc::no_space_on_device);
+              },
+              "No space left on device"},
+         }) {
+        SCOPED_TRACE(g.naam);
+        berichten.boxes.clear();
+        data.notes_file_to_keep.clear();
+        Load_notitie(app, pad, g.copy);
+        EXPECT_FALSE(std::filesystem::exists(pad + ".bad"));  // no empty or partial copy left
+        ASSERT_EQ(berichten.boxes.size(), 1u);
+        EXPECT_TRUE(box_met("Torvane CODE:#FF1-6"));
+        EXPECT_TRUE(box_met(std::string("No copy of the file could be made (") + g.reden + ")."));
+        EXPECT_TRUE(box_met("The notes will not be saved over it"));
+        EXPECT_EQ(data.notes_file_to_keep, pad);
+
+        // The notes window saves after every change: each save is refused and says so.
+        EXPECT_FALSE(Save_notitie(app, pad));
+        EXPECT_FALSE(Save_notitie(app, pad));
+        EXPECT_EQ(test::lees_bytes(pad), kapot);
+        EXPECT_TRUE(box_met("Torvane CODE:#FF1-5"));
+        EXPECT_TRUE(box_met("could not be read and no copy of it could be made"));
+        // Another notes file is saved as always.
+        EXPECT_TRUE(Save_notitie(app, map.pad("Other.dat")));
+    }
+    EXPECT_GE(pogingen, 2);
+
+    // A later load that copies it lifts the guard.
+    Load_notitie(app, pad);
+    EXPECT_EQ(test::lees_bytes(pad + ".bad"), kapot);
+    EXPECT_TRUE(data.notes_file_to_keep.empty());
+    EXPECT_TRUE(Save_notitie(app, pad));
+}
+
+TEST_F(NotesCopy, AGuardedFileThatWasMovedAwayNoLongerBlocksSaving) {
+    Load_notitie(app, pad, breekt_af(1000));
+    ASSERT_EQ(data.notes_file_to_keep, pad);
+    std::filesystem::rename(pad, map.pad("safe.dat"));
+    EXPECT_TRUE(Save_notitie(app, pad));
+    EXPECT_TRUE(data.notes_file_to_keep.empty());
+    Load_notitie(app, pad);
+    EXPECT_EQ(data.Notities_tekst, "typed since");
 }
 
 }  // namespace

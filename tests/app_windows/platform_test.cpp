@@ -3,21 +3,27 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
+#include <functional>
 
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/qt_diensten.h"
 #include "platform/qt_tekst.h"
 #include "qt_app.h"
+#include "support/temp_map.h"
 
 namespace qz::platform {
 namespace {
@@ -185,6 +191,19 @@ TEST_F(PlatformTest, MenuItemsAreFoundByNameAndKeepTheirShortcut) {
     EXPECT_EQ(runs, 1);
 }
 
+TEST_F(PlatformTest, MenuSeparatorShowsItsLineOnly) {
+    QMenuBar* qbar = new QMenuBar(&parent);
+    MenuBar bar(qbar);
+    MenuItem& file = bar.add(nullptr, "mnu_bestand", MenuItem::Kind::Submenu);
+    MenuItem& line = bar.add(&file, "mnu_bar_1", MenuItem::Kind::Separator);
+    line.set_caption("-");
+    EXPECT_EQ(line.caption(), "-");
+    EXPECT_TRUE(line.action()->isSeparator());
+    // The style draws a separator's text beside its line.
+    EXPECT_TRUE(line.action()->text().isEmpty());
+    EXPECT_TRUE(line.action()->iconText().isEmpty());
+}
+
 // A window that logs its handlers; it may refuse to close.
 class LogForm : public Form {
   public:
@@ -275,6 +294,140 @@ TEST_F(PlatformTest, ModalLoopEndsWhenTheWindowUnloads) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A dialog with a text box, a multi-line box and three buttons: what each key pressed.
+class KeyForm : public LogForm {
+  public:
+    explicit KeyForm(std::vector<std::string>& log) : LogForm(log) {
+        for (auto [b, name] : {std::pair{&ok, "ok"}, {&cancel, "cancel"}, {&other, "other"}}) {
+            b->set_caption(name);
+            b->on_click = [&log, name = std::string(name)] { log.push_back(name); };
+        }
+        box.on_key_press = [&log](int& key) { log.push_back("key " + std::to_string(key)); };
+    }
+    TextBox box{this};
+    TextBox lines{this, true};
+    CommandButton ok{this};
+    CommandButton cancel{this};
+    CommandButton other{this};
+};
+
+TEST_F(PlatformTest, ReturnAndEscapePressTheDialogsButtons) {
+    struct Case {
+        const char* name;
+        std::function<void(KeyForm&)> setup;
+        Qt::Key key;
+        bool in_lines;  // pressed in the multi-line box instead of the text box
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"Return presses the default button",
+         [](KeyForm& f) { f.set_default_button(f.ok); },
+         Qt::Key_Return,
+         false,
+         {"load", "ok"}},
+        {"keypad Enter too",
+         [](KeyForm& f) { f.set_default_button(f.ok); },
+         Qt::Key_Enter,
+         false,
+         {"load", "ok"}},
+        {"a button marked default is the default",
+         [](KeyForm& f) { f.ok.set_default(true); },
+         Qt::Key_Return,
+         false,
+         {"load", "ok"}},
+        {"without a default button Return stays the box's key",
+         nullptr,
+         Qt::Key_Return,
+         false,
+         {"load", "key 13"}},
+        {"a multi-line box keeps Return for its lines",
+         [](KeyForm& f) { f.set_default_button(f.ok); },
+         Qt::Key_Return,
+         true,
+         {"load"}},
+        {"a disabled default button is not pressed",
+         [](KeyForm& f) {
+             f.set_default_button(f.ok);
+             f.ok.set_enabled(false);
+         },
+         Qt::Key_Return,
+         false,
+         {"load"}},
+        {"Escape presses the cancel button",
+         [](KeyForm& f) { f.set_cancel_button(f.cancel); },
+         Qt::Key_Escape,
+         false,
+         {"load", "cancel"}},
+        {"from a multi-line box too",
+         [](KeyForm& f) { f.set_cancel_button(f.cancel); },
+         Qt::Key_Escape,
+         true,
+         {"load", "cancel"}},
+        {"without a cancel button Escape is the close box",
+         nullptr,
+         Qt::Key_Escape,
+         false,
+         {"load", "query", "unload"}},
+        {"which the window may refuse",
+         [](KeyForm& f) { f.refuse = true; },
+         Qt::Key_Escape,
+         false,
+         {"load", "query"}},
+        {"a window without a close box ignores Escape",
+         [](KeyForm& f) { f.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint); },
+         Qt::Key_Escape,
+         false,
+         {"load"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> log;
+        set_modal_driver([&](Form& form) {
+            auto& f = dynamic_cast<KeyForm&>(form);
+            if (c.setup) c.setup(f);
+            QTest::keyClick(c.in_lines ? static_cast<QWidget*>(f.lines.text_edit()) : f.box.line_edit(),
+                            c.key);
+            f.refuse = false;
+            // What the user saw before the driver closes the window.
+            log.push_back("end");
+        });
+        auto* f = new KeyForm(log);
+        f->show_modal(&parent);
+        set_modal_driver(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        std::vector<std::string> seen(log.begin(), std::find(log.begin(), log.end(), "end"));
+        EXPECT_EQ(seen, c.log);
+    }
+}
+
+TEST_F(PlatformTest, ReturnPressesTheFocusedButtonAndModelessWindowsKeepTheirKeys) {
+    std::vector<std::string> log;
+    set_modal_driver([&](Form& form) {
+        auto& f = dynamic_cast<KeyForm&>(form);
+        f.set_default_button(f.ok);
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        f.other.set_focus();
+        QTest::keyClick(f.other.button(), Qt::Key_Return);
+    });
+    (new KeyForm(log))->show_modal(&parent);
+    set_modal_driver(nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"load", "other", "query", "unload"}));
+
+    // A tool window is not a dialog: Escape stays the text box's key and closes nothing.
+    log.clear();
+    QMdiArea area;
+    QPointer<KeyForm> tool = new KeyForm(log);
+    tool->set_cancel_button(tool->cancel);
+    tool->show_modeless(&area);
+    QTest::keyClick(tool->box.line_edit(), Qt::Key_Escape);
+    EXPECT_TRUE(tool->loaded());
+    EXPECT_EQ(log, (std::vector<std::string>{"load", "key 27"}));
+    tool->unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(PlatformTest, ApplicationDataFollowsXdgDataHome) {
     const char* old = std::getenv("XDG_DATA_HOME");
     const std::string saved = old ? old : "";
@@ -304,6 +457,106 @@ TEST_F(PlatformTest, MessageBoxShowsTheTextLineByLineAndGivesTheAnswer) {
     EXPECT_EQ(text, QString::fromUtf8("Delete?\n\nCaf\xC3\xA9"));
     EXPECT_EQ(title, "QuilloryZozadiz");
     EXPECT_EQ(icon, QMessageBox::Question);
+}
+
+// Acts on the modal windows that code under test opens: each step runs on the next new
+// modal window, as the user would act on it.
+class ModalScript {
+  public:
+    using Step = std::function<void(QWidget*)>;
+    explicit ModalScript(std::vector<Step> steps) : steps_(std::move(steps)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || w == last_ || next_ >= steps_.size()) return;
+            last_ = w;
+            steps_[next_++](w);
+        });
+        timer_.start(5);
+    }
+    bool done() const { return next_ == steps_.size(); }
+
+  private:
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    QPointer<QWidget> last_;
+    QTimer timer_;
+};
+
+// The save dialog in the folder of the test: types name and saves.
+ModalScript::Step type_and_save(const QString& name, QString* shown_name = nullptr) {
+    return [name, shown_name](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        if (shown_name) {
+            const QStringList files = dialog->selectedFiles();
+            *shown_name = files.isEmpty() ? QString() : QFileInfo(files.first()).fileName();
+        }
+        dialog->selectFile(name);
+        static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as the Save button does
+    };
+}
+
+// The question about replacing a file: keeps its text and answers.
+ModalScript::Step answer_replace(QMessageBox::StandardButton answer, QString* text) {
+    return [answer, text](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        *text = box->text();
+        box->button(answer)->click();
+    };
+}
+
+class SaveDialog : public PlatformTest {
+  protected:
+    SaveDialog() {
+        request.title = "Save as";
+        request.folder = folder.map();
+        request.filter_description = "*.QFN format";
+        request.filter_pattern = "*.qfn";
+    }
+    std::string in_folder(const std::string& name) const { return folder.pad(name); }
+
+    test::TempMap folder;
+    FileDialogRequest request;
+    QtFileDialogs dialogs{&parent};
+};
+
+TEST_F(SaveDialog, AddsTheFiltersExtensionToANameWithoutOne) {
+    // A file named as typed, without the extension, is not the one the save replaces.
+    test::schrijf_bytes(in_folder("Books"), "x");
+    ModalScript script({type_and_save("Books")});
+    EXPECT_EQ(dialogs.save_file(request), in_folder("Books.qfn"));
+    EXPECT_TRUE(script.done());
+
+    ModalScript typed({type_and_save("Books.txt")});
+    EXPECT_EQ(dialogs.save_file(request), in_folder("Books.txt"));
+
+    request.filter_description = "All files";
+    request.filter_pattern = "*.*";
+    ModalScript every({type_and_save("Books2")});
+    EXPECT_EQ(dialogs.save_file(request), in_folder("Books2"));
+}
+
+TEST_F(SaveDialog, AsksAboutTheNameWithItsExtensionBeforeReplacingIt) {
+    test::schrijf_bytes(in_folder("Books.qfn"), "x");
+    QString question, again_shown;
+    // No: the dialog comes back with the name, and another one is chosen.
+    ModalScript no({type_and_save("Books"), answer_replace(QMessageBox::No, &question),
+                    type_and_save("Other", &again_shown)});
+    EXPECT_EQ(dialogs.save_file(request), in_folder("Other.qfn"));
+    EXPECT_TRUE(no.done());
+    EXPECT_TRUE(question.startsWith(QStringLiteral("Books.qfn "))) << question.toStdString();
+    EXPECT_EQ(again_shown, QStringLiteral("Books.qfn"));
+
+    ModalScript yes({type_and_save("Books"), answer_replace(QMessageBox::Yes, &question)});
+    EXPECT_EQ(dialogs.save_file(request), in_folder("Books.qfn"));
+    EXPECT_TRUE(yes.done());
+}
+
+TEST_F(SaveDialog, CancelGivesNoName) {
+    ModalScript cancel({[](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); }});
+    EXPECT_EQ(dialogs.save_file(request), std::nullopt);
+    EXPECT_TRUE(cancel.done());
 }
 
 TEST(WebAddress, OnlyHttpAndHttpsAreAddresses) {

@@ -1,9 +1,12 @@
 #pragma once
 
-// One QApplication for a whole test program, on Qt's offscreen platform.
+// One QApplication for a whole test program, on Qt's offscreen platform, with the
+// program font as the program sets it.
 
 #include <QApplication>
 #include <cstdlib>
+
+#include "platform/lettertype.h"
 
 namespace qz::test {
 
@@ -13,7 +16,9 @@ inline QApplication& qt_app() {
     static char* argv[] = {name, nullptr};
     static QApplication* app = [] {
         if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        return new QApplication(argc, argv);
+        auto* a = new QApplication(argc, argv);
+        platform::use_program_font();
+        return a;
     }();
     return *app;
 }

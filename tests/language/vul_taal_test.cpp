@@ -265,6 +265,52 @@ TEST(StandaardTaalbestanden, FirstStartWritesTheThreeFiles) {
     EXPECT_TRUE(berichten.boxes.empty());
 }
 
+// The Dutch wording users read every day: one term per meaning (bewerken, tonen,
+// klik op, ijzeren saldo), Dutch date letters, and joined texts that keep their ends.
+TEST(StandaardTaalbestanden, DutchFileCarriesTheDutchWording) {
+    struct Verwacht {
+        int sectie, item;
+        const char* tekst;
+    };
+    const Verwacht verwacht[] = {
+        {1, 5, "Opslaan als ..."},
+        {1, 18, "Bewerken"},
+        {1, 22, "Geselecteerde van/aan"},
+        {1, 125, "Zoeken en vervangen"},
+        {3, 4, "Mijn ijzeren saldo (hier wil ik niet onder komen...):"},
+        {4, 84, "jjjjmmdd"},
+        {4, 85, "jjmmdd"},
+        {4, 86, "d-m-jjjj"},
+        {4, 87, "d/m/jjjj"},
+        {4, 88, "m-d-jjjj"},
+        {4, 89, "m/d/jjjj"},
+        {5, 5, "t/m"},
+        {8, 35, "(Over"},
+        {8, 38, "IJzeren saldo"},
+        {12, 4, "Kleurschema rood - groen"},
+        {12, 43, "Klik op OK om door te gaan"},
+        {15, 38, "Turkoois, donker"},
+    };
+    TempMap map;
+    TestBerichten berichten;
+    Taalteksten taal;
+    Maak_standaard_taalbestanden(taal, map.map(), "2.28", berichten);
+    Taalteksten nl;
+    Lees_taalbestand(nl, map.pad("Nederlands.lsf"), berichten);
+    EXPECT_TRUE(berichten.boxes.empty());
+    for (const Verwacht& v : verwacht)
+        EXPECT_EQ(nl.Tekst(v.sectie, v.item), v.tekst) << v.sectie << "." << v.item;
+
+    // The retired wordings stay out of every Dutch text.
+    for (const auto& deel : {Nederlandse_teksten_1(), Nederlandse_teksten_2()}) {
+        for (const auto& t : deel) {
+            const std::string_view s = t.tekst;
+            for (const char* oud : {"Druk op", "druk op", "voorraad", "yy", "cvs", "CVS"})
+                EXPECT_EQ(s.find(oud), std::string_view::npos) << t.sectie << "." << t.item << " " << s;
+        }
+    }
+}
+
 TEST(StandaardTaalbestanden, RewritesOnlyMissingOrOtherVersions) {
     enum Staat { Ontbreekt, Huidig, Oud, Onleesbaar };
     struct Case {

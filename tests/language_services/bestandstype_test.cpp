@@ -62,10 +62,10 @@ class Registratie : public ::testing::Test {
 };
 
 TEST_F(Registratie, RegisterWritesTypeEntryAndDefaultAndRefreshesCaches) {
-    EXPECT_EQ(Lees_bestandstype("qfn"), "");
+    EXPECT_EQ(Lees_bestandstype(f.app, "qfn"), "");
     EXPECT_TRUE(Registreer_bestandstype(f.app, launcher));
-    EXPECT_EQ(Lees_bestandstype("qfn"), "QuilloryZozadiz");
-    EXPECT_EQ(Lees_bestandstype("QFN"), "QuilloryZozadiz");  // globs ignore case
+    EXPECT_EQ(Lees_bestandstype(f.app, "qfn"), "QuilloryZozadiz");
+    EXPECT_EQ(Lees_bestandstype(f.app, "QFN"), "QuilloryZozadiz");  // globs ignore case
 
     EXPECT_EQ(data_file("mime/packages/QuilloryZozadiz.xml"),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -81,11 +81,19 @@ TEST_F(Registratie, RegisterWritesTypeEntryAndDefaultAndRefreshesCaches) {
               "Name=QuilloryZozadiz\n"
               "Comment=Quillory ZODERUV file\n"
               "Exec=\"/opt/quillory/QuilloryZozadiz\" %f\n"
-              "Icon=/opt/quillory/QuilloryZozadiz.png\n"
-              "MimeType=application/x-quilloryzozadiz;\n"
-              "Terminal=false\n"
-              "NoDisplay=true\n");
+              "Icon=" +
+                  xdg.pad("data/icons/hicolor/scalable/apps/QuilloryZozadiz.svg") +
+                  "\n"
+                  "MimeType=application/x-quilloryzozadiz;\n"
+                  "Terminal=false\n"
+                  "NoDisplay=true\n");
     EXPECT_EQ(mimeapps(), "[Default Applications]\napplication/x-quilloryzozadiz=QuilloryZozadiz.desktop;\n");
+    // The icon the entry names is there: our own drawing.
+    EXPECT_EQ(program_icon_path(), xdg.pad("data/icons/hicolor/scalable/apps/QuilloryZozadiz.svg"));
+    const std::string icon = data_file("icons/hicolor/scalable/apps/QuilloryZozadiz.svg");
+    EXPECT_TRUE(icon.starts_with("<?xml")) << icon.substr(0, 40);
+    EXPECT_NE(icon.find("<svg xmlns=\"http://www.w3.org/2000/svg\""), std::string::npos);
+    EXPECT_TRUE(icon.ends_with("</svg>\n"));
 
     ASSERT_EQ(launcher.starts.size(), 2u);
     EXPECT_EQ(launcher.starts[0].program, xdg.pad("bin/update-mime-database"));
@@ -139,7 +147,7 @@ TEST_F(Registratie, NamesThatWouldLeaveTheFoldersAreRefused) {
         std::string folder = "/opt/q/";
         EXPECT_FALSE(Maak_associatie(f.app, launcher, g.ext, folder, g.progid, "d", ""))
             << g.ext << " " << g.progid;
-        EXPECT_EQ(Lees_bestandstype(g.ext), "");
+        EXPECT_EQ(Lees_bestandstype(f.app, g.ext), "");
     }
     EXPECT_FALSE(exists("data"));
     EXPECT_FALSE(exists("config"));
@@ -150,7 +158,7 @@ TEST_F(Registratie, ReadingNeedsBothTheTypeAndADefault) {
     std::filesystem::create_directories(xdg.pad("config"));
     test::schrijf_bytes(xdg.pad("config/mimeapps.list"),
                         "[Default Applications]\napplication/x-quilloryzozadiz=QuilloryZozadiz.desktop;\n");
-    EXPECT_EQ(Lees_bestandstype("qfn"), "");
+    EXPECT_EQ(Lees_bestandstype(f.app, "qfn"), "");
 
     // A type without a default program, or with an empty list, is not registered.
     std::filesystem::create_directories(xdg.pad("data/mime/packages"));
@@ -158,14 +166,62 @@ TEST_F(Registratie, ReadingNeedsBothTheTypeAndADefault) {
                         "<mime-info><mime-type type=\"application/x-other\"><glob pattern=\"*.qfn\"/>"
                         "</mime-type></mime-info>");
     test::schrijf_bytes(xdg.pad("config/mimeapps.list"), "[Default Applications]\napplication/x-other= ; \n");
-    EXPECT_EQ(Lees_bestandstype("qfn"), "");
+    EXPECT_EQ(Lees_bestandstype(f.app, "qfn"), "");
 
     // Another program as the default: that is the registered program.
     test::schrijf_bytes(xdg.pad("config/mimeapps.list"),
                         "[Added Associations]\napplication/x-other=Wrong.desktop;\n"
                         "[Default Applications]\napplication/x-other=Other.desktop;Second.desktop;\n");
-    EXPECT_EQ(Lees_bestandstype("qfn"), "Other");
-    EXPECT_EQ(Lees_bestandstype("fil"), "");
+    EXPECT_EQ(Lees_bestandstype(f.app, "qfn"), "Other");
+    EXPECT_EQ(Lees_bestandstype(f.app, "fil"), "");
+}
+
+TEST_F(Registratie, AnIconThatCannotBeInstalledLeavesTheEntryWithoutOne) {
+    std::filesystem::create_directories(xdg.pad("data"));
+    test::schrijf_bytes(xdg.pad("data/icons"), "a file where the icon folder should be");
+    EXPECT_TRUE(Registreer_bestandstype(f.app, launcher));
+    EXPECT_EQ(data_file("applications/QuilloryZozadiz.desktop").find("Icon="), std::string::npos);
+}
+
+// What the desktop keeps about file types cannot be read: the error box says so, the
+// answer is "", and start-up and the settings box write nothing over it.
+TEST_F(Registratie, ReadingThatFailsShowsItsErrorBox) {
+    struct Geval {
+        const char* folder;  // made a folder where a file should be, or a file where a folder should be
+        bool als_map;
+    };
+    for (const Geval& g : {Geval{"config/mimeapps.list", true}, Geval{"data/mime/packages", false},
+                           Geval{"data/mime/packages/A.xml", true}}) {
+        SCOPED_TRACE(g.folder);
+        std::filesystem::remove_all(xdg.pad("data"));
+        std::filesystem::remove_all(xdg.pad("config"));
+        // The type itself is known, so that the default is looked up.
+        std::filesystem::create_directories(xdg.pad("data/mime/packages"));
+        test::schrijf_bytes(xdg.pad("data/mime/packages/Mine.xml"),
+                            "<mime-info><mime-type type=\"application/x-mine\"><glob pattern=\"*.qfn\"/>"
+                            "</mime-type></mime-info>");
+        std::filesystem::create_directories(xdg.pad("config"));
+        if (g.als_map) {
+            std::filesystem::create_directories(xdg.pad(g.folder));
+        } else {
+            std::filesystem::remove_all(xdg.pad(g.folder));
+            test::schrijf_bytes(xdg.pad(g.folder), "not a folder");
+        }
+        f.berichten.boxes.clear();
+        EXPECT_EQ(Lees_bestandstype(f.app, "qfn"), "");
+        ASSERT_EQ(f.berichten.boxes.size(), 1u);
+        EXPECT_TRUE(f.berichten.boxes[0].text.ends_with("Torvane CODE:#FF16-3")) << f.berichten.boxes[0].text;
+        EXPECT_NE(f.berichten.boxes[0].text.find(xdg.pad(g.folder)), std::string::npos);
+
+        f.berichten.boxes.clear();
+        launcher.starts.clear();
+        register_file_type_at_startup(f.app, launcher);
+        EXPECT_EQ(f.berichten.boxes.size(), 1u);
+        EXPECT_TRUE(launcher.starts.empty());
+        EXPECT_FALSE(exists("data/applications/QuilloryZozadiz.desktop"));
+        EXPECT_FALSE(set_file_type_association(f.app, launcher, true));
+        EXPECT_FALSE(exists("data/applications/QuilloryZozadiz.desktop"));
+    }
 }
 
 TEST_F(Registratie, RemovalTakesOutOnlyOurOwnEntries) {
@@ -177,9 +233,10 @@ TEST_F(Registratie, RemovalTakesOutOnlyOurOwnEntries) {
     launcher.starts.clear();
 
     EXPECT_TRUE(Verwijder_bestandstype(f.app, launcher, "qfn"));
-    EXPECT_EQ(Lees_bestandstype("qfn"), "");
+    EXPECT_EQ(Lees_bestandstype(f.app, "qfn"), "");
     EXPECT_FALSE(exists("data/mime/packages/QuilloryZozadiz.xml"));
     EXPECT_FALSE(exists("data/applications/QuilloryZozadiz.desktop"));
+    EXPECT_FALSE(exists("data/icons/hicolor/scalable/apps/QuilloryZozadiz.svg"));
     EXPECT_EQ(mimeapps(),
               "[Default Applications]\ntext/plain=editor.desktop;\n\n[Added Associations]\n"
               "application/x-quilloryzozadiz=QuilloryZozadiz.desktop;\n");
@@ -193,7 +250,7 @@ TEST_F(Registratie, AnotherProgramThatTookOverTheTypeKeepsIt) {
     launcher.starts.clear();
 
     EXPECT_FALSE(Verwijder_bestandstype(f.app, launcher, "qfn"));
-    EXPECT_EQ(Lees_bestandstype("qfn"), "Other");
+    EXPECT_EQ(Lees_bestandstype(f.app, "qfn"), "Other");
     EXPECT_TRUE(exists("data/mime/packages/QuilloryZozadiz.xml"));
     EXPECT_TRUE(exists("data/applications/QuilloryZozadiz.desktop"));
     EXPECT_TRUE(launcher.starts.empty());
@@ -213,9 +270,22 @@ TEST_F(Registratie, RemovingOursLeavesTheNextProgramOfTheList) {
         "[Default Applications]\napplication/x-quilloryzozadiz=QuilloryZozadiz.desktop;Other.desktop;\n");
 }
 
+TEST_F(Registratie, TheFirstStartKeepsTheBoxLeftClearAsTheOptOut) {
+    keep_first_start_choice(f.app);
+    EXPECT_TRUE(file_type_opted_out(f.data));
+    register_file_type_at_startup(f.app, launcher);
+    EXPECT_EQ(Lees_bestandstype(f.app, "qfn"), "");
+
+    // Ticked in the dialog: registered, and nothing is recorded.
+    test::AppFixture next;
+    EXPECT_TRUE(set_file_type_association(next.app, launcher, true));
+    keep_first_start_choice(next.app);
+    EXPECT_FALSE(file_type_opted_out(next.data));
+}
+
 TEST_F(Registratie, StartUpRegistersOnceAndThenLeavesItAlone) {
     register_file_type_at_startup(f.app, launcher);
-    EXPECT_EQ(Lees_bestandstype("qfn"), "QuilloryZozadiz");
+    EXPECT_EQ(Lees_bestandstype(f.app, "qfn"), "QuilloryZozadiz");
     launcher.starts.clear();
 
     test::AppFixture next;  // the next start
@@ -229,7 +299,7 @@ TEST_F(Registratie, StartUpRegistersOnceAndThenLeavesItAlone) {
 TEST_F(Registratie, ClearingTheBoxIsRememberedAcrossAStart) {
     Registreer_bestandstype(f.app, launcher);
     EXPECT_FALSE(set_file_type_association(f.app, launcher, false));
-    EXPECT_EQ(Lees_bestandstype("qfn"), "");
+    EXPECT_EQ(Lees_bestandstype(f.app, "qfn"), "");
     EXPECT_TRUE(file_type_opted_out(f.data));
     EXPECT_EQ(read_option(options_path(f.data), kOptionRegisterFileType), "0");
 
@@ -237,12 +307,12 @@ TEST_F(Registratie, ClearingTheBoxIsRememberedAcrossAStart) {
     next.data.Instellingen_pad = f.data.Instellingen_pad;
     launcher.starts.clear();
     register_file_type_at_startup(next.app, launcher);
-    EXPECT_EQ(Lees_bestandstype("qfn"), "");
+    EXPECT_EQ(Lees_bestandstype(f.app, "qfn"), "");
     EXPECT_TRUE(launcher.starts.empty());
 
     // Ticking the box again registers and forgets the opt-out.
     EXPECT_TRUE(set_file_type_association(next.app, launcher, true));
-    EXPECT_EQ(Lees_bestandstype("qfn"), "QuilloryZozadiz");
+    EXPECT_EQ(Lees_bestandstype(f.app, "qfn"), "QuilloryZozadiz");
     EXPECT_FALSE(file_type_opted_out(next.data));
 }
 

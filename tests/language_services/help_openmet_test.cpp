@@ -174,6 +174,26 @@ TEST_F(Desktop, OpenDialogSaysWhenNoProgramOpensTheDocumentAndTheDesktopOffersNo
     EXPECT_EQ(f.berichten.boxes[0].icon, MsgIcon::Exclamation);
 }
 
+// The windows build it from their services, which hold the desktop's chooser.
+TEST_F(Desktop, OpenDialogFromTheServicesOffersTheirChooser) {
+    platform::TestServices diensten;
+    schrijf("bankhelp.chm", "ITSF");
+    schrijf("export.csv", "a;b\n");
+    Class_openmet(f.app, diensten.services()).OpenDialog(map.pad("bankhelp.chm"));
+    Class_openmet(f.app, diensten.services()).OpenDialog(map.pad("export.csv"));
+    EXPECT_EQ(diensten.chooser.paths, std::vector<std::string>{map.pad("bankhelp.chm")});
+    EXPECT_EQ(diensten.opener.documents, std::vector<std::string>{map.pad("export.csv")});
+    EXPECT_TRUE(f.berichten.boxes.empty());
+
+    // Where the desktop has no chooser the user is told.
+    diensten.chooser.offered = false;
+    Class_openmet(f.app, diensten.services()).OpenDialog(map.pad("bankhelp.chm"));
+    ASSERT_EQ(f.berichten.boxes.size(), 1u);
+    EXPECT_EQ(f.berichten.boxes[0].text,
+              "No program on this computer is set up to open this file:\r\n\r\n" + map.pad("bankhelp.chm"));
+    EXPECT_EQ(diensten.opener.documents.size(), 1u);
+}
+
 TEST_F(Desktop, OpenDialogRefusesWhatIsNeitherAWebAddressNorAFile) {
     for (const char* pad : {"file:///etc/passwd", "mailto:x@example.com", "-n /tmp", "/no/such/file.csv"}) {
         f.berichten.boxes.clear();

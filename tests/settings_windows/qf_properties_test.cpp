@@ -373,7 +373,7 @@ TEST_F(PropertiesTest, OnlyOpenToolWindowsAreReassigned) {
 TEST_F(PropertiesTest, AssociationBoxRegistersAndRemoves) {
     met_dialoog([&](QF_Properties& p) {
         p.chk_ass.check_box()->click();
-        EXPECT_EQ(Lees_bestandstype("qfn"), "QuilloryZozadiz");
+        EXPECT_EQ(Lees_bestandstype(core->app(), "qfn"), "QuilloryZozadiz");
         EXPECT_EQ(p.chk_ass.value(), 1);
         // Ticked when registered already: nothing changes, the notice all the same.
         p.chk_ass.check_box()->click();
@@ -382,7 +382,7 @@ TEST_F(PropertiesTest, AssociationBoxRegistersAndRemoves) {
         // The keyboard clears it.
         p.chk_ass.check_box()->setFocus();
         QTest::keyClick(p.chk_ass.check_box(), Qt::Key_Space);
-        EXPECT_EQ(Lees_bestandstype("qfn"), "");
+        EXPECT_EQ(Lees_bestandstype(core->app(), "qfn"), "");
         EXPECT_EQ(p.chk_ass.value(), 0);
         EXPECT_TRUE(file_type_opted_out(data));
         p.cmd_annuleer.click();
@@ -420,7 +420,7 @@ TEST_F(PropertiesTest, ClearingLeavesAnotherProgramsTypeAndSaysSo) {
         p.chk_ass.check_box()->click();
         EXPECT_EQ(p.chk_ass.value(), 1);
     });
-    EXPECT_EQ(Lees_bestandstype("qfn"), "Other");
+    EXPECT_EQ(Lees_bestandstype(core->app(), "qfn"), "Other");
     ASSERT_EQ(diensten.messages.boxes.size(), 1u);
     EXPECT_NE(diensten.messages.boxes[0].text.find("Other"), std::string::npos);
     EXPECT_NE(diensten.messages.boxes[0].text.find("#F6-3"), std::string::npos);

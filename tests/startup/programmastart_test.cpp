@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <filesystem>
 
 #include "app/instellingen.h"
 #include "app/opstart.h"
+#include "language/bestandstype.h"
+#include "language/programma_opties.h"
 #include "language/qf_instellingen_koppelingen.h"
+#include "language/qf_properties.h"
 #include "startup_fixture.h"
 
 namespace qz {
@@ -100,6 +104,39 @@ TEST_F(StartUpWithItsWindows, FirstStartShowsTheSettingsDialogAndTheWizard) {
     MDIForm_Load(*core, {});
     EXPECT_EQ(modal_log, (std::vector<std::string>{"QF_popup", "QF_Properties", "QF_Wizzard"}));
     EXPECT_TRUE(fs::is_regular_file(home() + "/.local/share/Torvane/qyfnset.dat"));
+}
+
+// At the first start the settings dialog shows whether data files open with the
+// program; what its box shows when the dialog closes is what start-up does.
+TEST_F(StartUpWithItsWindows, FirstStartWithTheAssociationBoxLeftClearRegistersNothing) {
+    on_modal["QF_Properties"] = [&](platform::Form& f) {
+        EXPECT_EQ(dynamic_cast<QF_Properties&>(f).chk_ass.value(), 0);
+    };
+    MDIForm_Load(*core, {});
+    EXPECT_EQ(Lees_bestandstype(core->app(), "qfn"), "");
+    EXPECT_FALSE(fs::exists(home() + "/.local/share/applications/QuilloryZozadiz.desktop"));
+    EXPECT_EQ(read_option(options_path(data), kOptionRegisterFileType), "0");
+    EXPECT_TRUE(diensten.launcher.starts.empty());
+}
+
+TEST_F(StartUpWithItsWindows, FirstStartWithTheAssociationBoxTickedRegistersWithTheIcon) {
+    on_modal["QF_Properties"] = [&](platform::Form& f) {
+        auto& p = dynamic_cast<QF_Properties&>(f);
+        p.chk_ass.check_box()->click();
+        EXPECT_EQ(p.chk_ass.value(), 1);
+    };
+    MDIForm_Load(*core, {});
+    EXPECT_EQ(Lees_bestandstype(core->app(), "qfn"), "QuilloryZozadiz");
+    EXPECT_FALSE(file_type_opted_out(data));
+
+    // The desktop entry's icon is installed where it points.
+    const std::string entry = test::lees_bytes(home() + "/.local/share/applications/QuilloryZozadiz.desktop");
+    const std::size_t at = entry.find("\nIcon=");
+    ASSERT_NE(at, std::string::npos) << entry;
+    const std::string icon = entry.substr(at + 6, entry.find('\n', at + 1) - at - 6);
+    EXPECT_EQ(icon, home() + "/.local/share/icons/hicolor/scalable/apps/QuilloryZozadiz.svg");
+    EXPECT_TRUE(fs::is_regular_file(icon));
+    EXPECT_NE(test::lees_bytes(icon).find("<svg"), std::string::npos);
 }
 
 TEST_F(StartUp, QuotedPathWithABlankOpensThatFileAndNoWizard) {

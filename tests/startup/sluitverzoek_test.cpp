@@ -23,11 +23,14 @@ namespace fs = std::filesystem;
 bool wacht_tot(const std::function<bool()>& done, int ms = 5000) {
     QElapsedTimer t;
     t.start();
-    while (!done() && t.elapsed() < ms) {
+    // done() is asked once a round: a check with a side effect (sending a request) must not run again
+    // after it has succeeded.
+    for (;;) {
+        if (done()) return true;
+        if (t.elapsed() >= ms) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    return done();
 }
 
 class CloseRequest : public ::testing::Test, public test::StartupFixture {

@@ -1,0 +1,306 @@
+#pragma once
+
+// Every window of the program, loaded as its command loads it, in English or in Dutch
+// (the built-in language tables): the main window at its default size with its real
+// connections, on the service doubles, with a home folder of its own. Modal windows go
+// to a driver that runs what the caller put in on_modal.
+//
+// A new window joins the checks that run over every window (captions that fit) with one
+// row in program_windows(): its name and how to open it.
+
+#include <stdlib.h>
+
+#include <QCoreApplication>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/qf_core.h"
+#include "app/qf_core_koppelingen.h"
+#include "app/qf_filesettings.h"
+#include "app/qf_popup.h"
+#include "language/qf_instellingen_koppelingen.h"
+#include "language/qf_properties.h"
+#include "language/qf_tb_internet_update.h"
+#include "language/vul_taal.h"
+#include "platform/form.h"
+#include "platform/http_transfer_qt.h"
+#include "platform/qt_tekst.h"
+#include "platform/test_diensten.h"
+#include "platform/test_http.h"
+#include "qt_app.h"
+#include "support/temp_map.h"
+#include "tools/translator/tr_core.h"
+#include "tools/updater/qf_update.h"
+
+namespace qz::test {
+
+enum class Language { English, Dutch };
+
+inline const char* language_name(Language l) {
+    return l == Language::English ? "English" : "Dutch";
+}
+
+class ProgramWindows {
+  public:
+    // The main window's size at start: its minimum, 15240 x 10605 twips.
+    static constexpr int kDefaultWidth = 15240;
+    static constexpr int kDefaultHeight = 10605;
+
+    explicit ProgramWindows(Language language) {
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
+            const char* v = getenv(name);
+            saved_env_[name] = v ? std::optional<std::string>(v) : std::nullopt;
+        }
+        setenv("HOME", map.pad("home").c_str(), 1);
+        setenv("XDG_DATA_HOME", map.pad("xdg-data").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", map.pad("xdg-config").c_str(), 1);
+
+        if (language == Language::English)
+            Vul_taal_Engels(taal);
+        else
+            Vul_taal_Nederlands(taal);
+        data.Programma_naam = "Quillory ZODERUV";
+        data.Programma_versie = "2.28";
+        data.Programma_map = map.map() + "program/";
+        data.Data_map = map.map() + "data/";
+        data.Filter_map = data.Data_map + "My Filters/";
+        data.Taal_map = data.Data_map + "My Language/";
+        data.Instellingen_pad = map.pad("qyfnset.dat");
+        for (const std::string& m : {data.Programma_map, data.Filter_map, data.Taal_map})
+            std::filesystem::create_directories(m);
+        // The help buttons and the toolbar captions show, as they do at first start.
+        data.Instelling[42] = "1";
+        data.Instelling[10] = language == Language::English ? "English.lsf" : "Nederlands.lsf";
+
+        core = std::make_unique<QF_Core>(data, taal, diensten.services());
+        connect_qf_core(*core);
+        connect_settings_windows(*core, http);
+        core->resize(platform::to_pixels(kDefaultWidth), platform::to_pixels(kDefaultHeight));
+        core->Set_taal();
+        core->show();
+        QCoreApplication::processEvents();
+        platform::set_modal_driver([this](platform::Form& f) {
+            if (on_modal) on_modal(f);
+        });
+    }
+    ~ProgramWindows() {
+        platform::set_modal_driver(nullptr);
+        core.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const auto& [name, value] : saved_env_) {
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+    }
+    ProgramWindows(const ProgramWindows&) = delete;
+    ProgramWindows& operator=(const ProgramWindows&) = delete;
+
+    // Shows the modal window that open() loads and runs check on it while it is shown.
+    void with_modal(const std::function<void()>& open, const std::function<void(platform::Form&)>& check) {
+        on_modal = check;
+        open();
+        on_modal = nullptr;
+    }
+
+    QtApp app;
+    TempMap map;
+    QF_Data data;
+    Taalteksten taal;
+    platform::TestServices diensten;
+    platform::TestHttp http;
+    std::unique_ptr<QF_Core> core;
+    std::function<void(platform::Form&)> on_modal;
+
+  private:
+    std::map<std::string, std::optional<std::string>> saved_env_;
+};
+
+// The translator's main window on the same service doubles, its first form holding one
+// row that is selected; f runs while it is shown.
+inline void with_translator(ProgramWindows& w, const std::function<void(translator::TR_Core&)>& f) {
+    auto* tr = new translator::TR_Core(w.diensten.services());
+    tr->load();
+    tr->taal().taal.Slot(1, 0) = "A text of the first form";
+    tr->show();
+    tr->lst_forms.set_list_index(0);
+    tr->lst_lang.set_list_index(0);
+    QCoreApplication::processEvents();
+    f(*tr);
+    delete tr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// What a check does with a window: it is called for every state of the window worth
+// checking (a mode, a tab), with a word that names the state.
+using WindowCheck = std::function<void(QWidget& window, const std::string& state)>;
+
+struct ProgramWindow {
+    // The window's name, as the main window registers it.
+    const char* name;
+    // Which of its modes the row opens ("" for a window with one).
+    const char* mode;
+    // Opens the window as the program does and calls check while it is shown.
+    std::function<void(ProgramWindows&, const WindowCheck&)> open;
+};
+
+inline void PrintTo(Language l, std::ostream* os) {
+    *os << language_name(l);
+}
+// The row's name: the window's, with its mode ("QF_popup_About").
+inline std::string row_name(const ProgramWindow& w) {
+    return *w.mode ? std::string(w.name) + "_" + w.mode : std::string(w.name);
+}
+inline void PrintTo(const ProgramWindow& w, std::ostream* os) {
+    *os << row_name(w);
+}
+
+// Every window of the program. To add one: a row with the window's name, its mode and a function
+// that opens it (load it through core->windows() or its command; with_modal for a modal
+// one) and calls check for each of its states, then closes it again.
+inline const std::vector<ProgramWindow>& program_windows() {
+    static const std::vector<ProgramWindow> windows = {
+        {"QF_Core", "", [](ProgramWindows& w, const WindowCheck& check) { check(*w.core, "default size"); }},
+        {"QF_popup", "About",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             w.data.Over_modus = "1";
+             w.with_modal([&] { w.core->windows().load(Venster::QF_popup)->show_modal(w.core.get()); },
+                          [&](platform::Form& f) { check(f, "About"); });
+         }},
+        {"QF_popup", "splash",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             w.data.Over_modus.clear();
+             w.with_modal([&] { w.core->windows().load(Venster::QF_popup)->show_modal(nullptr); },
+                          [&](platform::Form& f) {
+                              // Every loading step shows its own caption.
+                              auto& splash = dynamic_cast<QF_popup&>(f);
+                              for (int tick = 1; tick <= 9; ++tick) {
+                                  splash.Timer2_Timer();
+                                  check(f, "step " + std::to_string(tick));
+                              }
+                          });
+         }},
+        {"QF_Password", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             w.with_modal([&] { w.core->windows().load(Venster::QF_Password)->show_modal(w.core.get()); },
+                          [&](platform::Form& f) { check(f, "prompt"); });
+         }},
+        {"QF_FileSettings", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             auto open = [&](bool nieuw) {
+                 auto* f = dynamic_cast<QF_FileSettings*>(w.core->windows().load(Venster::QF_FileSettings));
+                 if (nieuw)
+                     f->NewFile();
+                 else
+                     f->ShowFileInfo();
+             };
+             auto tabs = [&](platform::Form& f, const std::string& state) {
+                 auto& s = dynamic_cast<QF_FileSettings&>(f);
+                 for (int tab = 1; tab <= 2; ++tab) {
+                     s.TabStrip1.set_selected(tab);
+                     check(f, state + ", tab " + std::to_string(tab));
+                 }
+             };
+             w.with_modal([&] { open(true); }, [&](platform::Form& f) { tabs(f, "new file"); });
+             for (const char* item : {"NL00BANK0123456789", "100.00", "0", "", "\x80", "Anna"})
+                 w.data.lst_filesettings.append(item);
+             w.with_modal([&] { open(false); }, [&](platform::Form& f) { tabs(f, "open file"); });
+         }},
+        {"QF_Properties", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             w.with_modal([&] { w.core->mnu_instellingen_qy_Click(); },
+                          [&](platform::Form& f) {
+                              auto& p = dynamic_cast<QF_Properties&>(f);
+                              for (int tab = 1; tab <= 3; ++tab) {
+                                  p.TabStrip1.set_selected(tab);
+                                  check(f, "tab " + std::to_string(tab));
+                              }
+                          });
+         }},
+        {"QF_Wizzard", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             w.with_modal([&] { w.core->windows().load(Venster::QF_Wizzard)->show_modal(w.core.get()); },
+                          [&](platform::Form& f) { check(f, "start"); });
+         }},
+        // The translator carries its own English texts: the same in both languages.
+        {"TR_Core", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             with_translator(w, [&](translator::TR_Core& tr) { check(tr, "form 1"); });
+         }},
+        {"TR_Edit", "New",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             with_translator(w, [&](translator::TR_Core& tr) {
+                 w.with_modal([&] { tr.mnu_text_new_Click(); }, [&](platform::Form& f) { check(f, "new"); });
+             });
+         }},
+        {"TR_Edit", "Edit",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             with_translator(w, [&](translator::TR_Core& tr) {
+                 w.with_modal([&] { tr.mnu_text_edit_Click(); },
+                              [&](platform::Form& f) { check(f, "edit"); });
+             });
+         }},
+        {"TR_Form", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             with_translator(w, [&](translator::TR_Core& tr) {
+                 w.with_modal([&] { tr.lst_forms.on_double_click(); },
+                              [&](platform::Form& f) { check(f, "form 1"); });
+             });
+         }},
+        {"TR_Replace", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             with_translator(w, [&](translator::TR_Core& tr) {
+                 w.with_modal([&] { tr.Toolbar1().click(9); }, [&](platform::Form& f) { check(f, "shown"); });
+             });
+         }},
+        {"QF_tb_internet_update", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             platform::Form* f = w.core->windows().load(Venster::QF_tb_internet_update);
+             f->show_modeless(w.core->work_area());
+             check(*f, "shown");
+             // The steps of the check, as it shows them.
+             auto& u = dynamic_cast<QF_tb_internet_update&>(*f);
+             for (int item : {3, 4, 7, 8, 9}) {
+                 u.lbl_status.set_caption(": " + w.taal.Tekst(10, item) + (item == 9 ? " 2.29" : ""));
+                 check(*f, "status " + std::to_string(item));
+             }
+             f->unload();
+         }},
+        {"QF_update", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             // Patchwell's window, a program of its own with built-in English texts;
+             // nothing is asked of the network.
+             platform::QtHttpTransfers overdrachten;
+             PatchwellOmgeving omgeving;
+             omgeving.programma_map = w.data.Programma_map;
+             omgeving.appdata_map = w.map.pad("appdata");
+             auto* f = new QF_update(
+                 {w.diensten.messages, w.diensten.locale, w.diensten.launcher, w.http, overdrachten},
+                 omgeving);
+             f->load();
+             f->show_modeless();
+             check(*f, "start");
+             for (const char* status :
+                  {" - Newer version on server (12.345), not installed: the update key is not valid.",
+                   " - Not installed: the update server's address is not a secure (https) address.",
+                   " - Not installed: the server's answer holds no valid checksum and signature.",
+                   " - Not updated: the download's length differs from the announced 2147483647 bytes.",
+                   " - Download progress: 12056Kb / 20971Kb", " - Waiting for Quillory ZODERUV to close."}) {
+                 f->lbl_info.set_caption(status);
+                 check(*f, status);
+             }
+             f->unload();
+             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+         }},
+    };
+    return windows;
+}
+
+}  // namespace qz::test
