@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
 #include <cstdlib>
 #include <filesystem>
 
@@ -169,6 +171,19 @@ TEST_F(HwCoreTest, ShowAllResultsShowsEveryRunInTheReportWindow) {
     shown.clear();
     w.menu("mnu_showResults").click();
     EXPECT_EQ(shown, expected);
+
+    // Escape closes the report window as its close box does; Return is a new line.
+    bool closed = false;
+    platform::set_modal_driver([&](platform::Form& f) {
+        QPointer<platform::Form> self(&f);
+        QPlainTextEdit* box = dynamic_cast<HW_Text&>(f).txtResults.text_edit();
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_TRUE(self && self->loaded());
+        QTest::keyClick(box, Qt::Key_Escape);
+        closed = !self || !self->loaded();
+    });
+    w.cmd_results.click();
+    EXPECT_TRUE(closed);
 }
 
 TEST_F(HwCoreTest, OpenCommandsHandTheFoldersAndTheWebSiteToTheDesktop) {

@@ -9,6 +9,7 @@
 
 #include "base/bestanden.h"
 #include "base/tekst.h"
+#include "platform/lettertype.h"
 #include "platform/qt_diensten.h"
 #include "platform/qt_tekst.h"
 #include "tools/diagnostics/hw_core.h"
@@ -17,6 +18,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Probelet"));
+    qz::platform::use_program_font();
 
     const QStringList args = QCoreApplication::arguments();
     std::string report_file;
