@@ -29,12 +29,15 @@
 #include "language/qf_properties.h"
 #include "language/qf_tb_internet_update.h"
 #include "language/vul_taal.h"
+#include "ledger/qf_kolombreedte.h"
+#include "ledger/qf_tb_lijstmutaties.h"
 #include "platform/form.h"
 #include "platform/http_transfer_qt.h"
 #include "platform/qt_tekst.h"
 #include "platform/test_diensten.h"
 #include "platform/test_http.h"
 #include "qt_app.h"
+#include "support/mutatie_records.h"
 #include "support/temp_map.h"
 #include "tools/diagnostics/hw_core.h"
 #include "tools/diagnostics/hw_text.h"
@@ -84,6 +87,8 @@ class ProgramWindows {
         core = std::make_unique<QF_Core>(data, taal, diensten.services());
         connect_qf_core(*core);
         connect_settings_windows(*core, http);
+        connect_lijstmutaties(*core);
+        connect_kolombreedte(*core);
         core->resize(platform::to_pixels(kDefaultWidth), platform::to_pixels(kDefaultHeight));
         core->Set_taal();
         core->show();
@@ -306,6 +311,25 @@ inline const std::vector<ProgramWindow>& program_windows() {
                  w.with_modal([&] { hw.cmd_results.click(); },
                               [&](platform::Form& f) { check(f, "report"); });
              });
+         }},
+        {"QF_tb_LijstMutaties", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             for (const char* item : {"NL00BANK0123456789", "100.00", "0", "", "\x80", "Anna"})
+                 w.data.lst_filesettings.append(item);
+             w.data.Huidige_munteenheid = "\x80";
+             w.data.lst_mutaties.append(mut("BNK-1", "1", "1250.00", "2", "3", "2006", "Employer", "Salary"));
+             w.data.lst_mutaties.append(mut("STD-2", "0", "12.50", "1", "3", "2006", "Albert", "Groceries"));
+             w.data.lst_split.append(deel("SPL-3", "STD-2", "0", "10.00", "Bread"));
+             QF_tb_LijstMutaties* l = Lijstmutaties::open(*w.core);
+             check(*l, "year");
+             l->ZoekMutatie("Albert");
+             check(*l, "search result");
+             l->unload();
+         }},
+        {"QF_KolomBreedte", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             w.with_modal([&] { w.core->menu("mnu_kolombreedte").click(); },
+                          [&](platform::Form& f) { check(f, "shown"); });
          }},
         {"QF_tb_internet_update", "",
          [](ProgramWindows& w, const WindowCheck& check) {
