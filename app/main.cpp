@@ -10,6 +10,7 @@
 #include "app/qf_core.h"
 #include "app/qf_core_koppelingen.h"
 #include "app/sluitverzoek.h"
+#include "charts/qf_grafiek_koppelingen.h"
 #include "language/qf_instellingen_koppelingen.h"
 #include "ledger/qf_kolombreedte.h"
 #include "ledger/qf_tb_lijstmutaties.h"
@@ -32,6 +33,12 @@ int main(int argc, char* argv[]) {
     qz::connect_settings_windows(core);
     qz::connect_lijstmutaties(core);
     qz::connect_kolombreedte(core);
+    // The charts show the year of the transaction list's year box while the list is open.
+    qz::connect_chart_windows(core, [&core] {
+        if (qz::QF_tb_LijstMutaties* lijst = qz::Lijstmutaties::venster(core))
+            return lijst->Combo_sortjaar.text();
+        return core.app().data.Selected_jaar;
+    });
     core.resize(qz::platform::to_pixels(15240), qz::platform::to_pixels(10605));
 
     std::vector<std::string> argumenten;

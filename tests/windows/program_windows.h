@@ -24,6 +24,8 @@
 #include "app/qf_core_koppelingen.h"
 #include "app/qf_filesettings.h"
 #include "app/qf_popup.h"
+#include "charts/qf_grafiek_koppelingen.h"
+#include "charts/qf_tb_grafiek_pie.h"
 #include "diagnostics/fake_facts.h"
 #include "language/qf_instellingen_koppelingen.h"
 #include "language/qf_properties.h"
@@ -89,6 +91,7 @@ class ProgramWindows {
         connect_settings_windows(*core, http);
         connect_lijstmutaties(*core);
         connect_kolombreedte(*core);
+        connect_chart_windows(*core);
         core->resize(platform::to_pixels(kDefaultWidth), platform::to_pixels(kDefaultHeight));
         core->Set_taal();
         core->show();
@@ -261,6 +264,26 @@ inline const std::vector<ProgramWindow>& program_windows() {
              w.with_modal([&] { w.core->windows().load(Venster::QF_Wizzard)->show_modal(w.core.get()); },
                           [&](platform::Form& f) { check(f, "start"); });
          }},
+        // Probelet carries its own English texts: the same in both languages.
+        {"HW_Core", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             with_probelet(w, [&](probelet::HW_Core& hw) {
+                 check(hw, "failed checks");
+                 // The longest results: every check failing.
+                 hw.lblResult.set_caption("7 ERROR(S)");
+                 hw.lbl_admin.set_caption(": NO");
+                 hw.lblScreenWidth.set_caption(": TO LOW");
+                 hw.lblCharSet.set_caption(": ERROR");
+                 check(hw, "all failed");
+             });
+         }},
+        {"HW_Text", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             with_probelet(w, [&](probelet::HW_Core& hw) {
+                 w.with_modal([&] { hw.cmd_results.click(); },
+                              [&](platform::Form& f) { check(f, "report"); });
+             });
+         }},
         // The translator carries its own English texts: the same in both languages.
         {"TR_Core", "",
          [](ProgramWindows& w, const WindowCheck& check) {
@@ -292,26 +315,6 @@ inline const std::vector<ProgramWindow>& program_windows() {
                  w.with_modal([&] { tr.Toolbar1().click(9); }, [&](platform::Form& f) { check(f, "shown"); });
              });
          }},
-        // Probelet carries its own English texts: the same in both languages.
-        {"HW_Core", "",
-         [](ProgramWindows& w, const WindowCheck& check) {
-             with_probelet(w, [&](probelet::HW_Core& hw) {
-                 check(hw, "failed checks");
-                 // The longest results: every check failing.
-                 hw.lblResult.set_caption("7 ERROR(S)");
-                 hw.lbl_admin.set_caption(": NO");
-                 hw.lblScreenWidth.set_caption(": TO LOW");
-                 hw.lblCharSet.set_caption(": ERROR");
-                 check(hw, "all failed");
-             });
-         }},
-        {"HW_Text", "",
-         [](ProgramWindows& w, const WindowCheck& check) {
-             with_probelet(w, [&](probelet::HW_Core& hw) {
-                 w.with_modal([&] { hw.cmd_results.click(); },
-                              [&](platform::Form& f) { check(f, "report"); });
-             });
-         }},
         {"QF_tb_LijstMutaties", "",
          [](ProgramWindows& w, const WindowCheck& check) {
              for (const char* item : {"NL00BANK0123456789", "100.00", "0", "", "\x80", "Anna"})
@@ -330,6 +333,47 @@ inline const std::vector<ProgramWindow>& program_windows() {
          [](ProgramWindows& w, const WindowCheck& check) {
              w.with_modal([&] { w.core->menu("mnu_kolombreedte").click(); },
                           [&](platform::Form& f) { check(f, "shown"); });
+         }},
+        {"QF_tb_Grafiek_pie", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             auto record = [](std::initializer_list<std::string> velden) {
+                 std::string r;
+                 for (const std::string& v : velden) r += v + "\xBD";
+                 return r;
+             };
+             // March 2005: two categories of expenses, one transaction without a name.
+             w.data.Huidige_munteenheid = "\x80";
+             w.data.Selected_jaar = "2005";
+             w.data.Instelling[19] = "0";
+             w.data.Instelling[20] = "1";
+             w.data.lst_catagorien.append(record({"Boodschappen", "", "0", "CAT-A1", "3", "0", "", "0"}));
+             w.data.lst_catagorien.append(record({"Auto", "", "0", "CAT-B2", "17", "0", "", "0"}));
+             const char* regels[][4] = {{"1234.56", "20", "Albert Heijn", "CAT-A1"},
+                                        {"20.00", "18", "", "CAT-A1"},
+                                        {"870.10", "15", "Garage", "CAT-B2"},
+                                        {"99.99", "14", "Kiosk", ""}};
+             for (const auto& r : regels)
+                 w.data.lst_mutaties.append(record({"NL01", "", "0", r[0], r[1], "03", "2005", r[2], "", r[3],
+                                                    "", "BNK-1", std::string("200503") + r[1]}));
+             w.core->mnu_grafiek_pie_Click();
+             auto& pie =
+                 dynamic_cast<QF_tb_Grafiek_pie&>(*w.core->windows().loaded(Venster::QF_tb_Grafiek_pie));
+             check(pie, "month");
+             pie.PieChart_MouseOverPiePiece(0, 0, 100, 40);
+             check(pie, "hover bar");
+             pie.combo_cat.set_list_index(0);
+             pie.combo_cat_Click();
+             check(pie, "names of a category");
+             pie.Toolbar.click(QF_tb_Grafiek_pie::kKnopHeelJaar);
+             check(pie, "whole year");
+             pie.Toolbar.click(QF_tb_Grafiek_pie::kKnopInkomsten);
+             check(pie, "income and expenses");
+             pie.Toolbar.click(QF_tb_Grafiek_pie::kKnopUitgaven);
+             check(pie, "no data");
+             pie.Pic_klapin_Click();
+             while (pie.Timer1.enabled()) pie.Timer1_Timer();
+             check(pie, "legend");
+             w.core->mnu_grafiek_pie_Click();
          }},
         {"QF_tb_internet_update", "",
          [](ProgramWindows& w, const WindowCheck& check) {
