@@ -64,12 +64,7 @@ void for_each_token(const std::string& item, F&& f) {
 }  // namespace
 
 IdIndex::Stamp IdIndex::stamp_of(const Recordlijst& list) {
-    Stamp s{list.generation(), list.structure_generation(), list.items().data(), list.size(), 0, 0};
-    if (!list.empty()) {
-        s.first = hash_of(list[0]);
-        s.last = hash_of(list[list.size() - 1]);
-    }
-    return s;
+    return Stamp{list.generation(), list.structure_generation(), list.size()};
 }
 
 void IdIndex::reset_table(std::size_t expected) {
@@ -146,10 +141,9 @@ void IdIndex::remove_tokens(const std::string& item) {
 void IdIndex::refresh(const Recordlijst& list) {
     const Stamp now = stamp_of(list);
     if (valid_ && now == stamp_) return;
-    const bool appended_only = valid_ && now.structure == stamp_.structure && now.storage == stamp_.storage &&
-                               now.size > stamp_.size && stamp_.size > 0 &&
-                               now.generation - stamp_.generation == now.size - stamp_.size &&
-                               now.first == stamp_.first && hash_of(list[stamp_.size - 1]) == stamp_.last;
+    // The counters are unique to one state of one list: the same structure counter means
+    // the same list with only appends since.
+    const bool appended_only = valid_ && now.structure == stamp_.structure && now.size >= stamp_.size;
     std::size_t from = stamp_.size;
     if (!appended_only) {
         reset_table(list.size() * 4);

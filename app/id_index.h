@@ -40,16 +40,12 @@ class IdIndex {
         std::uint32_t max = 0;
         std::uint32_t count = 0;  // items holding such a field
     };
-    // What the index was built on. Besides the counters it keeps the hashes of the
-    // first and last item, so that a list assigned from another one (which takes over
-    // the other list's counters) is noticed too.
+    // What the index was built on: the list's counters (unique to one state of one
+    // list, copies included) and its length.
     struct Stamp {
         std::uint64_t generation = 0;
         std::uint64_t structure = 0;
-        const void* storage = nullptr;
         std::size_t size = 0;
-        std::uint64_t first = 0;
-        std::uint64_t last = 0;
         bool operator==(const Stamp&) const = default;
     };
 

@@ -18,9 +18,29 @@ namespace qz {
 // An ordered list of record texts. Besides the plain list operations it counts its
 // changes, so that an index kept beside it can tell whether it is still valid:
 // generation() moves on every change, structure_generation() on every change except
-// an append (an index can then take the new items in without being rebuilt).
+// an append (an index can then take the new items in without being rebuilt). Both
+// are drawn from one counter for the whole program, so no two states of any lists
+// share a value: a copy, or a list assigned from another one, gets values of its own
+// and can never be taken for the list an index was built on.
 class Recordlijst {
   public:
+    Recordlijst() = default;
+    Recordlijst(const Recordlijst& other) : items_(other.items_) {}
+    Recordlijst(Recordlijst&& other) noexcept : items_(std::move(other.items_)) { other.touch(true); }
+    Recordlijst& operator=(const Recordlijst& other) {
+        if (this != &other) items_ = other.items_;
+        touch(true);
+        return *this;
+    }
+    Recordlijst& operator=(Recordlijst&& other) noexcept {
+        if (this != &other) {
+            items_ = std::move(other.items_);
+            other.touch(true);
+        }
+        touch(true);
+        return *this;
+    }
+
     std::size_t size() const { return items_.size(); }
     bool empty() const { return items_.empty(); }
     const std::string& operator[](std::size_t i) const { return items_.at(i); }
@@ -56,17 +76,18 @@ class Recordlijst {
     std::uint64_t structure_generation() const { return structure_generation_; }
 
   private:
+    static std::uint64_t next_generation();
     std::size_t at_index(std::size_t i) const {
         (void)items_.at(i);
         return i;
     }
     void touch(bool structural) {
-        ++generation_;
-        if (structural) ++structure_generation_;
+        generation_ = next_generation();
+        if (structural) structure_generation_ = generation_;
     }
     std::vector<std::string> items_;
-    std::uint64_t generation_ = 0;
-    std::uint64_t structure_generation_ = 0;
+    std::uint64_t generation_ = next_generation();
+    std::uint64_t structure_generation_ = generation_;
 };
 
 // The windows that carry an open flag, one each.

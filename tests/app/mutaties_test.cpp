@@ -239,6 +239,42 @@ TEST(ZoekIndex, LastMatchWinsAndAMissingIdSaysSo) {
     EXPECT_EQ(Zoek_mutatie_index(d, "BNK-44"), std::nullopt);
 }
 
+// A list assigned over another one that was built by the same appends (same counts,
+// same first and last record, same storage) is searched afresh.
+TEST(ZoekIndex, AListAssignedOverAnotherIsSearchedAfresh) {
+    auto bouw = [](Recordlijst& l, const char* midden) {
+        l.append(R("1||0|1.00|01|01|2006|||||BNK-1|20060101|"));
+        l.append(R(std::string("1||0|1.00|01|01|2006|||||") + midden + "|20060101|"));
+        l.append(R("1||0|1.00|01|01|2006|||||BNK-3|20060101|"));
+    };
+    for (int lijst = 0; lijst < 2; ++lijst) {
+        QF_Data d;
+        Recordlijst& doel = lijst == 0 ? d.lst_mutaties : d.lst_split;
+        Recordlijst ander;
+        bouw(doel, "SPL-A");
+        bouw(ander, "SPL-B");
+        auto zoek = [&](std::string_view id) {
+            return lijst == 0 ? Zoek_mutatie_index(d, id) : Zoek_split_index(d, id);
+        };
+        EXPECT_EQ(zoek("SPL-A"), 1u);
+        EXPECT_EQ(zoek("SPL-B"), std::nullopt);
+        if (lijst == 1) {
+            EXPECT_FALSE(Heeft_splitsing(d, "SPL-B"));
+        }
+        doel = ander;
+        EXPECT_EQ(zoek("SPL-B"), 1u) << lijst;
+        EXPECT_EQ(zoek("SPL-A"), std::nullopt) << lijst;
+        if (lijst == 1) {
+            EXPECT_TRUE(Heeft_splitsing(d, "SPL-B"));
+        }
+        // A copy made before a search is no more trusted than one made after it.
+        Recordlijst kopie(doel);
+        kopie.set(1, R("1||0|1.00|01|01|2006|||||SPL-C|20060101|"));
+        doel = kopie;
+        EXPECT_EQ(zoek("SPL-C"), 1u) << lijst;
+    }
+}
+
 TEST(ZoekIndex, DuplicateCheckOfTheImport) {
     QF_Data d;
     load_fixture(d);
