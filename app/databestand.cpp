@@ -50,6 +50,24 @@ bool Versleuteld_getal(const std::string& versleuteld, bool& aan) {
     return true;
 }
 
+// The code names of the six stored lists, in file order.
+constexpr std::array<const char*, 6> kLijstnamen = {"lst_filesettings", "lst_catagorien", "lst_mutaties",
+                                                    "lst_split",        "lst_contacten",  "lst_leenlijst"};
+
+// The file has no escaping: an item holding the list terminator would be read back as
+// two items. Gives the description of the first such item, or "" when there is none.
+std::string Item_met_lijstteken(const QF_Data& d) {
+    const auto lijsten = d.Opgeslagen_lijsten();
+    for (std::size_t k = 0; k < lijsten.size(); ++k) {
+        const Recordlijst& lijst = *lijsten[k];
+        for (std::size_t i = 0; i < lijst.size(); ++i)
+            if (lijst[i].find(kLijstTeken) != std::string::npos)
+                return "Item " + std::to_string(i) + " of " + kLijstnamen[k] + " contains the character \"" +
+                       std::string(kLijstTekenStr) + "\", which a data file cannot hold.";
+    }
+    return {};
+}
+
 void Laden_mislukt(Toepassing& app, const std::string& beschrijving) {
     app.data.Wis_lijsten();
     app.venster.Set_knoppen_status();
@@ -137,6 +155,7 @@ bool Save_bestand(Toepassing& app, const std::string& path) {
 
     bool versleuteld = false;
     if (!Versleuteld_getal(d.Versleuteld, versleuteld)) return mislukt("Type mismatch");
+    if (const std::string fout = Item_met_lijstteken(d); !fout.empty()) return mislukt(fout);
 
     Record header;
     header.reserve(9);

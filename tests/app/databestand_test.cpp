@@ -299,6 +299,39 @@ TEST_F(DataFile, FailedSaveReportsAndKeepsTheOldFile) {
     EXPECT_FALSE(Save_bestand(app, ""));
 }
 
+// The file has no escaping: an item holding the list terminator would come back as two
+// items, so such a store is not written at all.
+TEST_F(DataFile, AnItemHoldingTheListTerminatorIsRefused) {
+    vul_voorbeeld();
+    const std::string pad = map.pad("keep.qfn");
+    ASSERT_TRUE(Save_bestand(app, pad));
+    const std::string oud = test::lees_bytes(pad);
+    struct Case {
+        Recordlijst QF_Data::*lijst;
+        const char* naam;
+    };
+    const Case cases[] = {{&QF_Data::lst_catagorien, "lst_catagorien"},
+                          {&QF_Data::lst_leenlijst, "lst_leenlijst"}};
+    for (const auto& c : cases) {
+        berichten.boxes.clear();
+        (data.*c.lijst)
+            .append(
+                "a\xBE"
+                "b");
+        for (const std::string& doel : {pad, map.pad("new.qfn")}) {
+            berichten.boxes.clear();
+            EXPECT_FALSE(Save_bestand(app, doel)) << c.naam;
+            ASSERT_EQ(berichten.boxes.size(), 1u) << c.naam;
+            EXPECT_NE(berichten.boxes[0].text.find(c.naam), std::string::npos) << berichten.boxes[0].text;
+            EXPECT_TRUE(berichten.boxes[0].text.ends_with("#FF1-1"));
+        }
+        EXPECT_EQ(test::lees_bytes(pad), oud) << c.naam;
+        EXPECT_FALSE(std::filesystem::exists(map.pad("new.qfn"))) << c.naam;
+        (data.*c.lijst).remove((data.*c.lijst).size() - 1);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(map.map()), {}), 1);
+}
+
 TEST_F(DataFile, WisDataClearsTheFileButNotTheImportLines) {
     vul_voorbeeld();
     data.Huidig_bestand = "x";
