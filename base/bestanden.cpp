@@ -91,6 +91,16 @@ bool write_file_atomic(const std::string& path, std::string_view data, std::stri
     // usual rights less the user's umask.
     struct stat old {};
     const bool had_file = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    // A file the user has made read-only is not replaced, although the rename below would
+    // manage it (it needs only the folder's rights). Read-only is the file's own mode:
+    // no write right for its owner, or none for this user. The mode decides also for
+    // root, whom the system lets write anyway.
+    if (had_file &&
+        ((old.st_mode & S_IWUSR) == 0 || (::access(target.c_str(), W_OK) != 0 && errno == EACCES))) {
+        errno = EACCES;
+        if (error) *error = errno_text("Could not replace", path);
+        return false;
+    }
     // A temporary name in the same folder, so that the rename stays on one file system.
     std::random_device rd;
     char suffix[32];
