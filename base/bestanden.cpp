@@ -1,15 +1,18 @@
 #include "bestanden.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <random>
 #include <system_error>
+#include <utility>
 
 #include "tekst.h"
 
@@ -63,6 +66,73 @@ std::optional<std::string> read_whole_file(const std::string& path, std::string*
     return data;
 }
 
+File_buffer::~File_buffer() {
+    if (data_) ::munmap(data_, mapped_);
+}
+
+File_buffer::File_buffer(File_buffer&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)),
+      size_(std::exchange(other.size_, 0)),
+      mapped_(std::exchange(other.mapped_, 0)),
+      released_(std::exchange(other.released_, 0)) {}
+
+File_buffer& File_buffer::operator=(File_buffer&& other) noexcept {
+    if (this != &other) {
+        if (data_) ::munmap(data_, mapped_);
+        data_ = std::exchange(other.data_, nullptr);
+        size_ = std::exchange(other.size_, 0);
+        mapped_ = std::exchange(other.mapped_, 0);
+        released_ = std::exchange(other.released_, 0);
+    }
+    return *this;
+}
+
+void File_buffer::release_before(std::size_t offset) {
+    static const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::size_t end = std::min(offset, size_) / page * page;
+    if (!data_ || end <= released_) return;
+    (void)::madvise(data_ + released_, end - released_, MADV_DONTNEED);
+    released_ = end;
+}
+
+std::optional<File_buffer> read_file_buffer(const std::string& path, std::string* error) {
+    auto fail = [&](const std::string& why) -> std::optional<File_buffer> {
+        if (error) *error = why + path;
+        return std::nullopt;
+    };
+    const fs::path p = os_path(path);
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec)) return fail("File not found: ");
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return fail("Permission denied: ");
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_size < 0) return fail("Could not read the file: ");
+    File_buffer buffer;
+    const auto size = static_cast<std::size_t>(st.st_size);
+    if (size > 0) {
+        // Memory of its own, so that used pages can be handed back one by one.
+        void* m = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (m == MAP_FAILED) return fail("Out of memory reading the file: ");
+        buffer.data_ = static_cast<char*>(m);
+        buffer.mapped_ = size;
+    }
+    // A file that shrinks meanwhile gives what it still holds; one that grows, its old size.
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::read(fd, buffer.data_ + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fail("Could not read the file: ");
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    buffer.size_ = done;
+    return buffer;
+}
+
 namespace {
 
 std::string errno_text(const std::string& what, const std::string& path) {
@@ -71,7 +141,9 @@ std::string errno_text(const std::string& what, const std::string& path) {
 
 }  // namespace
 
-bool write_file_atomic(const std::string& path, std::string_view data, std::string* error) {
+bool Atomic_file_writer::begin(const std::string& path, std::string* error) {
+    abandon();
+    path_ = path;
     if (path.empty()) {
         if (error) *error = "No file name given.";
         return false;
@@ -114,31 +186,66 @@ bool write_file_atomic(const std::string& path, std::string_view data, std::stri
         return false;
     }
     if (had_file) (void)::fchmod(fd, old.st_mode & 07777);
+    fd_ = fd;
+    target_ = std::move(target);
+    temp_ = std::move(temp);
+    return true;
+}
+
+bool Atomic_file_writer::write(std::string_view data, std::string* error) {
+    if (fd_ < 0) {
+        if (error) *error = "Could not write " + path_;
+        return false;
+    }
     std::size_t done = 0;
     while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        const ssize_t n = ::write(fd_, data.data() + done, data.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            if (error) *error = errno_text("Could not write", path);
-            ::close(fd);
-            ::unlink(temp.c_str());
+            if (error) *error = errno_text("Could not write", path_);
+            abandon();
             return false;
         }
         done += static_cast<std::size_t>(n);
     }
-    const bool synced = ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!synced || !closed) {
-        if (error) *error = errno_text("Could not write", path);
-        ::unlink(temp.c_str());
+    return true;
+}
+
+bool Atomic_file_writer::commit(std::string* error) {
+    if (fd_ < 0) {
+        if (error) *error = "Could not write " + path_;
         return false;
     }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        if (error) *error = errno_text("Could not replace", path);
-        ::unlink(temp.c_str());
+    const bool synced = ::fsync(fd_) == 0;
+    const bool closed = ::close(fd_) == 0;
+    fd_ = -1;
+    if (!synced || !closed) {
+        if (error) *error = errno_text("Could not write", path_);
+        ::unlink(temp_.c_str());
+        return false;
+    }
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+        if (error) *error = errno_text("Could not replace", path_);
+        ::unlink(temp_.c_str());
         return false;
     }
     return true;
+}
+
+void Atomic_file_writer::abandon() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    ::unlink(temp_.c_str());
+    fd_ = -1;
+}
+
+Atomic_file_writer::~Atomic_file_writer() {
+    abandon();
+}
+
+bool write_file_atomic(const std::string& path, std::string_view data, std::string* error) {
+    Atomic_file_writer w;
+    return w.begin(path, error) && w.write(data, error) && w.commit(error);
 }
 
 bool make_folders(const std::string& path) {
