@@ -275,6 +275,36 @@ TEST(ZoekIndex, AListAssignedOverAnotherIsSearchedAfresh) {
     }
 }
 
+// Edits of single records are taken into the index as they happen: the searches and
+// the duplicate check after them never read the whole list again.
+TEST(ZoekIndex, EditsDoNotRebuildTheIndex) {
+    test::AppFixture f;
+    QF_Data& d = f.data;
+    load_fixture(d);
+    EXPECT_EQ(Zoek_mutatie_index(d, "BNK-4"), 3u);
+    EXPECT_TRUE(id_occurs_in_transactions(d, "BNK-4"));
+    EXPECT_EQ(Zoek_split_index(d, "STD-3"), 3u);
+
+    d.lst_mutaties.insert(0, R("1||0|1.00|01|01|2006|||||BNK-9|20060101|"));
+    EXPECT_EQ(Zoek_mutatie_index(d, "BNK-4"), 4u);
+    EXPECT_EQ(Zoek_mutatie_index(d, "BNK-9"), 0u);
+    d.lst_mutaties.remove(2);
+    EXPECT_EQ(Zoek_mutatie_index(d, "BNK-4"), 3u);
+    d.lst_mutaties.set(3, R("1||0|1.00|01|01|2006|||||BNK-8|20060101|"));
+    EXPECT_EQ(Zoek_mutatie_index(d, "BNK-4"), std::nullopt);
+    EXPECT_FALSE(id_occurs_in_transactions(d, "BNK-4"));
+    EXPECT_TRUE(id_occurs_in_transactions(d, "BNK-8"));
+    Zet_mutatie_catagorie(f.app, "BNK-8", "CAT-Z");
+    EXPECT_EQ(Zoek_mutatie_index(d, "CAT-Z"), 3u);
+    Verwijder_mutatie_id(d, "STD-3");
+    EXPECT_FALSE(Heeft_splitsing(d, "STD-3"));
+    EXPECT_EQ(Zoek_mutatie_index(d, "STD-3"), std::nullopt);
+    d.lst_mutaties.append(R("1||0|1.00|01|01|2006|||||STD-77|20060101|"));
+    EXPECT_TRUE(id_occurs_in_transactions(d, "STD-77"));
+    EXPECT_EQ(d.Index_mutaties.rebuilds(), 1u);
+    EXPECT_EQ(d.Index_split.rebuilds(), 1u);
+}
+
 TEST(ZoekIndex, DuplicateCheckOfTheImport) {
     QF_Data d;
     load_fixture(d);
