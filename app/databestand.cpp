@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "base/bestanden.h"
@@ -25,9 +27,23 @@ std::string Maak_sectie(const Recordlijst& lijst) {
     return sectie;
 }
 
+namespace {
+
+// The number of items of a section: its terminators (found a record at a time). The
+// count stops past limit.
+std::size_t Tel_items(std::string_view sectie, std::size_t limit = SIZE_MAX) {
+    std::size_t n = 0;
+    for (const char *p = sectie.data(), *einde = p + sectie.size(); n <= limit; ++p, ++n) {
+        p = static_cast<const char*>(std::memchr(p, kLijstTeken, static_cast<std::size_t>(einde - p)));
+        if (!p) return n;
+    }
+    return n;
+}
+
+}  // namespace
+
 void Vul_lijst(Recordlijst& lijst, std::string_view sectie) {
-    lijst.reserve(lijst.size() +
-                  static_cast<std::size_t>(std::count(sectie.begin(), sectie.end(), kLijstTeken)));
+    lijst.reserve(lijst.size() + Tel_items(sectie));
     for_each_terminated(sectie, kLijstTeken,
                         [&lijst](std::string_view item) { lijst.append(std::string(item)); });
 }
@@ -148,8 +164,7 @@ void Open_bestand(Toepassing& app, const std::string& path) {
     std::array<std::size_t, 6> aantallen{};
     std::size_t totaal = 0;
     for (std::size_t k = 0; k < secties.size(); ++k) {
-        aantallen[k] =
-            static_cast<std::size_t>(std::count(secties[k].begin(), secties[k].end(), kLijstTeken));
+        aantallen[k] = Tel_items(secties[k], max_list_items() - std::min(totaal, max_list_items()));
         totaal += aantallen[k];
     }
     if (totaal > max_list_items()) {

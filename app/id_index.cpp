@@ -131,18 +131,22 @@ IdIndex::Entry& IdIndex::insert_entry(std::uint64_t h) {
 }
 
 std::uint32_t IdIndex::current_max(Entry& e) const {
-    std::uint32_t m = e.max;
+    const bool twee = e.exact && e.count == 2;
     for (std::size_t k = e.shift; k < shifts_.size(); ++k) {
         const Shift s = shifts_[k];
-        if (s.delta > 0) {
-            if (s.pos <= m) ++m;
-        } else if (s.pos <= m && m > 0) {
-            --m;
+        for (int j = 0; j < (twee ? 2 : 1); ++j) {
+            std::uint32_t& p = e.pos[j];
+            if (s.delta > 0) {
+                if (s.pos <= p) ++p;
+            } else if (s.pos < p || (s.pos == p && p > 0)) {
+                // An exact holder is never the removed item (it left the entry first); a
+                // bound on it stays a bound one lower.
+                --p;
+            }
         }
     }
-    e.max = m;
-    e.shift = static_cast<std::uint32_t>(shifts_.size());
-    return m;
+    e.shift = static_cast<std::uint32_t>(shifts_.size()) & 0x7FFFFFFFu;
+    return e.pos[0];
 }
 
 void IdIndex::add_item(const std::string& item, std::uint32_t pos) {
@@ -151,20 +155,39 @@ void IdIndex::add_item(const std::string& item, std::uint32_t pos) {
     for (std::uint64_t h : hashes) {
         Entry& e = insert_entry(h);
         if (e.count == 0) {
-            e.max = pos;
-            e.shift = static_cast<std::uint32_t>(shifts_.size());
+            e.pos[0] = pos;
+            e.exact = 1;
+            e.shift = static_cast<std::uint32_t>(shifts_.size()) & 0x7FFFFFFFu;
         } else {
-            e.max = std::max(current_max(e), pos);
+            const std::uint32_t m = current_max(e);
+            if (e.exact && e.count == 1) {
+                e.pos[1] = std::min(m, pos);
+                e.pos[0] = std::max(m, pos);
+            } else {
+                e.exact = 0;
+                e.pos[0] = std::max(m, pos);
+            }
         }
         ++e.count;
     }
 }
 
-void IdIndex::remove_item(const std::string& item) {
+void IdIndex::remove_item(const std::string& item, std::uint32_t pos) {
     static thread_local std::vector<std::uint64_t> hashes;
     inner_field_hashes(item, hashes);
-    for (std::uint64_t h : hashes)
-        if (Entry* e = find_entry(h)) --e->count;
+    for (std::uint64_t h : hashes) {
+        Entry* e = find_entry(h);
+        if (!e) continue;
+        current_max(*e);
+        if (e->exact) {
+            if (e->count == 2 && e->pos[0] == pos) {
+                e->pos[0] = e->pos[1];
+            } else if (!(e->pos[0] == pos || (e->count == 2 && e->pos[1] == pos))) {
+                e->exact = 0;  // not where it was thought to be: keep a bound only
+            }
+        }
+        --e->count;
+    }
 }
 
 void IdIndex::add_tokens(const std::string& item) {
@@ -214,7 +237,7 @@ void IdIndex::on_append(const Recordlijst& list, std::uint64_t before) {
 
 void IdIndex::on_set(const Recordlijst& list, std::size_t i, const std::string& old, std::uint64_t before) {
     if (!current(before)) return;
-    remove_item(old);
+    remove_item(old, static_cast<std::uint32_t>(i));
     add_item(list[i], static_cast<std::uint32_t>(i));
     if (tokens_built_) {
         remove_tokens(old);
@@ -242,8 +265,8 @@ void IdIndex::on_remove(const Recordlijst& list, std::size_t i, const std::strin
         valid_ = false;
         return;
     }
+    remove_item(old, static_cast<std::uint32_t>(i));
     record_shift(i, -1);
-    remove_item(old);
     if (tokens_built_) remove_tokens(old);
     stamp_ = stamp_of(list);
 }
@@ -276,7 +299,7 @@ std::optional<std::size_t> IdIndex::last_with_field(const Recordlijst& list, std
     const std::size_t start = std::min<std::size_t>(current_max(*e), list.size() - 1);
     for (std::size_t i = start + 1; i-- > 0;) {
         if (list[i].find(key) != std::string::npos) {
-            if (!other_holder) e->max = static_cast<std::uint32_t>(i);
+            if (!other_holder && !e->exact) e->pos[0] = static_cast<std::uint32_t>(i);
             return i;
         }
         if (!other_holder && has_field_hash(list[i], h)) other_holder = true;

@@ -66,12 +66,16 @@ class IdIndex {
     void on_detach() { followed_ = nullptr; }
 
     struct Entry {
-        // Every holder of a field with this hash is at or before max, counted as the list
-        // stood after the first `shift` entries of shifts_. After a holder is replaced or
-        // removed, max may lie past the last holder; a lookup then reads back.
-        std::uint32_t max = 0;
+        // The holders of a field with this hash. While there are at most two and the
+        // entry is exact, pos holds their positions (highest first), so a lookup goes
+        // straight to the record. Otherwise pos[0] is only an upper bound: every holder
+        // is at or before it; after a holder is replaced or removed it may lie past the
+        // last one, and a lookup then reads back. Positions count as the list stood
+        // after the first `shift` entries of shifts_.
+        std::uint32_t pos[2] = {0, 0};
         std::uint32_t count = 0;  // items holding such a field
-        std::uint32_t shift = 0;
+        std::uint32_t shift : 31 = 0;
+        std::uint32_t exact : 1 = 1;
     };
     // An item inserted (+1) or removed (-1) at pos since the index was built: later
     // items moved. Entries take the moves in when they are next read.
@@ -92,10 +96,12 @@ class IdIndex {
     bool current(std::uint64_t before) const { return valid_ && stamp_.generation == before; }
     void refresh(const Recordlijst& list);
     void add_item(const std::string& item, std::uint32_t pos);
-    void remove_item(const std::string& item);
+    // The item at pos leaves (replaced or removed; before the shift of a removal).
+    void remove_item(const std::string& item, std::uint32_t pos);
     void add_tokens(const std::string& item);
     void remove_tokens(const std::string& item);
     void record_shift(std::size_t pos, std::int32_t delta);
+    // Brings the entry's positions up to date with shifts_; gives its highest position.
     std::uint32_t current_max(Entry& e) const;
 
     // An open-addressing table of Entry by field hash (linear probing). A slot whose

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <random>
@@ -67,32 +69,33 @@ std::optional<std::string> read_whole_file(const std::string& path, std::string*
 }
 
 File_buffer::~File_buffer() {
-    if (data_) ::munmap(data_, mapped_);
+    std::free(data_);
 }
 
 File_buffer::File_buffer(File_buffer&& other) noexcept
     : data_(std::exchange(other.data_, nullptr)),
       size_(std::exchange(other.size_, 0)),
-      mapped_(std::exchange(other.mapped_, 0)),
       released_(std::exchange(other.released_, 0)) {}
 
 File_buffer& File_buffer::operator=(File_buffer&& other) noexcept {
     if (this != &other) {
-        if (data_) ::munmap(data_, mapped_);
+        std::free(data_);
         data_ = std::exchange(other.data_, nullptr);
         size_ = std::exchange(other.size_, 0);
-        mapped_ = std::exchange(other.mapped_, 0);
         released_ = std::exchange(other.released_, 0);
     }
     return *this;
 }
 
 void File_buffer::release_before(std::size_t offset) {
-    static const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-    const std::size_t end = std::min(offset, size_) / page * page;
-    if (!data_ || end <= released_) return;
-    (void)::madvise(data_ + released_, end - released_, MADV_DONTNEED);
-    released_ = end;
+    // Only whole pages inside the buffer: the allocator's own bytes around it stay.
+    static const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(data_);
+    const std::uintptr_t from = std::max((start + page - 1) / page * page, released_);
+    const std::uintptr_t to = (start + std::min(offset, size_)) / page * page;
+    if (!data_ || to <= from) return;
+    (void)::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+    released_ = to;
 }
 
 std::optional<File_buffer> read_file_buffer(const std::string& path, std::string* error) {
@@ -114,11 +117,8 @@ std::optional<File_buffer> read_file_buffer(const std::string& path, std::string
     File_buffer buffer;
     const auto size = static_cast<std::size_t>(st.st_size);
     if (size > 0) {
-        // Memory of its own, so that used pages can be handed back one by one.
-        void* m = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (m == MAP_FAILED) return fail("Out of memory reading the file: ");
-        buffer.data_ = static_cast<char*>(m);
-        buffer.mapped_ = size;
+        buffer.data_ = static_cast<char*>(std::malloc(size));
+        if (!buffer.data_) return fail("Out of memory reading the file: ");
     }
     // A file that shrinks meanwhile gives what it still holds; one that grows, its old size.
     std::size_t done = 0;

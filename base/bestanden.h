@@ -45,8 +45,7 @@ class File_buffer {
     friend std::optional<File_buffer> read_file_buffer(const std::string& path, std::string* error);
     char* data_ = nullptr;
     std::size_t size_ = 0;
-    std::size_t mapped_ = 0;
-    std::size_t released_ = 0;
+    std::uintptr_t released_ = 0;  // the address up to which pages went back
 };
 
 // Reads a whole file into a buffer. On failure gives nullopt and a description in
