@@ -176,7 +176,7 @@ void Open_bestand(Toepassing& app, const std::string& path) {
     app.venster.Statusbalk_paneel(2, path);
     // Each record text is built once, straight from the buffer; the bytes already
     // used go back to the system as the lists grow.
-    constexpr std::size_t kVrijgeefstap = std::size_t{1} << 20;
+    constexpr std::size_t kVrijgeefstap = std::size_t{256} << 10;
     std::size_t vrij = 0;
     auto lijsten = d.Opgeslagen_lijsten();
     for (std::size_t k = 0; k < lijsten.size(); ++k) {
@@ -230,7 +230,7 @@ bool Save_bestand(Toepassing& app, const std::string& path) {
     Atomic_file_writer schrijver;
     if (!schrijver.begin(path, &fout)) return mislukt(fout);
     const Cipher_termen termen(d.Sleutels.Woord_secties, d.Sleutels.Encryptie_sleutel);
-    constexpr std::size_t kBlok = std::size_t{1} << 20;
+    constexpr std::size_t kBlok = std::size_t{256} << 10;
     std::string blok;
     blok.reserve(kBlok + 64);
     blok.append("\x01\x00\x00\x00", 4);

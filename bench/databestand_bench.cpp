@@ -1,5 +1,5 @@
 // Open and save of data files of 10,000, 100,000 and 1,000,000 transactions of
-// realistic length (264 bytes), each timed beside its baseline in the same loop:
+// realistic length (264 bytes with its terminator), each timed beside its baseline in the same loop:
 //   BM_Open: reading the file's bytes into memory (open, read, close) | open plain |
 //            open of the same store enciphered;
 //   BM_Save: writing the file's bytes to a temporary file with fsync and rename |
@@ -28,6 +28,7 @@
 #include <string>
 
 #include "app/databestand.h"
+#include "app/instellingen.h"
 #include "base/bestanden.h"
 #include "base/recordbestand.h"
 #include "base/tekst.h"
@@ -70,7 +71,9 @@ void vul(QF_Data& data, std::size_t n) {
             "ALBERT HEIJN 1234 AMSTERDAM\xBD"
             "BEA   NR:AB123C   12.03.24/15.32 AH 1234 AMSTERDAM\xBD" +
             "CAT-1A2B3C4D\xBD"
-            "PASVOLGNR 001 BETAALAUTOMAAT\xBD"
+            "PASVOLGNR 001 BETAALAUTOMAAT TERMINAL 00412345 TRANSACTIE 7781203 CONTACTLOOS 1234 NL EUR "
+            "2024-03-12 "
+            "BETALING\xBD"
             "BNK-" +
             std::to_string(1000000 + i) + "\xBD" + sort + "\xBD";
         items.push_back(std::move(r));
@@ -150,8 +153,14 @@ void BM_Open(benchmark::State& state) {
     std::size_t ronde = 0;
     bool geopend = true;
     for (auto _ : state) {
+        // Both files are among the recent files already, so that the open does not
+        // write the settings file.
         auto plain = std::make_unique<Context>();
         auto versleuteld = std::make_unique<Context>();
+        for (Context* c : {plain.get(), versleuteld.get()}) {
+            c->data.Instelling[Bookmark_1] = pad_van(n, false);
+            c->data.Instelling[Bookmark_1 + 1] = pad_van(n, true);
+        }
         // Plain and enciphered take turns at going first, so that neither always meets
         // the memory the other left.
         const bool plain_eerst = ronde++ % 2 == 0;
@@ -240,8 +249,8 @@ long peak_rss_kib() {
 // Peak memory of one open (and, when asked, a save after it) in a process that does
 // nothing else.
 int peak_of_open(const std::string& pad, bool ook_bewaren) {
-    const long voor = peak_rss_kib();
     Context c;
+    const long voor = peak_rss_kib();
     Open_bestand(c.app, pad);
     const long na_open = peak_rss_kib();
     const std::size_t meldingen = c.berichten.boxes.size();
@@ -275,8 +284,8 @@ int peak_of_hostile(long mib) {
         for (long k = 0; k < mib; ++k) uit << stuk;
         uit << std::string(6, '\0');  // the three empty sections after it
     }
-    const long voor = peak_rss_kib();
     Context c;
+    const long voor = peak_rss_kib();
     const auto a = Clock::now();
     Open_bestand(c.app, pad);
     const auto b = Clock::now();
