@@ -109,16 +109,27 @@ std::string squeeze_blanks(std::string_view s) {
 
 std::vector<std::string> split_bank_line(std::string_view line, const Filter_record& f,
                                          bool remove_apostrophes) {
+    const bool zonder_quotes = f.FF[2] == "1";
+    auto weg = [&](char c) { return zonder_quotes && (c == '"' || (remove_apostrophes && c == '\'')); };
+    std::vector<std::string> fields(1);
+    if (f.FF[1].size() == 1) {
+        // One character: it ends a field where it stands, as the internal separator does.
+        const char sep = f.FF[1][0];
+        std::string veld;
+        for (char c : line) {
+            if (c == sep || c == kInternScheidingsteken) {
+                fields.push_back(std::move(veld));
+                veld.clear();
+            } else if (!weg(c)) {
+                veld += c;
+            }
+        }
+        fields.push_back(std::move(veld));
+        return fields;
+    }
     std::string t = replace_all(line, f.FF[1], std::string_view(&kInternScheidingsteken, 1));
     t += kInternScheidingsteken;
-    if (f.FF[2] == "1") {
-        std::string schoon;
-        schoon.reserve(t.size());
-        for (char c : t)
-            if (c != '"' && !(remove_apostrophes && c == '\'')) schoon += c;
-        t = std::move(schoon);
-    }
-    std::vector<std::string> fields(1);
+    if (zonder_quotes) std::erase_if(t, weg);
     for_each_terminated(t, kInternScheidingsteken, [&](std::string_view v) { fields.emplace_back(v); });
     return fields;
 }
@@ -141,7 +152,7 @@ bool is_calendar_date(std::string_view dag, std::string_view maand, std::string_
     return d <= max;
 }
 
-BankLine parse_bank_line(std::string_view line, const Filter_record& f, const CardLabels& labels) {
+BankLine read_bank_line(std::string_view line, const Filter_record& f) {
     BankLine r;
     r.fields = split_bank_line(line, f);
     auto veld = [&](int k) -> const std::string& { return field_of(r.fields, f.FF[k]); };
@@ -176,14 +187,25 @@ BankLine parse_bank_line(std::string_view line, const Filter_record& f, const Ca
         r.ruwe_vanaan = trim_blanks(veld(12)) + " (" + trim_blanks(veld(4)) + ")";
     else
         r.ruwe_vanaan = trim_blanks(veld(12));
-    r.vanaan = r.ruwe_vanaan;
 
     r.ruwe_omschrijving = trim_blanks(veld(13));
+    r.ruwe_details = trim_blanks(veld(15)) + trim_blanks(veld(16)) + trim_blanks(veld(17));
+
+    r.id_tekst = r.ruwe_datum + r.ruw_bedrag + r.ruwe_vanaan + r.ruwe_omschrijving + r.ruwe_details;
+    if (f.FF[23] == "1")
+        r.id = "BNK-" + CRC32_van_tekst(r.id_tekst);
+    else if (f.FF[23] == "0")
+        r.id = "STD-" + CRC32_van_tekst(r.id_tekst);
+    return r;
+}
+
+void finish_bank_line(BankLine& r, const Filter_record& f, const CardLabels& labels) {
+    auto veld = [&](int k) -> const std::string& { return field_of(r.fields, f.FF[k]); };
+    r.vanaan = r.ruwe_vanaan;
     r.omschrijving = squeeze_blanks(r.ruwe_omschrijving);
 
     // Details.
     const std::string d1 = trim_blanks(veld(15)), d2 = trim_blanks(veld(16)), d3 = trim_blanks(veld(17));
-    r.ruwe_details = d1 + d2 + d3;
     std::string details;
     if (f.FF_14 == 1 || f.FF_14 == 2 || f.FF_14 == 3) details = d1;
     if ((f.FF_14 == 2 || f.FF_14 == 3) && !d2.empty()) details += "\r\n" + d2;
@@ -201,12 +223,11 @@ BankLine parse_bank_line(std::string_view line, const Filter_record& f, const Ca
     // Lower case: FF_18 the description, FF_19 the details, as the wizard labels them.
     if (f.FF_18 == 1) r.omschrijving = lower_cp1252(r.omschrijving);
     if (f.FF_19 == 1) r.details = lower_cp1252(r.details);
+}
 
-    r.id_tekst = r.ruwe_datum + r.ruw_bedrag + r.ruwe_vanaan + r.ruwe_omschrijving + r.ruwe_details;
-    if (f.FF[23] == "1")
-        r.id = "BNK-" + CRC32_van_tekst(r.id_tekst);
-    else if (f.FF[23] == "0")
-        r.id = "STD-" + CRC32_van_tekst(r.id_tekst);
+BankLine parse_bank_line(std::string_view line, const Filter_record& f, const CardLabels& labels) {
+    BankLine r = read_bank_line(line, f);
+    finish_bank_line(r, f, labels);
     return r;
 }
 

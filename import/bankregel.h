@@ -58,7 +58,11 @@ std::vector<std::string> split_bank_line(std::string_view line, const Filter_rec
 // number that is not a whole number.
 const std::string& field_of(const std::vector<std::string>& fields, std::string_view number);
 
-// Reads one line through the filter.
+// Reads one line through the filter: read_bank_line gives the fields, the account, the
+// amount and kind, the date, the raw texts and the id; finish_bank_line adds the
+// counter-party, description and details as they are stored.
+BankLine read_bank_line(std::string_view line, const Filter_record& f);
+void finish_bank_line(BankLine& r, const Filter_record& f, const CardLabels& labels);
 BankLine parse_bank_line(std::string_view line, const Filter_record& f, const CardLabels& labels);
 
 // True for a real calendar date: day and month of one or two digits, the day within

@@ -194,7 +194,7 @@ ImportResult Importeer_mutatiebestand(Toepassing& app, const std::string& pad, I
         voortgang.value(i);
         const std::string& regel = regels[i];
         if (regel.size() < 5) continue;
-        BankLine r = parse_bank_line(regel, f, labels);
+        BankLine r = read_bank_line(regel, f);
         if (bank && !starts_with_nonzero_number(r.rekening)) continue;
         if (importeren && met_rekening) {
             if (d.lst_filesettings[0].empty() && !r.rekening.empty()) {
@@ -228,6 +228,7 @@ ImportResult Importeer_mutatiebestand(Toepassing& app, const std::string& pad, I
             ++res.dubbel;
             continue;
         }
+        finish_bank_line(r, f, labels);
         if (!importeren) {
             if (app.berichten.show(test_box_text(app, r), app.Tekst(16, 17), MsgIcon::Question,
                                    MsgButtons::YesNo) == MsgAnswer::No) {
