@@ -10,7 +10,11 @@
 #include "app/qf_core.h"
 #include "app/qf_core_koppelingen.h"
 #include "app/sluitverzoek.h"
+#include "charts/qf_grafiek_koppelingen.h"
 #include "language/qf_instellingen_koppelingen.h"
+#include "ledger/qf_kolombreedte.h"
+#include "ledger/qf_tb_lijstmutaties.h"
+#include "ledger/rooktest.h"
 #include "platform/lettertype.h"
 #include "platform/qt_diensten.h"
 #include "platform/qt_tekst.h"
@@ -27,6 +31,14 @@ int main(int argc, char* argv[]) {
     diensten.set_owner(&core);
     qz::connect_qf_core(core);
     qz::connect_settings_windows(core);
+    qz::connect_lijstmutaties(core);
+    qz::connect_kolombreedte(core);
+    // The charts show the year of the transaction list's year box while the list is open.
+    qz::connect_chart_windows(core, [&core] {
+        if (qz::QF_tb_LijstMutaties* lijst = qz::Lijstmutaties::venster(core))
+            return lijst->Combo_sortjaar.text();
+        return core.app().data.Selected_jaar;
+    });
     core.resize(qz::platform::to_pixels(15240), qz::platform::to_pixels(10605));
 
     std::vector<std::string> argumenten;
@@ -34,6 +46,7 @@ int main(int argc, char* argv[]) {
     for (qsizetype i = 1; i < args.size(); ++i) argumenten.push_back(qz::platform::from_qt(args[i]));
 
     qz::MDIForm_Load(core, argumenten);
+    qz::start_rooktest_als_gevraagd(core);
 
     // The updater's close request runs the same close as the user's own.
     qz::CloseRequestListener sluitverzoek([&core] { core.close(); });

@@ -12,7 +12,6 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
@@ -34,7 +33,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <stdexcept>
 
 #include "platform/form.h"
@@ -460,162 +458,6 @@ void ComboBox::set_text(std::string_view text) {
         const int i = combo()->findText(to_qt(text), Qt::MatchExactly);
         if (i >= 0) combo()->setCurrentIndex(i);
     }
-}
-
-// ---------------------------------------------------------------- ListView
-
-namespace {
-
-// Sorts as text, without regard to case, by the list view's sort column.
-class ViewItem : public QTreeWidgetItem {
-  public:
-    using QTreeWidgetItem::QTreeWidgetItem;
-    bool operator<(const QTreeWidgetItem& other) const override {
-        const int col = treeWidget() ? treeWidget()->sortColumn() : 0;
-        return text(col).compare(other.text(col), Qt::CaseInsensitive) < 0;
-    }
-};
-
-}  // namespace
-
-ListView::ListView(QWidget* parent, bool multi_select) : Control(new QTreeWidget(parent)) {
-    QTreeWidget* t = tree();
-    t->setRootIsDecorated(false);
-    t->setUniformRowHeights(true);
-    t->setAllColumnsShowFocus(true);
-    t->setColumnCount(0);
-    t->setSortingEnabled(false);
-    t->setSelectionMode(multi_select ? QAbstractItemView::ExtendedSelection
-                                     : QAbstractItemView::SingleSelection);
-    t->header()->setSectionsClickable(true);
-    t->header()->setStretchLastSection(false);
-    keep(QObject::connect(t, &QTreeWidget::itemClicked, [this](QTreeWidgetItem* it, int) {
-        if (on_item_click) on_item_click(tree()->indexOfTopLevelItem(it) + 1);
-    }));
-    keep(QObject::connect(t, &QTreeWidget::itemDoubleClicked, [this](QTreeWidgetItem* it, int) {
-        if (on_double_click) on_double_click(tree()->indexOfTopLevelItem(it) + 1);
-    }));
-    keep(QObject::connect(t->header(), &QHeaderView::sectionClicked, [this](int section) {
-        if (on_column_click) on_column_click(section + 1);
-    }));
-}
-
-ListView::~ListView() = default;
-
-QTreeWidget* ListView::tree() const {
-    return static_cast<QTreeWidget*>(widget());
-}
-
-QTreeWidgetItem* ListView::item(int index) const {
-    if (index < 1 || index > tree()->topLevelItemCount()) throw std::out_of_range("list item index");
-    return tree()->topLevelItem(index - 1);
-}
-
-void ListView::add_column(std::string_view header, int width_twips) {
-    const int n = tree()->columnCount();
-    tree()->setColumnCount(n + 1);
-    QTreeWidgetItem* h = tree()->headerItem();
-    h->setText(n, to_qt(header));
-    tree()->setColumnWidth(n, to_pixels(width_twips));
-}
-void ListView::clear_columns() {
-    tree()->setColumnCount(0);
-}
-int ListView::column_count() const {
-    return tree()->columnCount();
-}
-void ListView::set_column_header(int column, std::string_view text) {
-    tree()->headerItem()->setText(column - 1, to_qt(text));
-}
-int ListView::column_width(int column) const {
-    return to_twips(tree()->columnWidth(column - 1));
-}
-void ListView::set_column_width(int column, int width_twips) {
-    tree()->setColumnWidth(column - 1, to_pixels(width_twips));
-}
-
-int ListView::add_item(std::string_view text) {
-    auto* it = new ViewItem();
-    it->setText(0, to_qt(text));
-    tree()->addTopLevelItem(it);
-    if (sorted_ && !updating_) sort_by(sort_column_, sort_ascending_);
-    return tree()->indexOfTopLevelItem(it) + 1;
-}
-void ListView::begin_update() {
-    updating_ = true;
-    tree()->setUpdatesEnabled(false);
-}
-void ListView::end_update() {
-    updating_ = false;
-    if (sorted_) sort_by(sort_column_, sort_ascending_);
-    tree()->setUpdatesEnabled(true);
-}
-void ListView::remove_item(int index) {
-    delete item(index);
-}
-void ListView::clear() {
-    tree()->clear();
-}
-int ListView::count() const {
-    return tree()->topLevelItemCount();
-}
-std::string ListView::item_text(int index) const {
-    return from_qt(item(index)->text(0));
-}
-void ListView::set_item_text(int index, std::string_view text) {
-    item(index)->setText(0, to_qt(text));
-}
-std::string ListView::sub_item(int index, int k) const {
-    return from_qt(item(index)->text(k));
-}
-void ListView::set_sub_item(int index, int k, std::string_view text) {
-    if (k < 1) throw std::out_of_range("sub-item index");
-    if (k >= tree()->columnCount()) tree()->setColumnCount(k + 1);
-    item(index)->setText(k, to_qt(text));
-}
-int ListView::find_item(std::string_view text) const {
-    const QString q = to_qt(text);
-    for (int i = 0; i < tree()->topLevelItemCount(); ++i)
-        if (tree()->topLevelItem(i)->text(0) == q) return i + 1;
-    return 0;
-}
-
-int ListView::selected_index() const {
-    QTreeWidgetItem* cur = tree()->currentItem();
-    return cur ? tree()->indexOfTopLevelItem(cur) + 1 : 0;
-}
-void ListView::set_selected_index(int index) {
-    if (index == 0) {
-        tree()->setCurrentItem(nullptr);
-        tree()->clearSelection();
-        return;
-    }
-    tree()->setCurrentItem(item(index));
-}
-bool ListView::item_selected(int index) const {
-    return item(index)->isSelected();
-}
-void ListView::set_item_selected(int index, bool on) {
-    item(index)->setSelected(on);
-}
-std::vector<int> ListView::selected_indexes() const {
-    std::vector<int> out;
-    for (int i = 0; i < tree()->topLevelItemCount(); ++i)
-        if (tree()->topLevelItem(i)->isSelected()) out.push_back(i + 1);
-    return out;
-}
-void ListView::ensure_visible(int index) {
-    tree()->scrollToItem(item(index));
-}
-
-void ListView::set_sorted(bool on) {
-    sorted_ = on;
-    if (on) sort_by(sort_column_, sort_ascending_);
-}
-void ListView::sort_by(int column, bool ascending) {
-    sort_column_ = column;
-    sort_ascending_ = ascending;
-    tree()->sortItems(column - 1, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 // ---------------------------------------------------------------- Toolbar

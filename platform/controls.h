@@ -238,62 +238,7 @@ class ImageCombo : public ComboBox {
     explicit ImageCombo(QWidget* parent) : ComboBox(parent, false) {}
 };
 
-// List view in report view. Items count from 1 in the order shown; column 1 holds the
-// item's text and sub-item k (k >= 1) is shown in column k + 1.
-class ListView : public Control {
-  public:
-    explicit ListView(QWidget* parent, bool multi_select = false);
-    ~ListView() override;
-
-    void add_column(std::string_view header, int width_twips);
-    void clear_columns();
-    int column_count() const;
-    void set_column_header(int column, std::string_view text);
-    int column_width(int column) const;
-    void set_column_width(int column, int width_twips);
-
-    // Adds an item and gives its index. While sorting is on, the new item takes its
-    // place in the order at once, except between begin_update and end_update: there
-    // items stay where they are added and end_update sorts once (for filling a list).
-    int add_item(std::string_view text);
-    void begin_update();
-    void end_update();
-    void remove_item(int index);
-    void clear();
-    int count() const;
-    std::string item_text(int index) const;
-    void set_item_text(int index, std::string_view text);
-    std::string sub_item(int index, int k) const;
-    void set_sub_item(int index, int k, std::string_view text);
-    // Index of the item with this text, 0 when there is none.
-    int find_item(std::string_view text) const;
-
-    // The selected item (the current one), 0 when none.
-    int selected_index() const;
-    void set_selected_index(int index);
-    bool item_selected(int index) const;
-    void set_item_selected(int index, bool on);
-    std::vector<int> selected_indexes() const;
-    void ensure_visible(int index);
-
-    // Sorting by a column (1-based), as text; sorting stays on while new items arrive.
-    void set_sorted(bool on);
-    void sort_by(int column, bool ascending);
-    int sort_column() const { return sort_column_; }
-    bool sort_ascending() const { return sort_ascending_; }
-
-    QTreeWidget* tree() const;
-    std::function<void(int index)> on_item_click;
-    std::function<void(int index)> on_double_click;
-    std::function<void(int column)> on_column_click;
-
-  private:
-    QTreeWidgetItem* item(int index) const;
-    int sort_column_ = 1;
-    bool sort_ascending_ = true;
-    bool sorted_ = false;
-    bool updating_ = false;
-};
+// The list view in report view is in listview.h.
 
 // Toolbar with buttons addressed from 1; separators and placeholders count as buttons.
 class Toolbar : public Control {

@@ -3,6 +3,8 @@
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev clang-format)
+# SHA-256 and Ed25519 signatures of the updater's downloads: OpenSSL 3.
+packages+=(libssl-dev)
 # Menu and toolbar pictures: the Tango icon theme (public domain).
 packages+=(tango-icon-theme)
 # The program font: Liberation Sans, with the character widths the window layouts assume.

@@ -3,23 +3,27 @@
 
 #include <gtest/gtest.h>
 
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeView>
 #include <algorithm>
 #include <functional>
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/listview.h"
 #include "platform/qt_diensten.h"
 #include "platform/qt_tekst.h"
 #include "qt_app.h"
@@ -127,6 +131,64 @@ TEST_F(PlatformTest, ListViewItemsAndSubItemsCountFromOne) {
     lv.end_update();
     EXPECT_EQ(lv.item_text(1), "a");
     EXPECT_EQ(lv.item_text(3), "c");
+}
+
+TEST_F(PlatformTest, ListViewSelectsSeveralRowsAndReportsTheUsersActions) {
+    parent.resize(600, 400);
+    parent.show();
+    ListView lv(&parent, true);
+    lv.move(0, 0, 9000, 6000);
+    lv.add_column("CRC32", 0);
+    lv.add_column("Datum", 1500, ListView::Align::Right);
+    std::vector<ListView::Row> rows;
+    for (const char* id : {"BNK-1", "STD-2", "SPL-3"}) rows.push_back({id, {"1-1-2006"}});
+    lv.set_rows(rows);
+    EXPECT_TRUE(lv.view()->isColumnHidden(0));   // width 0: the id column is not shown
+    EXPECT_EQ(lv.selected_index(), 1);           // a filled list reports its first row ...
+    EXPECT_TRUE(lv.selected_indexes().empty());  // ... without selecting it
+
+    std::vector<std::string> log;
+    lv.on_click = [&] { log.push_back("click " + std::to_string(lv.selected_index())); };
+    lv.on_key_up = [&](int key, int) { log.push_back("up " + std::to_string(key)); };
+    lv.on_key_press = [&](int& key) {
+        log.push_back("press " + std::to_string(key));
+        if (key == 1) lv.select_all();
+    };
+    lv.on_mouse_down = [&](int button, int, int, int) { log.push_back("down " + std::to_string(button)); };
+    lv.on_drop = [&](const std::string& text) { log.push_back("drop " + text); };
+
+    const QRect r2 = lv.view()->visualRect(lv.view()->model()->index(1, 1));
+    QTest::mouseClick(lv.view()->viewport(), Qt::LeftButton, {}, r2.center());
+    EXPECT_EQ(lv.selected_indexes(), (std::vector<int>{2}));
+    const QRect r3 = lv.view()->visualRect(lv.view()->model()->index(2, 1));
+    QTest::mouseClick(lv.view()->viewport(), Qt::LeftButton, Qt::ControlModifier, r3.center());
+    EXPECT_EQ(lv.selected_indexes(), (std::vector<int>{2, 3}));
+    // The right button leaves the selection and the current row alone.
+    QTest::mouseClick(lv.view()->viewport(), Qt::RightButton, {},
+                      lv.view()->visualRect(lv.view()->model()->index(0, 1)).center());
+    EXPECT_EQ(lv.selected_indexes(), (std::vector<int>{2, 3}));
+    EXPECT_EQ(lv.selected_index(), 3);
+
+    QTest::keyClick(lv.view(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(lv.selected_indexes(), (std::vector<int>{1, 2, 3}));
+    QTest::keyClick(lv.view(), Qt::Key_Delete);
+
+    QMimeData mime;
+    mime.setText("CAT-1A2B");
+    lv.set_drop_target(true);
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(lv.view()->viewport(), &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(lv.view()->viewport(), &drop);
+
+    EXPECT_EQ(log, (std::vector<std::string>{"down 1", "click 2", "down 1", "click 3", "down 2", "press 1",
+                                             "up 65", "up 17", "up 46", "drop CAT-1A2B"}));
+
+    lv.set_sub_item(2, 3, "x");
+    EXPECT_EQ(lv.sub_item(2, 3), "x");
+    EXPECT_EQ(lv.sub_item(1, 3), "");
+    lv.set_selected_index(1);
+    EXPECT_EQ(lv.selected_indexes(), (std::vector<int>{1}));
 }
 
 TEST_F(PlatformTest, ToolbarButtonsCountFromOneAndStayPressedUntilReleased) {

@@ -24,16 +24,24 @@
 #include "app/qf_core_koppelingen.h"
 #include "app/qf_filesettings.h"
 #include "app/qf_popup.h"
+#include "charts/qf_grafiek_koppelingen.h"
+#include "charts/qf_tb_grafiek_pie.h"
 #include "language/qf_instellingen_koppelingen.h"
 #include "language/qf_properties.h"
 #include "language/qf_tb_internet_update.h"
 #include "language/vul_taal.h"
+#include "ledger/qf_kolombreedte.h"
+#include "ledger/qf_tb_lijstmutaties.h"
 #include "platform/form.h"
+#include "platform/http_transfer_qt.h"
 #include "platform/qt_tekst.h"
 #include "platform/test_diensten.h"
 #include "platform/test_http.h"
 #include "qt_app.h"
+#include "support/mutatie_records.h"
 #include "support/temp_map.h"
+#include "tools/translator/tr_core.h"
+#include "tools/updater/qf_update.h"
 
 namespace qz::test {
 
@@ -78,6 +86,9 @@ class ProgramWindows {
         core = std::make_unique<QF_Core>(data, taal, diensten.services());
         connect_qf_core(*core);
         connect_settings_windows(*core, http);
+        connect_lijstmutaties(*core);
+        connect_kolombreedte(*core);
+        connect_chart_windows(*core);
         core->resize(platform::to_pixels(kDefaultWidth), platform::to_pixels(kDefaultHeight));
         core->Set_taal();
         core->show();
@@ -119,6 +130,21 @@ class ProgramWindows {
   private:
     std::map<std::string, std::optional<std::string>> saved_env_;
 };
+
+// The translator's main window on the same service doubles, its first form holding one
+// row that is selected; f runs while it is shown.
+inline void with_translator(ProgramWindows& w, const std::function<void(translator::TR_Core&)>& f) {
+    auto* tr = new translator::TR_Core(w.diensten.services());
+    tr->load();
+    tr->taal().taal.Slot(1, 0) = "A text of the first form";
+    tr->show();
+    tr->lst_forms.set_list_index(0);
+    tr->lst_lang.set_list_index(0);
+    QCoreApplication::processEvents();
+    f(*tr);
+    delete tr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 // What a check does with a window: it is called for every state of the window worth
 // checking (a mode, a tab), with a word that names the state.
@@ -211,6 +237,97 @@ inline const std::vector<ProgramWindow>& program_windows() {
              w.with_modal([&] { w.core->windows().load(Venster::QF_Wizzard)->show_modal(w.core.get()); },
                           [&](platform::Form& f) { check(f, "start"); });
          }},
+        // The translator carries its own English texts: the same in both languages.
+        {"TR_Core", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             with_translator(w, [&](translator::TR_Core& tr) { check(tr, "form 1"); });
+         }},
+        {"TR_Edit", "New",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             with_translator(w, [&](translator::TR_Core& tr) {
+                 w.with_modal([&] { tr.mnu_text_new_Click(); }, [&](platform::Form& f) { check(f, "new"); });
+             });
+         }},
+        {"TR_Edit", "Edit",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             with_translator(w, [&](translator::TR_Core& tr) {
+                 w.with_modal([&] { tr.mnu_text_edit_Click(); },
+                              [&](platform::Form& f) { check(f, "edit"); });
+             });
+         }},
+        {"TR_Form", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             with_translator(w, [&](translator::TR_Core& tr) {
+                 w.with_modal([&] { tr.lst_forms.on_double_click(); },
+                              [&](platform::Form& f) { check(f, "form 1"); });
+             });
+         }},
+        {"TR_Replace", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             with_translator(w, [&](translator::TR_Core& tr) {
+                 w.with_modal([&] { tr.Toolbar1().click(9); }, [&](platform::Form& f) { check(f, "shown"); });
+             });
+         }},
+        {"QF_tb_LijstMutaties", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             for (const char* item : {"NL00BANK0123456789", "100.00", "0", "", "\x80", "Anna"})
+                 w.data.lst_filesettings.append(item);
+             w.data.Huidige_munteenheid = "\x80";
+             w.data.lst_mutaties.append(mut("BNK-1", "1", "1250.00", "2", "3", "2006", "Employer", "Salary"));
+             w.data.lst_mutaties.append(mut("STD-2", "0", "12.50", "1", "3", "2006", "Albert", "Groceries"));
+             w.data.lst_split.append(deel("SPL-3", "STD-2", "0", "10.00", "Bread"));
+             QF_tb_LijstMutaties* l = Lijstmutaties::open(*w.core);
+             check(*l, "year");
+             l->ZoekMutatie("Albert");
+             check(*l, "search result");
+             l->unload();
+         }},
+        {"QF_KolomBreedte", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             w.with_modal([&] { w.core->menu("mnu_kolombreedte").click(); },
+                          [&](platform::Form& f) { check(f, "shown"); });
+         }},
+        {"QF_tb_Grafiek_pie", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             auto record = [](std::initializer_list<std::string> velden) {
+                 std::string r;
+                 for (const std::string& v : velden) r += v + "\xBD";
+                 return r;
+             };
+             // March 2005: two categories of expenses, one transaction without a name.
+             w.data.Huidige_munteenheid = "\x80";
+             w.data.Selected_jaar = "2005";
+             w.data.Instelling[19] = "0";
+             w.data.Instelling[20] = "1";
+             w.data.lst_catagorien.append(record({"Boodschappen", "", "0", "CAT-A1", "3", "0", "", "0"}));
+             w.data.lst_catagorien.append(record({"Auto", "", "0", "CAT-B2", "17", "0", "", "0"}));
+             const char* regels[][4] = {{"1234.56", "20", "Albert Heijn", "CAT-A1"},
+                                        {"20.00", "18", "", "CAT-A1"},
+                                        {"870.10", "15", "Garage", "CAT-B2"},
+                                        {"99.99", "14", "Kiosk", ""}};
+             for (const auto& r : regels)
+                 w.data.lst_mutaties.append(record({"NL01", "", "0", r[0], r[1], "03", "2005", r[2], "", r[3],
+                                                    "", "BNK-1", std::string("200503") + r[1]}));
+             w.core->mnu_grafiek_pie_Click();
+             auto& pie =
+                 dynamic_cast<QF_tb_Grafiek_pie&>(*w.core->windows().loaded(Venster::QF_tb_Grafiek_pie));
+             check(pie, "month");
+             pie.PieChart_MouseOverPiePiece(0, 0, 100, 40);
+             check(pie, "hover bar");
+             pie.combo_cat.set_list_index(0);
+             pie.combo_cat_Click();
+             check(pie, "names of a category");
+             pie.Toolbar.click(QF_tb_Grafiek_pie::kKnopHeelJaar);
+             check(pie, "whole year");
+             pie.Toolbar.click(QF_tb_Grafiek_pie::kKnopInkomsten);
+             check(pie, "income and expenses");
+             pie.Toolbar.click(QF_tb_Grafiek_pie::kKnopUitgaven);
+             check(pie, "no data");
+             pie.Pic_klapin_Click();
+             while (pie.Timer1.enabled()) pie.Timer1_Timer();
+             check(pie, "legend");
+             w.core->mnu_grafiek_pie_Click();
+         }},
         {"QF_tb_internet_update", "",
          [](ProgramWindows& w, const WindowCheck& check) {
              platform::Form* f = w.core->windows().load(Venster::QF_tb_internet_update);
@@ -223,6 +340,32 @@ inline const std::vector<ProgramWindow>& program_windows() {
                  check(*f, "status " + std::to_string(item));
              }
              f->unload();
+         }},
+        {"QF_update", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             // Patchwell's window, a program of its own with built-in English texts;
+             // nothing is asked of the network.
+             platform::QtHttpTransfers overdrachten;
+             PatchwellOmgeving omgeving;
+             omgeving.programma_map = w.data.Programma_map;
+             omgeving.appdata_map = w.map.pad("appdata");
+             auto* f = new QF_update(
+                 {w.diensten.messages, w.diensten.locale, w.diensten.launcher, w.http, overdrachten},
+                 omgeving);
+             f->load();
+             f->show_modeless();
+             check(*f, "start");
+             for (const char* status :
+                  {" - Newer version on server (12.345), not installed: the update key is not valid.",
+                   " - Not installed: the update server's address is not a secure (https) address.",
+                   " - Not installed: the server's answer holds no valid checksum and signature.",
+                   " - Not updated: the download's length differs from the announced 2147483647 bytes.",
+                   " - Download progress: 12056Kb / 20971Kb", " - Waiting for Quillory ZODERUV to close."}) {
+                 f->lbl_info.set_caption(status);
+                 check(*f, status);
+             }
+             f->unload();
+             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
          }},
     };
     return windows;

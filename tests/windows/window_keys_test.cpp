@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QSlider>
 #include <QTest>
 #include <filesystem>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "app/qf_password.h"
 #include "app/qf_wizzard.h"
 #include "base/cipher.h"
+#include "ledger/qf_kolombreedte.h"
 #include "program_windows.h"
 
 namespace qz {
@@ -100,6 +102,15 @@ const ModalWindow kWindows[] = {
          EXPECT_EQ(w.data.Nieuw_geannuleerd, 1);
          EXPECT_EQ(w.data.lst_filesettings.size(), 0u);
      }},
+    // Return applies the widths (and closes), Escape closes without storing them.
+    {"QF_KolomBreedte", [](ProgramWindows& w) { w.core->menu("mnu_kolombreedte").click(); },
+     [](Form& f) -> QWidget* {
+         auto& d = dynamic_cast<QF_KolomBreedte&>(f);
+         d.Slider(0).set_value(500);
+         return d.Slider(0).slider();
+     },
+     [](ProgramWindows& w) { EXPECT_EQ(w.data.Instelling[35], "500"); },
+     [](ProgramWindows& w) { EXPECT_EQ(w.data.Instelling[35], ""); }},
 };
 
 class WindowKeys : public ::testing::TestWithParam<ModalWindow> {

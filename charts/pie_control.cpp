@@ -1,0 +1,87 @@
+#include "charts/pie_control.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/qt_tekst.h"
+
+namespace qz {
+namespace {
+
+QColor qt_kleur(std::uint32_t c) {
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                  static_cast<int>((c >> 16) & 0xFF));
+}
+
+// Mouse buttons as the pie's events count them: 1 left, 2 right, 4 middle.
+int knoppen(Qt::MouseButtons b) {
+    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+}
+
+}  // namespace
+
+class PieControl::Surface : public QWidget {
+  public:
+    explicit Surface(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+    void set_owner(PieControl* owner) { owner_ = owner; }
+
+    // Takes the pie's surface over into the picture shown.
+    void take_surface() {
+        if (!owner_) return;
+        const Raster& r = owner_->surface();
+        QImage img(r.width(), r.height(), QImage::Format_RGB32);
+        for (int y = 0; y < r.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+            for (int x = 0; x < r.width(); ++x) {
+                const std::uint32_t c = r.pixel(x, y);
+                line[x] = qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                               static_cast<int>((c >> 16) & 0xFF));
+            }
+        }
+        image_ = std::move(img);
+        update();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!owner_) return;
+        QPainter p(this);
+        p.fillRect(rect(), qt_kleur(owner_->Backcolor()));
+        // One pixel of the surface is one pixel of the screen, never smoothed.
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        if (!image_.isNull()) p.drawImage(0, 0, image_);
+        if (owner_->LblInfo() != "Creating chart...") p.drawText(4, 14, platform::to_qt(owner_->LblInfo()));
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (owner_)
+            owner_->mouse_move(knoppen(e->buttons()), float(e->position().x()), float(e->position().y()));
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (owner_)
+            owner_->mouse_down(knoppen(e->button()), float(e->position().x()), float(e->position().y()));
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (owner_)
+            owner_->mouse_up(knoppen(e->button()), float(e->position().x()), float(e->position().y()));
+    }
+
+  private:
+    PieControl* owner_ = nullptr;
+    QImage image_;
+};
+
+PieControl::PieControl(QWidget* parent, platform::MessageBoxes* berichten)
+    : platform::Control(new Surface(parent)), Pie(berichten) {
+    auto* surface = static_cast<Surface*>(widget());
+    surface->set_owner(this);
+    on_surface_change = [this] {
+        if (auto* s = static_cast<Surface*>(widget())) s->take_surface();
+    };
+}
+
+PieControl::~PieControl() {
+    if (auto* s = static_cast<Surface*>(widget())) s->set_owner(nullptr);
+}
+
+}  // namespace qz

@@ -1,0 +1,31 @@
+#pragma once
+
+// Connects the chart windows to the main window (its pie chart command, toolbar button
+// 9 and window layouts open the pie window through the registry), and the calls the
+// other windows make to the open pie window after a change of their data.
+
+#include <functional>
+#include <string>
+
+namespace qz {
+
+class QF_Core;
+
+// The pie window reads the shown year through jaar; without it, the year last chosen
+// in the transaction list (Selected_jaar).
+void connect_chart_windows(QF_Core& core, std::function<std::string()> jaar = {});
+
+// What the other windows call once their change is made. Each acts only while the pie
+// window is open.
+// Another year in the transaction list: the months again, and so the pie.
+void pie_after_year_change(QF_Core& core);
+// Transactions deleted, their categories cleared or a category dropped on them, an
+// import: the months again, when the pie refreshes itself (setting 20 is 1).
+void pie_after_list_change(QF_Core& core);
+// A transaction categorised or saved, names replaced: the pie again, when it refreshes
+// itself.
+void pie_after_transaction_change(QF_Core& core);
+// A category saved or deleted: the pie again, unless it shows the whole year.
+void pie_after_category_change(QF_Core& core);
+
+}  // namespace qz

@@ -1,0 +1,375 @@
+#include "ledger/mutatielijst.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <unordered_set>
+
+#include "app/instellingen.h"
+#include "app/mutaties.h"
+#include "app/vensterlayout.h"
+#include "base/tekst.h"
+#include "ledger/catagorien.h"
+
+namespace qz {
+
+const std::array<const char*, kLijstKolommen> kLijstKoppen = {
+    "CRC32",       "Datum",        "Van\\Aan", "Omschrijving", "Catagorie",
+    "Bedrag (in)", "Bedrag (uit)", "Saldo",    "DC",           "Sort"};
+
+namespace {
+
+// The fields of a record as views into it; a field past the last reads as empty.
+struct Velden {
+    std::array<std::string_view, kMutatieVelden> v{};
+    explicit Velden(std::string_view record) {
+        std::size_t k = 0;
+        for_each_terminated(record, kVeldTeken, [&](std::string_view f) {
+            if (k < v.size()) v[k] = f;
+            ++k;
+        });
+    }
+    std::string_view operator[](int k) const { return v[static_cast<std::size_t>(k)]; }
+};
+
+long long geheel(std::string_view veld) {
+    return static_cast<long long>(leading_number(veld));
+}
+
+// Day, month and year as numbers; a field that is no number counts as 0.
+struct Datum {
+    long long dag = 0, maand = 0, jaar = 0;
+    bool operator==(const Datum&) const = default;
+};
+
+Datum datum_van(const Velden& f) {
+    return {geheel(f[Veld_dag]), geheel(f[Veld_maand]), geheel(f[Veld_jaar])};
+}
+
+std::string datum_tekst(const Datum& d, bool maand_eerst) {
+    const long long eerste = maand_eerst ? d.maand : d.dag;
+    const long long tweede = maand_eerst ? d.dag : d.maand;
+    return std::to_string(eerste) + "-" + std::to_string(tweede) + "-" + std::to_string(d.jaar);
+}
+
+// Every CR and every LF becomes one blank.
+std::string omschrijving_tekst(std::string_view s) {
+    std::string r(s);
+    for (char& c : r)
+        if (c == '\r' || c == '\n') c = ' ';
+    return r;
+}
+
+// Every CR LF pair becomes one blank; a lone CR or LF stays.
+std::string zonder_crlf(std::string_view s) {
+    std::string r;
+    r.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') {
+            r += ' ';
+            ++i;
+        } else {
+            r += s[i];
+        }
+    }
+    return r;
+}
+
+bool is_inkomen(std::string_view soort) {
+    return soort == "1";
+}
+
+std::string deel_tekst(const Velden& f, const Lijstvorm& vorm) {
+    return Bedrag_tekst(Bedrag_centen(f[Veld_bedrag]), vorm.munteenheid, vorm.decimaal) + " " +
+           zonder_crlf(f[Veld_details]);
+}
+
+// The split parts of each transaction: for every field after the first of every split
+// record (a field that "½" + id + "½" can match), the positions of the records that
+// hold it, in list order.
+using Delenkaart = std::unordered_map<std::string_view, std::vector<std::uint32_t>>;
+
+Delenkaart delen_per_id(const Recordlijst& lst_split) {
+    Delenkaart kaart;
+    kaart.reserve(lst_split.size() * 2);
+    for (std::size_t i = 0; i < lst_split.size(); ++i) {
+        std::string_view rec = lst_split[i];
+        std::size_t k = 0;
+        std::unordered_set<std::string_view> gezien;
+        for_each_terminated(rec, kVeldTeken, [&](std::string_view f) {
+            if (k++ == 0 || f.empty() || !gezien.insert(f).second) return;
+            kaart[f].push_back(static_cast<std::uint32_t>(i));
+        });
+    }
+    return kaart;
+}
+
+const std::vector<std::uint32_t>* delen_van(const Delenkaart& kaart, std::string_view id) {
+    if (id.empty()) return nullptr;
+    auto it = kaart.find(id);
+    return it == kaart.end() || it->second.empty() ? nullptr : &it->second;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- numbers and texts
+
+std::int64_t Bedrag_centen(std::string_view veld) {
+    return static_cast<std::int64_t>(std::llround(leading_number(veld) * 100.0));
+}
+
+std::string Bedrag_tekst(std::int64_t centen, std::string_view munteenheid, char decimaal) {
+    const bool negatief = centen < 0;
+    const std::uint64_t a =
+        negatief ? 0 - static_cast<std::uint64_t>(centen) : static_cast<std::uint64_t>(centen);
+    std::string r(munteenheid);
+    r += ' ';
+    if (negatief) r += '-';
+    r += std::to_string(a / 100);
+    r += decimaal;
+    const unsigned rest = static_cast<unsigned>(a % 100);
+    r += static_cast<char>('0' + rest / 10);
+    r += static_cast<char>('0' + rest % 10);
+    return r;
+}
+
+std::string Vast_getal(double waarde, char decimaal) {
+    if (!std::isfinite(waarde)) waarde = 0;
+    const std::string t = Bedrag_tekst(static_cast<std::int64_t>(std::llround(waarde * 100.0)), "", decimaal);
+    return t.substr(1);  // without the blank after the (empty) currency
+}
+
+Lijstvorm lijstvorm_uit(const QF_Data& data, char decimaal) {
+    Lijstvorm v;
+    v.verberg_split = data.Instelling[Instelling_verberg_split] == "1";
+    v.maand_eerst = data.Instelling[Instelling_datum] == "1";
+    v.decimaal = decimaal;
+    v.munteenheid = data.Huidige_munteenheid;
+    return v;
+}
+
+const std::string& Catagorie_namen::naam(const std::string& CaID) {
+    auto it = namen_.find(CaID);
+    if (it == namen_.end()) it = namen_.emplace(CaID, Catagorie_veld(app_, CaID, "naam")).first;
+    return it->second;
+}
+
+// ---------------------------------------------------------------- the build
+
+std::vector<Mutatie_lijstrij> Maak_mutatie_rijen(Toepassing& app, const Lijstvorm& vorm,
+                                                 platform::ProgressSink& voortgang) {
+    const QF_Data& d = app.data;
+    std::vector<Mutatie_lijstrij> rijen;
+    const std::size_t n = d.lst_mutaties.size();
+    const bool zoeken = !vorm.zoektekst.empty();
+    const Delenkaart delen = delen_per_id(d.lst_split);
+    Catagorie_namen namen(app);
+
+    // In search mode: which split records hold the search text.
+    std::vector<bool> deel_past;
+    if (zoeken) {
+        deel_past.resize(d.lst_split.size());
+        for (std::size_t i = 0; i < d.lst_split.size(); ++i)
+            deel_past[i] = find_nocase(d.lst_split[i], vorm.zoektekst) != std::string::npos;
+    }
+
+    // The balance, in cents: B0 walked back over the bank transactions passed.
+    const std::int64_t B0 = d.lst_filesettings.size() > 1 ? Bedrag_centen([&] {
+        std::string s = d.lst_filesettings[1];
+        for (char& c : s)
+            if (c == ',') c = '.';
+        return s;
+    }())
+                                                          : 0;
+    std::int64_t W = 0;
+    std::int64_t E = 0;
+    bool vorige_gezet = false;
+    Datum vorige;
+
+    const std::size_t stap = std::max<std::size_t>(1, n / 100);
+    voortgang.set_range(0, static_cast<int>(std::min<std::size_t>(n, 0x7fffffff)));
+    if (!zoeken) rijen.reserve(n / 8 + 16);
+
+    auto categorie = [&](std::string_view CaID) -> std::string {
+        if (CaID.size() < 4) return {};
+        return namen.naam(std::string(CaID));
+    };
+
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i % stap == 0) voortgang.set_value(static_cast<int>(i));
+        const std::string& record = d.lst_mutaties[i];
+        const Velden f(record);
+        const std::string_view id = f[Veld_MuID];
+        const bool bank = Mutatie_type(id) == "BNK-";
+        const std::int64_t bedrag = Bedrag_centen(f[Veld_bedrag]);
+        const bool inkomen = is_inkomen(f[Veld_soort]);
+        if (bank) {
+            W += E;
+            E = inkomen ? -bedrag : bedrag;
+        }
+
+        const std::vector<std::uint32_t>* mijn_delen = delen_van(delen, id);
+        bool getoond;
+        if (zoeken) {
+            getoond = find_nocase(record, vorm.zoektekst) != std::string::npos;
+            if (!getoond && mijn_delen)
+                for (std::uint32_t k : *mijn_delen)
+                    if (deel_past[k]) {
+                        getoond = true;
+                        break;
+                    }
+        } else {
+            getoond = f[Veld_jaar] == vorm.jaar;
+        }
+        if (!getoond) continue;
+
+        const bool heeft_delen = mijn_delen != nullptr;
+        Mutatie_lijstrij& r = rijen.emplace_back();
+        r.Text = std::string(id);
+        const Datum datum = datum_van(f);
+        r.Sub(1) = datum_tekst(datum, vorm.maand_eerst);
+        r.Sub(2) = std::string(f[Veld_vanaan]);
+        r.Sub(3) =
+            heeft_delen && vorm.verberg_split ? app.Tekst(12, 28) : omschrijving_tekst(f[Veld_omschrijving]);
+        r.Sub(4) = categorie(f[Veld_CaID]);
+        const std::string bedrag_tekst = Bedrag_tekst(bedrag, vorm.munteenheid, vorm.decimaal);
+        if (heeft_delen && !vorm.verberg_split) {
+            r.Sub(5) = kBlank;
+            r.Sub(6) = kBlank;
+        } else {
+            r.Sub(5) = inkomen ? bedrag_tekst : kBlank;
+            r.Sub(6) = inkomen ? kBlank : bedrag_tekst;
+        }
+        if (bank) {
+            // The closing balance of a date stands on its first listed row.
+            const bool nieuwe_datum = !vorige_gezet || !(datum == vorige);
+            r.Sub(7) = nieuwe_datum ? Bedrag_tekst(B0 + W, vorm.munteenheid, vorm.decimaal) : kBlank;
+        }
+        r.Sub(8) = (inkomen ? "+" : "-") + std::string(f[Veld_bedrag]);
+        vorige = datum;
+        vorige_gezet = true;
+
+        if (!heeft_delen || vorm.verberg_split) continue;
+        std::int64_t S = 0;
+        // The rows may move while parts are added: work from the id, not the row.
+        for (std::uint32_t k : *mijn_delen) {
+            const Velden p(d.lst_split[k]);
+            const std::int64_t deel = Bedrag_centen(p[Veld_bedrag]);
+            S += deel;
+            Mutatie_lijstrij& pr = rijen.emplace_back();
+            pr.Text = std::string(p[Veld_MuID]);
+            pr.Sub(1) = datum_tekst(datum_van(p), vorm.maand_eerst);
+            pr.Sub(3) = deel_tekst(p, vorm);
+            pr.Sub(4) = categorie(p[Veld_CaID]);
+            const std::string t = Bedrag_tekst(deel, vorm.munteenheid, vorm.decimaal);
+            const bool deel_inkomen = is_inkomen(p[Veld_soort]);
+            pr.Sub(5) = deel_inkomen ? t : kBlank;
+            pr.Sub(6) = deel_inkomen ? kBlank : t;
+            pr.Sub(8) = "S";
+        }
+        const std::int64_t R = bedrag - S;
+        if (R == 0) continue;
+        Mutatie_lijstrij& rr = rijen.emplace_back();
+        rr.Text = "RST-";
+        rr.Sub(1) = kBlank;
+        rr.Sub(2) = kBlank;
+        rr.Sub(3) = Bedrag_tekst(R, vorm.munteenheid, vorm.decimaal) + " " + app.Tekst(12, 29);
+        const bool links = inkomen == (R > 0);  // the remainder counts as income
+        const std::string t = Bedrag_tekst(R > 0 ? R : -R, vorm.munteenheid, vorm.decimaal);
+        rr.Sub(5) = links ? t : kBlank;
+        rr.Sub(6) = links ? kBlank : t;
+        rr.Sub(8) = "S";
+    }
+    return rijen;
+}
+
+// ---------------------------------------------------------------- one row
+
+void Werk_rij_bij(Toepassing& app, Mutatie_lijstrij& rij, std::string_view MuID, const Lijstvorm& vorm,
+                  Catagorie_namen& namen) {
+    const QF_Data& d = app.data;
+    const std::string soort = Mutatie_type(MuID);
+    const bool transactie = soort == "BNK-" || soort == "STD-";
+    if (!transactie && soort != "SPL-") return;
+    std::string record;
+    if (transactie) {
+        if (auto i = Zoek_mutatie_index(d, MuID)) record = d.lst_mutaties[*i];
+    } else {
+        if (auto i = Zoek_split_index(d, MuID)) record = d.lst_split[*i];
+    }
+    const Velden f(record);
+    const std::string_view CaID = f[Veld_CaID];
+    if (transactie) {
+        rij.Text = std::string(MuID);
+        rij.Sub(2) = std::string(f[Veld_vanaan]);
+        rij.Sub(3) = omschrijving_tekst(f[Veld_omschrijving]);
+        if (CaID.size() >= 4)
+            rij.Sub(4) = namen.naam(std::string(CaID));
+        else if (CaID.empty())
+            rij.Sub(4).clear();
+        if (vorm.verberg_split && Heeft_splitsing(d, MuID)) rij.Sub(4) = app.Tekst(12, 28);
+    } else {
+        rij.Text = std::string(f[Veld_MuID]);
+        rij.Sub(3) = deel_tekst(f, vorm);
+        if (CaID.size() >= 4)
+            rij.Sub(4) = namen.naam(std::string(CaID));
+        else if (CaID.empty())
+            rij.Sub(4) = kBlank;
+    }
+}
+
+// ---------------------------------------------------------------- years, totals, state
+
+std::vector<std::string> Jaren_lijst(const QF_Data& data) {
+    std::vector<std::string> jaren;
+    std::unordered_set<long long> gezien;
+    for (const std::string& record : data.lst_mutaties) {
+        std::string_view r = record;
+        if (r.size() > 9) r = r.substr(r.size() - 9);
+        const long long jaar = geheel(r.substr(0, 4));
+        if (gezien.insert(jaar).second) jaren.push_back(std::to_string(jaar));
+    }
+    return jaren;
+}
+
+double Cel_waarde(std::string_view cel, std::string_view munteenheid) {
+    std::string s(cel);
+    for (char& c : s)
+        if (c == ',') c = '.';
+    if (!munteenheid.empty()) {
+        for (std::size_t p = s.find(munteenheid); p != std::string::npos; p = s.find(munteenheid, p))
+            s.erase(p, munteenheid.size());
+    }
+    std::size_t b = s.find_first_not_of(' ');
+    if (b == std::string::npos) return 0;
+    const std::size_t e = s.find_last_not_of(' ');
+    return leading_number(std::string_view(s).substr(b, e - b + 1));
+}
+
+void Tel_rij_op(Selectie_totalen& t, const Mutatie_lijstrij& rij, std::string_view munteenheid) {
+    ++t.aantal;
+    t.credit += Cel_waarde(rij.Sub(5), munteenheid);
+    t.debet += Cel_waarde(rij.Sub(6), munteenheid);
+}
+
+Menu_toestand Menu_status(bool heeft_rijen, std::string_view Selected_MuID) {
+    if (!heeft_rijen) return Menu_toestand::GeenRijen;
+    if (Selected_MuID.empty()) return Menu_toestand::GeenSelectie;
+    const std::string soort = Mutatie_type(Selected_MuID);
+    if (soort == "BNK-" || soort == "STD-") return Menu_toestand::Transactie;
+    if (soort == "SPL-") return Menu_toestand::Splitsing;
+    if (soort == "RST-") return Menu_toestand::Rest;
+    return Menu_toestand::Onveranderd;
+}
+
+int Omschrijving_breedte_van(double lijst_breedte, const QF_Data& data, int Saldo_breedte) {
+    const auto w = [&](int k) { return leading_number(data.Instelling[static_cast<std::size_t>(k)]); };
+    const double rest = lijst_breedte -
+                        (w(Kolombreedte_datum) + w(Kolombreedte_vanaan) + w(Kolombreedte_catagorie) +
+                         2 * w(Kolombreedte_bedrag) + Saldo_breedte) -
+                        360;
+    const std::int32_t r = round_even(rest);
+    return r < 0 ? 0 : r;
+}
+
+}  // namespace qz

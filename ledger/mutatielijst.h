@@ -1,0 +1,114 @@
+#pragma once
+
+// The rows of the transaction list (Mutatie_lijstrij) and what is computed from them,
+// without any window: building the rows of one year or of a search with the running
+// bank balance, split parts and remainder rows; rewriting the text cells of one row
+// after an edit; the year list; the totals of selected rows; the command state that
+// the kind of the selected id gives.
+//
+// The list window puts these rows into its list view; the exports and the main
+// window's search commands read the same cells.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "app/toepassing.h"
+#include "platform/voortgang.h"
+
+namespace qz {
+
+// One row of the list: the id in Text and the cells of sub-items 1 to 9.
+//   1 date, 2 counter-party, 3 description, 4 category, 5 amount in, 6 amount out,
+//   7 balance, 8 sign and stored amount ("+12.50", "-3.00") or "S", 9 never filled.
+// A cell without an amount holds a blank " "; a cell that is never written is empty.
+struct Mutatie_lijstrij {
+    std::string Text;
+    std::array<std::string, 9> cellen{};
+    std::string& Sub(int k) { return cellen.at(static_cast<std::size_t>(k - 1)); }
+    const std::string& Sub(int k) const { return cellen.at(static_cast<std::size_t>(k - 1)); }
+    bool operator==(const Mutatie_lijstrij&) const = default;
+};
+
+inline constexpr const char* kBlank = " ";
+inline constexpr int kLijstKolommen = 10;
+
+// The fixed column captions, in every language.
+extern const std::array<const char*, kLijstKolommen> kLijstKoppen;
+
+// What a build reads besides the record lists.
+struct Lijstvorm {
+    std::string jaar;            // the text of the year box
+    std::string zoektekst;       // not empty: search mode over every year
+    bool verberg_split = false;  // setting 18 is "1"
+    bool maand_eerst = false;    // setting 41 is "1": month-day-year
+    char decimaal = '.';         // the user's decimal separator
+    std::string munteenheid;     // the open file's currency symbol
+};
+
+// The form of a build from the settings, the open file and the user's separator.
+Lijstvorm lijstvorm_uit(const QF_Data& data, char decimaal);
+
+// An amount in cents as the list shows it: the currency symbol, a blank, then the
+// amount with two decimals and the given separator ("EUR 1234,50", "EUR -2.50").
+std::string Bedrag_tekst(std::int64_t centen, std::string_view munteenheid, char decimaal);
+// A number with exactly two decimals and no currency ("1234.50").
+std::string Vast_getal(double waarde, char decimaal);
+// The amount field of a record in whole cents, read leniently (not a number: 0).
+std::int64_t Bedrag_centen(std::string_view veld);
+
+// Category names by id, each looked up once (Catagorie_veld with "naam").
+class Catagorie_namen {
+  public:
+    explicit Catagorie_namen(Toepassing& app) : app_(app) {}
+    const std::string& naam(const std::string& CaID);
+
+  private:
+    Toepassing& app_;
+    std::unordered_map<std::string, std::string> namen_;
+};
+
+// Builds every row of the year (vorm.jaar) or, in search mode, of every transaction
+// whose record or one of whose split parts holds the search text in any case. Bank
+// transactions carry the balance walked back from Huidig_saldo over every newer bank
+// transaction of any year; it is shown on the first listed row of each date. Split
+// parts and a remainder row follow their transaction unless they are hidden.
+// Progress goes to the sink (about a hundred steps).
+std::vector<Mutatie_lijstrij> Maak_mutatie_rijen(Toepassing& app, const Lijstvorm& vorm,
+                                                 platform::ProgressSink& voortgang = platform::no_progress());
+
+// Rewrites the text cells of a row whose Text is MuID from the record that holds the
+// id now: counter-party, description and category of a transaction, part text and
+// category of a split part. The date, amounts, balance and sign stay. A remainder id
+// changes nothing.
+void Werk_rij_bij(Toepassing& app, Mutatie_lijstrij& rij, std::string_view MuID, const Lijstvorm& vorm,
+                  Catagorie_namen& namen);
+
+// The years of the records, from the sort key at the end of each record, each once in
+// the order met (newest first for a sorted list).
+std::vector<std::string> Jaren_lijst(const QF_Data& data);
+
+// The totals of selected rows, from the cells "Bedrag (in)" and "Bedrag (uit)".
+struct Selectie_totalen {
+    int aantal = 0;
+    double credit = 0;
+    double debet = 0;
+};
+void Tel_rij_op(Selectie_totalen& t, const Mutatie_lijstrij& rij, std::string_view munteenheid);
+// One amount cell as a number: "," read as ".", the currency symbol taken out, blanks
+// trimmed, then the leading number (a blank cell is 0).
+double Cel_waarde(std::string_view cel, std::string_view munteenheid);
+
+// The state of the transaction commands: by whether the list has rows and by the kind
+// of the selected id. Onveranderd: an id of no known kind leaves every control as is.
+enum class Menu_toestand { GeenRijen, GeenSelectie, Transactie, Splitsing, Rest, Onveranderd };
+Menu_toestand Menu_status(bool heeft_rijen, std::string_view Selected_MuID);
+
+// The width of the description column: what the list width leaves after the other
+// columns and 360 twips, never below 0.
+int Omschrijving_breedte_van(double lijst_breedte, const QF_Data& data, int Saldo_breedte);
+
+}  // namespace qz

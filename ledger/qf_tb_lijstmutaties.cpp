@@ -1,0 +1,1062 @@
+#include "ledger/qf_tb_lijstmutaties.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPainter>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <algorithm>
+#include <exception>
+#include <optional>
+#include <stdexcept>
+#include <unordered_set>
+
+#include "app/databestand.h"
+#include "app/instellingen.h"
+#include "app/mutaties.h"
+#include "app/vensterbeheer.h"
+#include "base/tekst.h"
+#include "charts/grafiek_vensters.h"
+#include "ledger/catagorien.h"
+#include "platform/pictures.h"
+#include "platform/qt_tekst.h"
+
+namespace qz {
+
+using platform::MsgAnswer;
+using platform::MsgButtons;
+using platform::MsgIcon;
+using platform::Toolbar;
+
+namespace {
+
+constexpr std::uint32_t kInfokleur = 0xD0D0D5;  // RGB(208, 208, 213)
+
+// The variables of the window and the progress sink that forwards to it, kept by the
+// main window for the whole run.
+class StaatHouder : public QObject {
+  public:
+    explicit StaatHouder(QF_Core& core) : QObject(&core), sink(core) {
+        setObjectName(QStringLiteral("Mutatielijst_staat"));
+    }
+    Mutatielijst_staat staat;
+
+    class Doorgeefsink : public platform::ProgressSink {
+      public:
+        explicit Doorgeefsink(QF_Core& core) : core_(core) {}
+        void set_range(int a, int b) override {
+            if (auto* w = Lijstmutaties::venster(core_)) w->voortgang().set_range(a, b);
+        }
+        void set_value(int v) override {
+            if (auto* w = Lijstmutaties::venster(core_)) w->voortgang().set_value(v);
+        }
+        void set_visible(bool on) override {
+            if (auto* w = Lijstmutaties::venster(core_)) w->voortgang().set_visible(on);
+        }
+        void set_status(const std::string& t) override {
+            if (auto* w = Lijstmutaties::venster(core_)) w->voortgang().set_status(t);
+        }
+        // The hourglass belongs to the whole program, open window or not.
+        void set_busy(bool on) override {
+            if (on && !cursor_)
+                cursor_.emplace();
+            else if (!on)
+                cursor_.reset();
+        }
+
+      private:
+        QF_Core& core_;
+        std::optional<platform::WaitCursor> cursor_;
+    };
+    Doorgeefsink sink;
+};
+
+StaatHouder& houder(QF_Core& core) {
+    if (auto* h =
+            core.findChild<StaatHouder*>(QStringLiteral("Mutatielijst_staat"), Qt::FindDirectChildrenOnly))
+        return *h;
+    return *new StaatHouder(core);
+}
+
+QIcon kleurvlak(std::uint32_t links, std::uint32_t rechts) {
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.fillRect(1, 2, 7, 12, QColor::fromRgb(links));
+    g.fillRect(8, 2, 7, 12, QColor::fromRgb(rechts));
+    g.setPen(Qt::darkGray);
+    g.drawRect(1, 2, 13, 11);
+    return QIcon(p);
+}
+
+QImage plaatje(const char* naam) {
+    return platform::theme_icon(naam).pixmap(16, 16).toImage();
+}
+
+bool is_bankrij(const std::string& id) {
+    return Mutatie_type(id) == "BNK-";
+}
+
+// The import window closes, then the balance question; Yes opens the file settings.
+void import_stap(QF_Core& core) {
+    Toepassing& app = core.app();
+    if (app.data.Vlag(Venster::QF_Importeer) == 1) core.windows().unload(Venster::QF_Importeer);
+    const std::string t = Regels({app.Tekst(12, 31), app.Tekst(12, 32), "", app.Tekst(12, 33)});
+    if (app.berichten.show(t, "", MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes)
+        core.mnu_instellingen_bestand_Click();
+}
+
+// Removes every transaction and split part that holds one of the ids as a field after
+// the first: a transaction goes with all its split parts, a split part alone.
+void verwijder_ids(QF_Data& d, const std::unordered_set<std::string>& ids) {
+    for (Recordlijst* lijst : {&d.lst_mutaties, &d.lst_split}) {
+        std::vector<std::string> blijft;
+        blijft.reserve(lijst->size());
+        bool iets_weg = false;
+        for (const std::string& rec : *lijst) {
+            bool weg = false;
+            std::size_t k = 0;
+            for_each_terminated(rec, kVeldTeken, [&](std::string_view f) {
+                if (k++ > 0 && !weg && !f.empty() && ids.count(std::string(f))) weg = true;
+            });
+            if (weg)
+                iets_weg = true;
+            else
+                blijft.push_back(rec);
+        }
+        if (iets_weg) lijst->assign(std::move(blijft));
+    }
+}
+
+bool record_bestaat(const QF_Data& d, std::string_view id) {
+    const std::string soort = Mutatie_type(id);
+    if (soort == "BNK-" || soort == "STD-") return Zoek_mutatie_index(d, id).has_value();
+    if (soort == "SPL-") return Zoek_split_index(d, id).has_value();
+    return false;
+}
+
+bool is_catagorie_id(const QF_Data& d, std::string_view tekst) {
+    for (const std::string& rec : d.lst_catagorien) {
+        std::size_t k = 0;
+        bool gevonden = false;
+        for_each_terminated(rec, kVeldTeken, [&](std::string_view f) {
+            if (k++ == Cat_CaID && f == tekst) gevonden = true;
+        });
+        if (gevonden) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Mutatielijst_staat& mutatielijst_staat(QF_Core& core) {
+    return houder(core).staat;
+}
+
+// ---------------------------------------------------------------- progress
+
+class QF_tb_LijstMutaties::Voortgang : public platform::ProgressSink {
+  public:
+    explicit Voortgang(QF_tb_LijstMutaties& w) : w_(w) {}
+    void set_range(int a, int b) override {
+        w_.ProgressBar.set_min(a);
+        w_.ProgressBar.set_max(b);
+    }
+    void set_value(int v) override {
+        w_.ProgressBar.set_value(std::clamp(v, w_.ProgressBar.min(), w_.ProgressBar.max()));
+        w_.StatusBar->widget()->repaint();
+    }
+    void set_visible(bool on) override { w_.ProgressBar.set_visible(on); }
+    void set_status(const std::string& t) override { w_.StatusBar->set_panel_text(1, t); }
+    void set_busy(bool on) override {
+        if (on && !cursor_)
+            cursor_.emplace();
+        else if (!on)
+            cursor_.reset();
+    }
+
+  private:
+    QF_tb_LijstMutaties& w_;
+    std::optional<platform::WaitCursor> cursor_;
+};
+
+// ---------------------------------------------------------------- window
+
+QF_tb_LijstMutaties::QF_tb_LijstMutaties(QF_Core& core)
+    : staat(mutatielijst_staat(core)), core_(core), app_(core.app()) {
+    set_open_flag(&app_.data.Vlag(Venster::QF_tb_LijstMutaties));
+    build();
+}
+
+QF_tb_LijstMutaties::~QF_tb_LijstMutaties() = default;
+
+platform::ProgressSink& QF_tb_LijstMutaties::voortgang() {
+    return *voortgang_;
+}
+
+void QF_tb_LijstMutaties::build() {
+    setObjectName(QStringLiteral("QF_tb_LijstMutaties"));
+    voortgang_ = std::make_unique<Voortgang>(*this);
+
+    QToolBar* tb = Toolbar.toolbar();
+    tb->setIconSize(QSize(16, 16));
+    tb->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // Compact, so that the buttons and the year box end before the search box.
+    tb->setStyleSheet(
+        QStringLiteral("QToolBar { spacing: 0px; padding: 0px; } QToolButton { padding: 1px; } "
+                       "QToolBar::separator { width: 5px; }"));
+    for (int i = 1; i <= 18; ++i) {
+        Toolbar::Kind kind = Toolbar::Kind::Normal;
+        if (i == 1 || i == 4 || i == 8 || i == 11 || i == 14 || i == 17)
+            kind = Toolbar::Kind::Separator;
+        else if (i == 12 || i == 13)
+            kind = Toolbar::Kind::Placeholder;
+        else if (i == 9 || i == 10 || i == 15 || i == 16)
+            kind = Toolbar::Kind::Check;
+        Toolbar.add_button(kind);
+    }
+    // The year box stands in the place of the two buttons without a picture.
+    Combo_sortjaar.combo()->setFixedWidth(platform::to_pixels(960));
+    tb->insertWidget(Toolbar.action(13), Combo_sortjaar.widget());
+    const std::pair<int, QIcon> iconen[] = {
+        {2, platform::theme_icon("list-add")},
+        {3, platform::theme_icon("list-remove")},
+        {5, platform::theme_icon("accessories-text-editor")},
+        {6, platform::theme_icon("edit-delete")},
+        {7, platform::theme_icon("view-refresh")},
+        {9, kleurvlak(0xFFCDCD, 0xD7F5D7)},
+        {10, kleurvlak(0xD7DCF5, 0xD7DCF5)},
+        {15, platform::theme_icon("accessories-calculator")},
+        {16, platform::theme_icon("edit-cut")},
+        {18, platform::theme_icon("edit-find-replace")},
+    };
+    for (const auto& [i, icon] : iconen) Toolbar.set_icon(i, icon);
+    Toolbar.on_click = [this](int i) { Toolbar_ButtonClick(i); };
+
+    pic_zoek.set_picture(plaatje("edit-find"));
+    pic_zoek.on_click = [this] { pic_zoek_Click(); };
+    txt_zoek.on_key_press = [this](int& key) { txt_zoek_KeyPress(key); };
+    PicBack.set_picture(plaatje("go-previous"));
+    PicBack.move(120, 120, 360, 360);
+    PicBack.on_click = [this] { PicBack_Click(); };
+    lblBack.move(600, 180, 5000, 255);
+    lblBack.on_click = [this] { lblBack_Click(); };
+    lblBack.label()->setCursor(Qt::PointingHandCursor);
+    Pic_infobox.set_visible(false);
+    Combo_sortjaar.on_click = [this] { Combo_sortjaar_Click(); };
+
+    LV_browse_mutaties.on_click = [this] { LV_browse_mutaties_Click(); };
+    LV_browse_mutaties.on_double_click = [this] { LV_browse_mutaties_DblClick(); };
+    LV_browse_mutaties.on_key_up = [this](int k, int s) { LV_browse_mutaties_KeyUp(k, s); };
+    LV_browse_mutaties.on_key_press = [this](int& k) { LV_browse_mutaties_KeyPress(k); };
+    LV_browse_mutaties.on_mouse_down = [this](int b, int s, int x, int y) {
+        LV_browse_mutaties_MouseDown(b, s, x, y);
+    };
+    LV_browse_mutaties.on_drop = [this](const std::string& t) { LV_browse_mutaties_OLEDragDrop(t); };
+    LV_browse_mutaties.on_paint_row = [this](QPainter& p, const QRect& r, int i) { paint_row(p, r, i); };
+    LV_browse_mutaties.set_drop_target(true);
+
+    auto* bar = new QStatusBar(this);
+    bar->setSizeGripEnabled(false);
+    StatusBar = std::make_unique<platform::StatusBar>(bar);
+    for (int w : {2500, 6000, 1200, 1200, 1200, 1000}) StatusBar->add_panel(w);
+    ProgressBar.set_visible(false);
+    resize(platform::to_pixels(9000), platform::to_pixels(5000));
+}
+
+void QF_tb_LijstMutaties::trap(const char* code, const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Toon_foutmelding(app_, e.what(), code);
+    }
+}
+
+// A width setting in twips: leniently (0 for no number) or strictly (a failure).
+int QF_tb_LijstMutaties::instelling_breedte(int k, bool streng) const {
+    const std::string& t = app_.data.Instelling[static_cast<std::size_t>(k)];
+    double v = 0;
+    if (!Lees_als_getal(t, v)) {
+        if (streng)
+            throw std::invalid_argument("Type mismatch: setting " + std::to_string(k) + " is not a number.");
+        v = leading_number(t);
+    }
+    return round_even(v);
+}
+
+// ---------------------------------------------------------------- load and unload
+
+void QF_tb_LijstMutaties::on_load() {
+    trap("#F11-0", [&] {
+        staat.Gewaarschuwd_aantal = 0;
+        staat.Gewaarschuwd_jaren = 0;
+        core_.menu_toolbar().set_pressed(6, true);
+        core_.menu("mnu_mutaties").set_enabled(true);
+        take_rectangle(*this, core_.places.Rechthoek_lijstmutaties);
+        interface_draw();
+        show_modeless(core_.work_area());
+        Set_taal();
+        Set_toolbar_status();
+        Set_menu_status();
+    });
+}
+
+void QF_tb_LijstMutaties::on_unload() {
+    store_rectangle(*this, core_.places.Rechthoek_lijstmutaties);
+    core_.menu_toolbar().set_pressed(6, false);
+    core_.menu("mnu_mutaties").set_enabled(false);
+}
+
+// ---------------------------------------------------------------- layout
+
+void QF_tb_LijstMutaties::interface_draw() {
+    trap("#F11-1", [&] {
+        // The minimum size, as near as whole pixels come to it.
+        const auto minimum = [](int twips) { return platform::to_twips(platform::to_pixels(twips)); };
+        if (width() < minimum(8500)) set_width(8500);
+        if (height() < minimum(2000)) set_height(2000);
+        const int W = width();
+        const std::string& f17 = app_.data.Instelling[Instelling_saldo];
+        if (f17 == "0")
+            staat.Saldo_breedte = 0;
+        else if (f17 == "1")
+            staat.Saldo_breedte = static_cast<std::int16_t>(instelling_breedte(Kolombreedte_bedrag, true));
+
+        const int panelen[] = {2500, W - 7100, 1200, 1200, 1200, 1000};
+        for (int p = 1; p <= 6; ++p) StatusBar->set_panel_width(p, std::max(0, panelen[p - 1]));
+        QWidget* sb = StatusBar->widget();
+        const int sb_h = std::max(sb->sizeHint().height(), 18);
+        sb->setGeometry(0, QWidget::height() - sb_h, QWidget::width(), sb_h);
+
+        // The search box stands at 4960, or right after the tool bar where this desktop's
+        // buttons need more room.
+        const int balk = std::max(4960, platform::to_twips(Toolbar.toolbar()->sizeHint().width()));
+        Toolbar.move(0, 0, balk, 360);
+        pic_zoek.move(W - 300 - 140, 30, 300, 300);
+        txt_zoek.move(balk, 0, std::max(0, pic_zoek.left() - balk - 120), 330);
+
+        QLabel* paneel2 = StatusBar->panel_label(2);
+        const int sb_top = platform::to_twips(sb->y());
+        ProgressBar.move(platform::to_twips(paneel2->x()) + 40, sb_top + 40, StatusBar->panel_width(2) - 80,
+                         platform::to_twips(sb_h) - 60);
+        ProgressBar.bar()->setStyleSheet(QStringLiteral("QProgressBar { border: 0px; }"));
+        ProgressBar.widget()->raise();
+        ProgressBar.set_visible(false);
+
+        for (platform::Control* c :
+             std::initializer_list<platform::Control*>{&Pic_infobox, &PicBack, &lblBack})
+            c->set_back_color(kInfokleur);
+
+        Set_zoek_layout(staat.Zoek_layout_actief);
+
+        staat.Omschrijving_breedte = static_cast<std::int16_t>(
+            Omschrijving_breedte_van(LV_browse_mutaties.width(), app_.data, staat.Saldo_breedte));
+        if (LV_browse_mutaties.column_count() >= kLijstKolommen) {
+            const int breedtes[kLijstKolommen] = {0,
+                                                  instelling_breedte(Kolombreedte_datum, true),
+                                                  instelling_breedte(Kolombreedte_vanaan, true),
+                                                  staat.Omschrijving_breedte,
+                                                  instelling_breedte(Kolombreedte_catagorie, true),
+                                                  instelling_breedte(Kolombreedte_bedrag, true),
+                                                  instelling_breedte(Kolombreedte_bedrag, true),
+                                                  staat.Saldo_breedte,
+                                                  0,
+                                                  0};
+            for (int c = 1; c <= kLijstKolommen; ++c) LV_browse_mutaties.set_column_width(c, breedtes[c - 1]);
+        }
+    });
+}
+
+void QF_tb_LijstMutaties::Set_zoek_layout(bool aan) {
+    trap("#F11-21", [&] {
+        const int W = width();
+        const int H = height();
+        const int sb_h = platform::to_twips(StatusBar->widget()->height());
+        Pic_infobox.move(0, 360, W - 120, aan ? 600 : 0);
+        Pic_infobox.set_visible(aan);
+        const int top = aan ? 960 : 360;
+        LV_browse_mutaties.move(0, top, W - 120, H - sb_h - top - 380);
+        staat.Zoek_layout_actief = aan;
+    });
+}
+
+void QF_tb_LijstMutaties::resizeEvent(QResizeEvent* event) {
+    platform::Form::resizeEvent(event);
+    if (!loaded() || in_resize_) return;
+    Form_Resize();
+}
+
+void QF_tb_LijstMutaties::Form_Resize() {
+    in_resize_ = true;
+    trap("#F11-3", [&] {
+        interface_draw();
+        const std::string& f15 = app_.data.Instelling[Instelling_kleurschema];
+        if (f15 == "0")
+            Kleur_mutatie_rijen();
+        else if (f15 == "1")
+            Kleur_mutatie_rijen_blauw();
+    });
+    in_resize_ = false;
+}
+
+// ---------------------------------------------------------------- texts
+
+void QF_tb_LijstMutaties::Set_taal() {
+    static const std::pair<int, int> kTips[] = {{2, 0}, {3, 1},  {5, 8},  {6, 2},  {7, 3},
+                                                {9, 4}, {10, 5}, {15, 6}, {16, 7}, {18, 34}};
+    for (const auto& [knop, item] : kTips) Toolbar.set_button_tooltip(knop, app_.Tekst(12, item));
+    pic_zoek.set_tooltip(app_.Tekst(12, 9));
+    PicBack.set_tooltip(app_.Tekst(12, 45));
+    lblBack.set_caption(app_.Tekst(12, 45));
+}
+
+// ---------------------------------------------------------------- rows
+
+void QF_tb_LijstMutaties::Maak_mutatie_lijst() {
+    trap("#F11-20", [&] {
+        QF_Data& d = app_.data;
+        Set_zoek_layout(false);
+        banden_.clear();
+        LV_browse_mutaties.clear();
+        LV_browse_mutaties.clear_columns();
+        const std::string jaar = Combo_sortjaar.text();
+
+        const std::size_t records = d.lst_mutaties.size() + d.lst_split.size();
+        if (staat.Gewaarschuwd_aantal == 0 &&
+            records > static_cast<std::size_t>(std::max(0, d.Aanbevolen_maximum))) {
+            const std::string N = std::to_string(d.Aanbevolen_maximum);
+            auto t = [&](int i) { return app_.Tekst(12, i); };
+            const std::string tekst = t(35) + " " + N + " " + t(36) + std::string(kCrLf) + t(37) + " " + N +
+                                      " " + t(38) + std::string(kCrLf) + std::string(kCrLf) + t(39) + " " +
+                                      N + " " + t(40) + std::string(kCrLf) + t(41) + std::string(kCrLf) +
+                                      t(42) + std::string(kCrLf) + std::string(kCrLf) + t(43);
+            app_.berichten.show(tekst, t(44), MsgIcon::Information, MsgButtons::Ok);
+            staat.Gewaarschuwd_aantal = 1;
+        }
+        if (d.Instelling[Instelling_meldjaar] == "1" && Combo_sortjaar.list_count() >= 2 &&
+            staat.Gewaarschuwd_jaren == 0) {
+            app_.berichten.show(Regels({app_.Tekst(12, 24), app_.Tekst(12, 25), "", app_.Tekst(12, 26)}), "",
+                                MsgIcon::Information, MsgButtons::Ok);
+            staat.Gewaarschuwd_jaren = 1;
+        }
+        set_caption(app_.Tekst(12, 10) + " " + jaar);
+        if (d.lst_mutaties.empty() || jaar.empty()) return;
+
+        staat.Omschrijving_breedte = static_cast<std::int16_t>(
+            Omschrijving_breedte_van(LV_browse_mutaties.width(), d, staat.Saldo_breedte));
+        const int breedtes[kLijstKolommen] = {0,
+                                              instelling_breedte(Kolombreedte_datum, false),
+                                              instelling_breedte(Kolombreedte_vanaan, false),
+                                              staat.Omschrijving_breedte,
+                                              instelling_breedte(Kolombreedte_catagorie, false),
+                                              instelling_breedte(Kolombreedte_bedrag, false),
+                                              instelling_breedte(Kolombreedte_bedrag, false),
+                                              staat.Saldo_breedte,
+                                              0,
+                                              0};
+        for (int c = 0; c < kLijstKolommen; ++c) LV_browse_mutaties.add_column(kLijstKoppen[c], breedtes[c]);
+
+        platform::WaitCursor zandloper;
+        StatusBar->set_panel_text(1, app_.Tekst(12, 27));
+        ProgressBar.set_min(0);
+        ProgressBar.set_max(static_cast<int>(std::min<std::size_t>(d.lst_mutaties.size(), 0x7fffffff)));
+        ProgressBar.set_visible(true);
+
+        Lijstvorm vorm = lijstvorm_uit(d, core_.services().locale.decimal_separator());
+        vorm.jaar = jaar;
+        vorm.zoektekst = staat.Zoektekst;
+        std::vector<Mutatie_lijstrij> rijen = Maak_mutatie_rijen(app_, vorm, *voortgang_);
+
+        std::vector<platform::ListView::Row> lijst;
+        lijst.reserve(rijen.size());
+        for (Mutatie_lijstrij& r : rijen)
+            lijst.push_back(
+                {std::move(r.Text), std::vector<std::string>(std::make_move_iterator(r.cellen.begin()),
+                                                             std::make_move_iterator(r.cellen.end()))});
+        for (int c : {2, 6, 7, 8})
+            LV_browse_mutaties.set_column_alignment(c, platform::ListView::Align::Right);
+        LV_browse_mutaties.set_rows(std::move(lijst));
+
+        const std::string& f15 = d.Instelling[Instelling_kleurschema];
+        if (f15 == "0")
+            Kleur_mutatie_rijen();
+        else if (f15 == "1")
+            Kleur_mutatie_rijen_blauw();
+        if (LV_browse_mutaties.count() > 0) LV_browse_mutaties.set_item_selected(1, false);
+        ProgressBar.set_value(0);
+        ProgressBar.set_visible(false);
+        StatusBar->set_panel_text(1, std::to_string(LV_browse_mutaties.count()) + " " + app_.Tekst(12, 30));
+        if (!staat.Zoektekst.empty()) Set_zoek_layout(true);
+    });
+}
+
+void QF_tb_LijstMutaties::werk_rijen_bij(const std::vector<std::string>& ids) {
+    const std::unordered_set<std::string> set(ids.begin(), ids.end());
+    const Lijstvorm vorm = lijstvorm_uit(app_.data, core_.services().locale.decimal_separator());
+    Catagorie_namen namen(app_);
+    for (int i = 1; i <= LV_browse_mutaties.count(); ++i) {
+        const platform::ListView::Row& rij = LV_browse_mutaties.row(i);
+        if (!set.count(rij.text)) continue;
+        Mutatie_lijstrij r;
+        r.Text = rij.text;
+        for (std::size_t k = 0; k < r.cellen.size() && k < rij.sub.size(); ++k) r.cellen[k] = rij.sub[k];
+        const Mutatie_lijstrij voor = r;
+        Werk_rij_bij(app_, r, voor.Text, vorm, namen);
+        if (r.Text != voor.Text) LV_browse_mutaties.set_item_text(i, r.Text);
+        for (int k = 1; k <= 9; ++k)
+            if (r.Sub(k) != voor.Sub(k)) LV_browse_mutaties.set_sub_item(i, k, r.Sub(k));
+    }
+}
+
+void QF_tb_LijstMutaties::Mutatie_update(std::string_view MuID) {
+    trap("#F11-19", [&] { werk_rijen_bij({std::string(MuID)}); });
+}
+
+// ---------------------------------------------------------------- refresh, years, search
+
+void QF_tb_LijstMutaties::Refresh_mutaties(Na_import na) {
+    trap("#F11-5", [&] {
+        if (na == Na_import::Ja) import_stap(core_);
+        refresh_na_import_stap();
+    });
+}
+
+void QF_tb_LijstMutaties::refresh_na_import_stap() {
+    trap("#F11-5", [&] {
+        Maak_jaren_lijst();
+        Maak_mutatie_lijst();
+        const std::string& id = app_.data.Selected_MuID;
+        if (!id.empty()) {
+            int laatste = 0;
+            for (int i = 1; i <= LV_browse_mutaties.count(); ++i) {
+                if (LV_browse_mutaties.row(i).text != id) continue;
+                if (laatste == 0)
+                    LV_browse_mutaties.set_selected_index(i);
+                else
+                    LV_browse_mutaties.set_item_selected(i, true);
+                LV_browse_mutaties.ensure_visible(i);
+                laatste = i;
+            }
+        }
+        Set_menu_status();
+    });
+}
+
+void QF_tb_LijstMutaties::Maak_jaren_lijst() {
+    trap("#F11-18", [&] {
+        Combo_sortjaar.clear();
+        for (const std::string& jaar : Jaren_lijst(app_.data)) Combo_sortjaar.add_item(jaar);
+        const std::string& gekozen = app_.data.Selected_jaar;
+        if (gekozen.empty()) {
+            Combo_sortjaar.set_text(Combo_sortjaar.list_count() > 0 ? Combo_sortjaar.list(0) : std::string());
+            return;
+        }
+        Combo_sortjaar.set_text(gekozen);
+    });
+}
+
+void QF_tb_LijstMutaties::Combo_sortjaar_Click() {
+    trap("#F11-7", [&] {
+        app_.data.Selected_jaar = Combo_sortjaar.text();
+        Maak_mutatie_lijst();
+        QF_Data& d = app_.data;
+        if (d.Vlag(Venster::QF_tb_Grafiek_Line) == 1)
+            if (auto* g =
+                    dynamic_cast<Lijngrafiek_venster*>(core_.windows().loaded(Venster::QF_tb_Grafiek_Line)))
+                g->Refresh_grafiek_Line();
+        if (d.Vlag(Venster::QF_tb_Grafiek_pie) == 1)
+            if (auto* g =
+                    dynamic_cast<Taartgrafiek_venster*>(core_.windows().loaded(Venster::QF_tb_Grafiek_pie)))
+                g->Maak_Maanden();
+    });
+}
+
+void QF_tb_LijstMutaties::ZoekMutatie(std::string_view tekst) {
+    trap("#F11-4", [&] {
+        staat.Zoektekst = std::string(tekst);
+        Refresh_mutaties();
+        staat.Zoektekst.clear();
+    });
+    staat.Zoektekst.clear();
+}
+
+void QF_tb_LijstMutaties::txt_zoek_KeyPress(int& key) {
+    if (key == 13) {
+        key = 0;
+        pic_zoek_Click();
+    }
+}
+
+void QF_tb_LijstMutaties::pic_zoek_Click() {
+    ZoekMutatie(txt_zoek.text());
+    txt_zoek.set_text("");
+}
+
+void QF_tb_LijstMutaties::lblBack_Click() {
+    Refresh_mutaties();
+}
+
+void QF_tb_LijstMutaties::PicBack_Click() {
+    Refresh_mutaties();
+}
+
+// ---------------------------------------------------------------- selection and command state
+
+void QF_tb_LijstMutaties::Set_menu_status() {
+    trap("#F11-9", [&] {
+        const Menu_toestand t = Menu_status(LV_browse_mutaties.count() > 0, app_.data.Selected_MuID);
+        if (t == Menu_toestand::Onveranderd) return;
+        const auto s = static_cast<std::size_t>(t);
+        struct Regel {
+            const char* menu;
+            std::array<bool, 5> aan;
+        };
+        static const Regel kMenus[] = {
+            {"mnu_mutatie_inkomsten", {1, 1, 1, 1, 0}},   {"mnu_mutatie_uitgave", {1, 1, 1, 1, 0}},
+            {"mnu_mutatie_bewerken", {0, 0, 1, 1, 0}},    {"mnu_verwijder", {0, 0, 1, 1, 0}},
+            {"mnu_mutatie_verwijderen", {0, 0, 1, 1, 0}}, {"mnu_mutatie_catreset", {0, 0, 1, 1, 0}},
+            {"mnu_mutatie_split", {0, 0, 1, 0, 0}},       {"mnu_zoekop", {0, 0, 1, 1, 0}},
+            {"mnu_zoekbenoem", {0, 1, 1, 1, 1}},
+        };
+        static const std::pair<int, std::array<bool, 5>> kKnoppen[] = {
+            {2, {1, 1, 1, 1, 1}}, {3, {1, 1, 1, 1, 1}},  {5, {0, 0, 1, 1, 1}},  {6, {0, 0, 1, 1, 1}},
+            {7, {1, 1, 1, 1, 1}}, {15, {0, 1, 1, 1, 1}}, {16, {0, 1, 1, 1, 1}}, {18, {0, 1, 1, 1, 1}},
+        };
+        for (const Regel& r : kMenus) core_.menu(r.menu).set_enabled(r.aan[s]);
+        if (t == Menu_toestand::Transactie)
+            core_.menu("mnu_mutatie_split")
+                .set_caption(app_.Tekst(12, Heeft_splitsing(app_.data, app_.data.Selected_MuID) ? 11 : 12));
+        for (const auto& [knop, aan] : kKnoppen) Toolbar.set_button_enabled(knop, aan[s]);
+    });
+}
+
+void QF_tb_LijstMutaties::Show_selectie_totalen() {
+    trap("#F11-11", [&] {
+        Selectie_totalen t;
+        const std::string& munt = app_.data.Huidige_munteenheid;
+        for (int i : LV_browse_mutaties.selected_indexes()) {
+            const platform::ListView::Row& r = LV_browse_mutaties.row(i);
+            ++t.aantal;
+            if (r.sub.size() >= 6) {
+                t.credit += Cel_waarde(r.sub[4], munt);
+                t.debet += Cel_waarde(r.sub[5], munt);
+            }
+        }
+        if (t.aantal > 1) {
+            for (const char* m : {"mnu_mutatie_bewerken", "mnu_mutatie_split", "mnu_zoekop"})
+                core_.menu(m).set_enabled(false);
+            Toolbar.set_button_enabled(5, false);
+        }
+        const char sep = core_.services().locale.decimal_separator();
+        const double verschil = t.credit - t.debet;
+        auto paneel = [&](int p, const std::string& tekst, const std::string& tip) {
+            StatusBar->set_panel_text(p, tekst);
+            StatusBar->panel_label(p)->setToolTip(platform::to_qt(tip));
+        };
+        const std::string een = std::to_string(t.aantal) + " " + app_.Tekst(12, 13);
+        paneel(1, een, een);
+        paneel(3, Vast_getal(t.credit, sep) + " ", app_.Tekst(12, 14) + " " + Vast_getal(t.credit, sep));
+        paneel(4, Vast_getal(t.debet, sep) + " ", app_.Tekst(12, 15) + " " + Vast_getal(t.debet, sep));
+        paneel(5, Vast_getal(verschil, sep) + " ", app_.Tekst(12, 16) + " " + Vast_getal(verschil, sep));
+    });
+}
+
+void QF_tb_LijstMutaties::LV_browse_mutaties_Click() {
+    trap("#F11-8", [&] {
+        if (LV_browse_mutaties.count() == 0) return;
+        const int cur = LV_browse_mutaties.selected_index();
+        if (cur == 0) return;
+        app_.data.Selected_MuID = LV_browse_mutaties.item_text(cur);
+        Set_menu_status();
+        Show_selectie_totalen();
+    });
+}
+
+void QF_tb_LijstMutaties::LV_browse_mutaties_DblClick() {
+    trap("#F11-10", [&] {
+        if (LV_browse_mutaties.count() > 0) core_.mnu_mutatie_bewerken_Click();
+    });
+}
+
+void QF_tb_LijstMutaties::LV_browse_mutaties_KeyUp(int key_code, int /*shift*/) {
+    trap("#F11-13", [&] {
+        if (key_code == 46) Delete_Mutatie();
+        LV_browse_mutaties_Click();
+    });
+}
+
+void QF_tb_LijstMutaties::LV_browse_mutaties_KeyPress(int& key) {
+    trap("#F11-14", [&] {
+        if (key == 1) LV_browse_mutaties.select_all();
+    });
+}
+
+void QF_tb_LijstMutaties::LV_browse_mutaties_MouseDown(int button, int /*shift*/, int /*x*/, int /*y*/) {
+    trap("#F11-15", [&] {
+        if (LV_browse_mutaties.count() == 0) Set_menu_status();
+        if (button == 2) core_.menu("mnu_mutaties").popup();
+    });
+}
+
+// ---------------------------------------------------------------- tool bar
+
+void QF_tb_LijstMutaties::Toolbar_ButtonClick(int index) {
+    trap("#F11-6", [&] {
+        std::string* f = nullptr;
+        switch (index) {
+            case 2:
+                core_.mnu_mutatie_inkomsten_Click();
+                break;
+            case 3:
+                core_.mnu_mutatie_uitgave_Click();
+                break;
+            case 5:
+                core_.mnu_mutatie_bewerken_Click();
+                break;
+            case 6:
+                Delete_Mutatie();
+                break;
+            case 7:
+                Refresh_mutaties();
+                break;
+            case 9:
+                app_.data.Instelling[Instelling_kleurschema] = "0";
+                Set_toolbar_status();
+                break;
+            case 10:
+                app_.data.Instelling[Instelling_kleurschema] = "1";
+                Set_toolbar_status();
+                break;
+            case 15:
+            case 16:
+                f = &app_.data.Instelling[index == 15 ? Instelling_saldo : Instelling_verberg_split];
+                if (*f == "0")
+                    *f = "1";
+                else if (*f == "1")
+                    *f = "0";
+                else
+                    break;
+                Set_toolbar_status();
+                break;
+            case 18:
+                core_.mnu_zoekbenoem_Click();
+                break;
+            default:
+                break;
+        }
+    });
+}
+
+void QF_tb_LijstMutaties::Set_toolbar_status() {
+    trap("#F11-2", [&] {
+        const auto& in = app_.data.Instelling;
+        if (in[Instelling_saldo] == "0")
+            staat.Saldo_breedte = 0;
+        else if (in[Instelling_saldo] == "1")
+            staat.Saldo_breedte = static_cast<std::int16_t>(instelling_breedte(Kolombreedte_bedrag, true));
+        if (in[Instelling_saldo] == "0" || in[Instelling_saldo] == "1")
+            Toolbar.set_pressed(15, in[Instelling_saldo] == "1");
+        if (in[Instelling_verberg_split] == "0" || in[Instelling_verberg_split] == "1")
+            Toolbar.set_pressed(16, in[Instelling_verberg_split] == "1");
+        if (in[Instelling_kleurschema] == "0")
+            Kleur_mutatie_rijen();
+        else if (in[Instelling_kleurschema] == "1")
+            Kleur_mutatie_rijen_blauw();
+        if (in[Instelling_kleurschema] == "0" || in[Instelling_kleurschema] == "1") {
+            Toolbar.set_pressed(9, in[Instelling_kleurschema] == "0");
+            Toolbar.set_pressed(10, in[Instelling_kleurschema] == "1");
+        }
+        Refresh_mutaties();
+    });
+}
+
+// ---------------------------------------------------------------- commands
+
+void QF_tb_LijstMutaties::ververs_grafieken() {
+    QF_Data& d = app_.data;
+    if (d.Instelling[Instelling_line_realtime] == "1" && d.Vlag(Venster::QF_tb_Grafiek_Line) == 1)
+        if (auto* g = dynamic_cast<Lijngrafiek_venster*>(core_.windows().loaded(Venster::QF_tb_Grafiek_Line)))
+            g->Refresh_grafiek_Line();
+    if (d.Instelling[Instelling_pie_realtime] == "1" && d.Vlag(Venster::QF_tb_Grafiek_pie) == 1)
+        if (auto* g = dynamic_cast<Taartgrafiek_venster*>(core_.windows().loaded(Venster::QF_tb_Grafiek_pie)))
+            g->Maak_Maanden();
+}
+
+void QF_tb_LijstMutaties::wijzig_einde() {
+    ProgressBar.set_value(0);
+    StatusBar->set_panel_text(1, "");
+}
+
+void QF_tb_LijstMutaties::Delete_Mutatie() {
+    trap("#F11-12", [&] {
+        const int n = LV_browse_mutaties.count();
+        if (n == 0) return;
+        QF_Data& d = app_.data;
+        {
+            platform::WaitCursor zandloper;
+            StatusBar->set_panel_text(1, app_.Tekst(12, 17));
+            ProgressBar.set_max(n);
+            ProgressBar.set_min(0);
+            const std::vector<int> gekozen = LV_browse_mutaties.selected_indexes();
+            const bool bank = std::any_of(gekozen.begin(), gekozen.end(),
+                                          [&](int i) { return is_bankrij(LV_browse_mutaties.item_text(i)); });
+            if (bank) {
+                const std::string t =
+                    Regels({app_.Tekst(12, 18), app_.Tekst(12, 19), "", app_.Tekst(12, 20)});
+                if (app_.berichten.show(t, "", MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes) {
+                    StatusBar->set_panel_text(1, "");
+                    return;
+                }
+            }
+            std::unordered_set<std::string> ids;
+            for (int i : gekozen) {
+                const std::string& id = LV_browse_mutaties.item_text(i);
+                if (!id.empty() && Mutatie_type(id) != "RST-") ids.insert(id);
+                ProgressBar.set_value(i);
+            }
+            verwijder_ids(d, ids);
+            wijzig_einde();
+        }
+        // A command never acts on a transaction that is gone.
+        if (!d.Selected_MuID.empty() && Mutatie_type(d.Selected_MuID) != "RST-" &&
+            !record_bestaat(d, d.Selected_MuID))
+            d.Selected_MuID.clear();
+        Maak_mutatie_lijst();
+        ververs_grafieken();
+        d.Bestand_gewijzigd = 1;
+        core_.Set_knoppen_status();
+        Set_menu_status();
+    });
+}
+
+void QF_tb_LijstMutaties::Clear_Category() {
+    trap("#F11-16", [&] {
+        platform::WaitCursor zandloper;
+        StatusBar->set_panel_text(1, app_.Tekst(12, 21));
+        ProgressBar.set_max(LV_browse_mutaties.count());
+        ProgressBar.set_min(0);
+        std::vector<std::string> ids;
+        for (int i : LV_browse_mutaties.selected_indexes()) {
+            ProgressBar.set_value(i);
+            ids.push_back(LV_browse_mutaties.item_text(i));
+            Zet_mutatie_catagorie(app_, ids.back(), "");
+        }
+        werk_rijen_bij(ids);
+        ververs_grafieken();
+        wijzig_einde();
+        app_.data.Bestand_gewijzigd = 1;
+        core_.Set_knoppen_status();
+    });
+}
+
+void QF_tb_LijstMutaties::LV_browse_mutaties_OLEDragDrop(const std::string& tekst) {
+    trap("#F11-17", [&] {
+        QF_Data& d = app_.data;
+        if (d.lst_mutaties.empty()) return;
+        if (tekst.compare(0, 4, "CAT-") != 0) return;
+        // Only the id of a category of this file: anything else dragged here is ignored.
+        if (!is_catagorie_id(d, tekst)) return;
+        platform::WaitCursor zandloper;
+        StatusBar->set_panel_text(1, app_.Tekst(12, 21));
+        ProgressBar.set_max(LV_browse_mutaties.count());
+        ProgressBar.set_min(0);
+        std::vector<std::string> ids;
+        for (int i : LV_browse_mutaties.selected_indexes()) {
+            ProgressBar.set_value(i);
+            const std::string id = LV_browse_mutaties.item_text(i);
+            if (Mutatie_type(id) != "SPL-" && Heeft_splitsing(d, id))
+                app_.berichten.show(Regels({app_.Tekst(12, 22), app_.Tekst(12, 23)}), "",
+                                    MsgIcon::Exclamation, MsgButtons::Ok);
+            Zet_mutatie_catagorie(app_, id, tekst);
+            ids.push_back(id);
+        }
+        werk_rijen_bij(ids);
+        ververs_grafieken();
+        wijzig_einde();
+        d.Bestand_gewijzigd = 1;
+        core_.Set_knoppen_status();
+    });
+}
+
+// ---------------------------------------------------------------- shading
+
+void QF_tb_LijstMutaties::Kleur_mutatie_rijen() {
+    kleur(Kleurschema::RoodGroen, "#FF8-12");
+}
+
+void QF_tb_LijstMutaties::Kleur_mutatie_rijen_blauw() {
+    kleur(Kleurschema::Blauw, "#FF8-13");
+}
+
+void QF_tb_LijstMutaties::kleur(Kleurschema schema, const char* code) {
+    trap(code, [&] {
+        const int n = LV_browse_mutaties.count();
+        if (n == 0) return;
+        std::vector<std::string> tekens;
+        tekens.reserve(static_cast<std::size_t>(n));
+        for (int i = 1; i <= n; ++i) {
+            const platform::ListView::Row& r = LV_browse_mutaties.row(i);
+            tekens.push_back(r.sub.size() >= 8 ? r.sub[7] : std::string());
+        }
+        banden_ = Kleur_banden(tekens, schema, Kleurdrempels(app_.data));
+        LV_browse_mutaties.refresh();
+    });
+}
+
+void QF_tb_LijstMutaties::paint_row(QPainter& p, const QRect& rect, int index) const {
+    if (index < 1 || static_cast<std::size_t>(index) > banden_.size()) return;
+    const Rijband& b = banden_[static_cast<std::size_t>(index - 1)];
+    if (b.band) p.fillRect(rect, QColor::fromRgb(b.kleur));
+    if (!b.splitsmerk) return;
+    p.setPen(QPen(Qt::black, 1));
+    const double h = rect.height() / 15.0;
+    for (const Lijnstuk& s : kSplitsverbinder)
+        p.drawLine(QLineF(rect.left() + s.x1 / 15.0, rect.top() + s.y1 * h, rect.left() + s.x2 / 15.0,
+                          rect.top() + s.y2 * h));
+}
+
+// ---------------------------------------------------------------- calls from other windows
+
+namespace Lijstmutaties {
+
+QF_tb_LijstMutaties* venster(QF_Core& core) {
+    return dynamic_cast<QF_tb_LijstMutaties*>(core.windows().loaded(Venster::QF_tb_LijstMutaties));
+}
+
+QF_tb_LijstMutaties* open(QF_Core& core) {
+    if (auto* w = venster(core)) return w;
+    platform::Form* f = core.windows().load(Venster::QF_tb_LijstMutaties);
+    if (!f) return nullptr;
+    f->show_modeless(core.work_area());
+    return dynamic_cast<QF_tb_LijstMutaties*>(f);
+}
+
+void Refresh_mutaties(QF_Core& core, Na_import na) {
+    if (auto* w = venster(core)) {
+        w->Refresh_mutaties(na);
+        return;
+    }
+    try {
+        if (na == Na_import::Ja) import_stap(core);
+    } catch (const std::exception& e) {
+        Toon_foutmelding(core.app(), e.what(), "#F11-5");
+        return;
+    }
+    if (auto* w = open(core)) w->refresh_na_import_stap();
+}
+
+void ZoekMutatie(QF_Core& core, std::string_view tekst) {
+    Mutatielijst_staat& staat = mutatielijst_staat(core);
+    staat.Zoektekst = std::string(tekst);
+    QF_tb_LijstMutaties* w = open(core);
+    if (w)
+        w->ZoekMutatie(tekst);
+    else
+        staat.Zoektekst.clear();
+}
+
+void Maak_mutatie_lijst(QF_Core& core) {
+    if (auto* w = open(core)) w->Maak_mutatie_lijst();
+}
+
+void Mutatie_update(QF_Core& core, std::string_view MuID) {
+    if (auto* w = open(core)) w->Mutatie_update(MuID);
+}
+
+void interface_draw(QF_Core& core) {
+    if (auto* w = open(core)) w->interface_draw();
+}
+
+void Delete_Mutatie(QF_Core& core) {
+    if (auto* w = open(core)) w->Delete_Mutatie();
+}
+
+void Clear_Category(QF_Core& core) {
+    if (auto* w = open(core)) w->Clear_Category();
+}
+
+platform::ProgressSink& voortgang(QF_Core& core) {
+    return houder(core).sink;
+}
+
+}  // namespace Lijstmutaties
+
+// ---------------------------------------------------------------- main window
+
+namespace {
+
+// The row of the selected transaction, when both it and its record exist.
+const platform::ListView::Row* gekozen_rij(QF_Core& core) {
+    QF_tb_LijstMutaties* w = Lijstmutaties::venster(core);
+    const std::string& id = core.app().data.Selected_MuID;
+    if (!w || id.empty() || !record_bestaat(core.app().data, id)) return nullptr;
+    const int i = w->LV_browse_mutaties.find_item(id);
+    return i > 0 ? &w->LV_browse_mutaties.row(i) : nullptr;
+}
+
+std::string cel(const platform::ListView::Row& r, int k) {
+    return static_cast<std::size_t>(k) <= r.sub.size() ? r.sub[static_cast<std::size_t>(k - 1)]
+                                                       : std::string();
+}
+
+std::string heel_veld(std::string_view waarde) {
+    return std::string(kVeldTekenStr) + std::string(waarde) + std::string(kVeldTekenStr);
+}
+
+}  // namespace
+
+void connect_lijstmutaties(QF_Core& core) {
+    core.windows().register_window(Venster::QF_tb_LijstMutaties,
+                                   [&core]() -> platform::Form* { return new QF_tb_LijstMutaties(core); });
+    (void)houder(core);
+
+    core.connect_command(Command::mnu_mutatie_verwijderen, [&core] {
+        Toepassing& app = core.app();
+        if (Mutatie_type(app.data.Selected_MuID) == "RST-") {
+            app.berichten.show(Regels({app.Tekst(1, 97), app.Tekst(1, 98)}), "", MsgIcon::Exclamation,
+                               MsgButtons::Ok);
+            return;
+        }
+        Lijstmutaties::Delete_Mutatie(core);
+    });
+    core.connect_command(Command::mnu_mutatie_catreset, [&core] { Lijstmutaties::Clear_Category(core); });
+
+    core.connect_command(Command::mnu_zoekop_vanaan, [&core] {
+        if (const auto* r = gekozen_rij(core)) Lijstmutaties::ZoekMutatie(core, heel_veld(cel(*r, 2)));
+    });
+    core.connect_command(Command::mnu_zoekop_categorie, [&core] {
+        const auto* r = gekozen_rij(core);
+        if (!r) return;
+        const std::string id = Catagorie_id_van_naam(core.app(), cel(*r, 4));
+        Lijstmutaties::ZoekMutatie(core, heel_veld(id));
+    });
+    // The month of the selected row in the year shown: "½mm½yyyy½" matches the month
+    // and year fields that stand side by side in every record.
+    core.connect_command(Command::mnu_zoekop_maand, [&core] {
+        const auto* r = gekozen_rij(core);
+        QF_tb_LijstMutaties* w = Lijstmutaties::venster(core);
+        if (!r || !w) return;
+        const std::vector<std::string> delen = [&] {
+            std::vector<std::string> v;
+            std::string d = cel(*r, 1);
+            std::size_t b = 0;
+            for (std::size_t e = d.find('-'); e != std::string::npos; e = d.find('-', b)) {
+                v.push_back(d.substr(b, e - b));
+                b = e + 1;
+            }
+            v.push_back(d.substr(b));
+            return v;
+        }();
+        if (delen.size() < 2) return;
+        const bool maand_eerst = core.app().data.Instelling[Instelling_datum] == "1";
+        std::string maand = delen[maand_eerst ? 0 : 1];
+        if (maand.size() == 1) maand = "0" + maand;
+        Lijstmutaties::ZoekMutatie(core,
+                                   std::string(kVeldTekenStr) + maand + heel_veld(w->Combo_sortjaar.text()));
+    });
+}
+
+}  // namespace qz

@@ -1,0 +1,166 @@
+#pragma once
+
+// The transaction list window: a tool window in the main window's work area that
+// shows the transactions of one year, or of a search over every year, with a running
+// bank balance, split parts and shading. Its tool bar, search box, year box and list
+// carry the commands on transactions; the main window's transactions menu acts on the
+// rows selected here.
+//
+// Other windows call the window through the functions of namespace Lijstmutaties
+// below, which open it when it is closed: the load (with its own first refresh) runs
+// at the point where the operation first needs the window, and the operation then
+// goes on with the open window.
+//
+// The window's variables (the search text, the warnings shown, the search layout and
+// the column widths) outlive the window object: they belong to the main window for
+// the whole run, as the variables of a window that is unloaded and loaded again.
+
+#include <QObject>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/qf_core.h"
+#include "language/translatable_window.h"
+#include "ledger/mutatielijst.h"
+#include "ledger/rijkleuren.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/listview.h"
+#include "platform/voortgang.h"
+
+class QStatusBar;
+
+namespace qz {
+
+// Whether a refresh follows an import: the import window closes and the balance
+// question is asked before the list is built.
+enum class Na_import { Nee, Ja };
+
+// The window variables that outlive the window object.
+struct Mutatielijst_staat {
+    std::string Zoektekst;
+    float Gewaarschuwd_aantal = 0;
+    float Gewaarschuwd_jaren = 0;
+    bool Zoek_layout_actief = false;
+    std::int16_t Saldo_breedte = 0;
+    std::int16_t Omschrijving_breedte = 0;
+};
+Mutatielijst_staat& mutatielijst_staat(QF_Core& core);
+
+class QF_tb_LijstMutaties : public platform::Form, public TranslatableWindow {
+  public:
+    explicit QF_tb_LijstMutaties(QF_Core& core);
+    ~QF_tb_LijstMutaties() override;
+
+    // Public members, in the order of the window's interface.
+    void interface_draw();
+    void ZoekMutatie(std::string_view tekst);
+    void Refresh_mutaties(Na_import na = Na_import::Nee);
+    void Delete_Mutatie();
+    void Clear_Category();
+    void Mutatie_update(std::string_view MuID);
+    void Maak_mutatie_lijst();
+    void Set_taal() override;
+
+    // The row shading, red and green or blue (settings 15).
+    void Kleur_mutatie_rijen();
+    void Kleur_mutatie_rijen_blauw();
+    // The bands as last shaded, one per row.
+    const std::vector<Rijband>& Rijbanden() const { return banden_; }
+
+    // Progress of long operations on the records, shown in this window.
+    platform::ProgressSink& voortgang();
+
+    // Controls.
+    platform::Toolbar Toolbar{this};
+    platform::ComboBox Combo_sortjaar{this, true};
+    platform::TextBox txt_zoek{this};
+    platform::PictureBox pic_zoek{this};
+    platform::PictureBox Pic_infobox{this};
+    platform::PictureBox PicBack{Pic_infobox.widget()};
+    platform::Label lblBack{Pic_infobox.widget()};
+    platform::ListView LV_browse_mutaties{this, true};
+    std::unique_ptr<platform::StatusBar> StatusBar;
+    platform::ProgressBar ProgressBar{this};
+
+    // The window variables (see above).
+    Mutatielijst_staat& staat;
+
+    // Event handlers, public so that the main window's commands and the tests reach
+    // them as the user would.
+    void Toolbar_ButtonClick(int index);
+    void Combo_sortjaar_Click();
+    void txt_zoek_KeyPress(int& key);
+    void pic_zoek_Click();
+    void lblBack_Click();
+    void PicBack_Click();
+    void LV_browse_mutaties_Click();
+    void LV_browse_mutaties_DblClick();
+    void LV_browse_mutaties_KeyUp(int key_code, int shift);
+    void LV_browse_mutaties_KeyPress(int& key);
+    void LV_browse_mutaties_MouseDown(int button, int shift, int x, int y);
+    void LV_browse_mutaties_OLEDragDrop(const std::string& tekst);
+
+    // Refresh from step 2 on: the caller has done the import step.
+    void refresh_na_import_stap();
+
+  protected:
+    void on_load() override;  // Form_Load
+    void on_unload() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void build();
+    void Maak_jaren_lijst();
+    void Set_zoek_layout(bool aan);
+    void Set_menu_status();
+    void Show_selectie_totalen();
+    void Set_toolbar_status();
+    void Form_Resize();
+    void kleur(Kleurschema schema, const char* code);
+    void paint_row(QPainter& p, const QRect& rect, int index) const;
+    void ververs_grafieken();
+    void werk_rijen_bij(const std::vector<std::string>& ids);
+    void wijzig_einde();
+    // Runs f; a failure shows the common error box with code and ends the handler.
+    void trap(const char* code, const std::function<void()>& f);
+    int instelling_breedte(int k, bool streng) const;
+
+    QF_Core& core_;
+    Toepassing& app_;
+    std::vector<Rijband> banden_;
+    class Voortgang;
+    std::unique_ptr<Voortgang> voortgang_;
+    bool in_resize_ = false;
+};
+
+// Calls on the transaction list window that open it when it is closed.
+namespace Lijstmutaties {
+// The window while it is loaded, else null; never opens it.
+QF_tb_LijstMutaties* venster(QF_Core& core);
+// Loads and shows the window when it is closed.
+QF_tb_LijstMutaties* open(QF_Core& core);
+
+// After an import the import window closes and the balance question comes first;
+// then the window opens (with its own first refresh) and the refresh goes on.
+void Refresh_mutaties(QF_Core& core, Na_import na = Na_import::Nee);
+// The search text is set first, so a window that opens here opens on the result.
+void ZoekMutatie(QF_Core& core, std::string_view tekst);
+void Maak_mutatie_lijst(QF_Core& core);
+void Mutatie_update(QF_Core& core, std::string_view MuID);
+void interface_draw(QF_Core& core);
+void Delete_Mutatie(QF_Core& core);
+void Clear_Category(QF_Core& core);
+
+// Progress of a long operation: shown on the list window while it is loaded,
+// dropped while it is closed (reporting progress never opens the window).
+platform::ProgressSink& voortgang(QF_Core& core);
+}  // namespace Lijstmutaties
+
+// Registers the window and connects the main window's commands that act on it.
+void connect_lijstmutaties(QF_Core& core);
+
+}  // namespace qz

@@ -1,0 +1,133 @@
+#pragma once
+
+// List view in report view, as the list windows speak of it: rows in the order shown,
+// counted from 1, each with its Text (column 1) and sub-items 1, 2, ... (column k + 1);
+// columns with a caption, a width in twips (0 hides the column) and an alignment;
+// several rows selected at once and one current row; a pop-up menu asked for with the
+// right mouse button; plain text dragged from it and dropped on it.
+//
+// The rows live in a model beside a Qt view, not in one widget item per cell: filling
+// ten thousand rows is one model reset, and only the rows on screen are drawn. The
+// texts are kept as Windows-1252 and converted when drawn.
+//
+// Events follow the windows' vocabulary: on_click after a left click anywhere in the
+// list, on_key_press with the typed character (1 for Ctrl+A, 13 for Enter), on_key_up
+// with the key code (46 for Delete, 37 to 40 for the arrows) after the list has acted
+// on the key, on_mouse_down with the button (1 left, 2 right, 4 middle). A right
+// press changes neither the current row nor the selection.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/controls.h"
+
+class QPainter;
+class QRect;
+class QTreeView;
+
+namespace qz::platform {
+
+class ListView : public Control {
+  public:
+    enum class Align { Left, Right, Center };
+    // One row: its Text and its sub-items (sub[k - 1] is sub-item k).
+    struct Row {
+        std::string text;
+        std::vector<std::string> sub;
+    };
+
+    explicit ListView(QWidget* parent, bool multi_select = false);
+    ~ListView() override;
+
+    // Columns, counted from 1.
+    int add_column(std::string_view header, int width_twips, Align align = Align::Left);
+    void clear_columns();
+    int column_count() const;
+    std::string column_header(int column) const;
+    void set_column_header(int column, std::string_view text);
+    // The width as last set, in twips; a width of 0 hides the column.
+    int column_width(int column) const;
+    void set_column_width(int column, int width_twips);
+    Align column_alignment(int column) const;
+    void set_column_alignment(int column, Align align);
+
+    // Adds a row and gives its index. While sorting is on, the new row takes its place
+    // in the order at once, except between begin_update and end_update: there rows stay
+    // where they are added and end_update sorts once.
+    int add_item(std::string_view text);
+    void begin_update();
+    void end_update();
+    // Replaces every row at once; the first row becomes the current one, unselected.
+    void set_rows(std::vector<Row> rows);
+    void remove_item(int index);
+    void clear();
+    int count() const;
+    const Row& row(int index) const;
+    std::string item_text(int index) const;
+    void set_item_text(int index, std::string_view text);
+    // Sub-item k of a row; "" when it was never set.
+    std::string sub_item(int index, int k) const;
+    void set_sub_item(int index, int k, std::string_view text);
+    // Index of the first row with this Text, 0 when there is none.
+    int find_item(std::string_view text) const;
+
+    // The current row (the one last clicked or moved to), 0 when none.
+    int selected_index() const;
+    // Makes the row current and the only selected one; 0 clears both.
+    void set_selected_index(int index);
+    bool item_selected(int index) const;
+    void set_item_selected(int index, bool on);
+    // The selected rows in list order.
+    std::vector<int> selected_indexes() const;
+    void select_all();
+    void clear_selection();
+    void ensure_visible(int index);
+
+    // Sorting by a column (1-based), as text without regard to case; sorting stays on
+    // while new rows arrive.
+    void set_sorted(bool on);
+    void sort_by(int column, bool ascending);
+    int sort_column() const { return sort_column_; }
+    bool sort_ascending() const { return sort_ascending_; }
+
+    // Plain text: dropped on the list (on_drop), or dragged from it (on_drag_start
+    // gives the text; an empty text starts no drag).
+    void set_drop_target(bool on);
+
+    // Repaints every row (after the row painter's inputs changed).
+    void refresh();
+    // The height of one row in pixels.
+    int row_height() const;
+
+    QTreeView* view() const;
+
+    std::function<void()> on_click;
+    std::function<void()> on_double_click;
+    std::function<void(int key_code, int shift)> on_key_up;
+    // The handler may set key to 0 to keep the list from acting on it.
+    std::function<void(int& key)> on_key_press;
+    // x and y in twips within the list.
+    std::function<void(int button, int shift, int x, int y)> on_mouse_down;
+    std::function<void(int column)> on_column_click;
+    std::function<void(const std::string& text)> on_drop;
+    std::function<std::string()> on_drag_start;
+    // Paints the background of a row before its cells; rect spans the list's width
+    // (x 0 is the list's left edge in the row's own scroll position).
+    std::function<void(QPainter& painter, const QRect& rect, int index)> on_paint_row;
+
+  private:
+    class Model;
+    class View;
+    void apply_columns();
+    void sort_rows();
+    std::unique_ptr<Model> model_;
+    int sort_column_ = 1;
+    bool sort_ascending_ = true;
+    bool sorted_ = false;
+    bool updating_ = false;
+};
+
+}  // namespace qz::platform

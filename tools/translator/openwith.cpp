@@ -1,0 +1,17 @@
+#include "tools/translator/openwith.h"
+
+#include "base/bestanden.h"
+#include "base/tekst.h"
+
+namespace qz::translator {
+
+void Class_Openwith::OpenDialog(const std::string& path) {
+    const std::string begin = lower_cp1252(path.substr(0, 8));
+    if (begin.rfind("http://", 0) == 0 || begin.rfind("https://", 0) == 0) {
+        opener_.open_address(path);
+        return;
+    }
+    if (!opener_.open_document(path) && Bestand_bestaat(path)) chooser_.choose_program(path);
+}
+
+}  // namespace qz::translator
