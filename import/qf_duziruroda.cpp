@@ -472,9 +472,9 @@ void QF_DuziRuroda::Toon_voorbeeldregel(int row) {
         txt_regel.set_text(std::to_string(row));
         lst_SampleData.clear();
         const Recordlijst& rijen = app_.data.temp_importfilter;
-        const std::string rij = row >= 1 && static_cast<std::size_t>(row) <= rijen.size()
-                                    ? rijen[static_cast<std::size_t>(row - 1)]
-                                    : std::string();
+        // A row that the sample does not have shows no fields.
+        if (row < 1 || static_cast<std::size_t>(row) > rijen.size()) return;
+        const std::string& rij = rijen[static_cast<std::size_t>(row - 1)];
         const std::vector<std::string> velden = split_bank_line(rij, app_.data.Filter, false);
         for (std::size_t k = 1; k < velden.size(); ++k) lst_SampleData.add_item(velden[k]);
     });
