@@ -122,6 +122,7 @@ struct Fixture {
     }
     void reset(const std::vector<std::string>& records) {
         data.lst_mutaties.assign(records);
+        data.temp_importfilter.clear();  // as in a program that has not imported yet
         data.lst_filesettings.assign({kRekening, "1000.00", "0", "", "\x80", "Bench"});
         (void)Zoek_mutatie_index(data, "BNK-0");  // the index, built before timing
         berichten.boxes.clear();
@@ -145,7 +146,7 @@ Fixture& fixture() {
 
 void run(benchmark::State& state, const std::vector<std::string>& before, std::size_t expected_new) {
     Fixture& f = fixture();
-    double ratio = 0, peak_mb = 0;
+    double ratio = 0, peak_mb = 0, after_mb = 0;
     for (auto _ : state) {
         state.PauseTiming();
         f.reset(before);
@@ -168,12 +169,14 @@ void run(benchmark::State& state, const std::vector<std::string>& before, std::s
         }
         // The data store itself counts as the data file held in memory.
         peak_mb = static_cast<double>(g_peak.load() - baseline) / 1e6;
+        after_mb = (static_cast<double>(g_in_use.load()) - static_cast<double>(baseline)) / 1e6;
         ratio = static_cast<double>(g_peak.load() - baseline + f.data_bytes) /
                 static_cast<double>(f.bank.size() + f.data_bytes);
         state.ResumeTiming();
     }
     state.counters["peak_vs_files"] = ratio;
     state.counters["import_peak_MB"] = peak_mb;
+    state.counters["kept_MB"] = after_mb;
     state.counters["bank_MB"] = static_cast<double>(f.bank.size()) / 1e6;
     state.counters["data_MB"] = static_cast<double>(f.data_bytes) / 1e6;
 }

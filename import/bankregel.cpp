@@ -115,16 +115,17 @@ std::vector<std::string> split_bank_line(std::string_view line, const Filter_rec
     if (f.FF[1].size() == 1) {
         // One character: it ends a field where it stands, as the internal separator does.
         const char sep = f.FF[1][0];
-        std::string veld;
-        for (char c : line) {
-            if (c == sep || c == kInternScheidingsteken) {
-                fields.push_back(std::move(veld));
-                veld.clear();
-            } else if (!weg(c)) {
-                veld += c;
-            }
+        fields.reserve(16);
+        const char* p = line.data();
+        const char* const einde = p + line.size();
+        for (;;) {
+            const char* q = p;
+            while (q != einde && *q != sep && *q != kInternScheidingsteken) ++q;
+            std::string& veld = fields.emplace_back(p, q);
+            if (zonder_quotes) std::erase_if(veld, weg);
+            if (q == einde) break;
+            p = q + 1;
         }
-        fields.push_back(std::move(veld));
         return fields;
     }
     std::string t = replace_all(line, f.FF[1], std::string_view(&kInternScheidingsteken, 1));
@@ -191,7 +192,13 @@ BankLine read_bank_line(std::string_view line, const Filter_record& f) {
     r.ruwe_omschrijving = trim_blanks(veld(13));
     r.ruwe_details = trim_blanks(veld(15)) + trim_blanks(veld(16)) + trim_blanks(veld(17));
 
-    r.id_tekst = r.ruwe_datum + r.ruw_bedrag + r.ruwe_vanaan + r.ruwe_omschrijving + r.ruwe_details;
+    r.id_tekst.reserve(r.ruwe_datum.size() + r.ruw_bedrag.size() + r.ruwe_vanaan.size() +
+                       r.ruwe_omschrijving.size() + r.ruwe_details.size());
+    r.id_tekst.append(r.ruwe_datum)
+        .append(r.ruw_bedrag)
+        .append(r.ruwe_vanaan)
+        .append(r.ruwe_omschrijving)
+        .append(r.ruwe_details);
     if (f.FF[23] == "1")
         r.id = "BNK-" + CRC32_van_tekst(r.id_tekst);
     else if (f.FF[23] == "0")
