@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <typeinfo>
 
+#include "app/filterbestand.h"
 #include "import/qf_importeer.h"
 #include "windows/program_windows.h"
 
@@ -71,6 +72,25 @@ TEST(ImportInTheProgram, TheNewFileCommandOffersTheImport) {
     bool asked = false;
     for (const auto& b : w.diensten.messages.boxes) asked = asked || b.title == "Import transactions?";
     EXPECT_TRUE(asked);
+}
+
+// The main window's bank web site command opens the default filter's address, and only
+// when it is a web address.
+TEST(ImportInTheProgram, TheBankWebSiteOfTheDefaultFilter) {
+    ProgramWindows w(test::Language::English);
+    Maak_standaard_filters(w.core->app());
+    w.core->mnu_bank_website_Click();
+    ASSERT_EQ(w.diensten.messages.boxes.size(), 1u);
+    EXPECT_NE(w.diensten.messages.boxes[0].text.find("No default bank filter is selected"),
+              std::string::npos);
+    w.data.Instelling[24] = "Fortis (.csv)";
+    w.core->mnu_bank_website_Click();
+    EXPECT_EQ(w.diensten.opener.addresses, (std::vector<std::string>{"http://www.fortis.nl"}));
+    w.data.Filter.FF[24] = "/usr/bin/xterm";
+    ASSERT_TRUE(Save_filter(w.core->app(), w.data.Filter_map + "Fortis (.csv).fil"));
+    w.core->mnu_bank_website_Click();
+    EXPECT_EQ(w.diensten.opener.addresses.size(), 1u);
+    EXPECT_TRUE(w.diensten.opener.documents.empty());
 }
 
 }  // namespace
