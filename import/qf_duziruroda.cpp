@@ -4,7 +4,9 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QShortcut>
+#include <cctype>
 #include <exception>
+#include <stdexcept>
 
 #include "app/databestand.h"
 #include "app/filterbestand.h"

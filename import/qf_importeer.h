@@ -7,7 +7,10 @@
 // are sorted, the transaction list is refreshed (which closes this window and asks
 // about the balance), the categories are applied and the open charts follow.
 
+#include <chrono>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "app/toepassing.h"
 #include "import/importeren.h"
