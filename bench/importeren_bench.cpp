@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <new>
@@ -194,6 +195,40 @@ void BM_Import_again_all_duplicates(benchmark::State& state) {
     run(state, after, 0);
 }
 BENCHMARK(BM_Import_again_all_duplicates)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A binary file of 300 MB picked by mistake: it ends with the summary, nothing stored.
+void BM_Import_binary_300MB(benchmark::State& state) {
+    Fixture& f = fixture();
+    const std::string pad = (f.folder / "bank" / "video.tab").string();
+    {
+        std::mt19937_64 rng(9);
+        std::string blok(1 << 20, '\0');
+        std::ofstream uit(pad, std::ios::binary);
+        for (int mb = 0; mb < 300; ++mb) {
+            for (std::size_t i = 0; i < blok.size(); i += 8) {
+                const std::uint64_t v = rng();
+                std::memcpy(&blok[i], &v, 8);
+            }
+            uit << blok;
+        }
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.reset(f.original);
+        const std::size_t baseline = g_in_use.load();
+        g_peak.store(baseline);
+        state.ResumeTiming();
+        const ImportResult r = Importeer_mutatiebestand(f.app, pad, Import_modus::Importeren);
+        state.PauseTiming();
+        state.counters["lines"] = static_cast<double>(r.regels);
+        state.counters["imported"] = static_cast<double>(r.geimporteerd);
+        state.counters["peak_vs_file"] = static_cast<double>(g_peak.load() - baseline) / 300e6;
+        state.ResumeTiming();
+    }
+    std::filesystem::remove(pad);
+    std::filesystem::remove(f.data.Import_map + "video.tab");
+}
+BENCHMARK(BM_Import_binary_300MB)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The baseline: reading the same bytes and cutting them into lines.
 void BM_Read_and_split_baseline(benchmark::State& state) {
