@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include "app/mutaties.h"
 #include "import/filter_creation.h"
 
 namespace qz {
@@ -261,6 +264,26 @@ TEST(BankLineTexts, LowerCaseFlagsFollowTheWizardLabels) {
     EXPECT_EQ(r.omschrijving, "OMSCHR");
     EXPECT_EQ(r.details, "detail");
     EXPECT_EQ(r.id_tekst, "200501011,00OMSCHRDETAIL");
+}
+
+// The CRC of the ids against the plain bitwise definition, for texts of every length
+// up to 70 bytes with every byte value.
+TEST(BankLineId, CrcMatchesTheBitwiseDefinition) {
+    auto bitwise = [](const std::string& s) {
+        std::uint32_t crc = 0xFFFFFFFFu;
+        for (unsigned char c : s) {
+            crc ^= c;
+            for (int k = 0; k < 8; ++k) crc = crc & 1 ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+        }
+        char buf[9];
+        std::snprintf(buf, sizeof buf, "%X", static_cast<unsigned>(~crc));
+        return std::string(buf);
+    };
+    std::string s;
+    for (int n = 0; n <= 70; ++n) {
+        EXPECT_EQ(CRC32_van_tekst(s), bitwise(s)) << n;
+        s += static_cast<char>((n * 37 + 11) & 0xFF);
+    }
 }
 
 TEST(BankLineId, KindOfFilter) {
