@@ -4,6 +4,7 @@
 // version, the stored password and the encryption flag; fields 3 to 8 the six record
 // lists of the data store, each a section: every item followed by the list terminator.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,13 @@ std::string Maak_sectie(const Recordlijst& lijst);
 
 // Appends the items of a section to the list. Text after the last terminator is dropped.
 void Vul_lijst(Recordlijst& lijst, std::string_view sectie);
+
+// The most list items a data file may hold in all six lists together. Every list
+// terminator makes an item, so a damaged or hostile file of terminators would
+// otherwise take memory without bound; such a file is refused as unreadable.
+inline constexpr std::size_t kMaxListItems = 16777216;
+// The limit in force (kMaxListItems; tests lower it).
+std::size_t& max_list_items();
 
 // Loads the data file at path into the data store and makes it the open file. When
 // anything stops the load, no file is open afterwards.

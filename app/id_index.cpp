@@ -63,13 +63,24 @@ void for_each_token(const std::string& item, F&& f) {
 
 }  // namespace
 
+// After this many inserts and removes the index is built again rather than carry the
+// moves any further (a lookup replays the moves since its entry was last read).
+constexpr std::size_t kMaxShifts = 4096;
+
+IdIndex::~IdIndex() {
+    if (followed_) followed_->volger_ = nullptr;
+}
+
+void IdIndex::follow(const Recordlijst& list) {
+    if (followed_ == &list) return;
+    if (followed_) followed_->volger_ = nullptr;
+    if (list.volger_) list.volger_->followed_ = nullptr;
+    list.volger_ = this;
+    followed_ = &list;
+}
+
 IdIndex::Stamp IdIndex::stamp_of(const Recordlijst& list) {
-    Stamp s{list.generation(), list.structure_generation(), list.items().data(), list.size(), 0, 0};
-    if (!list.empty()) {
-        s.first = hash_of(list[0]);
-        s.last = hash_of(list[list.size() - 1]);
-    }
-    return s;
+    return Stamp{list.generation(), list.structure_generation(), list.size()};
 }
 
 void IdIndex::reset_table(std::size_t expected) {
@@ -77,6 +88,7 @@ void IdIndex::reset_table(std::size_t expected) {
     while (capacity < expected * 2) capacity *= 2;
     slots_.assign(capacity, Slot{});
     used_ = 0;
+    shifts_.clear();
 }
 
 void IdIndex::grow() {
@@ -85,7 +97,10 @@ void IdIndex::grow() {
     old.swap(slots_);
     std::size_t live = 0;
     for (const Slot& s : old) live += s.hash != 0 && s.entry.count > 0;
-    reset_table(live);
+    std::size_t capacity = 1024;
+    while (capacity < live * 2) capacity *= 2;
+    slots_.assign(capacity, Slot{});
+    used_ = 0;
     for (const Slot& s : old)
         if (s.hash != 0 && s.entry.count > 0) insert_entry(s.hash) = s.entry;
 }
@@ -115,21 +130,64 @@ IdIndex::Entry& IdIndex::insert_entry(std::uint64_t h) {
     }
 }
 
+std::uint32_t IdIndex::current_max(Entry& e) const {
+    const bool twee = e.exact && e.count == 2;
+    for (std::size_t k = e.shift; k < shifts_.size(); ++k) {
+        const Shift s = shifts_[k];
+        for (int j = 0; j < (twee ? 2 : 1); ++j) {
+            std::uint32_t& p = e.pos[j];
+            if (s.delta > 0) {
+                if (s.pos <= p) ++p;
+            } else if (s.pos < p || (s.pos == p && p > 0)) {
+                // An exact holder is never the removed item (it left the entry first); a
+                // bound on it stays a bound one lower.
+                --p;
+            }
+        }
+    }
+    e.shift = static_cast<std::uint32_t>(shifts_.size()) & 0x7FFFFFFFu;
+    return e.pos[0];
+}
+
 void IdIndex::add_item(const std::string& item, std::uint32_t pos) {
     static thread_local std::vector<std::uint64_t> hashes;
     inner_field_hashes(item, hashes);
     for (std::uint64_t h : hashes) {
         Entry& e = insert_entry(h);
-        if (e.count == 0 || pos > e.max) e.max = pos;
+        if (e.count == 0) {
+            e.pos[0] = pos;
+            e.exact = 1;
+            e.shift = static_cast<std::uint32_t>(shifts_.size()) & 0x7FFFFFFFu;
+        } else {
+            const std::uint32_t m = current_max(e);
+            if (e.exact && e.count == 1) {
+                e.pos[1] = std::min(m, pos);
+                e.pos[0] = std::max(m, pos);
+            } else {
+                e.exact = 0;
+                e.pos[0] = std::max(m, pos);
+            }
+        }
         ++e.count;
     }
 }
 
-void IdIndex::remove_item(const std::string& item) {
+void IdIndex::remove_item(const std::string& item, std::uint32_t pos) {
     static thread_local std::vector<std::uint64_t> hashes;
     inner_field_hashes(item, hashes);
-    for (std::uint64_t h : hashes)
-        if (Entry* e = find_entry(h)) --e->count;
+    for (std::uint64_t h : hashes) {
+        Entry* e = find_entry(h);
+        if (!e) continue;
+        current_max(*e);
+        if (e->exact) {
+            if (e->count == 2 && e->pos[0] == pos) {
+                e->pos[0] = e->pos[1];
+            } else if (!(e->pos[0] == pos || (e->count == 2 && e->pos[1] == pos))) {
+                e->exact = 0;  // not where it was thought to be: keep a bound only
+            }
+        }
+        --e->count;
+    }
 }
 
 void IdIndex::add_tokens(const std::string& item) {
@@ -143,19 +201,23 @@ void IdIndex::remove_tokens(const std::string& item) {
     });
 }
 
+void IdIndex::record_shift(std::size_t pos, std::int32_t delta) {
+    shifts_.push_back(Shift{static_cast<std::uint32_t>(pos), delta});
+}
+
 void IdIndex::refresh(const Recordlijst& list) {
     const Stamp now = stamp_of(list);
     if (valid_ && now == stamp_) return;
-    const bool appended_only = valid_ && now.structure == stamp_.structure && now.storage == stamp_.storage &&
-                               now.size > stamp_.size && stamp_.size > 0 &&
-                               now.generation - stamp_.generation == now.size - stamp_.size &&
-                               now.first == stamp_.first && hash_of(list[stamp_.size - 1]) == stamp_.last;
+    // The counters are unique to one state of one list: the same structure counter means
+    // the same list with only appends since.
+    const bool appended_only = valid_ && now.structure == stamp_.structure && now.size >= stamp_.size;
     std::size_t from = stamp_.size;
     if (!appended_only) {
         reset_table(list.size() * 4);
         tokens_.clear();
         tokens_built_ = false;
         from = 0;
+        ++rebuilds_;
     }
     for (std::size_t i = from; i < list.size(); ++i) {
         add_item(list[i], static_cast<std::uint32_t>(i));
@@ -163,6 +225,62 @@ void IdIndex::refresh(const Recordlijst& list) {
     }
     stamp_ = now;
     valid_ = true;
+}
+
+void IdIndex::on_append(const Recordlijst& list, std::uint64_t before) {
+    if (!current(before)) return;
+    const std::size_t i = list.size() - 1;
+    add_item(list[i], static_cast<std::uint32_t>(i));
+    if (tokens_built_) add_tokens(list[i]);
+    stamp_ = stamp_of(list);
+}
+
+void IdIndex::on_set(const Recordlijst& list, std::size_t i, const std::string& old, std::uint64_t before) {
+    if (!current(before)) return;
+    remove_item(old, static_cast<std::uint32_t>(i));
+    add_item(list[i], static_cast<std::uint32_t>(i));
+    if (tokens_built_) {
+        remove_tokens(old);
+        add_tokens(list[i]);
+    }
+    stamp_ = stamp_of(list);
+}
+
+void IdIndex::on_insert(const Recordlijst& list, std::size_t i, std::uint64_t before) {
+    if (!current(before)) return;
+    if (shifts_.size() >= kMaxShifts) {
+        valid_ = false;
+        return;
+    }
+    record_shift(i, +1);
+    add_item(list[i], static_cast<std::uint32_t>(i));
+    if (tokens_built_) add_tokens(list[i]);
+    stamp_ = stamp_of(list);
+}
+
+void IdIndex::on_remove(const Recordlijst& list, std::size_t i, const std::string& old,
+                        std::uint64_t before) {
+    if (!current(before)) return;
+    if (shifts_.size() >= kMaxShifts) {
+        valid_ = false;
+        return;
+    }
+    remove_item(old, static_cast<std::uint32_t>(i));
+    record_shift(i, -1);
+    if (tokens_built_) remove_tokens(old);
+    stamp_ = stamp_of(list);
+}
+
+void IdIndex::on_replace(const Recordlijst& list) {
+    // The old table is of no use any more: its memory goes back at once. An empty list
+    // is indexed by the empty table; any other is read at the next question.
+    std::vector<Slot>().swap(slots_);
+    std::vector<Shift>().swap(shifts_);
+    used_ = 0;
+    tokens_.clear();
+    tokens_built_ = list.empty();
+    valid_ = list.empty();
+    stamp_ = stamp_of(list);
 }
 
 std::optional<std::size_t> IdIndex::last_with_field(const Recordlijst& list, std::string_view id) {
@@ -178,9 +296,10 @@ std::optional<std::size_t> IdIndex::last_with_field(const Recordlijst& list, std
     Entry* e = find_entry(h);
     if (!e || list.empty()) return std::nullopt;
     bool other_holder = false;  // an item passed over holds another text of the same hash
-    for (std::size_t i = std::min<std::size_t>(e->max, list.size() - 1) + 1; i-- > 0;) {
+    const std::size_t start = std::min<std::size_t>(current_max(*e), list.size() - 1);
+    for (std::size_t i = start + 1; i-- > 0;) {
         if (list[i].find(key) != std::string::npos) {
-            if (!other_holder) e->max = static_cast<std::uint32_t>(i);
+            if (!other_holder && !e->exact) e->pos[0] = static_cast<std::uint32_t>(i);
             return i;
         }
         if (!other_holder && has_field_hash(list[i], h)) other_holder = true;
@@ -211,16 +330,14 @@ bool IdIndex::contains_text(const Recordlijst& list, std::string_view id) {
 
 void IdIndex::set_item(Recordlijst& list, std::size_t i, std::string text) {
     refresh(list);
-    if (i >= list.size()) {
-        list.set(i, std::move(text));  // out of range: the list reports it
+    if (i >= list.size() || list.volger_ == this) {
+        list.set(i, std::move(text));  // out of range the list reports it; else it tells us
         return;
     }
-    remove_item(list[i]);
-    if (tokens_built_) remove_tokens(list[i]);
+    const std::uint64_t before = list.generation();
+    std::string old = list[i];
     list.set(i, std::move(text));
-    add_item(list[i], static_cast<std::uint32_t>(i));
-    if (tokens_built_) add_tokens(list[i]);
-    stamp_ = stamp_of(list);
+    on_set(list, i, old, before);
 }
 
 }  // namespace qz

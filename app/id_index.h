@@ -9,10 +9,12 @@
 //   contains_text(list, id):   whether any item contains id as plain text (the
 //       duplicate check of the bank import).
 //
-// The index notices changes through the list's generation counters: appended items
-// are taken in as they come, any other change makes it rebuild at the next question.
-// Code that replaces one item can do so through set_item(), which keeps the index
-// current without a rebuild.
+// An index that follows its list (follow()) is told of every change and takes it in
+// at once: an append, a replaced, inserted or removed item costs the work of that one
+// item, so a question after an edit is answered in microseconds. Any other list it is
+// asked about, and any change it was not told of, it notices through the list's change
+// counters: appended items are then taken in as they come, anything else makes it
+// rebuild at the next question.
 
 #include <cstddef>
 #include <cstdint>
@@ -28,37 +30,79 @@ class Recordlijst;
 
 class IdIndex {
   public:
+    IdIndex() = default;
+    ~IdIndex();
+    // A copy starts empty and follows no list; an index assigned to keeps following its
+    // own list and is read afresh.
+    IdIndex(const IdIndex&) {}
+    IdIndex& operator=(const IdIndex&) {
+        valid_ = false;
+        return *this;
+    }
+
     std::optional<std::size_t> last_with_field(const Recordlijst& list, std::string_view id);
     bool contains_text(const Recordlijst& list, std::string_view id);
-    // list.set(i, text), keeping the index current.
+    // list.set(i, text), keeping the index current also when it does not follow the list.
     void set_item(Recordlijst& list, std::size_t i, std::string text);
 
+    // From now on the list tells this index of its changes (one index per list; the
+    // list's contents are not touched).
+    void follow(const Recordlijst& list);
+
+    // How often the index was built from the whole list.
+    std::size_t rebuilds() const { return rebuilds_; }
+
   private:
+    friend class Recordlijst;
+    // Told by the list it follows, after the change; before is the list's generation
+    // before it. An index that was not current then ignores the news and catches up
+    // at its next question.
+    void on_append(const Recordlijst& list, std::uint64_t before);
+    void on_set(const Recordlijst& list, std::size_t i, const std::string& old, std::uint64_t before);
+    void on_insert(const Recordlijst& list, std::size_t i, std::uint64_t before);
+    void on_remove(const Recordlijst& list, std::size_t i, const std::string& old, std::uint64_t before);
+    // The whole list was replaced (cleared, assigned, sorted).
+    void on_replace(const Recordlijst& list);
+    void on_detach() { followed_ = nullptr; }
+
     struct Entry {
-        // Every holder of a field with this hash is at or before max. After a holder
-        // is replaced, max may lie past the last holder; a lookup then reads back.
-        std::uint32_t max = 0;
+        // The holders of a field with this hash. While there are at most two and the
+        // entry is exact, pos holds their positions (highest first), so a lookup goes
+        // straight to the record. Otherwise pos[0] is only an upper bound: every holder
+        // is at or before it; after a holder is replaced or removed it may lie past the
+        // last one, and a lookup then reads back. Positions count as the list stood
+        // after the first `shift` entries of shifts_.
+        std::uint32_t pos[2] = {0, 0};
         std::uint32_t count = 0;  // items holding such a field
+        std::uint32_t shift : 31 = 0;
+        std::uint32_t exact : 1 = 1;
     };
-    // What the index was built on. Besides the counters it keeps the hashes of the
-    // first and last item, so that a list assigned from another one (which takes over
-    // the other list's counters) is noticed too.
+    // An item inserted (+1) or removed (-1) at pos since the index was built: later
+    // items moved. Entries take the moves in when they are next read.
+    struct Shift {
+        std::uint32_t pos;
+        std::int32_t delta;
+    };
+    // What the index was built on: the list's counters (unique to one state of one
+    // list, copies included) and its length.
     struct Stamp {
         std::uint64_t generation = 0;
         std::uint64_t structure = 0;
-        const void* storage = nullptr;
         std::size_t size = 0;
-        std::uint64_t first = 0;
-        std::uint64_t last = 0;
         bool operator==(const Stamp&) const = default;
     };
 
     static Stamp stamp_of(const Recordlijst& list);
+    bool current(std::uint64_t before) const { return valid_ && stamp_.generation == before; }
     void refresh(const Recordlijst& list);
     void add_item(const std::string& item, std::uint32_t pos);
-    void remove_item(const std::string& item);
+    // The item at pos leaves (replaced or removed; before the shift of a removal).
+    void remove_item(const std::string& item, std::uint32_t pos);
     void add_tokens(const std::string& item);
     void remove_tokens(const std::string& item);
+    void record_shift(std::size_t pos, std::int32_t delta);
+    // Brings the entry's positions up to date with shifts_; gives its highest position.
+    std::uint32_t current_max(Entry& e) const;
 
     // An open-addressing table of Entry by field hash (linear probing). A slot whose
     // count fell to 0 stays as a marker until the table is rebuilt.
@@ -75,6 +119,9 @@ class IdIndex {
     Stamp stamp_{};
     std::vector<Slot> slots_;
     std::size_t used_ = 0;  // slots with a hash, markers included
+    std::vector<Shift> shifts_;
+    std::size_t rebuilds_ = 0;
+    const Recordlijst* followed_ = nullptr;
     // Id-like texts for contains_text, built at its first use: from every occurrence of
     // an import prefix, the next kTokenLength characters.
     bool tokens_built_ = false;

@@ -9,14 +9,13 @@
 #include "app/programmastart.h"
 #include "app/qf_core.h"
 #include "app/qf_core_koppelingen.h"
+#include "app/rooktest.h"
 #include "app/sluitverzoek.h"
 #include "charts/qf_grafiek_koppelingen.h"
 #include "import/import_koppelingen.h"
-#include "import/rooktest_import.h"
 #include "language/qf_instellingen_koppelingen.h"
 #include "ledger/qf_kolombreedte.h"
 #include "ledger/qf_tb_lijstmutaties.h"
-#include "ledger/rooktest.h"
 #include "platform/lettertype.h"
 #include "platform/qt_diensten.h"
 #include "platform/qt_tekst.h"
@@ -50,7 +49,6 @@ int main(int argc, char* argv[]) {
 
     qz::MDIForm_Load(core, argumenten);
     qz::start_rooktest_als_gevraagd(core);
-    qz::start_import_rooktest_als_gevraagd(core);
 
     // The updater's close request runs the same close as the user's own.
     qz::CloseRequestListener sluitverzoek([&core] { core.close(); });

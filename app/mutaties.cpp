@@ -315,12 +315,27 @@ std::string CRC32_van_bestand(const std::string& path) {
 
 // ---- Finding records by id ----
 
+namespace {
+
+// The index of the transactions, following their list.
+IdIndex& mutatie_index(const QF_Data& data) {
+    data.Index_mutaties.follow(data.lst_mutaties);
+    return data.Index_mutaties;
+}
+
+IdIndex& split_index(const QF_Data& data) {
+    data.Index_split.follow(data.lst_split);
+    return data.Index_split;
+}
+
+}  // namespace
+
 std::optional<std::size_t> Zoek_mutatie_index(const QF_Data& data, std::string_view id) {
-    return data.Index_mutaties.last_with_field(data.lst_mutaties, id);
+    return mutatie_index(data).last_with_field(data.lst_mutaties, id);
 }
 
 std::optional<std::size_t> Zoek_split_index(const QF_Data& data, std::string_view id) {
-    return data.Index_split.last_with_field(data.lst_split, id);
+    return split_index(data).last_with_field(data.lst_split, id);
 }
 
 bool Heeft_splitsing(const QF_Data& data, std::string_view id) {
@@ -328,7 +343,7 @@ bool Heeft_splitsing(const QF_Data& data, std::string_view id) {
 }
 
 bool id_occurs_in_transactions(const QF_Data& data, std::string_view id) {
-    return data.Index_mutaties.contains_text(data.lst_mutaties, id);
+    return mutatie_index(data).contains_text(data.lst_mutaties, id);
 }
 
 int Mutatie_soort(Toepassing& app, std::string_view id) {

@@ -11,6 +11,7 @@
 #include "app/qf_filesettings.h"
 #include "app/qf_password.h"
 #include "app/qf_popup.h"
+#include "base/bestanden.h"
 #include "language/help.h"
 #include "language/openmet.h"
 
@@ -49,6 +50,24 @@ void refresh_bookmarks(QF_Core& core) {
         }
     } catch (const std::exception& e) {
         Toon_foutmelding(core.app(), e.what(), "#FF13-3");
+    }
+}
+
+// System diagnose: starts the diagnostics program Probelet from the program's folder,
+// or tells the user where to put it.
+void diagnose_command(QF_Core& core) {
+    Toepassing& app = core.app();
+    try {
+        const std::string pad = app.data.Programma_map + "Probelet";
+        if (Bestand_bestaat(pad)) {
+            Start_programma(app, core.services().launcher, pad);
+            return;
+        }
+        const std::string t = Regels({app.Tekst(1, 128), app.Tekst(1, 129), app.Tekst(1, 130), "",
+                                      app.Tekst(1, 131) + " " + app.data.Programma_map});
+        app.berichten.show(t, app.Tekst(1, 128), platform::MsgIcon::Critical, platform::MsgButtons::Ok);
+    } catch (const std::exception& e) {
+        Toon_foutmelding(app, e.what(), "#F2-30");
     }
 }
 
@@ -119,6 +138,8 @@ void connect_qf_core(QF_Core& core) {
         MDIForm_Unload(core);
         return true;
     };
+
+    core.connect_command(Command::mnu_diagnose, [&core] { diagnose_command(core); });
 
     core.connect_command(Command::mnu_help_index,
                          [&core] { Show_help_index(core.app(), core.services().help); });

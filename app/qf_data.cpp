@@ -1,6 +1,13 @@
 #include "qf_data.h"
 
+#include <atomic>
+
 namespace qz {
+
+std::uint64_t Recordlijst::next_generation() {
+    static std::atomic<std::uint64_t> teller{0};
+    return teller.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 void QF_Data::Wis_lijsten() {
     for (Recordlijst* l : Opgeslagen_lijsten()) l->clear();

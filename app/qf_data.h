@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/cipher.h"
@@ -18,9 +19,33 @@ namespace qz {
 // An ordered list of record texts. Besides the plain list operations it counts its
 // changes, so that an index kept beside it can tell whether it is still valid:
 // generation() moves on every change, structure_generation() on every change except
-// an append (an index can then take the new items in without being rebuilt).
+// an append (an index can then take the new items in without being rebuilt). Both
+// are drawn from one counter for the whole program, so no two states of any lists
+// share a value: a copy, or a list assigned from another one, gets values of its own
+// and can never be taken for the list an index was built on. The index that follows
+// the list (IdIndex::follow) is told of every change as it happens.
 class Recordlijst {
   public:
+    Recordlijst() = default;
+    Recordlijst(const Recordlijst& other) : items_(other.items_) {}
+    Recordlijst(Recordlijst&& other) noexcept : items_(std::move(other.items_)) { other.replaced(); }
+    Recordlijst& operator=(const Recordlijst& other) {
+        if (this != &other) items_ = other.items_;
+        replaced();
+        return *this;
+    }
+    Recordlijst& operator=(Recordlijst&& other) noexcept {
+        if (this != &other) {
+            items_ = std::move(other.items_);
+            other.replaced();
+        }
+        replaced();
+        return *this;
+    }
+    ~Recordlijst() {
+        if (volger_) volger_->on_detach();
+    }
+
     std::size_t size() const { return items_.size(); }
     bool empty() const { return items_.empty(); }
     const std::string& operator[](std::size_t i) const { return items_.at(i); }
@@ -30,25 +55,36 @@ class Recordlijst {
     auto end() const { return items_.end(); }
 
     void set(std::size_t i, std::string text) {
-        items_.at(i) = std::move(text);
-        touch(true);
+        std::string old = std::exchange(items_.at(i), std::move(text));
+        const std::uint64_t before = touch(true);
+        if (volger_) volger_->on_set(*this, i, old, before);
     }
     void append(std::string text) {
         items_.push_back(std::move(text));
-        touch(false);
+        const std::uint64_t before = touch(false);
+        if (volger_) volger_->on_append(*this, before);
+    }
+    // Puts the text at position i (0 to size()); the items from i on move up one.
+    void insert(std::size_t i, std::string text) {
+        if (i > items_.size()) (void)items_.at(i);
+        items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(i), std::move(text));
+        const std::uint64_t before = touch(true);
+        if (volger_) volger_->on_insert(*this, i, before);
     }
     void remove(std::size_t i) {
-        items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(at_index(i)));
-        touch(true);
+        std::string old = std::move(items_.at(i));
+        items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
+        const std::uint64_t before = touch(true);
+        if (volger_) volger_->on_remove(*this, i, old, before);
     }
     void clear() {
         items_.clear();
-        touch(true);
+        replaced();
     }
     // Replaces the whole list (a sort writes its result back this way).
     void assign(std::vector<std::string> items) {
         items_ = std::move(items);
-        touch(true);
+        replaced();
     }
     void reserve(std::size_t n) { items_.reserve(n); }
 
@@ -56,17 +92,23 @@ class Recordlijst {
     std::uint64_t structure_generation() const { return structure_generation_; }
 
   private:
-    std::size_t at_index(std::size_t i) const {
-        (void)items_.at(i);
-        return i;
+    friend class IdIndex;
+    static std::uint64_t next_generation();
+    // Moves the counters on; gives the generation before.
+    std::uint64_t touch(bool structural) {
+        const std::uint64_t before = generation_;
+        generation_ = next_generation();
+        if (structural) structure_generation_ = generation_;
+        return before;
     }
-    void touch(bool structural) {
-        ++generation_;
-        if (structural) ++structure_generation_;
+    void replaced() {
+        touch(true);
+        if (volger_) volger_->on_replace(*this);
     }
     std::vector<std::string> items_;
-    std::uint64_t generation_ = 0;
-    std::uint64_t structure_generation_ = 0;
+    std::uint64_t generation_ = next_generation();
+    std::uint64_t structure_generation_ = generation_;
+    mutable IdIndex* volger_ = nullptr;  // the index that follows this list, if any
 };
 
 // The windows that carry an open flag, one each.
@@ -159,8 +201,8 @@ class QF_Data {
     // The keys of the data-file cipher (the built-in ones until the key file is read).
     Cipher_sleutels Sleutels = Standaard_sleutels();
 
-    // Id indexes beside lst_mutaties and lst_split (id_index.h); the id searches keep
-    // them current themselves.
+    // Id indexes beside lst_mutaties and lst_split (id_index.h); the id searches make
+    // each follow its list's changes.
     mutable IdIndex Index_mutaties;
     mutable IdIndex Index_split;
 

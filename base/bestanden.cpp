@@ -1,15 +1,20 @@
 #include "bestanden.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <random>
 #include <system_error>
+#include <utility>
 
 #include "tekst.h"
 
@@ -63,6 +68,71 @@ std::optional<std::string> read_whole_file(const std::string& path, std::string*
     return data;
 }
 
+File_buffer::~File_buffer() {
+    std::free(data_);
+}
+
+File_buffer::File_buffer(File_buffer&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)),
+      size_(std::exchange(other.size_, 0)),
+      released_(std::exchange(other.released_, 0)) {}
+
+File_buffer& File_buffer::operator=(File_buffer&& other) noexcept {
+    if (this != &other) {
+        std::free(data_);
+        data_ = std::exchange(other.data_, nullptr);
+        size_ = std::exchange(other.size_, 0);
+        released_ = std::exchange(other.released_, 0);
+    }
+    return *this;
+}
+
+void File_buffer::release_before(std::size_t offset) {
+    // Only whole pages inside the buffer: the allocator's own bytes around it stay.
+    static const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(data_);
+    const std::uintptr_t from = std::max((start + page - 1) / page * page, released_);
+    const std::uintptr_t to = (start + std::min(offset, size_)) / page * page;
+    if (!data_ || to <= from) return;
+    (void)::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+    released_ = to;
+}
+
+std::optional<File_buffer> read_file_buffer(const std::string& path, std::string* error) {
+    auto fail = [&](const std::string& why) -> std::optional<File_buffer> {
+        if (error) *error = why + path;
+        return std::nullopt;
+    };
+    const fs::path p = os_path(path);
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec)) return fail("File not found: ");
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return fail("Permission denied: ");
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_size < 0) return fail("Could not read the file: ");
+    File_buffer buffer;
+    const auto size = static_cast<std::size_t>(st.st_size);
+    if (size > 0) {
+        buffer.data_ = static_cast<char*>(std::malloc(size));
+        if (!buffer.data_) return fail("Out of memory reading the file: ");
+    }
+    // A file that shrinks meanwhile gives what it still holds; one that grows, its old size.
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::read(fd, buffer.data_ + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fail("Could not read the file: ");
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    buffer.size_ = done;
+    return buffer;
+}
+
 namespace {
 
 std::string errno_text(const std::string& what, const std::string& path) {
@@ -71,7 +141,9 @@ std::string errno_text(const std::string& what, const std::string& path) {
 
 }  // namespace
 
-bool write_file_atomic(const std::string& path, std::string_view data, std::string* error) {
+bool Atomic_file_writer::begin(const std::string& path, std::string* error) {
+    abandon();
+    path_ = path;
     if (path.empty()) {
         if (error) *error = "No file name given.";
         return false;
@@ -91,6 +163,16 @@ bool write_file_atomic(const std::string& path, std::string_view data, std::stri
     // usual rights less the user's umask.
     struct stat old {};
     const bool had_file = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    // A file the user has made read-only is not replaced, although the rename below would
+    // manage it (it needs only the folder's rights). Read-only is the file's own mode:
+    // no write right for its owner, or none for this user. The mode decides also for
+    // root, whom the system lets write anyway.
+    if (had_file &&
+        ((old.st_mode & S_IWUSR) == 0 || (::access(target.c_str(), W_OK) != 0 && errno == EACCES))) {
+        errno = EACCES;
+        if (error) *error = errno_text("Could not replace", path);
+        return false;
+    }
     // A temporary name in the same folder, so that the rename stays on one file system.
     std::random_device rd;
     char suffix[32];
@@ -104,31 +186,66 @@ bool write_file_atomic(const std::string& path, std::string_view data, std::stri
         return false;
     }
     if (had_file) (void)::fchmod(fd, old.st_mode & 07777);
+    fd_ = fd;
+    target_ = std::move(target);
+    temp_ = std::move(temp);
+    return true;
+}
+
+bool Atomic_file_writer::write(std::string_view data, std::string* error) {
+    if (fd_ < 0) {
+        if (error) *error = "Could not write " + path_;
+        return false;
+    }
     std::size_t done = 0;
     while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        const ssize_t n = ::write(fd_, data.data() + done, data.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            if (error) *error = errno_text("Could not write", path);
-            ::close(fd);
-            ::unlink(temp.c_str());
+            if (error) *error = errno_text("Could not write", path_);
+            abandon();
             return false;
         }
         done += static_cast<std::size_t>(n);
     }
-    const bool synced = ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!synced || !closed) {
-        if (error) *error = errno_text("Could not write", path);
-        ::unlink(temp.c_str());
+    return true;
+}
+
+bool Atomic_file_writer::commit(std::string* error) {
+    if (fd_ < 0) {
+        if (error) *error = "Could not write " + path_;
         return false;
     }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        if (error) *error = errno_text("Could not replace", path);
-        ::unlink(temp.c_str());
+    const bool synced = ::fsync(fd_) == 0;
+    const bool closed = ::close(fd_) == 0;
+    fd_ = -1;
+    if (!synced || !closed) {
+        if (error) *error = errno_text("Could not write", path_);
+        ::unlink(temp_.c_str());
+        return false;
+    }
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+        if (error) *error = errno_text("Could not replace", path_);
+        ::unlink(temp_.c_str());
         return false;
     }
     return true;
+}
+
+void Atomic_file_writer::abandon() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    ::unlink(temp_.c_str());
+    fd_ = -1;
+}
+
+Atomic_file_writer::~Atomic_file_writer() {
+    abandon();
+}
+
+bool write_file_atomic(const std::string& path, std::string_view data, std::string* error) {
+    Atomic_file_writer w;
+    return w.begin(path, error) && w.write(data, error) && w.commit(error);
 }
 
 bool make_folders(const std::string& path) {

@@ -21,6 +21,61 @@ bool Bestand_bestaat(const std::string& path);
 // Reads a whole file. On failure gives nullopt and a description in *error.
 std::optional<std::string> read_whole_file(const std::string& path, std::string* error);
 
+// The bytes of a whole file, read once into a buffer of exactly its size (not filled
+// with zeros first). A reader that builds its own structures from the bytes hands them
+// back as it goes (release_before), so that the file and what is built from it are
+// not both held in full.
+class File_buffer {
+  public:
+    File_buffer() = default;
+    ~File_buffer();
+    File_buffer(File_buffer&& other) noexcept;
+    File_buffer& operator=(File_buffer&& other) noexcept;
+    File_buffer(const File_buffer&) = delete;
+    File_buffer& operator=(const File_buffer&) = delete;
+
+    char* data() { return data_; }
+    std::size_t size() const { return size_; }
+    std::string_view view() const { return {data_, size_}; }
+    // The bytes before offset are no longer needed: whole memory pages among them go
+    // back to the system, and read as zeros afterwards.
+    void release_before(std::size_t offset);
+
+  private:
+    friend std::optional<File_buffer> read_file_buffer(const std::string& path, std::string* error);
+    char* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::uintptr_t released_ = 0;  // the address up to which pages went back
+};
+
+// Reads a whole file into a buffer. On failure gives nullopt and a description in
+// *error, as read_whole_file does.
+std::optional<File_buffer> read_file_buffer(const std::string& path, std::string* error);
+
+// Writes a file through a temporary file beside it: begin() creates the temporary
+// file, write() adds bytes, commit() flushes it to disk and renames it over the path,
+// so that a failed write never damages the file that was there. A writer that is not
+// committed removes its temporary file. A read-only file at the path is not replaced
+// (begin() fails with "Permission denied").
+class Atomic_file_writer {
+  public:
+    Atomic_file_writer() = default;
+    ~Atomic_file_writer();
+    Atomic_file_writer(const Atomic_file_writer&) = delete;
+    Atomic_file_writer& operator=(const Atomic_file_writer&) = delete;
+
+    bool begin(const std::string& path, std::string* error);
+    bool write(std::string_view data, std::string* error);
+    bool commit(std::string* error);
+
+  private:
+    void abandon();
+    std::string path_;  // as given, for messages
+    std::filesystem::path target_;
+    std::filesystem::path temp_;
+    int fd_ = -1;
+};
+
 // Writes data to a temporary file beside path, flushes it to disk and renames it
 // over path, so that a failed write never damages the file that was there.
 bool write_file_atomic(const std::string& path, std::string_view data, std::string* error);

@@ -1,5 +1,6 @@
 #include "cipher.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "tekst.h"
@@ -35,29 +36,69 @@ unsigned byte_at(std::string_view s, std::size_t i) {
     return static_cast<unsigned char>(s[i]);
 }
 
-template <bool kEncrypt>
-bool run(std::string& data, std::string_view P, std::string_view K) {
-    if (refused(data, P, K)) return false;
+// Runs f(bytes, terms index, count) over stretches that do not pass a multiple of 256,
+// so that each stretch reads the tables from the start or from where it stands.
+template <typename F>
+void per_blok(char* p, std::size_t n, std::size_t first, F f) {
+    auto* b = reinterpret_cast<unsigned char*>(p);
+    std::size_t m = first % 256;
+    while (n > 0) {
+        const std::size_t len = std::min<std::size_t>(n, 256 - m);
+        f(b, m, len);
+        b += len;
+        n -= len;
+        m = 0;
+    }
+}
+
+}  // namespace
+
+Cipher_termen::Cipher_termen(std::string_view P, std::string_view K) {
+    // One byte of data to satisfy the refusal rules, which are about password and key.
+    if (refused("x", P, K)) return;
+    geldig_ = true;
     const std::size_t L = P.size();
     unsigned S = 0;
     for (char c : P) S += static_cast<unsigned char>(c);
     const unsigned A = S / static_cast<unsigned>(L + 1);
-    for (std::size_t i = 0; i + 1 < data.size(); ++i) {
-        const std::size_t m = i % 256;
+    for (std::size_t m = 0; m < 256; ++m) {
         const std::size_t k = m % L;
         const unsigned t = (byte_at(P, L - 1 - k) * static_cast<unsigned>(m) + A) % 256;
-        const unsigned b = byte_at(data, i);
-        unsigned out;
-        if constexpr (kEncrypt) {
-            const unsigned s = ((byte_at(K, m) + b + t) % 256) ^ 255u;
-            out = (byte_at(P, k) + A + s) % 256;
-        } else {
-            // Remainders in 0..255: add multiples of 256 before subtracting.
-            const unsigned s = (b + 512u - byte_at(P, k) - A % 256) % 256;
-            out = ((s ^ 255u) + 512u - byte_at(K, m) - t) % 256;
-        }
-        data[i] = static_cast<char>(out);
+        na_[m] = static_cast<unsigned char>((byte_at(K, m) + t) % 256);
+        voor_[m] = static_cast<unsigned char>((byte_at(P, k) + A) % 256);
     }
+}
+
+void Cipher_termen::versleutel(char* p, std::size_t n, std::size_t first) const {
+    if (!geldig_) return;
+    const unsigned char* voor = voor_.data();
+    const unsigned char* na = na_.data();
+    per_blok(p, n, first, [voor, na](unsigned char* b, std::size_t m, std::size_t len) {
+        for (std::size_t j = 0; j < len; ++j)
+            b[j] = static_cast<unsigned char>(voor[m + j] + static_cast<unsigned char>(~(na[m + j] + b[j])));
+    });
+}
+
+void Cipher_termen::ontsleutel(char* p, std::size_t n, std::size_t first) const {
+    if (!geldig_) return;
+    const unsigned char* voor = voor_.data();
+    const unsigned char* na = na_.data();
+    per_blok(p, n, first, [voor, na](unsigned char* b, std::size_t m, std::size_t len) {
+        for (std::size_t j = 0; j < len; ++j)
+            b[j] = static_cast<unsigned char>(static_cast<unsigned char>(~(b[j] - voor[m + j])) - na[m + j]);
+    });
+}
+
+namespace {
+
+template <bool kEncrypt>
+bool run(std::string& data, std::string_view P, std::string_view K) {
+    if (refused(data, P, K)) return false;
+    const Cipher_termen termen(P, K);
+    if constexpr (kEncrypt)
+        termen.versleutel(data.data(), data.size() - 1, 0);
+    else
+        termen.ontsleutel(data.data(), data.size() - 1, 0);
     return true;
 }
 

@@ -6,6 +6,8 @@
 // keys: they are read from the key file in the settings folder, which is written with
 // the built-in values below when it is missing.
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,27 @@ struct Cipher_sleutels {
     std::string Encryptie_sleutel;  // exactly 256 bytes
     std::string Woord_wachtwoord;   // enciphers the stored user password
     std::string Woord_secties;      // enciphers the six sections of a data file
+};
+
+// The cipher's per-position terms for one password and key table. Every term depends
+// only on the position modulo 256, so with m that remainder and b a byte:
+//   enciphered = voor[m] + NOT(na[m] + b)      deciphered = NOT(c - voor[m]) - na[m]
+// (bytes, modulo 256). A long text is then enciphered a piece at a time at the speed of
+// memory: each piece is given with the position of its first byte in the whole text.
+class Cipher_termen {
+  public:
+    Cipher_termen(std::string_view password, std::string_view key);
+    // False when the cipher refuses this password or key (nothing is then changed).
+    bool geldig() const { return geldig_; }
+    // The n bytes at p stand at positions first, first + 1, ... of the text. The caller
+    // leaves out the text's last byte, which the cipher never changes.
+    void versleutel(char* p, std::size_t n, std::size_t first) const;
+    void ontsleutel(char* p, std::size_t n, std::size_t first) const;
+
+  private:
+    bool geldig_ = false;
+    std::array<unsigned char, 256> voor_{};
+    std::array<unsigned char, 256> na_{};
 };
 
 // The built-in keys.

@@ -39,9 +39,9 @@ class Reader {
         pos_ += 4;
         return true;
     }
-    bool text(std::size_t n, std::string& out) {
+    bool text(std::size_t n, std::string_view& out) {
         if (left() < n) return false;
-        out.assign(bytes_.data() + pos_, n);
+        out = bytes_.substr(pos_, n);
         pos_ += n;
         return true;
     }
@@ -84,14 +84,18 @@ const RecordType& Taalrecord_type() {
     return t;
 }
 
-void append_tekstveld(std::string& out, std::string_view text) {
-    if (text.size() < 0xFFFF) {
-        put_u16(out, static_cast<std::uint16_t>(text.size()));
+void append_veldlengte(std::string& out, std::size_t n) {
+    if (n < 0xFFFF) {
+        put_u16(out, static_cast<std::uint16_t>(n));
     } else {
-        if (text.size() > 0xFFFFFFFFu) throw std::length_error("text field longer than 4 GiB");
+        if (n > 0xFFFFFFFFu) throw std::length_error("text field longer than 4 GiB");
         put_u16(out, 0xFFFF);
-        put_u32(out, static_cast<std::uint32_t>(text.size()));
+        put_u32(out, static_cast<std::uint32_t>(n));
     }
+}
+
+void append_tekstveld(std::string& out, std::string_view text) {
+    append_veldlengte(out, text.size());
     out.append(text);
 }
 
@@ -114,18 +118,19 @@ std::string encode_recordbestand(const RecordType& type, const Record& record) {
     return out;
 }
 
-std::optional<Record> decode_recordbestand(std::string_view bytes, const RecordType& type,
-                                           std::string* error) {
-    auto fail = [error](const char* why) -> std::optional<Record> {
+namespace {
+
+// Reads the first record, handing each field to put(kind, text view, number).
+template <typename Put>
+bool decode_velden(std::string_view bytes, const RecordType& type, std::string* error, Put put) {
+    auto fail = [error](const char* why) {
         if (error) *error = why;
-        return std::nullopt;
+        return false;
     };
     Reader in(bytes);
     std::uint32_t count = 0;
     if (!in.u32(count)) return fail("Input past end of file");
     if (static_cast<std::int32_t>(count) < 1) return fail("Bad record count");
-    Record record;
-    record.reserve(type.size());
     for (Veldsoort soort : type) {
         if (soort == Veldsoort::Tekst) {
             std::uint16_t n16 = 0;
@@ -136,16 +141,44 @@ std::optional<Record> decode_recordbestand(std::string_view bytes, const RecordT
                 if (!in.u32(n32)) return fail("Input past end of file");
                 n = n32;
             }
-            std::string text;
+            std::string_view text;
             if (!in.text(n, text)) return fail("Input past end of file");
-            record.emplace_back(std::move(text));
+            put(soort, text, 0.0f);
         } else {
             std::uint32_t raw = 0;
             if (!in.u32(raw)) return fail("Input past end of file");
-            record.emplace_back(std::bit_cast<float>(raw));
+            put(soort, std::string_view(), std::bit_cast<float>(raw));
         }
     }
+    return true;
+}
+
+}  // namespace
+
+std::optional<Record> decode_recordbestand(std::string_view bytes, const RecordType& type,
+                                           std::string* error) {
+    Record record;
+    record.reserve(type.size());
+    const bool ok =
+        decode_velden(bytes, type, error, [&record](Veldsoort soort, std::string_view t, float f) {
+            if (soort == Veldsoort::Tekst)
+                record.emplace_back(std::string(t));
+            else
+                record.emplace_back(f);
+        });
+    if (!ok) return std::nullopt;
     return record;
+}
+
+std::optional<std::vector<std::string_view>> decode_tekstvelden(std::string_view bytes, std::size_t n,
+                                                                std::string* error) {
+    std::vector<std::string_view> velden;
+    velden.reserve(n);
+    const RecordType type(n, Veldsoort::Tekst);
+    if (!decode_velden(bytes, type, error,
+                       [&velden](Veldsoort, std::string_view t, float) { velden.push_back(t); }))
+        return std::nullopt;
+    return velden;
 }
 
 bool Schrijf_recordbestand(const std::string& path, const RecordType& type, const Record& record,

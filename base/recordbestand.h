@@ -41,6 +41,11 @@ std::string encode_recordbestand(const RecordType& type, const Record& record);
 std::optional<Record> decode_recordbestand(std::string_view bytes, const RecordType& type,
                                            std::string* error);
 
+// The first record of a file's bytes whose n fields are all texts, as views into the
+// bytes (nothing is copied); nullopt with a description as decode_recordbestand.
+std::optional<std::vector<std::string_view>> decode_tekstvelden(std::string_view bytes, std::size_t n,
+                                                                std::string* error);
+
 // Writes the record as a file at path (temporary file and rename). False with a
 // description when the file could not be written; the old file is then untouched.
 bool Schrijf_recordbestand(const std::string& path, const RecordType& type, const Record& record,
@@ -56,5 +61,7 @@ float veld_getal(const Record& r, std::size_t k);
 
 // Appends one text field in the layout above.
 void append_tekstveld(std::string& out, std::string_view text);
+// Appends only the length of a text field of n bytes; its bytes follow.
+void append_veldlengte(std::string& out, std::size_t n);
 
 }  // namespace qz

@@ -1,9 +1,14 @@
-// The record operations on a data store of 100,000 transactions: sorting newest first,
-// naming by a search text, finding by id, the import's duplicate check and giving a
-// category.
+// The record operations on data stores of 10,000, 100,000 and 1,000,000 transactions:
+// sorting newest first, naming by a search text, finding by id, the import's duplicate
+// check and giving a category. The id index is built before the timing starts, so
+// every figure is the operation alone; the "after an edit" cases time the question
+// that follows one change of the list (the change itself is reported as edit_us).
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <map>
+#include <memory>
 #include <random>
 
 #include "app/mutaties.h"
@@ -12,15 +17,16 @@
 namespace qz {
 namespace {
 
-constexpr std::size_t kTransacties = 100000;
+using Clock = std::chrono::steady_clock;
 
 struct Store {
-    Store() {
+    explicit Store(std::size_t n) {
         std::mt19937 rng(2006);
         const char* names[] = {"Albert", "Kiosk", "Employer", "Garage", "", "Landlord", "Shell", "Bakery"};
         const char* words[] = {"bread", "fuel", "salary", "rent", "coffee", "tyres", "milk", "newspaper"};
-        data.lst_mutaties.reserve(kTransacties);
-        for (std::size_t i = 0; i < kTransacties; ++i) {
+        std::vector<std::string> records;
+        records.reserve(n);
+        for (std::size_t i = 0; i < n; ++i) {
             std::string rek = "NL01BANK0123456789",
                         bedrag = std::to_string(rng() % 100000) + "," + std::to_string(rng() % 100);
             std::string dag = std::to_string(1 + rng() % 28), maand = std::to_string(1 + rng() % 12),
@@ -31,10 +37,17 @@ struct Store {
             std::string details = "payment reference " + std::to_string(rng());
             const std::string id = (i % 3 ? "BNK-" : "STD-") + CRC32_van_tekst(std::to_string(i) + oms);
             ids.push_back(id);
-            data.lst_mutaties.append(Maak_mutatie_record(app, rek, "", static_cast<int>(rng() % 2), bedrag,
-                                                         dag, maand, jaar, vanaan, oms, "", details, id));
+            records.push_back(Maak_mutatie_record(app, rek, "", static_cast<int>(rng() % 2), bedrag, dag,
+                                                  maand, jaar, vanaan, oms, "", details, id));
         }
-        original = data.lst_mutaties.items();
+        original = records;
+        data.lst_mutaties.assign(std::move(records));
+    }
+    // Back to the original records, with the index and the duplicate check's ids built.
+    void herstel() {
+        data.lst_mutaties.assign(original);
+        (void)Zoek_mutatie_index(data, ids[0]);
+        (void)id_occurs_in_transactions(data, ids[1]);
     }
     QF_Data data;
     Taalteksten taal;
@@ -45,13 +58,19 @@ struct Store {
     std::vector<std::string> original;
 };
 
-Store& store() {
-    static Store s;
-    return s;
+Store& store(std::size_t n) {
+    static std::map<std::size_t, std::unique_ptr<Store>> stores;
+    auto& s = stores[n];
+    if (!s) s = std::make_unique<Store>(n);
+    return *s;
+}
+
+double seconds(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double>(b - a).count();
 }
 
 void BM_Sorteer_mutaties(benchmark::State& state) {
-    Store& s = store();
+    Store& s = store(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         s.data.lst_mutaties.assign(s.original);
@@ -59,43 +78,28 @@ void BM_Sorteer_mutaties(benchmark::State& state) {
         Sorteer_mutaties(s.app, platform::no_progress());
     }
 }
-BENCHMARK(BM_Sorteer_mutaties)->Unit(benchmark::kMillisecond);
 
 void BM_Benoem_mutaties(benchmark::State& state) {
-    Store& s = store();
-    s.data.lst_mutaties.assign(s.original);
+    Store& s = store(static_cast<std::size_t>(state.range(0)));
+    s.herstel();
+    const std::size_t rebuilds = s.data.Index_mutaties.rebuilds();
     for (auto _ : state) Benoem_mutaties(s.app, platform::no_progress(), "TYRES", "Tyre shop", true);
+    state.counters["rebuilds"] = static_cast<double>(s.data.Index_mutaties.rebuilds() - rebuilds);
 }
-BENCHMARK(BM_Benoem_mutaties)->Unit(benchmark::kMillisecond);
 
 void BM_Zoek_mutatie_index(benchmark::State& state) {
-    Store& s = store();
-    s.data.lst_mutaties.assign(s.original);
-    (void)Zoek_mutatie_index(s.data, s.ids[0]);  // index built once
+    Store& s = store(static_cast<std::size_t>(state.range(0)));
+    s.herstel();
     std::size_t k = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(Zoek_mutatie_index(s.data, s.ids[k]));
         k = (k + 7919) % s.ids.size();
     }
 }
-BENCHMARK(BM_Zoek_mutatie_index)->Unit(benchmark::kMicrosecond);
-
-void BM_Zoek_mutatie_index_after_change(benchmark::State& state) {
-    // A change the index cannot follow (an item replaced directly): the next search
-    // rebuilds the index.
-    Store& s = store();
-    s.data.lst_mutaties.assign(s.original);
-    for (auto _ : state) {
-        s.data.lst_mutaties.set(0, s.original[0]);
-        benchmark::DoNotOptimize(Zoek_mutatie_index(s.data, s.ids[12345]));
-    }
-}
-BENCHMARK(BM_Zoek_mutatie_index_after_change)->Unit(benchmark::kMillisecond);
 
 void BM_Duplicate_check(benchmark::State& state) {
-    Store& s = store();
-    s.data.lst_mutaties.assign(s.original);
-    (void)id_occurs_in_transactions(s.data, s.ids[1]);  // index built once
+    Store& s = store(static_cast<std::size_t>(state.range(0)));
+    s.herstel();
     std::size_t k = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(id_occurs_in_transactions(s.data, s.ids[k]));
@@ -103,18 +107,96 @@ void BM_Duplicate_check(benchmark::State& state) {
         k = (k + 7919) % s.ids.size();
     }
 }
-BENCHMARK(BM_Duplicate_check)->Unit(benchmark::kMicrosecond);
+
+// One edit of the list, then one question; range(1) chooses the edit: 0 a record
+// replaced, 1 a record removed and put back at its place (two moves), 2 a record
+// appended and removed again. Only the question is timed.
+template <typename Question>
+void na_wijziging(benchmark::State& state, Question vraag) {
+    Store& s = store(static_cast<std::size_t>(state.range(0)));
+    s.herstel();
+    Recordlijst& lijst = s.data.lst_mutaties;
+    const std::size_t n = lijst.size();
+    std::mt19937 rng(5);
+    double t_edit = 0;
+    const std::size_t rebuilds = s.data.Index_mutaties.rebuilds();
+    for (auto _ : state) {
+        const std::size_t i = rng() % n;
+        const auto a = Clock::now();
+        switch (state.range(1)) {
+            case 0:
+                lijst.set(i, s.original[(i + 1) % n]);
+                break;
+            case 1: {
+                std::string r = lijst[i];
+                lijst.remove(i);
+                lijst.insert(i, std::move(r));
+                break;
+            }
+            default:
+                lijst.append(s.original[i]);
+                lijst.remove(n);
+                break;
+        }
+        const auto b = Clock::now();
+        vraag(s, s.ids[rng() % n]);
+        const auto c = Clock::now();
+        t_edit += seconds(a, b);
+        state.SetIterationTime(seconds(b, c));
+    }
+    state.counters["edit_us"] = t_edit / static_cast<double>(state.iterations()) * 1e6;
+    state.counters["rebuilds"] = static_cast<double>(s.data.Index_mutaties.rebuilds() - rebuilds);
+    s.herstel();
+}
+
+void BM_Zoek_na_wijziging(benchmark::State& state) {
+    na_wijziging(state, [](Store& s, const std::string& id) {
+        benchmark::DoNotOptimize(Zoek_mutatie_index(s.data, id));
+    });
+}
+
+void BM_Duplicate_check_na_wijziging(benchmark::State& state) {
+    na_wijziging(state, [](Store& s, const std::string& id) {
+        benchmark::DoNotOptimize(id_occurs_in_transactions(s.data, id));
+    });
+}
 
 void BM_Zet_mutatie_catagorie(benchmark::State& state) {
-    Store& s = store();
-    s.data.lst_mutaties.assign(s.original);
+    Store& s = store(static_cast<std::size_t>(state.range(0)));
+    s.herstel();
+    const std::size_t rebuilds = s.data.Index_mutaties.rebuilds();
     std::size_t k = 0;
     for (auto _ : state) {
         Zet_mutatie_catagorie(s.app, s.ids[k], (k % 2) ? "CAT-1A" : "CAT-2B");
         k = (k + 7919) % s.ids.size();
     }
+    state.counters["rebuilds"] = static_cast<double>(s.data.Index_mutaties.rebuilds() - rebuilds);
 }
-BENCHMARK(BM_Zet_mutatie_catagorie)->Unit(benchmark::kMicrosecond);
+
+void Groottes(benchmark::internal::Benchmark* b) {
+    for (int n : {10000, 100000, 1000000}) b->Arg(n);
+}
+
+void Groottes_en_wijzigingen(benchmark::internal::Benchmark* b) {
+    for (int n : {10000, 100000, 1000000})
+        for (int soort : {0, 1, 2}) b->Args({n, soort});
+}
+
+BENCHMARK(BM_Sorteer_mutaties)->Apply(Groottes)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Benoem_mutaties)->Apply(Groottes)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Zoek_mutatie_index)->Apply(Groottes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Duplicate_check)->Apply(Groottes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Zoek_na_wijziging)
+    ->Apply(Groottes_en_wijzigingen)
+    ->Iterations(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Duplicate_check_na_wijziging)
+    ->Apply(Groottes_en_wijzigingen)
+    ->Iterations(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Zet_mutatie_catagorie)->Apply(Groottes)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace qz

@@ -1,11 +1,18 @@
 #include "import/import_koppelingen.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <exception>
+#include <memory>
+#include <vector>
 
 #include "app/filterbestand.h"
 #include "app/functies.h"
 #include "app/mutaties.h"
 #include "app/qf_core.h"
+#include "app/rooktest.h"
 #include "base/bestanden.h"
 #include "charts/grafiek_vensters.h"
 #include "import/qf_duziruroda.h"
@@ -13,6 +20,7 @@
 #include "import/qf_importeer.h"
 #include "language/openmet.h"
 #include "ledger/qf_tb_lijstmutaties.h"
+#include "platform/qt_tekst.h"
 
 namespace qz {
 namespace {
@@ -79,9 +87,47 @@ void bank_website(QF_Core& core) {
     }
 }
 
+// Smoke-test step "importeer PATH": the import window opens from the menu, takes the bank
+// file as the browse button would and imports it with the default filter. From then on
+// every message box is answered as a user would (OK, and No to a question); the step
+// reports the boxes of the import and the number of transactions.
+void rooktest_importeer(QF_Core& core, const std::string& pad, std::ostream& verslag) {
+    auto boxes = std::make_shared<std::vector<std::string>>();
+    auto* antwoord = new QTimer(&core);
+    antwoord->setInterval(20);
+    QObject::connect(antwoord, &QTimer::timeout, &core, [boxes] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        boxes->push_back(platform::from_qt(box->text()));
+        QAbstractButton* knop = box->button(QMessageBox::No);
+        if (!knop) knop = box->button(QMessageBox::Ok);
+        if (knop) knop->click();
+    });
+    antwoord->start();
+    // Runs inside the import window's modal showing.
+    QTimer::singleShot(0, &core, [&core, pad] {
+        auto* w = dynamic_cast<QF_Importeer*>(core.windows().loaded(Venster::QF_Importeer));
+        if (!w) return;
+        w->txt_MuBestand.set_text(pad);
+        w->txt_filename.set_text(pad.substr(pad.find_last_of('/') + 1));
+        w->cmd_importeer.set_enabled(true);
+        w->cmd_importeer.click();
+    });
+    core.menu("mnu_bank_importeer").click();
+    for (std::string t : *boxes) {
+        for (char& c : t)
+            if (c == '\r' || c == '\n') c = '|';
+        verslag << "box:" << t << '\n';
+    }
+    boxes->clear();
+    verslag << "transactions:" << core.app().data.lst_mutaties.size() << '\n';
+}
+
 }  // namespace
 
 void connect_import(QF_Core& core) {
+    registreer_rooktest_stap("importeer", rooktest_importeer);
+
     core.windows().register_window(Venster::QF_Importeer, [&core]() -> platform::Form* {
         return new QF_Importeer(core.app(), core.services(), import_vervolg(core), list_width(core));
     });

@@ -17,6 +17,7 @@
 #include "app/databestand.h"
 #include "app/instellingen.h"
 #include "app/mutaties.h"
+#include "app/rooktest.h"
 #include "app/vensterbeheer.h"
 #include "base/tekst.h"
 #include "charts/grafiek_vensters.h"
@@ -1012,6 +1013,28 @@ void connect_lijstmutaties(QF_Core& core) {
     core.windows().register_window(Venster::QF_tb_LijstMutaties,
                                    [&core]() -> platform::Form* { return new QF_tb_LijstMutaties(core); });
     (void)houder(core);
+
+    // Steps of the program's own smoke test: what the list shows (caption, rows, years in
+    // the year box), and picking the last year of the year box as the user would.
+    registreer_rooktest_stap("lijst", [](QF_Core& c, const std::string&, std::ostream& verslag) {
+        QF_tb_LijstMutaties* w = Lijstmutaties::venster(c);
+        if (!w) {
+            verslag << "no list\n";
+            return;
+        }
+        verslag << w->caption() << '|' << w->LV_browse_mutaties.count() << '|'
+                << w->Combo_sortjaar.list_count() << '\n';
+    });
+    registreer_rooktest_stap("laatste_jaar", [](QF_Core& c, const std::string&, std::ostream& verslag) {
+        QF_tb_LijstMutaties* w = Lijstmutaties::venster(c);
+        if (!w || w->Combo_sortjaar.list_count() == 0) {
+            verslag << "no year\n";
+            return;
+        }
+        QComboBox* box = w->Combo_sortjaar.combo();
+        box->setCurrentIndex(box->count() - 1);
+        emit box->activated(box->count() - 1);
+    });
 
     core.connect_command(Command::mnu_mutatie_verwijderen, [&core] {
         Toepassing& app = core.app();

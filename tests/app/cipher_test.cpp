@@ -52,6 +52,30 @@ TEST(Cipher, GoldenValues) {
     EXPECT_EQ(Decrypt_string(e, "tolv", key()), data);
 }
 
+// A text enciphered a piece at a time, with the position of each piece, gives the
+// bytes of the whole-text cipher, for pieces that start anywhere in the table.
+TEST(Cipher, PiecesGiveTheBytesOfTheWhole) {
+    std::string data(1500, '\0');
+    for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>((i * 131 + 17) % 256);
+    for (const char* woord : {"tolv", "tinkerly", "x"}) {
+        const std::string geheel = Encrypt_string(data, woord, key());
+        const Cipher_termen termen(woord, key());
+        ASSERT_TRUE(termen.geldig());
+        for (std::size_t stap : {1u, 7u, 255u, 256u, 257u, 1000u}) {
+            std::string stukken = data;
+            for (std::size_t van = 0; van + 1 < stukken.size(); van += stap)
+                termen.versleutel(stukken.data() + van, std::min(stap, stukken.size() - 1 - van), van);
+            EXPECT_EQ(stukken, geheel) << woord << " " << stap;
+            for (std::size_t van = 0; van + 1 < stukken.size(); van += stap)
+                termen.ontsleutel(stukken.data() + van, std::min(stap, stukken.size() - 1 - van), van);
+            EXPECT_EQ(stukken, data) << woord << " " << stap;
+        }
+    }
+    EXPECT_FALSE(Cipher_termen("", key()).geldig());
+    EXPECT_FALSE(Cipher_termen(std::string(129, 'a'), key()).geldig());
+    EXPECT_FALSE(Cipher_termen("tolv", "short").geldig());
+}
+
 TEST(Cipher, RoundTripKeepsLengthAndLastByte) {
     std::string section;
     for (int i = 0; i < 300; ++i) section += static_cast<char>("abc\xBD\xBE\x00\xFF"[i % 7]);

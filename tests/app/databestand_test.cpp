@@ -162,6 +162,95 @@ TEST_F(DataFile, LargeFileRoundTripsByteForByte) {
     EXPECT_EQ(test::lees_bytes(a), test::lees_bytes(b));
 }
 
+// The file is written a block at a time: a store larger than a block, plain and
+// enciphered, is written exactly as its one record of nine texts, and reads back.
+TEST_F(DataFile, StoreLargerThanAWriteBlockIsTheSameRecord) {
+    vul_voorbeeld();
+    for (int i = 0; i < 6000; ++i)
+        data.lst_mutaties.append(
+            std::string(static_cast<std::size_t>(i % 700), static_cast<char>('a' + i % 26)) + "\xBD" +
+            std::to_string(i) + "\xBD");
+    data.lst_split.append(std::string(70000, 's'));  // a field past the 16-bit length
+    for (const char* vlag : {"0", "1"}) {
+        data.Versleuteld = vlag;
+        const auto lijsten_voor = std::vector<std::vector<std::string>>{
+            items(data.lst_filesettings), items(data.lst_catagorien), items(data.lst_mutaties),
+            items(data.lst_split),        items(data.lst_contacten),  items(data.lst_leenlijst)};
+        std::vector<std::string> velden = {"2.28", data.Opgeslagen_wachtwoord, vlag};
+        for (const Recordlijst* l : data.Opgeslagen_lijsten()) {
+            std::string sectie = Maak_sectie(*l);
+            if (std::string(vlag) == "1")
+                sectie = Encrypt_string(sectie, "tolv", data.Sleutels.Encryptie_sleutel);
+            velden.push_back(sectie);
+        }
+        const std::string pad = map.pad("groot.qfn");
+        ASSERT_TRUE(Save_bestand(app, pad));
+        const std::string bytes = test::lees_bytes(pad);
+        ASSERT_GT(bytes.size(), std::size_t{2} << 20);
+        EXPECT_TRUE(bytes == encode_recordbestand(Bestand_header_type(), tekst_record(velden))) << vlag;
+
+        data.Instelling[Bookmark_1] = pad;
+        Open_bestand(app, pad);
+        EXPECT_TRUE(berichten.boxes.empty());
+        const auto lijsten_na = std::vector<std::vector<std::string>>{
+            items(data.lst_filesettings), items(data.lst_catagorien), items(data.lst_mutaties),
+            items(data.lst_split),        items(data.lst_contacten),  items(data.lst_leenlijst)};
+        EXPECT_TRUE(lijsten_na == lijsten_voor) << vlag;
+    }
+}
+
+// Every list terminator makes an item; a file whose lists together would hold more
+// items than the limit is refused as damaged before anything is loaded.
+TEST_F(DataFile, AFileWithTooManyListItemsIsRefused) {
+    struct Limiet {
+        std::size_t oud = max_list_items();
+        ~Limiet() { max_list_items() = oud; }
+    } herstel;
+    max_list_items() = 100;
+    auto bestand = [this](std::size_t mutaties, std::size_t split, const char* vlag) {
+        std::string m(mutaties, '\xBE');
+        std::string s(split, '\xBE');
+        if (std::string(vlag) == "1") {
+            m = Encrypt_string(m, "tolv", data.Sleutels.Encryptie_sleutel);
+            s = Encrypt_string(s, "tolv", data.Sleutels.Encryptie_sleutel);
+        }
+        const std::string pad = map.pad("terminators.qfn");
+        data.Instelling[Bookmark_1] = pad;
+        EXPECT_TRUE(Schrijf_recordbestand(pad, Bestand_header_type(),
+                                          tekst_record({"2.28", "", vlag, "A\xBE", "", m, s, "", ""}),
+                                          nullptr));
+        return pad;
+    };
+    struct Case {
+        std::size_t mutaties, split;
+        const char* vlag;
+        bool geweigerd;
+    };
+    const Case cases[] = {{99, 0, "0", false},
+                          {50, 50, "0", true},
+                          {100, 0, "0", true},
+                          {60, 39, "1", false},
+                          {1000, 0, "1", true}};
+    for (const auto& c : cases) {
+        berichten.boxes.clear();
+        venster.log.clear();
+        Open_bestand(app, bestand(c.mutaties, c.split, c.vlag));
+        if (c.geweigerd) {
+            ASSERT_EQ(berichten.boxes.size(), 1u) << c.mutaties;
+            EXPECT_TRUE(berichten.boxes[0].text.ends_with("#FF1-0"));
+            EXPECT_NE(berichten.boxes[0].text.find("100 list items"), std::string::npos);
+            EXPECT_EQ(venster.log.back(), "paneel2:");
+            for (const Recordlijst* l : data.Opgeslagen_lijsten()) EXPECT_TRUE(l->empty());
+            EXPECT_TRUE(data.Huidig_bestand.empty());
+        } else {
+            EXPECT_TRUE(berichten.boxes.empty()) << c.mutaties;
+            EXPECT_EQ(data.lst_mutaties.size(), c.mutaties);
+            EXPECT_EQ(data.lst_split.size(), c.split);
+            EXPECT_EQ(data.lst_filesettings.size(), 1u);
+        }
+    }
+}
+
 TEST_F(DataFile, EncryptedFileRoundTrips) {
     vul_voorbeeld();
     data.Versleuteld = "1";
@@ -297,6 +386,39 @@ TEST_F(DataFile, FailedSaveReportsAndKeepsTheOldFile) {
     std::filesystem::permissions(map.map(), std::filesystem::perms::owner_all);
     EXPECT_FALSE(Save_bestand(app, map.pad("no/folder/x.qfn")));
     EXPECT_FALSE(Save_bestand(app, ""));
+}
+
+// The file has no escaping: an item holding the list terminator would come back as two
+// items, so such a store is not written at all.
+TEST_F(DataFile, AnItemHoldingTheListTerminatorIsRefused) {
+    vul_voorbeeld();
+    const std::string pad = map.pad("keep.qfn");
+    ASSERT_TRUE(Save_bestand(app, pad));
+    const std::string oud = test::lees_bytes(pad);
+    struct Case {
+        Recordlijst QF_Data::*lijst;
+        const char* naam;
+    };
+    const Case cases[] = {{&QF_Data::lst_catagorien, "lst_catagorien"},
+                          {&QF_Data::lst_leenlijst, "lst_leenlijst"}};
+    for (const auto& c : cases) {
+        berichten.boxes.clear();
+        (data.*c.lijst)
+            .append(
+                "a\xBE"
+                "b");
+        for (const std::string& doel : {pad, map.pad("new.qfn")}) {
+            berichten.boxes.clear();
+            EXPECT_FALSE(Save_bestand(app, doel)) << c.naam;
+            ASSERT_EQ(berichten.boxes.size(), 1u) << c.naam;
+            EXPECT_NE(berichten.boxes[0].text.find(c.naam), std::string::npos) << berichten.boxes[0].text;
+            EXPECT_TRUE(berichten.boxes[0].text.ends_with("#FF1-1"));
+        }
+        EXPECT_EQ(test::lees_bytes(pad), oud) << c.naam;
+        EXPECT_FALSE(std::filesystem::exists(map.pad("new.qfn"))) << c.naam;
+        (data.*c.lijst).remove((data.*c.lijst).size() - 1);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(map.map()), {}), 1);
 }
 
 TEST_F(DataFile, WisDataClearsTheFileButNotTheImportLines) {

@@ -41,6 +41,10 @@ std::string random_record(std::mt19937& rng) {
     return r;
 }
 
+// The model test: random lists changed by appends, sets, inserts, removes, clears and
+// whole replacements, asked after every few changes. Two indexes answer: one that
+// follows the list and takes each change in at once, and one that is only handed the
+// list and notices changes itself. Both must answer as a scan does.
 TEST(IdIndex, AnswersAsAScanThroughEveryChange) {
     const std::vector<std::string> queries = {"BNK-1",
                                               "BNK-12",
@@ -60,30 +64,73 @@ TEST(IdIndex, AnswersAsAScanThroughEveryChange) {
                                               "1",
                                               "tail"};
     std::mt19937 rng(7);
+    std::size_t followed_rebuilds = 0;
+    std::size_t structural_changes = 0;
     for (int round = 0; round < 40; ++round) {
         Recordlijst list;
-        IdIndex index;
-        for (int step = 0; step < 120; ++step) {
-            const unsigned op = rng() % 10;
-            if (op < 4 || list.empty()) {
-                list.append(random_record(rng));
-            } else if (op < 6) {
-                index.set_item(list, rng() % list.size(), random_record(rng));
-            } else if (op == 6) {
-                list.set(rng() % list.size(), random_record(rng));
-            } else if (op == 7) {
-                list.remove(rng() % list.size());
-            } else if (op == 8 && rng() % 4 == 0) {
-                list.assign({random_record(rng), random_record(rng)});
+        IdIndex followed;
+        followed.follow(list);
+        IdIndex handed;
+        for (int step = 0; step < 150; ++step) {
+            const int changes = 1 + static_cast<int>(rng() % 3);
+            for (int c = 0; c < changes; ++c) {
+                const unsigned op = rng() % 20;
+                if (op < 6 || list.empty()) {
+                    list.append(random_record(rng));
+                } else if (op < 9) {
+                    list.set(rng() % list.size(), random_record(rng));
+                } else if (op < 11) {
+                    (rng() % 2 ? followed : handed).set_item(list, rng() % list.size(), random_record(rng));
+                } else if (op < 14) {
+                    list.insert(rng() % (list.size() + 1), random_record(rng));
+                    ++structural_changes;
+                } else if (op < 18) {
+                    list.remove(rng() % list.size());
+                    ++structural_changes;
+                } else if (op == 18 && rng() % 4 == 0) {
+                    list.clear();
+                } else if (op == 19 && rng() % 4 == 0) {
+                    Recordlijst other;
+                    for (int k = 0; k < 3; ++k) other.append(random_record(rng));
+                    list = other;
+                }
             }
-            const auto& q = queries[rng() % queries.size()];
-            ASSERT_EQ(index.last_with_field(list, q), scan_last(list, q))
-                << "round " << round << " step " << step;
-            const auto& t = queries[rng() % queries.size()];
-            ASSERT_EQ(index.contains_text(list, t), scan_text(list, t))
-                << "round " << round << " step " << step;
+            for (IdIndex* index : {&followed, &handed}) {
+                const auto& q = queries[rng() % queries.size()];
+                ASSERT_EQ(index->last_with_field(list, q), scan_last(list, q))
+                    << "round " << round << " step " << step << " query " << q;
+                const auto& t = queries[rng() % queries.size()];
+                ASSERT_EQ(index->contains_text(list, t), scan_text(list, t))
+                    << "round " << round << " step " << step << " text " << t;
+            }
+        }
+        followed_rebuilds += followed.rebuilds();
+    }
+    // The index that follows its list is built only after whole replacements, never
+    // because of a set, insert or remove.
+    EXPECT_LT(followed_rebuilds, structural_changes / 20);
+}
+
+// A long run of inserts and removes between two questions, on a list where an id
+// stands in many places, and then many questions.
+TEST(IdIndex, ManyMovesBetweenQuestions) {
+    std::mt19937 rng(11);
+    Recordlijst list;
+    IdIndex index;
+    index.follow(list);
+    for (int i = 0; i < 300; ++i) list.append(random_record(rng));
+    ASSERT_EQ(index.last_with_field(list, "BNK-1"), scan_last(list, "BNK-1"));
+    for (int i = 0; i < 5000; ++i) {  // more moves than the index carries: it rebuilds
+        if (rng() % 2)
+            list.insert(rng() % (list.size() + 1), random_record(rng));
+        else if (!list.empty())
+            list.remove(rng() % list.size());
+        if (i % 700 == 0 || i > 4990) {
+            for (const char* q : {"BNK-1", "STD-1A", "x", "0", "SPL-1"})
+                ASSERT_EQ(index.last_with_field(list, q), scan_last(list, q)) << i << " " << q;
         }
     }
+    EXPECT_LE(index.rebuilds(), 3u);
 }
 
 TEST(IdIndex, ACopiedListIsNotAnsweredFromTheOldIndex) {

@@ -239,6 +239,72 @@ TEST(ZoekIndex, LastMatchWinsAndAMissingIdSaysSo) {
     EXPECT_EQ(Zoek_mutatie_index(d, "BNK-44"), std::nullopt);
 }
 
+// A list assigned over another one that was built by the same appends (same counts,
+// same first and last record, same storage) is searched afresh.
+TEST(ZoekIndex, AListAssignedOverAnotherIsSearchedAfresh) {
+    auto bouw = [](Recordlijst& l, const char* midden) {
+        l.append(R("1||0|1.00|01|01|2006|||||BNK-1|20060101|"));
+        l.append(R(std::string("1||0|1.00|01|01|2006|||||") + midden + "|20060101|"));
+        l.append(R("1||0|1.00|01|01|2006|||||BNK-3|20060101|"));
+    };
+    for (int lijst = 0; lijst < 2; ++lijst) {
+        QF_Data d;
+        Recordlijst& doel = lijst == 0 ? d.lst_mutaties : d.lst_split;
+        Recordlijst ander;
+        bouw(doel, "SPL-A");
+        bouw(ander, "SPL-B");
+        auto zoek = [&](std::string_view id) {
+            return lijst == 0 ? Zoek_mutatie_index(d, id) : Zoek_split_index(d, id);
+        };
+        EXPECT_EQ(zoek("SPL-A"), 1u);
+        EXPECT_EQ(zoek("SPL-B"), std::nullopt);
+        if (lijst == 1) {
+            EXPECT_FALSE(Heeft_splitsing(d, "SPL-B"));
+        }
+        doel = ander;
+        EXPECT_EQ(zoek("SPL-B"), 1u) << lijst;
+        EXPECT_EQ(zoek("SPL-A"), std::nullopt) << lijst;
+        if (lijst == 1) {
+            EXPECT_TRUE(Heeft_splitsing(d, "SPL-B"));
+        }
+        // A copy made before a search is no more trusted than one made after it.
+        Recordlijst kopie(doel);
+        kopie.set(1, R("1||0|1.00|01|01|2006|||||SPL-C|20060101|"));
+        doel = kopie;
+        EXPECT_EQ(zoek("SPL-C"), 1u) << lijst;
+    }
+}
+
+// Edits of single records are taken into the index as they happen: the searches and
+// the duplicate check after them never read the whole list again.
+TEST(ZoekIndex, EditsDoNotRebuildTheIndex) {
+    test::AppFixture f;
+    QF_Data& d = f.data;
+    load_fixture(d);
+    EXPECT_EQ(Zoek_mutatie_index(d, "BNK-4"), 3u);
+    EXPECT_TRUE(id_occurs_in_transactions(d, "BNK-4"));
+    EXPECT_EQ(Zoek_split_index(d, "STD-3"), 3u);
+
+    d.lst_mutaties.insert(0, R("1||0|1.00|01|01|2006|||||BNK-9|20060101|"));
+    EXPECT_EQ(Zoek_mutatie_index(d, "BNK-4"), 4u);
+    EXPECT_EQ(Zoek_mutatie_index(d, "BNK-9"), 0u);
+    d.lst_mutaties.remove(2);
+    EXPECT_EQ(Zoek_mutatie_index(d, "BNK-4"), 3u);
+    d.lst_mutaties.set(3, R("1||0|1.00|01|01|2006|||||BNK-8|20060101|"));
+    EXPECT_EQ(Zoek_mutatie_index(d, "BNK-4"), std::nullopt);
+    EXPECT_FALSE(id_occurs_in_transactions(d, "BNK-4"));
+    EXPECT_TRUE(id_occurs_in_transactions(d, "BNK-8"));
+    Zet_mutatie_catagorie(f.app, "BNK-8", "CAT-Z");
+    EXPECT_EQ(Zoek_mutatie_index(d, "CAT-Z"), 3u);
+    Verwijder_mutatie_id(d, "STD-3");
+    EXPECT_FALSE(Heeft_splitsing(d, "STD-3"));
+    EXPECT_EQ(Zoek_mutatie_index(d, "STD-3"), std::nullopt);
+    d.lst_mutaties.append(R("1||0|1.00|01|01|2006|||||STD-77|20060101|"));
+    EXPECT_TRUE(id_occurs_in_transactions(d, "STD-77"));
+    EXPECT_EQ(d.Index_mutaties.rebuilds(), 1u);
+    EXPECT_EQ(d.Index_split.rebuilds(), 1u);
+}
+
 TEST(ZoekIndex, DuplicateCheckOfTheImport) {
     QF_Data d;
     load_fixture(d);

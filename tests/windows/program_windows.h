@@ -27,6 +27,7 @@
 #include "app/standaard_bestanden.h"
 #include "charts/qf_grafiek_koppelingen.h"
 #include "charts/qf_tb_grafiek_pie.h"
+#include "diagnostics/fake_facts.h"
 #include "import/import_koppelingen.h"
 #include "import/qf_duziruroda.h"
 #include "import/qf_duziruroda_mail.h"
@@ -45,6 +46,8 @@
 #include "qt_app.h"
 #include "support/mutatie_records.h"
 #include "support/temp_map.h"
+#include "tools/diagnostics/hw_core.h"
+#include "tools/diagnostics/hw_text.h"
 #include "tools/translator/tr_core.h"
 #include "tools/updater/qf_update.h"
 
@@ -152,6 +155,30 @@ inline void with_translator(ProgramWindows& w, const std::function<void(translat
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Probelet's main window on the same service doubles, with a machine whose facts make
+// long lines; f runs while it is shown.
+inline void with_probelet(ProgramWindows& w, const std::function<void(probelet::HW_Core&)>& f) {
+    struct Folders : probelet::FolderOpener {
+        bool open_folder(const std::string&) override { return true; }
+    } folders;
+    probelet::test::FakeFacts facts;
+    facts.admin = false;
+    facts.width = 800;
+    facts.processor = "Intel(R) Core(TM) i7-10875H CPU @ 2.30GHz";
+    facts.name = "Ubuntu 22.04.4 LTS";
+    facts.version = "6.5.0-1024-oem";
+    facts.locale[probelet::kLocaleLanguage] = "Dutch (Netherlands)";
+    w.diensten.folders.app_data = w.map.pad("appdata");
+    w.diensten.folders.program = w.data.Programma_map;
+    auto* hw = new probelet::HW_Core(facts, w.diensten.services(), folders);
+    hw->load();
+    hw->show();
+    QCoreApplication::processEvents();
+    f(*hw);
+    hw->unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // What a check does with a window: it is called for every state of the window worth
 // checking (a mode, a tab), with a word that names the state.
 using WindowCheck = std::function<void(QWidget& window, const std::string& state)>;
@@ -242,6 +269,26 @@ inline const std::vector<ProgramWindow>& program_windows() {
          [](ProgramWindows& w, const WindowCheck& check) {
              w.with_modal([&] { w.core->windows().load(Venster::QF_Wizzard)->show_modal(w.core.get()); },
                           [&](platform::Form& f) { check(f, "start"); });
+         }},
+        // Probelet carries its own English texts: the same in both languages.
+        {"HW_Core", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             with_probelet(w, [&](probelet::HW_Core& hw) {
+                 check(hw, "failed checks");
+                 // The longest results: every check failing.
+                 hw.lblResult.set_caption("7 ERROR(S)");
+                 hw.lbl_admin.set_caption(": NO");
+                 hw.lblScreenWidth.set_caption(": TO LOW");
+                 hw.lblCharSet.set_caption(": ERROR");
+                 check(hw, "all failed");
+             });
+         }},
+        {"HW_Text", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             with_probelet(w, [&](probelet::HW_Core& hw) {
+                 w.with_modal([&] { hw.cmd_results.click(); },
+                              [&](platform::Form& f) { check(f, "report"); });
+             });
          }},
         // The translator carries its own English texts: the same in both languages.
         {"TR_Core", "",

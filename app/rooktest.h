@@ -1,0 +1,29 @@
+#pragma once
+
+// A check of the built program by its own test run. When the environment variable
+// QZ_ROOKTEST names a report file, the program, once started, carries out the steps
+// listed in the file that QZ_ROOKTEST_STAPPEN names (one a line: the step's name, then
+// optionally a blank and its argument), each in its own turn of the event loop, writes
+// what the steps report, ends the report with "end" and closes through the normal close.
+// An unknown step is reported as "unknown step NAME" and ends the run. Without the
+// variable nothing happens.
+//
+// The windows' subsystems register their own steps when they connect to the main window.
+// Built in: "menu NAME" clicks the main window's menu item NAME and reports "menu NAME";
+// "bestand" reports the path of the open data file.
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "app/qf_core.h"
+
+namespace qz {
+
+using RooktestStap = std::function<void(QF_Core& core, const std::string& argument, std::ostream& verslag)>;
+
+void registreer_rooktest_stap(const std::string& naam, RooktestStap stap);
+
+void start_rooktest_als_gevraagd(QF_Core& core);
+
+}  // namespace qz

@@ -1,0 +1,90 @@
+// The real Probelet on this computer (offscreen): it writes its report, and every fact
+// line holds a value.
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <filesystem>
+#include <sstream>
+
+#include "app_windows/qt_app.h"
+#include "support/temp_map.h"
+
+namespace qz::probelet {
+namespace {
+
+// The value after " = " of the report line that starts with the name, or nullopt.
+std::optional<std::string> value_of(const std::string& report, const std::string& name) {
+    std::istringstream in(report);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind(name + " = ", 0) == 0) return line.substr(name.size() + 3);
+    }
+    return std::nullopt;
+}
+
+TEST(ProbeletProgramTest, WritesItsReportWithAValueOnEveryFactLine) {
+    qz::test::QtApp app;
+    qz::test::TempMap map;
+    std::filesystem::create_directories(map.pad("home"));  // its data folder is made by Probelet
+    const std::string report = map.pad("report.txt");
+
+    QProcess probelet;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("HOME", QString::fromStdString(map.pad("home")));
+    env.insert("XDG_DATA_HOME", QString::fromStdString(map.pad("home/.local/share")));
+    env.insert("LC_ALL", "en_GB.UTF-8");
+    probelet.setProcessEnvironment(env);
+    probelet.setProcessChannelMode(QProcess::ForwardedChannels);
+    probelet.start(QStringLiteral(PROBELET_PROGRAM),
+                   {QStringLiteral("--report"), QString::fromStdString(report)});
+    ASSERT_TRUE(probelet.waitForStarted(5000));
+    const bool finished = probelet.waitForFinished(60000);
+    if (!finished) probelet.kill();
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(probelet.exitCode(), 0);
+
+    const std::string text = qz::test::lees_bytes(report);
+    ASSERT_EQ(text.rfind("Probelet 1.0.6\r\n", 0), 0u) << text;
+    for (const char* check :
+         {"Administrator right", "Screen resolution", "Character set", "Write to ROOT folders",
+          "Write to USER folders", "Delete from ROOT folders", "Delete from USER folders"}) {
+        const auto v = value_of(text, check);
+        ASSERT_TRUE(v) << check;
+        EXPECT_TRUE(*v == "YES" || *v == "NO" || *v == "OK" || *v == "TO LOW" || *v == "ERROR") << check;
+    }
+    // The probe files work in the writable folders (the build folder and the new data
+    // folder) and are gone afterwards.
+    for (const char* check : {"Write to ROOT folders", "Write to USER folders", "Delete from ROOT folders",
+                              "Delete from USER folders"})
+        EXPECT_EQ(value_of(text, check), "YES") << check;
+    const std::string program_folder = std::filesystem::path(PROBELET_PROGRAM).parent_path().string();
+    EXPECT_FALSE(std::filesystem::exists(program_folder + "/roottest.dat"));
+    EXPECT_EQ(value_of(text, "Character set"), "OK");
+    EXPECT_FALSE(std::filesystem::exists(map.pad("home/.local/share/usertest.dat")));
+
+    for (const char* fact :
+         {"Processor MODEL", "Total RAM memory", "Free space in home folder",
+          "Screen resolution:", "Network connection:", "Operating system", "Windows Language",
+          "Monetary symbol", "Monetary decimals", "Short date format", "Application data path",
+          "My Documents path", "Application path", "Date:", "Time:"}) {
+        SCOPED_TRACE(fact);
+        std::optional<std::string> v = value_of(text, fact);
+        if (!v && std::string(fact).back() == ':') {
+            // "Date: ..." and "Time: ..." have no " = ".
+            const std::size_t at = text.find(std::string(fact) + " ");
+            if (at != std::string::npos) v = text.substr(at + 6, text.find('\r', at) - at - 6);
+        }
+        ASSERT_TRUE(v) << text;
+        EXPECT_FALSE(v->empty());
+        EXPECT_EQ(v->find(" ()"), std::string::npos);
+        EXPECT_NE(v->front(), ',');
+        EXPECT_NE(*v, "0 MegaByte");
+    }
+    EXPECT_EQ(value_of(text, "Application data path"), map.pad("home/.local/share") + "/");
+}
+
+}  // namespace
+}  // namespace qz::probelet

@@ -1,0 +1,131 @@
+#pragma once
+
+// The built QuilloryZozadiz as a user starts it, on the offscreen platform, in a home
+// folder of its own (with settings of an earlier run, so that no first-run question waits),
+// carrying out a list of smoke-test steps (see app/rooktest.h) and then closing itself.
+// The test target defines QZ_PROGRAM as the program's path.
+
+#include <stdlib.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/instellingen.h"
+#include "app/opstart.h"
+#include "app/qf_data.h"
+#include "app/toepassing.h"
+#include "support/app_fixture.h"
+
+namespace qz::test {
+
+struct RooktestUitkomst {
+    bool beeindigd = false;  // ended by itself within the time
+    int exit_code = -1;
+    std::vector<std::string> regels;  // the report, line by line
+};
+
+class RooktestProgramma {
+  public:
+    // home: an empty folder that becomes the program's home folder.
+    explicit RooktestProgramma(std::string home) : home_(std::move(home)) {
+        namespace fs = std::filesystem;
+        fs::create_directories(home_ + "/Documents");
+        fs::create_directories(home_ + "/run");
+        fs::permissions(home_ + "/run", fs::perms::owner_all, fs::perm_options::replace);
+        std::ofstream(home_ + "/screen.json")
+            << R"({"screens":[{"name":"S","x":0,"y":0,"width":1280,"height":1024,"logicalDpi":96}]})";
+        // Settings of an earlier run, written where the program will look for them.
+        Omgeving h("HOME", home_), d("XDG_DATA_HOME", home_ + "/.local/share"),
+            c("XDG_CONFIG_HOME", home_ + "/.config");
+        Zet_mappen_en_globalen(vorig_, "/");
+        Set_standaard_instellingen(vorig_);
+    }
+
+    // The settings the program will start with; change them before start().
+    QF_Data& instellingen() { return vorig_; }
+    const std::string& home() const { return home_; }
+
+    // Starts the program with its arguments (without a data file the start wizard of the
+    // default settings would wait for the user: pass a file, or change the settings), lets it carry out the
+    // steps and waits for it to end (at most timeout_ms); a program that does not end is killed.
+    RooktestUitkomst start(const std::vector<std::string>& stappen,
+                           const std::vector<std::string>& argumenten = {}, int timeout_ms = 60000) {
+        {
+            Omgeving h("HOME", home_), d("XDG_DATA_HOME", home_ + "/.local/share"),
+                c("XDG_CONFIG_HOME", home_ + "/.config");
+            AppFixture f;
+            Toepassing app{vorig_, f.taal, f.berichten, f.venster};
+            Save_instellingen(app);
+        }
+        const std::string verslag = home_ + "/rooktest-verslag.txt";
+        const std::string opdrachten = home_ + "/rooktest-stappen.txt";
+        {
+            std::ofstream uit(opdrachten, std::ios::binary | std::ios::trunc);
+            for (const std::string& s : stappen) uit << s << "\n";
+        }
+        std::filesystem::remove(verslag);
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", QString::fromStdString(home_));
+        env.insert("XDG_DATA_HOME", QString::fromStdString(home_ + "/.local/share"));
+        env.insert("XDG_CONFIG_HOME", QString::fromStdString(home_ + "/.config"));
+        env.insert("XDG_RUNTIME_DIR", QString::fromStdString(home_ + "/run"));
+        env.insert("QT_QPA_PLATFORM",
+                   QString::fromStdString("offscreen:configfile=" + home_ + "/screen.json"));
+        env.insert("QZ_ROOKTEST", QString::fromStdString(verslag));
+        env.insert("QZ_ROOKTEST_STAPPEN", QString::fromStdString(opdrachten));
+
+        QStringList args;
+        for (const std::string& a : argumenten) args << QString::fromStdString(a);
+        QProcess programma;
+        programma.setProcessEnvironment(env);
+        programma.setProcessChannelMode(QProcess::ForwardedChannels);
+        programma.start(QStringLiteral(QZ_PROGRAM), args);
+        RooktestUitkomst uit;
+        if (!programma.waitForStarted(10000)) return uit;
+        uit.beeindigd = programma.waitForFinished(timeout_ms);
+        if (!uit.beeindigd) {
+            programma.kill();
+            programma.waitForFinished(5000);
+        } else if (programma.exitStatus() == QProcess::NormalExit) {
+            uit.exit_code = programma.exitCode();
+        }
+        std::ifstream in(verslag);
+        for (std::string r; std::getline(in, r);) uit.regels.push_back(r);
+        return uit;
+    }
+
+  private:
+    // An environment variable set for the life of the object.
+    class Omgeving {
+      public:
+        Omgeving(const char* naam, const std::string& waarde) : naam_(naam) {
+            if (const char* oud = std::getenv(naam)) oud_ = oud;
+            setenv(naam, waarde.c_str(), 1);
+        }
+        ~Omgeving() {
+            if (oud_)
+                setenv(naam_, oud_->c_str(), 1);
+            else
+                unsetenv(naam_);
+        }
+        Omgeving(const Omgeving&) = delete;
+        Omgeving& operator=(const Omgeving&) = delete;
+
+      private:
+        const char* naam_;
+        std::optional<std::string> oud_;
+    };
+
+    std::string home_;
+    QF_Data vorig_;
+};
+
+}  // namespace qz::test

@@ -1,0 +1,114 @@
+#pragma once
+
+// Facts about this computer for Probelet: the facts provider (SystemFacts), the class
+// clsHardware that the diagnostics window asks, and the small procedures for the
+// locale texts, the free disk space and the network state. Nothing here writes to the
+// system. Plain C++: the real provider lives with the window (qt_facts.h), tests give a
+// fake one.
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/berichten.h"
+
+namespace qz::probelet {
+
+// Probelet's title, carried by every message box that names no title of its own.
+inline constexpr const char* kProbeletTitle = "Probelet";
+
+// Locale items the diagnostics window asks for.
+inline constexpr int kLocaleLanguage = 2;          // the language's full name
+inline constexpr int kLocaleCurrency = 20;         // the local currency symbol
+inline constexpr int kLocaleIntlSymbol = 21;       // the international currency symbol
+inline constexpr int kLocaleMonDecimal = 22;       // the monetary decimal separator
+inline constexpr int kLocaleShortDateFormat = 31;  // the short date format
+
+// Where the facts come from. Every method may fail by throwing; the callers turn a
+// failure into an empty value.
+class SystemFacts {
+  public:
+    virtual ~SystemFacts() = default;
+    // The user may act as administrator (effective user root, or a member of the sudo,
+    // wheel or admin group).
+    virtual bool administrator() = 0;
+    // Size of the primary screen in logical pixels.
+    virtual int screen_width() = 0;
+    virtual int screen_height() = 0;
+    // Bits per pixel of the primary screen; nullopt when they cannot be read.
+    virtual std::optional<int> color_depth() = 0;
+    // The processor's name as the system gives it; "" when it gives none.
+    virtual std::string processor_name() = 0;
+    // Total physical memory in bytes; nullopt when it cannot be read.
+    virtual std::optional<std::uint64_t> memory_total() = 0;
+    // The operating system's name ("Debian GNU/Linux 12 (bookworm)") and version (the
+    // kernel's release).
+    virtual std::string os_name() = 0;
+    virtual std::string os_version() = 0;
+    // A text of the user's locale by item number (kLocale...); "" for other numbers.
+    virtual std::string locale_text(int item) = 0;
+    // The user's decimal symbol for numbers.
+    virtual char decimal_symbol() = 0;
+    // A moment in the user's short date form and in the user's time form.
+    virtual std::string short_date(std::chrono::system_clock::time_point t) = 0;
+    virtual std::string time_text(std::chrono::system_clock::time_point t) = 0;
+    // The user's home folder (no trailing "/").
+    virtual std::string home_folder() = 0;
+    // Bytes available to the user on the file system that holds the folder; nullopt
+    // when that cannot be read.
+    virtual std::optional<std::uint64_t> free_bytes(const std::string& folder) = 0;
+    // A network connection is up.
+    virtual bool network_connected() = 0;
+};
+
+// n / d rounded to a whole number, halves to the even neighbour (d > 0).
+std::uint64_t divide_half_even(std::uint64_t n, std::uint64_t d);
+// x rounded to a whole number, halves to the even neighbour.
+double round_half_even(double x);
+
+// The facts Probelet shows. Those gathered once (the system's name and version, the
+// total memory) are read when the object is made; the others are read at each call.
+// No property fails: what cannot be read gives an empty text, 0 or false.
+class clsHardware {
+  public:
+    // messages: for the one box DisplayColorSettings shows when it cannot read the
+    // colour depth.
+    clsHardware(SystemFacts& facts, platform::MessageBoxes& messages);
+
+    bool AdministratorRights();
+    // Width & " x " & height of the screen in pixels ("1024 x 768").
+    std::string ScreenResolution();
+    std::string ScreenResWidth();
+    std::string ScreenResHeight();
+    // The processor's name without leading and trailing blanks.
+    std::string CPUTypeAndSpeed();
+    // Total physical memory in KB (64-bit: no wrap above 4 GB).
+    std::uint64_t MemoryTotal() const { return MemoryTotal_; }
+    std::string WinVersion() const { return WinVersion_; }
+    std::string WinName() const { return WinName_; }
+    // The colour depth as a text ("32 bit True Color"); when it cannot be read, the
+    // information box "Error evaluating the current display settings" and "".
+    std::string DisplayColorSettings();
+
+  private:
+    void ReadSystemInfo();
+    SystemFacts& facts_;
+    platform::MessageBoxes& messages_;
+    std::uint64_t MemoryTotal_ = 0;
+    std::string WinVersion_;
+    std::string WinName_;
+};
+
+// The colour-depth text for a number of bits per pixel.
+std::string color_depth_text(int bits);
+
+// The locale text of the item; "" when it cannot be read.
+std::string GetLocaleText(SystemFacts& facts, int item);
+// Bytes available to the user on the file system of the folder (blanks around it are
+// removed, a missing final "/" added); 0 when that cannot be read.
+double GetFreeDriveSpace(SystemFacts& facts, const std::string& drive);
+// "Connection found" or "No connection".
+std::string GetNetworkState(SystemFacts& facts);
+
+}  // namespace qz::probelet

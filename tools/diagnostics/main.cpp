@@ -1,0 +1,47 @@
+// Probelet: tests this computer for QuilloryZozadiz and reports its facts.
+//
+// "Probelet --report FILE" runs the checks without showing the window, writes the
+// report to FILE (UTF-8) and ends: for support scripts and the program's own tests.
+
+#include <QApplication>
+#include <QStringList>
+#include <string>
+
+#include "base/bestanden.h"
+#include "base/tekst.h"
+#include "platform/lettertype.h"
+#include "platform/qt_diensten.h"
+#include "platform/qt_tekst.h"
+#include "tools/diagnostics/hw_core.h"
+#include "tools/diagnostics/qt_facts.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Probelet"));
+    qz::platform::use_program_font();
+
+    const QStringList args = QCoreApplication::arguments();
+    std::string report_file;
+    if (args.size() == 3 && args[1] == QStringLiteral("--report"))
+        report_file = qz::platform::from_qt(args[2]);
+
+    qz::platform::QtServices diensten;
+    qz::probelet::QtSystemFacts facts;
+    qz::probelet::QtFolderOpener folders;
+
+    auto* window = new qz::probelet::HW_Core(facts, diensten.services(), folders);
+    diensten.set_owner(window);
+    QObject::connect(window, &QObject::destroyed, &application, &QCoreApplication::quit);
+    window->load();
+
+    if (!report_file.empty()) {
+        std::string error;
+        const bool written =
+            qz::write_file_atomic(report_file, qz::cp1252_to_utf8(window->ResultsText()), &error);
+        delete window;
+        return written ? 0 : 1;
+    }
+
+    window->show();
+    return application.exec();
+}

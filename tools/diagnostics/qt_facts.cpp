@@ -1,0 +1,98 @@
+#include "tools/diagnostics/qt_facts.h"
+
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QNetworkInformation>
+#include <QScreen>
+#include <QUrl>
+
+#include "platform/qt_tekst.h"
+
+namespace qz::probelet {
+namespace {
+
+using platform::from_qt;
+using platform::to_qt;
+
+QDateTime local_time(std::chrono::system_clock::time_point t) {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
+    return QDateTime::fromMSecsSinceEpoch(ms);
+}
+
+}  // namespace
+
+int QtSystemFacts::screen_width() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().width() : 0;
+}
+
+int QtSystemFacts::screen_height() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().height() : 0;
+}
+
+std::optional<int> QtSystemFacts::color_depth() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    if (!s || s->depth() <= 0) return std::nullopt;
+    return s->depth();
+}
+
+std::string QtSystemFacts::locale_text(int item) {
+    const QLocale l = QLocale::system();
+    switch (item) {
+        case kLocaleLanguage: {
+            QString name = QLocale::languageToString(l.language());
+            if (l.territory() != QLocale::AnyTerritory)
+                name +=
+                    QStringLiteral(" (") + QLocale::territoryToString(l.territory()) + QStringLiteral(")");
+            return from_qt(name);
+        }
+        case kLocaleCurrency:
+            return from_qt(l.currencySymbol(QLocale::CurrencySymbol));
+        case kLocaleIntlSymbol:
+            return from_qt(l.currencySymbol(QLocale::CurrencyIsoCode));
+        case kLocaleMonDecimal:
+            // The locale has one decimal symbol for money and numbers alike.
+            return from_qt(l.decimalPoint());
+        case kLocaleShortDateFormat:
+            return from_qt(l.dateFormat(QLocale::ShortFormat));
+        default:
+            return {};
+    }
+}
+
+char QtSystemFacts::decimal_symbol() {
+    const std::string s = from_qt(QLocale::system().decimalPoint());
+    return s.empty() ? '.' : s[0];
+}
+
+std::string QtSystemFacts::short_date(std::chrono::system_clock::time_point t) {
+    return from_qt(QLocale::system().toString(local_time(t).date(), QLocale::ShortFormat));
+}
+
+std::string QtSystemFacts::time_text(std::chrono::system_clock::time_point t) {
+    // The long time form with hours, minutes and seconds, without the time zone.
+    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+    format.remove(QLatin1Char('t'));
+    return from_qt(QLocale::system().toString(local_time(t).time(), format.trimmed()));
+}
+
+bool QtSystemFacts::network_connected() {
+    if (linux_.default_route()) return true;
+    if (!QNetworkInformation::instance() && !QNetworkInformation::loadDefaultBackend()) return false;
+    const QNetworkInformation* info = QNetworkInformation::instance();
+    if (!info) return false;
+    const auto r = info->reachability();
+    return r == QNetworkInformation::Reachability::Online || r == QNetworkInformation::Reachability::Site;
+}
+
+bool QtFolderOpener::open_folder(const std::string& path) {
+    const QString p = to_qt(path);
+    if (!QFileInfo(p).isDir()) return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(p));
+}
+
+}  // namespace qz::probelet
