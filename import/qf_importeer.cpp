@@ -159,8 +159,6 @@ void QF_Importeer::on_load() {
     });
 }
 
-void QF_Importeer::on_unload() {}
-
 void QF_Importeer::interface_draw() {
     const int breedte = cmd_importeer.left() + cmd_importeer.width() + 180;
     const int hoogte = cmd_importeer.top() + cmd_importeer.height() + 560;

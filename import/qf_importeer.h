@@ -94,7 +94,6 @@ class QF_Importeer : public platform::Form, public TranslatableWindow, public Im
 
   protected:
     void on_load() override;  // Form_Load
-    void on_unload() override;
 
   private:
     void build();
