@@ -20,8 +20,6 @@ namespace qz {
 
 namespace {
 const std::string kLeeg;
-constexpr int kHelpHtml = 810;
-constexpr int kHelpXml = 820;
 }  // namespace
 
 int Lijstweergave_rijen::aantal() const {
@@ -202,8 +200,8 @@ void QF_HTMLExport::cmd_exporteer_Click() {
 }
 
 void QF_HTMLExport::cmd_help_Click() {
-    if (opt_type_0.value()) Show_help(app_, core_.services().help, kHelpHtml);
-    if (opt_type_1.value()) Show_help(app_, core_.services().help, kHelpXml);
+    if (opt_type_0.value()) Show_help(app_, core_.services().help, help_context_export(1));
+    if (opt_type_1.value()) Show_help(app_, core_.services().help, help_context_export(2));
 }
 
 std::string QF_HTMLExport::Maak_exporttekst() {
