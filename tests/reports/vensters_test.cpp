@@ -47,6 +47,7 @@ class Vensters : public ::testing::Test {
         data.Rapporten_map = data.Data_map + "My Reports/";
         data.Notities_map = data.Data_map + "My Notes/";
         data.AppData_map = map.pad("appdata");
+        data.Programma_map = map.map() + "program/";
         std::filesystem::create_directories(data.AppData_map);
         for (const char* v : {"NL01", "1000,00", "", "", "\x80", "Anna & Bob"})
             data.lst_filesettings.append(v);
@@ -176,6 +177,9 @@ TEST_F(Vensters, XmlToTheAutomaticFileInTheApplicationData) {
     const std::string xml = test::lees_bytes(pad);
     EXPECT_EQ(test::qt_xml_fout(xml), "");
     EXPECT_NE(xml.find("<Transactions>2</Transactions>"), std::string::npos);  // the year shown
+    // The year box, the clock and the regional settings come from the window and the services.
+    EXPECT_NE(xml.find("<Year>2007</Year>"), std::string::npos);
+    EXPECT_NE(xml.find("<CreationTime>15:04:05</CreationTime>"), std::string::npos);
     EXPECT_EQ(geopend(), std::vector<std::string>{pad});
 }
 
@@ -229,12 +233,17 @@ TEST_F(Vensters, LayoutFollowsTheHelpSettingAndAnEmptyListDisablesExport) {
         d.unload();
     });
     lijst.LV_browse_mutaties.clear();
+    std::filesystem::create_directories(data.Programma_map + "help");
+    for (const char* pagina : {"810.html", "820.html"})
+        test::schrijf_bytes(data.Programma_map + "help/" + pagina, "");
     met_dialoog([&](QF_HTMLExport& d) {
         EXPECT_FALSE(d.cmd_exporteer.enabled());
+        d.cmd_help.click();
         d.opt_type(1).set_value(true);
-        d.cmd_help_Click();
+        d.cmd_help_icon.click();
         d.unload();
     });
+    EXPECT_EQ(diensten.help.shown, (std::vector<int>{810, 820}));
 }
 
 TEST_F(Vensters, CsvCommandWritesTheChosenFileAndOpensIt) {
