@@ -19,6 +19,7 @@
 #include "platform/lettertype.h"
 #include "platform/qt_diensten.h"
 #include "platform/qt_tekst.h"
+#include "reports/qf_rapport_koppelingen.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -35,6 +36,7 @@ int main(int argc, char* argv[]) {
     qz::connect_lijstmutaties(core);
     qz::connect_kolombreedte(core);
     qz::connect_import(core);
+    qz::connect_reports(core);
     // The charts show the year of the transaction list's year box while the list is open.
     qz::connect_chart_windows(core, [&core] {
         if (qz::QF_tb_LijstMutaties* lijst = qz::Lijstmutaties::venster(core))

@@ -44,6 +44,7 @@
 #include "platform/test_diensten.h"
 #include "platform/test_http.h"
 #include "qt_app.h"
+#include "reports/qf_rapport_koppelingen.h"
 #include "support/mutatie_records.h"
 #include "support/temp_map.h"
 #include "tools/diagnostics/hw_core.h"
@@ -98,6 +99,7 @@ class ProgramWindows {
         connect_kolombreedte(*core);
         connect_import(*core);
         connect_chart_windows(*core);
+        connect_reports(*core);
         core->resize(platform::to_pixels(kDefaultWidth), platform::to_pixels(kDefaultHeight));
         core->Set_taal();
         core->show();
@@ -334,6 +336,23 @@ inline const std::vector<ProgramWindow>& program_windows() {
              l->ZoekMutatie("Albert");
              check(*l, "search result");
              l->unload();
+         }},
+        {"QF_HTMLExport", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             w.data.Huidige_munteenheid = "\x80";
+             w.data.lst_mutaties.append(mut("BNK-1", "1", "1250.00", "2", "3", "2006", "Employer", "Salary"));
+             QF_tb_LijstMutaties* l = Lijstmutaties::open(*w.core);
+             w.with_modal([&] { w.core->menu("mnu_export_html").click(); },
+                          [&](platform::Form& f) { check(f, "shown"); });
+             l->unload();
+         }},
+        {"QF_Notities", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             w.data.Notities_map = w.map.map() + "data/My Notes/";
+             w.data.Notities_tekst = "3Pay the rent\xBD";
+             w.core->places.Notities_formaat = {8000, 6000};
+             w.with_modal([&] { w.core->menu("mnu_notities").click(); },
+                          [&](platform::Form& f) { check(f, "shown"); });
          }},
         {"QF_KolomBreedte", "",
          [](ProgramWindows& w, const WindowCheck& check) {

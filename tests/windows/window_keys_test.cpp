@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QSlider>
 #include <QTest>
+#include <QTreeView>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -19,6 +20,8 @@
 #include "base/cipher.h"
 #include "ledger/qf_kolombreedte.h"
 #include "program_windows.h"
+#include "reports/qf_htmlexport.h"
+#include "reports/qf_notities.h"
 
 namespace qz {
 namespace {
@@ -157,6 +160,21 @@ const ModalWindow kWindows[] = {
     {"QF_DuziRuroda_Mail", [](ProgramWindows& w) { show_modal(w, Venster::QF_DuziRuroda_Mail); },
      // Return in the listing starts a new line; from the window it closes it.
      [](Form& f) -> QWidget* { return &f; }, [](ProgramWindows&) {}, [](ProgramWindows&) {}},
+    // Return exports to the automatic file (and closes), Escape closes without export.
+    {"QF_HTMLExport",
+     [](ProgramWindows& w) {
+         w.data.Rapporten_map = w.map.map() + "data/My Reports/";
+         w.data.lst_mutaties.append(test::mut("BNK-1", "1", "12.50", "2", "3", "2006", "Employer", "Salary"));
+         Lijstmutaties::open(*w.core);
+         w.core->menu("mnu_export_html").click();
+     },
+     [](Form& f) -> QWidget* { return dynamic_cast<QF_HTMLExport&>(f).chk_print.check_box(); },
+     [](ProgramWindows& w) {
+         EXPECT_TRUE(std::filesystem::exists(w.data.Rapporten_map + "AutoReportFile.html"));
+     },
+     [](ProgramWindows& w) {
+         EXPECT_FALSE(std::filesystem::exists(w.data.Rapporten_map + "AutoReportFile.html"));
+     }},
 };
 
 class WindowKeys : public ::testing::TestWithParam<ModalWindow> {
@@ -211,6 +229,27 @@ TEST(WindowKeysNotes, ReturnInTheNotesStartsANewLineAndSavesNothing) {
     dynamic_cast<QF_FileSettings&>(*w.core->windows().load(Venster::QF_FileSettings)).NewFile();
     EXPECT_TRUE(open_after);
     EXPECT_EQ(notes, "a\nb");
+}
+
+TEST(WindowKeysNotes, EscapeClosesTheNotesWindowAndReturnInItsTextSavesTheNote) {
+    ProgramWindows w(test::Language::English);
+    w.data.Notities_map = w.map.map() + "data/My Notes/";
+    bool open_after_return = false, open_after_escape = true;
+    w.on_modal = [&](Form& f) {
+        auto& n = dynamic_cast<QF_Notities&>(f);
+        QPointer<Form> self(&f);
+        QTest::keyClicks(n.txt_tekst.line_edit(), "a note");
+        QTest::keyClick(n.txt_tekst.line_edit(), Qt::Key_Return);
+        open_after_return = n.loaded();
+        EXPECT_EQ(n.LV_Notities.count(), 1);
+        QTest::keyClick(n.LV_Notities.view(), Qt::Key_Escape);
+        open_after_escape = self && self->loaded();
+    };
+    w.core->menu("mnu_notities").click();
+    w.on_modal = nullptr;
+    EXPECT_TRUE(open_after_return);
+    EXPECT_FALSE(open_after_escape);
+    EXPECT_EQ(w.data.Notities_tekst, "1a note\xBD");
 }
 
 }  // namespace
