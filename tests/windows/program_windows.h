@@ -31,7 +31,9 @@
 #include "language/qf_properties.h"
 #include "language/qf_tb_internet_update.h"
 #include "language/vul_taal.h"
+#include "ledger/qf_catagorie.h"
 #include "ledger/qf_kolombreedte.h"
+#include "ledger/qf_tb_lijstcatagorien.h"
 #include "ledger/qf_tb_lijstmutaties.h"
 #include "platform/form.h"
 #include "platform/http_transfer_qt.h"
@@ -91,6 +93,7 @@ class ProgramWindows {
         connect_settings_windows(*core, http);
         connect_lijstmutaties(*core);
         connect_kolombreedte(*core);
+        connect_catagorie_vensters(*core);
         connect_chart_windows(*core);
         core->resize(platform::to_pixels(kDefaultWidth), platform::to_pixels(kDefaultHeight));
         core->Set_taal();
@@ -328,6 +331,26 @@ inline const std::vector<ProgramWindow>& program_windows() {
              l->ZoekMutatie("Albert");
              check(*l, "search result");
              l->unload();
+         }},
+        {"QF_tb_LijstCatagorien", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             w.data.Huidige_munteenheid = "\x80";
+             w.data.lst_catagorien.append(cat("Boodschappen", "CAT-A1"));
+             w.data.lst_catagorien.append(cat("Auto", "CAT-B2"));
+             w.core->mnu_catagorie_Click();
+             check(*w.core->windows().loaded(Venster::QF_tb_LijstCatagorien), "rows");
+             w.core->mnu_catagorie_Click();
+         }},
+        {"QF_Catagorie", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             w.data.lst_catagorien.append(cat("Boodschappen", "CAT-A1"));
+             w.core->mnu_catagorie_Click();
+             w.with_modal([&] { w.core->mnu_catagorie_toevoegen_Click(); },
+                          [&](platform::Form& f) { check(f, "new"); });
+             w.data.Selected_CaID = "CAT-A1";
+             w.with_modal([&] { w.core->mnu_catagorie_bewerken_Click(); },
+                          [&](platform::Form& f) { check(f, "edit"); });
+             w.core->mnu_catagorie_Click();
          }},
         {"QF_KolomBreedte", "",
          [](ProgramWindows& w, const WindowCheck& check) {

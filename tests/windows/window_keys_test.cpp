@@ -17,6 +17,7 @@
 #include "app/qf_password.h"
 #include "app/qf_wizzard.h"
 #include "base/cipher.h"
+#include "ledger/qf_catagorie.h"
 #include "ledger/qf_kolombreedte.h"
 #include "program_windows.h"
 
@@ -111,6 +112,20 @@ const ModalWindow kWindows[] = {
      },
      [](ProgramWindows& w) { EXPECT_EQ(w.data.Instelling[35], "500"); },
      [](ProgramWindows& w) { EXPECT_EQ(w.data.Instelling[35], ""); }},
+    // Return saves the new category, Escape stores nothing.
+    {"QF_Catagorie",
+     [](ProgramWindows& w) {
+         w.core->mnu_catagorie_Click();
+         w.core->mnu_catagorie_toevoegen_Click();
+     },
+     [](Form& f) -> QWidget* {
+         auto& e = dynamic_cast<QF_Catagorie&>(f);
+         e.combo_ca_kleur.set_list_index(2);
+         QTest::keyClicks(e.txt_ca_naam.line_edit(), "Food");
+         return e.txt_ca_naam.line_edit();
+     },
+     [](ProgramWindows& w) { EXPECT_EQ(w.data.lst_catagorien.size(), 1u); },
+     [](ProgramWindows& w) { EXPECT_EQ(w.data.lst_catagorien.size(), 0u); }},
 };
 
 class WindowKeys : public ::testing::TestWithParam<ModalWindow> {
