@@ -14,6 +14,7 @@
 #include "charts/qf_grafiek_koppelingen.h"
 #include "language/qf_instellingen_koppelingen.h"
 #include "ledger/qf_kolombreedte.h"
+#include "ledger/qf_mutatie.h"
 #include "ledger/qf_tb_lijstcatagorien.h"
 #include "ledger/qf_tb_lijstmutaties.h"
 #include "platform/lettertype.h"
@@ -35,6 +36,7 @@ int main(int argc, char* argv[]) {
     qz::connect_lijstmutaties(core);
     qz::connect_kolombreedte(core);
     qz::connect_catagorie_vensters(core);
+    qz::connect_mutatie_vensters(core);
     // The charts show the year of the transaction list's year box while the list is open.
     qz::connect_chart_windows(core, [&core] {
         if (qz::QF_tb_LijstMutaties* lijst = qz::Lijstmutaties::venster(core))

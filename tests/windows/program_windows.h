@@ -33,6 +33,7 @@
 #include "language/vul_taal.h"
 #include "ledger/qf_catagorie.h"
 #include "ledger/qf_kolombreedte.h"
+#include "ledger/qf_mutatie.h"
 #include "ledger/qf_tb_lijstcatagorien.h"
 #include "ledger/qf_tb_lijstmutaties.h"
 #include "platform/form.h"
@@ -94,6 +95,7 @@ class ProgramWindows {
         connect_lijstmutaties(*core);
         connect_kolombreedte(*core);
         connect_catagorie_vensters(*core);
+        connect_mutatie_vensters(*core);
         connect_chart_windows(*core);
         core->resize(platform::to_pixels(kDefaultWidth), platform::to_pixels(kDefaultHeight));
         core->Set_taal();
@@ -351,6 +353,20 @@ inline const std::vector<ProgramWindow>& program_windows() {
              w.with_modal([&] { w.core->mnu_catagorie_bewerken_Click(); },
                           [&](platform::Form& f) { check(f, "edit"); });
              w.core->mnu_catagorie_Click();
+         }},
+        {"QF_Mutatie", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             w.data.lst_catagorien.append(cat("Boodschappen", "CAT-A1"));
+             w.data.lst_mutaties.append(mut("BNK-1", "1", "1250.00", "2", "3", "2006", "Employer", "Salary"));
+             w.data.lst_mutaties.append(mut("STD-2", "0", "12.50", "1", "3", "2006", "Albert", "Groceries"));
+             w.data.lst_split.append(deel("SPL-3", "STD-2", "0", "10.00", "Bread"));
+             w.with_modal([&] { w.core->mnu_mutatie_uitgave_Click(); },
+                          [&](platform::Form& f) { check(f, "new expense"); });
+             for (const char* id : {"BNK-1", "STD-2", "SPL-3"}) {
+                 w.data.Selected_MuID = id;
+                 w.with_modal([&] { w.core->mnu_mutatie_bewerken_Click(); },
+                              [&](platform::Form& f) { check(f, id); });
+             }
          }},
         {"QF_KolomBreedte", "",
          [](ProgramWindows& w, const WindowCheck& check) {

@@ -19,6 +19,7 @@
 #include "base/cipher.h"
 #include "ledger/qf_catagorie.h"
 #include "ledger/qf_kolombreedte.h"
+#include "ledger/qf_mutatie.h"
 #include "program_windows.h"
 
 namespace qz {
@@ -126,6 +127,15 @@ const ModalWindow kWindows[] = {
      },
      [](ProgramWindows& w) { EXPECT_EQ(w.data.lst_catagorien.size(), 1u); },
      [](ProgramWindows& w) { EXPECT_EQ(w.data.lst_catagorien.size(), 0u); }},
+    // Return saves the new expense, Escape stores nothing.
+    {"QF_Mutatie", [](ProgramWindows& w) { w.core->mnu_mutatie_uitgave_Click(); },
+     [](Form& f) -> QWidget* {
+         auto& e = dynamic_cast<QF_Mutatie&>(f);
+         QTest::keyClicks(e.txt_mu_bedrag.line_edit(), "12,50");
+         return e.txt_mu_bedrag.line_edit();
+     },
+     [](ProgramWindows& w) { EXPECT_EQ(w.data.lst_mutaties.size(), 1u); },
+     [](ProgramWindows& w) { EXPECT_EQ(w.data.lst_mutaties.size(), 0u); }},
 };
 
 class WindowKeys : public ::testing::TestWithParam<ModalWindow> {
