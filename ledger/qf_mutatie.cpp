@@ -21,6 +21,7 @@
 #include "ledger/dialoog_layout.h"
 #include "ledger/mutatielijst.h"
 #include "ledger/qf_tb_lijstmutaties.h"
+#include "ledger/qf_zoek_benoem.h"
 #include "platform/qt_tekst.h"
 
 namespace qz {
@@ -484,6 +485,7 @@ QF_Mutatie* editor(QF_Core& core) {
 void connect_mutatie_vensters(QF_Core& core) {
     core.windows().register_window(Venster::QF_Mutatie,
                                    [&core]() -> platform::Form* { return new QF_Mutatie(core); });
+    connect_zoek_benoem(core);
     core.connect_command(Command::mnu_mutatie_inkomsten, [&core] {
         if (QF_Mutatie* e = editor(core)) e->new_inkomsten();
     });

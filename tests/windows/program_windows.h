@@ -368,6 +368,12 @@ inline const std::vector<ProgramWindow>& program_windows() {
                               [&](platform::Form& f) { check(f, id); });
              }
          }},
+        {"QF_Zoek_Benoem", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             w.data.lst_catagorien.append(cat("Boodschappen", "CAT-A1"));
+             w.with_modal([&] { w.core->mnu_zoekbenoem_Click(); },
+                          [&](platform::Form& f) { check(f, "shown"); });
+         }},
         {"QF_KolomBreedte", "",
          [](ProgramWindows& w, const WindowCheck& check) {
              w.with_modal([&] { w.core->menu("mnu_kolombreedte").click(); },

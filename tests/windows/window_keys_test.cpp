@@ -20,6 +20,7 @@
 #include "ledger/qf_catagorie.h"
 #include "ledger/qf_kolombreedte.h"
 #include "ledger/qf_mutatie.h"
+#include "ledger/qf_zoek_benoem.h"
 #include "program_windows.h"
 
 namespace qz {
@@ -190,6 +191,30 @@ TEST(WindowKeysNotes, ReturnInTheNotesStartsANewLineAndSavesNothing) {
     dynamic_cast<QF_FileSettings&>(*w.core->windows().load(Venster::QF_FileSettings)).NewFile();
     EXPECT_TRUE(open_after);
     EXPECT_EQ(notes, "a\nb");
+}
+
+// The search-and-name dialog stays open for the next search: Return replaces and keeps
+// it open, Escape closes it.
+TEST(WindowKeysSearchAndName, ReturnReplacesAndEscapeCloses) {
+    ProgramWindows w(test::Language::English);
+    w.data.lst_mutaties.append(test::mut("STD-1", "0", "1.00", "1", "1", "2006", "", "albert"));
+    bool open_after_return = false;
+    bool open_after_escape = true;
+    w.on_modal = [&](Form& f) {
+        QPointer<Form> self(&f);
+        auto& z = dynamic_cast<QF_Zoek_Benoem&>(f);
+        QTest::keyClicks(z.txt_zoek.line_edit(), "albert");
+        QTest::keyClick(z.txt_zoek.line_edit(), Qt::Key_Return);
+        open_after_return = self && self->loaded();
+        QTest::keyClick(z.txt_zoek.line_edit(), Qt::Key_Escape);
+        open_after_escape = self && self->loaded();
+    };
+    w.core->mnu_zoekbenoem_Click();
+    EXPECT_TRUE(open_after_return);
+    EXPECT_FALSE(open_after_escape);
+    EXPECT_NE(w.data.lst_mutaties[0].find("albert\xBD"
+                                          "albert"),
+              std::string::npos);
 }
 
 }  // namespace
