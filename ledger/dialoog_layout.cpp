@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QTimer>
+#include <memory>
 
 #include "app/databestand.h"
 #include "app/instellingen.h"
@@ -37,6 +39,17 @@ class Toetsfilter : public QObject {
     std::function<void(int)> on_key_;
 };
 
+void probeer_modaal(QF_Core& core, Venster v,
+                    const std::shared_ptr<std::function<void(platform::Form&)>>& doe, int over) {
+    platform::Form* f = core.windows().loaded(v);
+    if (f && f->showing_modal()) {
+        (*doe)(*f);
+        return;
+    }
+    if (over > 0)
+        QTimer::singleShot(10, &core, [&core, v, doe, over] { probeer_modaal(core, v, doe, over - 1); });
+}
+
 }  // namespace
 
 void Set_layout(QF_Core& core, platform::Form& venster, const platform::CommandButton& anker,
@@ -70,6 +83,11 @@ void Vul_catagorie_combo(Toepassing& app, platform::ComboBox& namen, std::vector
 
 void blokkeer_toetsen(platform::ComboBox& combo, std::function<void(int key)> on_key) {
     combo.combo()->installEventFilter(new Toetsfilter(combo.combo(), std::move(on_key)));
+}
+
+void bij_modaal_venster(QF_Core& core, Venster v, std::function<void(platform::Form&)> doe) {
+    auto d = std::make_shared<std::function<void(platform::Form&)>>(std::move(doe));
+    QTimer::singleShot(0, &core, [&core, v, d] { probeer_modaal(core, v, d, 200); });
 }
 
 void zet_help_icoon(platform::CommandButton& knop) {

@@ -29,6 +29,10 @@ void Vul_catagorie_combo(Toepassing& app, platform::ComboBox& namen, std::vector
 // each character first (13 for Enter).
 void blokkeer_toetsen(platform::ComboBox& combo, std::function<void(int key)> on_key = {});
 
+// For the program's own smoke test: once the modal window v is shown, doe acts on it as
+// the user would (it is tried again every 10 ms for two seconds).
+void bij_modaal_venster(QF_Core& core, Venster v, std::function<void(platform::Form&)> doe);
+
 // The program's own help button picture.
 void zet_help_icoon(platform::CommandButton& knop);
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -13,6 +14,7 @@
 #include "app/functies.h"
 #include "app/instellingen.h"
 #include "app/mutaties.h"
+#include "app/rooktest.h"
 #include "base/tekst.h"
 #include "charts/grafiek_vensters.h"
 #include "charts/qf_grafiek_koppelingen.h"
@@ -480,12 +482,73 @@ QF_Mutatie* editor(QF_Core& core) {
     return dynamic_cast<QF_Mutatie*>(core.windows().load(Venster::QF_Mutatie));
 }
 
+// The argument of a smoke-test step: its parts between "|".
+std::vector<std::string> delen(const std::string& argument) {
+    std::vector<std::string> r(1);
+    for (char c : argument) {
+        if (c == '|')
+            r.emplace_back();
+        else
+            r.back() += c;
+    }
+    return r;
+}
+
+// Steps of the program's own smoke test, each as the user does it in the editor.
+void registreer_rooktest_stappen() {
+    // "uitgave AMOUNT|TO|DESCRIPTION": a new expense, which then is the selected one.
+    registreer_rooktest_stap("uitgave", [](QF_Core& core, const std::string& arg, std::ostream& verslag) {
+        const std::vector<std::string> v = delen(arg + "||");
+        std::vector<std::string> voor;
+        for (const std::string& r : core.app().data.lst_mutaties) voor.push_back(split_fields(r)[Veld_MuID]);
+        bij_modaal_venster(core, Venster::QF_Mutatie, [v](platform::Form& f) {
+            auto& e = dynamic_cast<QF_Mutatie&>(f);
+            e.txt_mu_bedrag.set_text(v[0]);
+            e.txt_mu_vanaan.set_text(v[1]);
+            e.txt_mu_omschrijving.set_text(v[2]);
+            e.cmd_opslaan.click();
+        });
+        core.mnu_mutatie_uitgave_Click();
+        for (const std::string& r : core.app().data.lst_mutaties) {
+            const std::string id = split_fields(r)[Veld_MuID];
+            if (std::find(voor.begin(), voor.end(), id) == voor.end()) core.app().data.Selected_MuID = id;
+        }
+        verslag << "uitgave " << core.app().data.lst_mutaties.size() << "\n";
+    });
+    // "splits AMOUNT|DETAILS": a split part of the selected transaction.
+    registreer_rooktest_stap("splits", [](QF_Core& core, const std::string& arg, std::ostream& verslag) {
+        const std::vector<std::string> v = delen(arg + "|");
+        bij_modaal_venster(core, Venster::QF_Mutatie, [v](platform::Form& f) {
+            auto& e = dynamic_cast<QF_Mutatie&>(f);
+            e.txt_mu_bedrag.set_text(v[0]);
+            e.txt_mu_details.set_text(v[1]);
+            e.cmd_opslaan.click();
+        });
+        core.mnu_mutatie_split_Click();
+        verslag << "splits " << core.app().data.lst_split.size() << "\n";
+    });
+    // "records": every transaction and split part with its amount, counter-party or
+    // details, and category name.
+    registreer_rooktest_stap("records", [](QF_Core& core, const std::string&, std::ostream& verslag) {
+        Toepassing& app = core.app();
+        verslag << "records " << app.data.lst_mutaties.size() << " " << app.data.lst_split.size() << " "
+                << app.data.lst_catagorien.size() << "\n";
+        for (const Recordlijst* l : {&app.data.lst_mutaties, &app.data.lst_split})
+            for (const std::string& r : *l) {
+                const std::vector<std::string> f = split_fields(r);
+                verslag << f[Veld_bedrag] << "|" << f[Veld_vanaan] << "|" << f[Veld_details] << "|"
+                        << Catagorie_veld(app, f[Veld_CaID], "naam") << "\n";
+            }
+    });
+}
+
 }  // namespace
 
 void connect_mutatie_vensters(QF_Core& core) {
     core.windows().register_window(Venster::QF_Mutatie,
                                    [&core]() -> platform::Form* { return new QF_Mutatie(core); });
     connect_zoek_benoem(core);
+    registreer_rooktest_stappen();
     core.connect_command(Command::mnu_mutatie_inkomsten, [&core] {
         if (QF_Mutatie* e = editor(core)) e->new_inkomsten();
     });

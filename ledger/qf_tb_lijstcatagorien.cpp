@@ -19,6 +19,7 @@
 #include "charts/grafiek_vensters.h"
 #include "charts/qf_grafiek_koppelingen.h"
 #include "ledger/catagorien.h"
+#include "ledger/dialoog_layout.h"
 #include "ledger/qf_catagorie.h"
 #include "ledger/qf_tb_lijstmutaties.h"
 #include "platform/pictures.h"
@@ -429,7 +430,40 @@ void Trefwoord_venster_weergave::einde() {
 
 // ---------------------------------------------------------------- main window
 
+namespace {
+
+// Steps of the program's own smoke test.
+void registreer_rooktest_stappen() {
+    // "categorie NAME|KEYWORDS": a new category (the first colour) from the category list.
+    registreer_rooktest_stap("categorie", [](QF_Core& core, const std::string& arg, std::ostream& verslag) {
+        const std::size_t streep = arg.find('|');
+        const std::string naam = arg.substr(0, streep);
+        const std::string trefwoorden = streep == std::string::npos ? "" : arg.substr(streep + 1);
+        if (!lijst_open(core)) core.mnu_catagorie_Click();
+        bij_modaal_venster(core, Venster::QF_Catagorie, [naam, trefwoorden](platform::Form& f) {
+            auto& e = dynamic_cast<QF_Catagorie&>(f);
+            e.txt_ca_naam.set_text(naam);
+            e.combo_ca_kleur.set_list_index(0);
+            e.txt_ca_trefwoorden.set_text(trefwoorden);
+            e.cmd_opslaan.click();
+        });
+        core.mnu_catagorie_toevoegen_Click();
+        verslag << "categorie " << core.app().data.lst_catagorien.size() << "\n";
+    });
+    registreer_rooktest_stap(
+        "categoriseer_alles", [](QF_Core& core, const std::string&, std::ostream& verslag) {
+            core.mnu_categoriseer_alles_Click();
+            std::size_t n = 0;
+            for (const Recordlijst* l : {&core.app().data.lst_mutaties, &core.app().data.lst_split})
+                for (const std::string& r : *l) n += !split_fields(r)[Veld_CaID].empty();
+            verslag << "categorised " << n << "\n";
+        });
+}
+
+}  // namespace
+
 void connect_catagorie_vensters(QF_Core& core) {
+    registreer_rooktest_stappen();
     core.windows().register_window(Venster::QF_tb_LijstCatagorien,
                                    [&core]() -> platform::Form* { return new QF_tb_LijstCatagorien(core); });
     core.windows().register_window(Venster::QF_Catagorie,
