@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QShortcut>
 #include <QTimer>
 #include <memory>
 
@@ -10,6 +11,7 @@
 #include "app/instellingen.h"
 #include "app/mutaties.h"
 #include "app/vensterlayout.h"
+#include "language/help.h"
 #include "ledger/qf_tb_lijstmutaties.h"
 #include "platform/pictures.h"
 
@@ -88,6 +90,12 @@ void blokkeer_toetsen(platform::ComboBox& combo, std::function<void(int key)> on
 void bij_modaal_venster(QF_Core& core, Venster v, std::function<void(platform::Form&)> doe) {
     auto d = std::make_shared<std::function<void(platform::Form&)>>(std::move(doe));
     QTimer::singleShot(0, &core, [&core, v, d] { probeer_modaal(core, v, d, 200); });
+}
+
+void f1_help(QF_Core& core, QWidget& venster, Venster v) {
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &venster);
+    QObject::connect(f1, &QShortcut::activated, &venster,
+                     [&core, v] { Show_help(core.app(), core.services().help, f1_help_context(v)); });
 }
 
 void zet_help_icoon(platform::CommandButton& knop) {

@@ -33,6 +33,9 @@ void blokkeer_toetsen(platform::ComboBox& combo, std::function<void(int key)> on
 // the user would (it is tried again every 10 ms for two seconds).
 void bij_modaal_venster(QF_Core& core, Venster v, std::function<void(platform::Form&)> doe);
 
+// F1 in the window opens its help page.
+void f1_help(QF_Core& core, QWidget& venster, Venster v);
+
 // The program's own help button picture.
 void zet_help_icoon(platform::CommandButton& knop);
 

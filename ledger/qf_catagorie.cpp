@@ -105,6 +105,7 @@ QF_Catagorie::QF_Catagorie(QF_Core& core) : core_(core), app_(core.app()) {
         if (key == 13) combo_ca_kleur.set_list_index(0);
     });
 
+    f1_help(core_, *this, Venster::QF_Catagorie);
     // The state of a new window: no colour, Expenses, overwrite ticked.
     opt_soort_1.set_value(true);
     chk_overwrite.set_value(1);
@@ -206,7 +207,7 @@ void QF_Catagorie::cmd_annuleer_Click() {
 }
 
 void QF_Catagorie::cmd_help_Click() {
-    Show_help(app_, core_.services().help, 630);
+    Show_help(app_, core_.services().help, kHelpCatagorie);
 }
 
 void QF_Catagorie::cmd_opslaan_Click() {

@@ -130,6 +130,7 @@ QF_Mutatie::QF_Mutatie(QF_Core& core) : core_(core), app_(core.app()) {
     opt_soort_0.on_click = [this] { opt_soort_Click(0); };
     opt_soort_1.on_click = [this] { opt_soort_Click(1); };
     dtpick_mu_datum.on_change = [this] { Show_datum(); };
+    f1_help(core_, *this, Venster::QF_Mutatie);
 }
 
 QF_Mutatie::~QF_Mutatie() = default;
@@ -360,12 +361,12 @@ void QF_Mutatie::opt_soort_Click(int index) {
 }
 
 int QF_Mutatie::help_context() const {
-    if (Mutatie_modus == "SPL-") return 330;
-    return Nieuwe_mutatie == 0 ? 320 : 310;
+    return Mutatie_modus == "SPL-" ? kHelpMutatieSplit : (Nieuwe_mutatie == 0 ? 320 : 310);
 }
 
 void QF_Mutatie::cmd_help_Click() {
-    Show_help(app_, core_.services().help, help_context());
+    Show_help(app_, core_.services().help,
+              Mutatie_modus == "SPL-" ? kHelpMutatieSplit : (Nieuwe_mutatie == 0 ? 320 : 310));
 }
 
 void QF_Mutatie::cmd_annuleer_Click() {

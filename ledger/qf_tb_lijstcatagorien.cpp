@@ -113,6 +113,7 @@ QF_tb_LijstCatagorien::QF_tb_LijstCatagorien(QF_Core& core) : core_(core), app_(
     StatusBar = std::make_unique<platform::StatusBar>(bar);
     for (int w : {1000, 3000, 2420}) StatusBar->add_panel(w);
     ProgressBar.set_visible(false);
+    f1_help(core_, *this, Venster::QF_tb_LijstCatagorien);
     resize(platform::to_pixels(6000), platform::to_pixels(4000));
 }
 

@@ -47,13 +47,14 @@ QF_Zoek_Benoem::QF_Zoek_Benoem(QF_Core& core) : core_(core), app_(core.app()) {
 
     cmd_replace.on_click = [this] { cmd_replace_Click(); };
     cmd_annuleer.on_click = [this] { unload(); };
-    cmd_help.on_click = [this] { Show_help(app_, core_.services().help, 550); };
-    cmd_help_icon.on_click = [this] { Show_help(app_, core_.services().help, 550); };
+    cmd_help.on_click = [this] { Show_help(app_, core_.services().help, kHelpZoekBenoem); };
+    cmd_help_icon.on_click = [this] { Show_help(app_, core_.services().help, kHelpZoekBenoem); };
     opt_type_0.on_click = [this] { opt_type_Click(0); };
     opt_type_1.on_click = [this] { opt_type_Click(1); };
     txt_zoek.on_change = [this] { txt_zoek_Change(); };
     combo_mu_cat.on_click = [this] { combo_mu_cat_Click(); };
     blokkeer_toetsen(combo_mu_cat);
+    f1_help(core_, *this, Venster::QF_Zoek_Benoem);
 }
 
 QF_Zoek_Benoem::~QF_Zoek_Benoem() = default;
