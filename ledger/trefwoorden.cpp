@@ -27,7 +27,7 @@ std::string_view trim_blanks(std::string_view s) {
 class Automaat {
   public:
     // fold: the text is compared in upper case (the patterns are given upper-cased).
-    Automaat(const std::vector<std::string>& patronen, bool fold) : fold_(fold) {
+    Automaat(const std::vector<std::string>& patronen, bool fold) {
         klasse_.fill(0);
         int n = 1;
         for (const std::string& p : patronen)
@@ -75,6 +75,11 @@ class Automaat {
             }
         }
         gezien_.assign(uit_.size(), 0);
+        // The class of each byte of a text, folded to upper case first where asked.
+        for (int b = 0; b < 256; ++b) {
+            const auto c = static_cast<unsigned char>(fold ? to_upper_cp1252(static_cast<char>(b)) : b);
+            tekst_klasse_[static_cast<std::size_t>(b)] = klasse_[c];
+        }
     }
 
     // Calls hit(pattern) once for every pattern that occurs in the text.
@@ -86,8 +91,7 @@ class Automaat {
         }
         std::size_t s = 0;
         for (char ch : tekst) {
-            const char c = fold_ ? to_upper_cp1252(ch) : ch;
-            s = static_cast<std::size_t>(stap_[s * klassen_ + klasse_[static_cast<unsigned char>(c)]]);
+            s = static_cast<std::size_t>(stap_[s * klassen_ + tekst_klasse_[static_cast<unsigned char>(ch)]]);
             std::int32_t v = uit_[s] >= 0 ? static_cast<std::int32_t>(s) : woord_[s];
             // A state met before in this text has had its whole chain reported.
             while (v > 0 && gezien_[static_cast<std::size_t>(v)] != merk_) {
@@ -107,8 +111,8 @@ class Automaat {
         return static_cast<std::int32_t>(uit_.size() - 1);
     }
 
-    bool fold_;
     std::array<std::uint16_t, 256> klasse_{};
+    std::array<std::uint16_t, 256> tekst_klasse_{};
     std::size_t klassen_ = 1;
     std::vector<std::int32_t> stap_;
     std::vector<std::int32_t> uit_;    // the pattern that ends here, -1 for none
