@@ -479,6 +479,14 @@ void QF_Mutatie::cmd_opslaan_Click() {
 
 namespace {
 
+void trap_core(QF_Core& core, const char* code, const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Toon_foutmelding(core.app(), e.what(), code);
+    }
+}
+
 QF_Mutatie* editor(QF_Core& core) {
     return dynamic_cast<QF_Mutatie*>(core.windows().load(Venster::QF_Mutatie));
 }
@@ -551,32 +559,40 @@ void connect_mutatie_vensters(QF_Core& core) {
     connect_zoek_benoem(core);
     registreer_rooktest_stappen();
     core.connect_command(Command::mnu_mutatie_inkomsten, [&core] {
-        if (QF_Mutatie* e = editor(core)) e->new_inkomsten();
+        trap_core(core, "#F2-40", [&] {
+            if (QF_Mutatie* e = editor(core)) e->new_inkomsten();
+        });
     });
     core.connect_command(Command::mnu_mutatie_uitgave, [&core] {
-        if (QF_Mutatie* e = editor(core)) e->new_uitgaven();
+        trap_core(core, "#F2-41", [&] {
+            if (QF_Mutatie* e = editor(core)) e->new_uitgaven();
+        });
     });
     core.connect_command(Command::mnu_mutatie_bewerken, [&core] {
-        Toepassing& app = core.app();
-        const std::string id = app.data.Selected_MuID;
-        const std::string soort = Mutatie_type(id);
-        if (soort == "RST-") {
-            app.berichten.show(Regels({app.Tekst(1, 97), app.Tekst(1, 98)}), "", MsgIcon::Exclamation,
-                               MsgButtons::Ok);
-        } else if (!soort.empty()) {
-            if (QF_Mutatie* e = editor(core)) e->Show_Mutatie(id);
-        }
+        trap_core(core, "#F2-42", [&] {
+            Toepassing& app = core.app();
+            const std::string id = app.data.Selected_MuID;
+            const std::string soort = Mutatie_type(id);
+            if (soort == "RST-") {
+                app.berichten.show(Regels({app.Tekst(1, 97), app.Tekst(1, 98)}), "", MsgIcon::Exclamation,
+                                   MsgButtons::Ok);
+            } else if (!soort.empty()) {
+                if (QF_Mutatie* e = editor(core)) e->Show_Mutatie(id);
+            }
+        });
     });
     core.connect_command(Command::mnu_mutatie_split, [&core] {
-        Toepassing& app = core.app();
-        const std::string id = app.data.Selected_MuID;
-        if (Heeft_catagorie(app.data, id)) {
-            app.berichten.show(app.Tekst(1, 99) + std::string(kCrLf) + app.Tekst(1, 100) +
-                                   std::string(kCrLf) + std::string(kCrLf) + app.Tekst(1, 101),
-                               "", MsgIcon::Exclamation, MsgButtons::Ok);
-            return;
-        }
-        if (QF_Mutatie* e = editor(core)) e->new_split(id);
+        trap_core(core, "#F2-49", [&] {
+            Toepassing& app = core.app();
+            const std::string id = app.data.Selected_MuID;
+            if (Heeft_catagorie(app.data, id)) {
+                app.berichten.show(app.Tekst(1, 99) + std::string(kCrLf) + app.Tekst(1, 100) +
+                                       std::string(kCrLf) + std::string(kCrLf) + app.Tekst(1, 101),
+                                   "", MsgIcon::Exclamation, MsgButtons::Ok);
+                return;
+            }
+            if (QF_Mutatie* e = editor(core)) e->new_split(id);
+        });
     });
 }
 

@@ -471,7 +471,7 @@ void connect_catagorie_vensters(QF_Core& core) {
                                    [&core]() -> platform::Form* { return new QF_Catagorie(core); });
 
     core.connect_command(Command::mnu_catagorie_toevoegen, [&core] {
-        trap_core(core, "#F2-4", [&] {
+        trap_core(core, "#F2-15", [&] {
             if (!lijst_open(core)) return;
             Toepassing& app = core.app();
             if (app.data.lst_catagorien.size() >= 50) {
@@ -483,14 +483,16 @@ void connect_catagorie_vensters(QF_Core& core) {
         });
     });
     core.connect_command(Command::mnu_catagorie_bewerken, [&core] {
-        trap_core(core, "#F2-5", [&] {
+        trap_core(core, "#F2-17", [&] {
             QF_tb_LijstCatagorien* l = lijst_open(core);
             if (!l || core.app().data.Selected_CaID.empty() || l->LV_browse_categorien.count() == 0) return;
             if (QF_Catagorie* e = editor(core)) e->Show_Catagorie(core.app().data.Selected_CaID);
         });
     });
     core.connect_command(Command::mnu_catagorie_verwijderen, [&core] {
-        if (QF_tb_LijstCatagorien* l = lijst_open(core)) l->Delete_Catagorie();
+        trap_core(core, "#F2-16", [&] {
+            if (QF_tb_LijstCatagorien* l = lijst_open(core)) l->Delete_Catagorie();
+        });
     });
     core.connect_command(Command::mnu_categoriseer, [&core] {
         trap_core(core, "#F2-18", [&] {
@@ -516,7 +518,7 @@ void connect_catagorie_vensters(QF_Core& core) {
         });
     });
     core.connect_command(Command::mnu_filter_cat, [&core] {
-        trap_core(core, "#F2-9", [&] {
+        trap_core(core, "#F2-48", [&] {
             QF_tb_LijstCatagorien* l = lijst_open(core);
             if (!l) return;
             const int i = l->LV_browse_categorien.selected_index();
