@@ -131,6 +131,15 @@ TEST_F(Categorievensters, TheListShowsEveryCategoryAndTheBudgetRest) {
     EXPECT_FALSE(core->menu("mnu_catagorie_menu").enabled());
 }
 
+TEST_F(Categorievensters, TheSecondLayoutOpensTheListAndALanguagePickReachesIt) {
+    core->Quickscreen_2();
+    auto* w = dynamic_cast<QF_tb_LijstCatagorien*>(core->windows().loaded(Venster::QF_tb_LijstCatagorien));
+    ASSERT_NE(w, nullptr);
+    taal.Slot(11, 0) = "Categorieen";
+    dynamic_cast<TranslatableWindow&>(*w).Set_taal();
+    EXPECT_EQ(w->caption(), "Categorieen");
+}
+
 TEST_F(Categorievensters, TheCommandRules) {
     struct Case {
         bool rijen;
