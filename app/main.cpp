@@ -15,6 +15,8 @@
 #include "import/import_koppelingen.h"
 #include "language/qf_instellingen_koppelingen.h"
 #include "ledger/qf_kolombreedte.h"
+#include "ledger/qf_mutatie.h"
+#include "ledger/qf_tb_lijstcatagorien.h"
 #include "ledger/qf_tb_lijstmutaties.h"
 #include "platform/lettertype.h"
 #include "platform/qt_diensten.h"
@@ -35,6 +37,8 @@ int main(int argc, char* argv[]) {
     qz::connect_settings_windows(core);
     qz::connect_lijstmutaties(core);
     qz::connect_kolombreedte(core);
+    qz::connect_catagorie_vensters(core);
+    qz::connect_mutatie_vensters(core);
     qz::connect_import(core);
     qz::connect_reports(core);
     // The charts show the year of the transaction list's year box while the list is open.

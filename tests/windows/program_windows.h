@@ -36,7 +36,10 @@
 #include "language/qf_properties.h"
 #include "language/qf_tb_internet_update.h"
 #include "language/vul_taal.h"
+#include "ledger/qf_catagorie.h"
 #include "ledger/qf_kolombreedte.h"
+#include "ledger/qf_mutatie.h"
+#include "ledger/qf_tb_lijstcatagorien.h"
 #include "ledger/qf_tb_lijstmutaties.h"
 #include "platform/form.h"
 #include "platform/http_transfer_qt.h"
@@ -97,6 +100,8 @@ class ProgramWindows {
         connect_settings_windows(*core, http);
         connect_lijstmutaties(*core);
         connect_kolombreedte(*core);
+        connect_catagorie_vensters(*core);
+        connect_mutatie_vensters(*core);
         connect_import(*core);
         connect_chart_windows(*core);
         connect_reports(*core);
@@ -352,6 +357,46 @@ inline const std::vector<ProgramWindow>& program_windows() {
              w.data.Notities_tekst = "3Pay the rent\xBD";
              w.core->places.Notities_formaat = {8000, 6000};
              w.with_modal([&] { w.core->menu("mnu_notities").click(); },
+                          [&](platform::Form& f) { check(f, "shown"); });
+         }},
+        {"QF_tb_LijstCatagorien", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             w.data.Huidige_munteenheid = "\x80";
+             w.data.lst_catagorien.append(cat("Boodschappen", "CAT-A1"));
+             w.data.lst_catagorien.append(cat("Auto", "CAT-B2"));
+             w.core->mnu_catagorie_Click();
+             check(*w.core->windows().loaded(Venster::QF_tb_LijstCatagorien), "rows");
+             w.core->mnu_catagorie_Click();
+         }},
+        {"QF_Catagorie", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             w.data.lst_catagorien.append(cat("Boodschappen", "CAT-A1"));
+             w.core->mnu_catagorie_Click();
+             w.with_modal([&] { w.core->mnu_catagorie_toevoegen_Click(); },
+                          [&](platform::Form& f) { check(f, "new"); });
+             w.data.Selected_CaID = "CAT-A1";
+             w.with_modal([&] { w.core->mnu_catagorie_bewerken_Click(); },
+                          [&](platform::Form& f) { check(f, "edit"); });
+             w.core->mnu_catagorie_Click();
+         }},
+        {"QF_Mutatie", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             w.data.lst_catagorien.append(cat("Boodschappen", "CAT-A1"));
+             w.data.lst_mutaties.append(mut("BNK-1", "1", "1250.00", "2", "3", "2006", "Employer", "Salary"));
+             w.data.lst_mutaties.append(mut("STD-2", "0", "12.50", "1", "3", "2006", "Albert", "Groceries"));
+             w.data.lst_split.append(deel("SPL-3", "STD-2", "0", "10.00", "Bread"));
+             w.with_modal([&] { w.core->mnu_mutatie_uitgave_Click(); },
+                          [&](platform::Form& f) { check(f, "new expense"); });
+             for (const char* id : {"BNK-1", "STD-2", "SPL-3"}) {
+                 w.data.Selected_MuID = id;
+                 w.with_modal([&] { w.core->mnu_mutatie_bewerken_Click(); },
+                              [&](platform::Form& f) { check(f, id); });
+             }
+         }},
+        {"QF_Zoek_Benoem", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             w.data.lst_catagorien.append(cat("Boodschappen", "CAT-A1"));
+             w.with_modal([&] { w.core->mnu_zoekbenoem_Click(); },
                           [&](platform::Form& f) { check(f, "shown"); });
          }},
         {"QF_KolomBreedte", "",

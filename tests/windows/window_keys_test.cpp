@@ -18,7 +18,10 @@
 #include "app/qf_password.h"
 #include "app/qf_wizzard.h"
 #include "base/cipher.h"
+#include "ledger/qf_catagorie.h"
 #include "ledger/qf_kolombreedte.h"
+#include "ledger/qf_mutatie.h"
+#include "ledger/qf_zoek_benoem.h"
 #include "program_windows.h"
 #include "reports/qf_htmlexport.h"
 #include "reports/qf_notities.h"
@@ -114,6 +117,29 @@ const ModalWindow kWindows[] = {
      },
      [](ProgramWindows& w) { EXPECT_EQ(w.data.Instelling[35], "500"); },
      [](ProgramWindows& w) { EXPECT_EQ(w.data.Instelling[35], ""); }},
+    // Return saves the new category, Escape stores nothing.
+    {"QF_Catagorie",
+     [](ProgramWindows& w) {
+         w.core->mnu_catagorie_Click();
+         w.core->mnu_catagorie_toevoegen_Click();
+     },
+     [](Form& f) -> QWidget* {
+         auto& e = dynamic_cast<QF_Catagorie&>(f);
+         e.combo_ca_kleur.set_list_index(2);
+         QTest::keyClicks(e.txt_ca_naam.line_edit(), "Food");
+         return e.txt_ca_naam.line_edit();
+     },
+     [](ProgramWindows& w) { EXPECT_EQ(w.data.lst_catagorien.size(), 1u); },
+     [](ProgramWindows& w) { EXPECT_EQ(w.data.lst_catagorien.size(), 0u); }},
+    // Return saves the new expense, Escape stores nothing.
+    {"QF_Mutatie", [](ProgramWindows& w) { w.core->mnu_mutatie_uitgave_Click(); },
+     [](Form& f) -> QWidget* {
+         auto& e = dynamic_cast<QF_Mutatie&>(f);
+         QTest::keyClicks(e.txt_mu_bedrag.line_edit(), "12,50");
+         return e.txt_mu_bedrag.line_edit();
+     },
+     [](ProgramWindows& w) { EXPECT_EQ(w.data.lst_mutaties.size(), 1u); },
+     [](ProgramWindows& w) { EXPECT_EQ(w.data.lst_mutaties.size(), 0u); }},
     // Return imports the chosen bank file (nothing new in it: the window closes after
     // the summary), Escape is the close box.
     {"QF_Importeer",
@@ -250,6 +276,30 @@ TEST(WindowKeysNotes, EscapeClosesTheNotesWindowAndReturnInItsTextSavesTheNote) 
     EXPECT_TRUE(open_after_return);
     EXPECT_FALSE(open_after_escape);
     EXPECT_EQ(w.data.Notities_tekst, "1a note\xBD");
+}
+
+// The search-and-name dialog stays open for the next search: Return replaces and keeps
+// it open, Escape closes it.
+TEST(WindowKeysSearchAndName, ReturnReplacesAndEscapeCloses) {
+    ProgramWindows w(test::Language::English);
+    w.data.lst_mutaties.append(test::mut("STD-1", "0", "1.00", "1", "1", "2006", "", "albert"));
+    bool open_after_return = false;
+    bool open_after_escape = true;
+    w.on_modal = [&](Form& f) {
+        QPointer<Form> self(&f);
+        auto& z = dynamic_cast<QF_Zoek_Benoem&>(f);
+        QTest::keyClicks(z.txt_zoek.line_edit(), "albert");
+        QTest::keyClick(z.txt_zoek.line_edit(), Qt::Key_Return);
+        open_after_return = self && self->loaded();
+        QTest::keyClick(z.txt_zoek.line_edit(), Qt::Key_Escape);
+        open_after_escape = self && self->loaded();
+    };
+    w.core->mnu_zoekbenoem_Click();
+    EXPECT_TRUE(open_after_return);
+    EXPECT_FALSE(open_after_escape);
+    EXPECT_NE(w.data.lst_mutaties[0].find("albert\xBD"
+                                          "albert"),
+              std::string::npos);
 }
 
 }  // namespace
