@@ -61,6 +61,24 @@ void velden(std::string_view record, std::vector<std::string_view>& f) {
         }
 }
 
+// The year of a record: the first four digits of its sort key, the text between its
+// last two terminators. A record whose key cannot be read belongs to no year.
+std::optional<double> record_jaar(std::string_view record) {
+    const std::size_t eind = record.rfind(kVeldTeken);
+    if (eind == std::string_view::npos || eind == 0) return std::nullopt;
+    const std::size_t begin = record.rfind(kVeldTeken, eind - 1);
+    const std::size_t b = begin == std::string_view::npos ? 0 : begin + 1;
+    const std::string_view sort = record.substr(b, eind - b);
+    double j = 0;
+    if (sort.size() < 4 || !Lees_als_getal(sort.substr(0, 4), j)) return std::nullopt;
+    return j;
+}
+
+bool van_jaar(std::string_view record, double jaar) {
+    const std::optional<double> j = record_jaar(record);
+    return j && *j == jaar;
+}
+
 std::string_view veld(const std::vector<std::string_view>& f, std::size_t k) {
     if (k >= f.size()) throw Bouwfout{kBuitenBereik};
     return f[k];
@@ -160,7 +178,7 @@ LijnUitkomst Maak_inuit_lijn(Toepassing& app, std::string_view jaar, LijnSeries&
         std::vector<std::string_view> f;
         for (std::size_t i = 0; i < lijst.size(); ++i) {
             walk.bij(i);
-            if (Mutatie_jaar(app, i, "BNK-") != j) continue;
+            if (!van_jaar(lijst[i], j)) continue;
             velden(lijst[i], f);
             const int x = Dagen_voor_maand(streng_heel(veld(f, Veld_maand)));
             const std::string a = met_punt(veld(f, Veld_bedrag));
@@ -204,11 +222,11 @@ LijnUitkomst Maak_catagorie_lijn(Toepassing& app, std::string_view jaar, std::st
         s.Min_bedrag = 0;
         s.Gemiddelde = 0;
         std::vector<std::string_view> f;
-        auto loop = [&](const Recordlijst& lijst, std::string_view selector) {
+        auto loop = [&](const Recordlijst& lijst) {
             Walk walk(voortgang, lijst.size());
             for (std::size_t i = 0; i < lijst.size(); ++i) {
                 walk.bij(i);
-                if (Mutatie_jaar(app, i, selector) != j) continue;
+                if (!van_jaar(lijst[i], j)) continue;
                 velden(lijst[i], f);
                 // Only the record's own category counts, not an id inside another text.
                 if (f.size() <= Veld_CaID || f[Veld_CaID] != CaID) continue;
@@ -222,8 +240,8 @@ LijnUitkomst Maak_catagorie_lijn(Toepassing& app, std::string_view jaar, std::st
                     boek(s.lst_dagmaand_UIT, s.lst_bedrag_UIT, x, a, uitgave);
             }
         };
-        loop(app.data.lst_mutaties, "BNK-");
-        loop(app.data.lst_split, "SPL-");
+        loop(app.data.lst_mutaties);
+        loop(app.data.lst_split);
         double som = 0;
         for (const std::string& t : s.lst_bedrag_UIT) {
             const double v = lijst_getal(t);
@@ -262,7 +280,7 @@ LijnUitkomst Maak_saldo_lijn(Toepassing& app, std::string_view jaar, LijnSeries&
             P = lijst_getal(met_punt(veld(f, Veld_bedrag)));
             if (streng(veld(f, Veld_soort)) == 1) P = -P;
             const std::string_view datum = veld(f, Veld_sort);
-            if (Mutatie_jaar(app, i, "BNK-") == j && (!vorige_datum || *vorige_datum != datum)) {
+            if (van_jaar(lijst[i], j) && (!vorige_datum || *vorige_datum != datum)) {
                 const double p = B + N;
                 if (s.Min_bedrag == 0) s.Min_bedrag = s.Max_bedrag;
                 if (s.Max_bedrag == 0) s.Max_bedrag = p;

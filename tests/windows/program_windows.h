@@ -25,6 +25,7 @@
 #include "app/qf_filesettings.h"
 #include "app/qf_popup.h"
 #include "charts/qf_grafiek_koppelingen.h"
+#include "charts/qf_tb_grafiek_line.h"
 #include "charts/qf_tb_grafiek_pie.h"
 #include "diagnostics/fake_facts.h"
 #include "language/qf_instellingen_koppelingen.h"
@@ -374,6 +375,39 @@ inline const std::vector<ProgramWindow>& program_windows() {
              while (pie.Timer1.enabled()) pie.Timer1_Timer();
              check(pie, "legend");
              w.core->mnu_grafiek_pie_Click();
+         }},
+        {"QF_tb_Grafiek_Line", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             w.data.Huidige_munteenheid = "\x80";
+             w.data.Selected_jaar = "2006";
+             w.data.Instelling[19] = "2";
+             w.data.Instelling[21] = "0";
+             w.data.Instelling[22] = "1";
+             for (const char* item : {"NL00BANK0123456789", "1250.00", "100.00", "", "\x80", "Anna"})
+                 w.data.lst_filesettings.append(item);
+             w.data.lst_catagorien.append(cat("Boodschappen", "CAT-A1"));
+             w.data.lst_mutaties.append(
+                 mut("BNK-1", "1", "1250.00", "25", "3", "2006", "Employer", "Salary"));
+             w.data.lst_mutaties.append(
+                 mut("BNK-2", "0", "12345.50", "1", "3", "2006", "Albert", "Groceries", "CAT-A1"));
+             w.core->mnu_grafiek_lijn_Click();
+             auto& lijn =
+                 dynamic_cast<QF_tb_Grafiek_Line&>(*w.core->windows().loaded(Venster::QF_tb_Grafiek_Line));
+             check(lijn, "income and expenses");
+             lijn.Pic_grafiek_MouseMove(lijn.vlak().width() * 15.0 / 3, 15.0 * 40);
+             lijn.lbl_1.set_caption(w.taal.Tekst(8, 17) + " 30 " + w.taal.Tekst(20, 25) + " " +
+                                    w.taal.Tekst(8, 41));
+             lijn.lbl_2.set_caption(w.taal.Tekst(8, 35) + " 12 " + w.taal.Tekst(8, 36));
+             check(lijn, "info bar");
+             lijn.Toolbar.click(QF_tb_Grafiek_Line::kKnopCatagorie);
+             lijn.combo_cat.set_list_index(0);
+             lijn.combo_cat_Click();
+             check(lijn, "category");
+             lijn.Toolbar.click(QF_tb_Grafiek_Line::kKnopSaldo);
+             check(lijn, "balance");
+             lijn.Toolbar.click(QF_tb_Grafiek_Line::kKnopStaaf);
+             check(lijn, "bar chart");
+             w.core->mnu_grafiek_lijn_Click();
          }},
         {"QF_tb_internet_update", "",
          [](ProgramWindows& w, const WindowCheck& check) {
