@@ -188,6 +188,20 @@ TEST_F(LijnTekeningTest, TheIronBalanceLineOnlyWithButtonFiveAndStemsForBalanceB
     for (std::uint32_t p : vlak.pixels()) ASSERT_NE(p, kKleurIJzer);
 }
 
+TEST_F(LijnTekeningTest, ASeriesOfOnePointGivesOneBarAndNoSegment) {
+    in.knop_uitgaven = true;
+    s.Max_bedrag = 40;
+    s.lst_dagmaand_UIT = {"151"};
+    s.lst_bedrag_UIT = {"40"};
+    ASSERT_EQ(teken(), TekenUitkomst::Getekend);
+    // A line from the point to itself sets no pixel; only the label is red.
+    for (int y = 10; y < 100; ++y)
+        for (int x = 0; x < 365; ++x) ASSERT_NE(vlak.pixel(x, y), kKleurUitgaven) << x << "," << y;
+    in.barchart = "1";
+    ASSERT_EQ(teken(), TekenUitkomst::Getekend);
+    EXPECT_EQ(vlak.pixel(151 - 10, rij(20)), kKleurUitgaven);
+}
+
 TEST_F(LijnTekeningTest, ARangeOfZeroDrawsNothingButTheBackground) {
     in.knop_catagorie = true;
     s.Max_bedrag = -10;
