@@ -12,6 +12,7 @@
 #include "app/rooktest.h"
 #include "app/sluitverzoek.h"
 #include "charts/qf_grafiek_koppelingen.h"
+#include "import/import_koppelingen.h"
 #include "language/qf_instellingen_koppelingen.h"
 #include "ledger/qf_kolombreedte.h"
 #include "ledger/qf_tb_lijstmutaties.h"
@@ -33,6 +34,7 @@ int main(int argc, char* argv[]) {
     qz::connect_settings_windows(core);
     qz::connect_lijstmutaties(core);
     qz::connect_kolombreedte(core);
+    qz::connect_import(core);
     // The charts show the year of the transaction list's year box while the list is open.
     qz::connect_chart_windows(core, [&core] {
         if (qz::QF_tb_LijstMutaties* lijst = qz::Lijstmutaties::venster(core))

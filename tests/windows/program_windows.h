@@ -24,10 +24,15 @@
 #include "app/qf_core_koppelingen.h"
 #include "app/qf_filesettings.h"
 #include "app/qf_popup.h"
+#include "app/standaard_bestanden.h"
 #include "charts/qf_grafiek_koppelingen.h"
 #include "charts/qf_tb_grafiek_line.h"
 #include "charts/qf_tb_grafiek_pie.h"
 #include "diagnostics/fake_facts.h"
+#include "import/import_koppelingen.h"
+#include "import/qf_duziruroda.h"
+#include "import/qf_duziruroda_mail.h"
+#include "import/qf_importeer.h"
 #include "language/qf_instellingen_koppelingen.h"
 #include "language/qf_properties.h"
 #include "language/qf_tb_internet_update.h"
@@ -92,6 +97,7 @@ class ProgramWindows {
         connect_settings_windows(*core, http);
         connect_lijstmutaties(*core);
         connect_kolombreedte(*core);
+        connect_import(*core);
         connect_chart_windows(*core);
         core->resize(platform::to_pixels(kDefaultWidth), platform::to_pixels(kDefaultHeight));
         core->Set_taal();
@@ -398,6 +404,7 @@ inline const std::vector<ProgramWindow>& program_windows() {
              lijn.lbl_1.set_caption(w.taal.Tekst(8, 17) + " 30 " + w.taal.Tekst(20, 25) + " " +
                                     w.taal.Tekst(8, 41));
              lijn.lbl_2.set_caption(w.taal.Tekst(8, 35) + " 12 " + w.taal.Tekst(8, 36));
+             lijn.pic_infobar.set_visible(true);
              check(lijn, "info bar");
              lijn.Toolbar.click(QF_tb_Grafiek_Line::kKnopCatagorie);
              lijn.combo_cat.set_list_index(0);
@@ -408,6 +415,53 @@ inline const std::vector<ProgramWindow>& program_windows() {
              lijn.Toolbar.click(QF_tb_Grafiek_Line::kKnopStaaf);
              check(lijn, "bar chart");
              w.core->mnu_grafiek_lijn_Click();
+         }},
+        {"QF_Importeer", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             for (const char* item : {"123456789", "100.00", "0", "", "\x80", "Anna"})
+                 w.data.lst_filesettings.append(item);
+             Maak_standaard_filters(w.core->app());
+             w.data.Instelling[24] = "Rabobank (.txt)";
+             w.with_modal([&] { w.core->windows().load(Venster::QF_Importeer)->show_modal(w.core.get()); },
+                          [&](platform::Form& f) {
+                              auto& i = dynamic_cast<QF_Importeer&>(f);
+                              check(f, "filter chosen");
+                              i.run_klaar();
+                              check(f, "finished");
+                          });
+         }},
+        {"QF_DuziRuroda", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             w.with_modal([&] { w.core->windows().load(Venster::QF_DuziRuroda)->show_modal(w.core.get()); },
+                          [&](platform::Form& f) {
+                              auto& d = dynamic_cast<QF_DuziRuroda&>(f);
+                              d.lst_SampleData.add_item("a");
+                              d.lst_SampleData.add_item("b");
+                              d.lst_SampleData.add_item("c");
+                              d.txt_file.set_text("/sample.csv");
+                              for (int step = 1; step <= 5; ++step) {
+                                  check(f, "step " + std::to_string(step));
+                                  if (step == 3) d.txt_vld(0).set_text("1"), d.txt_vld(3).set_text("2");
+                                  d.cmd_next.click();
+                              }
+                              d.Opt_debnot(1).set_value(true);
+                              d.opt_details(2).set_value(true);
+                              check(f, "step 5, indicator");
+                              d.cmd_back.click();
+                              check(f, "step 4, three details");
+                          });
+         }},
+        {"QF_DuziRuroda_Mail", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             Maak_standaard_filters(w.core->app());
+             w.diensten.file_dialogs.answers.push_back(w.data.Filter_map + "MijnPostbank (.csv).fil");
+             w.with_modal(
+                 [&] { w.core->windows().load(Venster::QF_DuziRuroda_Mail)->show_modal(w.core.get()); },
+                 [&](platform::Form& f) {
+                     check(f, "empty");
+                     dynamic_cast<QF_DuziRuroda_Mail&>(f).cmd_openen.click();
+                     check(f, "listing");
+                 });
          }},
         {"QF_tb_internet_update", "",
          [](ProgramWindows& w, const WindowCheck& check) {

@@ -111,6 +111,52 @@ const ModalWindow kWindows[] = {
      },
      [](ProgramWindows& w) { EXPECT_EQ(w.data.Instelling[35], "500"); },
      [](ProgramWindows& w) { EXPECT_EQ(w.data.Instelling[35], ""); }},
+    // Return imports the chosen bank file (nothing new in it: the window closes after
+    // the summary), Escape is the close box.
+    {"QF_Importeer",
+     [](ProgramWindows& w) {
+         for (const char* item : {"123456789", "100.00", "0", "", "\x80", "Anna"})
+             w.data.lst_filesettings.append(item);
+         w.data.Import_map = w.data.Data_map + "Imported files/";
+         Maak_standaard_filters(w.core->app());
+         w.data.Instelling[24] = "ABN-AMRO (.tab)";
+         std::filesystem::create_directories(w.data.Data_map);
+         test::schrijf_bytes(w.data.Data_map + "bank.tab", "");
+         w.diensten.file_dialogs.answers.push_back(w.data.Data_map + "bank.tab");
+         show_modal(w, Venster::QF_Importeer);
+     },
+     [](Form& f) -> QWidget* {
+         auto& i = dynamic_cast<QF_Importeer&>(f);
+         i.cmd_browse.click();
+         return i.txt_filename.line_edit();
+     },
+     [](ProgramWindows& w) { EXPECT_TRUE(std::filesystem::exists(w.data.Import_map + "bank.tab")); },
+     [](ProgramWindows& w) { EXPECT_TRUE(std::filesystem::exists(w.data.Data_map + "bank.tab")); }},
+    // At the last step Return saves the filter (and closes), Escape is the close box.
+    {"QF_DuziRuroda",
+     [](ProgramWindows& w) {
+         w.diensten.file_dialogs.answers.push_back(w.data.Filter_map + "Mine");
+         show_modal(w, Venster::QF_DuziRuroda);
+     },
+     [](Form& f) -> QWidget* {
+         auto& d = dynamic_cast<QF_DuziRuroda&>(f);
+         d.txt_file.set_text("/sample.csv");
+         for (const char* v : {"a", "b", "c"}) d.lst_SampleData.add_item(v);
+         d.cmd_next.click();
+         d.cmd_next.click();
+         d.txt_vld(0).set_text("1");
+         d.txt_vld(3).set_text("2");
+         d.cmd_next.click();
+         d.cmd_next.click();
+         d.txt_filternaam.set_text("Mine");
+         d.txt_bankurl.set_text("https://bank.example");
+         return d.txt_filternaam.line_edit();
+     },
+     [](ProgramWindows& w) { EXPECT_TRUE(std::filesystem::exists(w.data.Filter_map + "Mine.fil")); },
+     [](ProgramWindows& w) { EXPECT_FALSE(std::filesystem::exists(w.data.Filter_map + "Mine.fil")); }},
+    {"QF_DuziRuroda_Mail", [](ProgramWindows& w) { show_modal(w, Venster::QF_DuziRuroda_Mail); },
+     // Return in the listing starts a new line; from the window it closes it.
+     [](Form& f) -> QWidget* { return &f; }, [](ProgramWindows&) {}, [](ProgramWindows&) {}},
 };
 
 class WindowKeys : public ::testing::TestWithParam<ModalWindow> {
