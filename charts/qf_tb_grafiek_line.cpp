@@ -479,6 +479,13 @@ void QF_tb_Grafiek_Line::Set_titel() {
 
 // ---------------------------------------------------------------- the info bar
 
+int QF_tb_Grafiek_Line::infobalk_breedte() const {
+    int px = 0;
+    for (const platform::Label* l : {&lbl_1, &lbl_2})
+        px = std::max(px, l->label()->fontMetrics().horizontalAdvance(l->label()->text()) + 4);
+    return std::max(kInfobalkBreedte, platform::to_twips(px) + 75);
+}
+
 void QF_tb_Grafiek_Line::Pic_grafiek_MouseMove(double X, double Y) {
     try {
         const QF_Data& data = app_.data;
@@ -502,7 +509,14 @@ void QF_tb_Grafiek_Line::Pic_grafiek_MouseMove(double X, double Y) {
         if (a.verberg) pic_infobar.set_visible(false);
         if (a.lbl_1) lbl_1.set_caption(*a.lbl_1);
         if (a.lbl_2) lbl_2.set_caption(*a.lbl_2);
-        if (a.left) pic_infobar.set_left(*a.left);
+        // The bar widens where a text is longer than its labels; flipped left of the
+        // pointer, its right edge stays under the pointer.
+        const int breedte = infobalk_breedte();
+        if (a.lbl_1 || a.lbl_2) {
+            pic_infobar.set_width(breedte);
+            for (platform::Label* l : {&lbl_1, &lbl_2}) l->set_width(breedte - 75);
+        }
+        if (a.left) pic_infobar.set_left(in.X > in.W / 2 ? *a.left + kInfobalkBreedte - breedte : *a.left);
         if (a.top) pic_infobar.set_top(*a.top);
         if (a.toon && !pic_infobar.visible()) pic_infobar.set_visible(true);
         if (a.toon) pic_infobar.widget()->raise();

@@ -103,6 +103,8 @@ class QF_tb_Grafiek_Line : public platform::Form, public TranslatableWindow, pub
     void Maak_catagorie_lijn();
     void Maak_saldo_lijn();
     void na_bouw(LijnUitkomst uitkomst);
+    // The width of the info bar for its texts: 1755 twips, or more for a long text.
+    int infobalk_breedte() const;
     std::string jaar() const { return jaar_ ? jaar_() : std::string(); }
 
     QF_Core& core_;
