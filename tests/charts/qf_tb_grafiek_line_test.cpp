@@ -160,8 +160,7 @@ TEST_F(LineWindowTest, WithoutAutomaticRefreshTheChartWaitsForAGraphButton) {
     line_after_year_change(*core);
     line_after_transaction_change(*core);
     EXPECT_EQ(w.series.Max_bedrag, 0);
-    // The income button (pressed at load) is released by the click and the graph of
-    // expenses is left: built at once.
+    // Expenses join the income pressed at load: both are built at once.
     w.Toolbar.click(QF_tb_Grafiek_Line::kKnopUitgaven);
     EXPECT_EQ(w.Grafiek_type, kGrafiekBeide);
     EXPECT_EQ(w.series.Max_bedrag, 120);
