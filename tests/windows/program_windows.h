@@ -11,6 +11,7 @@
 #include <stdlib.h>
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -26,6 +27,7 @@
 #include "app/qf_popup.h"
 #include "app/standaard_bestanden.h"
 #include "charts/qf_grafiek_koppelingen.h"
+#include "charts/qf_tb_grafiek_line.h"
 #include "charts/qf_tb_grafiek_pie.h"
 #include "diagnostics/fake_facts.h"
 #include "import/import_koppelingen.h"
@@ -444,6 +446,54 @@ inline const std::vector<ProgramWindow>& program_windows() {
              while (pie.Timer1.enabled()) pie.Timer1_Timer();
              check(pie, "legend");
              w.core->mnu_grafiek_pie_Click();
+         }},
+        {"QF_tb_Grafiek_Line", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             w.data.Huidige_munteenheid = "\x80";
+             w.data.Selected_jaar = "2006";
+             w.data.Instelling[19] = "2";
+             w.data.Instelling[21] = "0";
+             w.data.Instelling[22] = "1";
+             for (const char* item : {"NL00BANK0123456789", "1250.00", "1100.00", "", "\x80", "Anna"})
+                 w.data.lst_filesettings.append(item);
+             w.data.lst_catagorien.append(cat("Boodschappen", "CAT-A1"));
+             w.data.lst_mutaties.append(
+                 mut("BNK-0", "1", "1250.00", "25", "12", "2006", "Employer", "Salary"));
+             // Groceries in every month, the newest first.
+             for (int m = 12; m >= 1; --m)
+                 w.data.lst_mutaties.append(mut("BNK-" + std::to_string(m), "0",
+                                                std::to_string(100 * m) + ".50", "30", std::to_string(m),
+                                                "2006", "Albert", "", "CAT-A1"));
+             w.core->mnu_grafiek_lijn_Click();
+             auto& lijn =
+                 dynamic_cast<QF_tb_Grafiek_Line&>(*w.core->windows().loaded(Venster::QF_tb_Grafiek_Line));
+             // The info bar over the last pixel of each marked colour.
+             auto info = [&](const std::string& state) {
+                 const Raster& r = lijn.vlak();
+                 for (std::uint32_t k : {kKleurReeks, kKleurBudget, kKleurGemiddelde, kKleurNul, kKleurIJzer,
+                                         kKleurUitgaven, kKleurInkomsten}) {
+                     const auto& p = r.pixels();
+                     const auto it = std::find(p.rbegin(), p.rend(), k);
+                     if (it == p.rend()) continue;
+                     const auto i = static_cast<int>(p.rend() - it - 1);
+                     lijn.Pic_grafiek_MouseMove((i % r.width()) * 15.0, (i / r.width()) * 15.0);
+                     check(lijn, state + ", info bar " + std::to_string(k));
+                 }
+             };
+             check(lijn, "income and expenses");
+             info("income and expenses");
+             lijn.Toolbar.click(QF_tb_Grafiek_Line::kKnopCatagorie);
+             lijn.combo_cat.set_list_index(0);
+             lijn.combo_cat_Click();
+             check(lijn, "category");
+             info("category");
+             lijn.Toolbar.click(QF_tb_Grafiek_Line::kKnopSaldo);
+             check(lijn, "balance");
+             info("balance");
+             lijn.Toolbar.click(QF_tb_Grafiek_Line::kKnopStaaf);
+             check(lijn, "bar chart");
+             info("bar chart");
+             w.core->mnu_grafiek_lijn_Click();
          }},
         {"QF_Importeer", "",
          [](ProgramWindows& w, const WindowCheck& check) {
