@@ -279,6 +279,7 @@ void QF_Catagorie::cmd_opslaan_Click() {
                     }
             }
         pie_after_category_change(core_);
+        line_after_category_change(core_);
         d.Bestand_gewijzigd = 1;
         core_.Set_knoppen_status();
         unload();

@@ -383,6 +383,7 @@ void QF_tb_LijstCatagorien::Delete_Catagorie() {
         Maak_catagorie_lijst();
         if (QF_tb_LijstMutaties* lijst = Lijstmutaties::venster(core_)) lijst->Maak_mutatie_lijst();
         pie_after_category_change(core_);
+        line_after_category_change(core_);
         d.Bestand_gewijzigd = 1;
         core_.Set_knoppen_status();
     });

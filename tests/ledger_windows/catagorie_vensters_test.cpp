@@ -11,6 +11,8 @@
 #include "app/instellingen.h"
 #include "app/mutaties.h"
 #include "app_windows/qt_app.h"
+#include "charts/qf_grafiek_koppelingen.h"
+#include "charts/qf_tb_grafiek_line.h"
 #include "ledger/catagorien.h"
 #include "ledger/qf_catagorie.h"
 #include "ledger/qf_tb_lijstcatagorien.h"
@@ -205,6 +207,32 @@ TEST_F(Categorievensters, DeletingAskWithTheCountAndTouchesOnlyThatCategory) {
     w.Delete_Catagorie();
     EXPECT_EQ(diensten.messages.boxes.size(), 2u);
     EXPECT_EQ(namen(w), (std::vector<std::string>{"Rent"}));
+}
+
+// An open line chart offers the categories as they are after a save and after a delete.
+TEST_F(Categorievensters, TheLineChartsCategoryBoxFollowsSavesAndDeletes) {
+    connect_chart_windows(*core);
+    core->mnu_grafiek_lijn_Click();
+    auto* lijn = dynamic_cast<QF_tb_Grafiek_Line*>(core->windows().loaded(Venster::QF_tb_Grafiek_Line));
+    ASSERT_NE(lijn, nullptr);
+    ASSERT_EQ(lijn->combo_cat.list_count(), 3);
+
+    QF_tb_LijstCatagorien& w = open();
+    klik(w, 1);
+    met_editor([&] { core->mnu_catagorie_toevoegen_Click(); },
+               [&](QF_Catagorie& e) {
+                   e.txt_ca_naam.set_text("Holidays");
+                   e.combo_ca_kleur.set_list_index(4);
+                   e.cmd_opslaan.click();
+               });
+    ASSERT_EQ(data.lst_catagorien.size(), 4u);
+    ASSERT_EQ(lijn->combo_cat.list_count(), 4);
+    EXPECT_EQ(lijn->combo_cat.list(3), "Holidays");
+
+    klik(w, 4);
+    diensten.messages.answers.push_back(MsgAnswer::Yes);
+    w.Delete_Catagorie();
+    EXPECT_EQ(lijn->combo_cat.list_count(), 3);
 }
 
 TEST_F(Categorievensters, ADraggedCategoryLandsOnTheSelectedTransactions) {
