@@ -74,14 +74,15 @@ void bank_website(QF_Core& core) {
         }
         const std::string pad = app.data.Filter_map + naam + ".fil";
         if (!Bestand_bestaat(pad) || !Load_filter(app, pad)) return;
+        // A filter file can come from anyone: only a web address is opened. Anything else
+        // counts as no web site, and the user is told to mend the filter.
         const std::string& adres = app.data.Filter.FF[24];
-        if (adres.empty()) {
+        if (!is_web_address(adres)) {
             app.berichten.show(Regels({app.Tekst(1, 61), app.Tekst(1, 62)}), "", MsgIcon::Information,
                                MsgButtons::Ok);
             return;
         }
-        // A filter file can come from anyone: only a web address is opened.
-        if (is_web_address(adres)) Class_openmet(app, core.services()).OpenDialog(adres);
+        Class_openmet(app, core.services()).OpenDialog(adres);
     } catch (const std::exception& e) {
         Toon_foutmelding(app, e.what(), "#F2-1");
     }

@@ -585,6 +585,10 @@ void connect_mutatie_vensters(QF_Core& core) {
         trap_core(core, "#F2-49", [&] {
             Toepassing& app = core.app();
             const std::string id = app.data.Selected_MuID;
+            // Only a transaction that is still there takes a split part; a split part, the
+            // rest row or a stale id does not.
+            const std::string soort = Mutatie_type(id);
+            if ((soort != "BNK-" && soort != "STD-") || !Zoek_mutatie_index(app.data, id)) return;
             if (Heeft_catagorie(app.data, id)) {
                 app.berichten.show(app.Tekst(1, 99) + std::string(kCrLf) + app.Tekst(1, 100) +
                                        std::string(kCrLf) + std::string(kCrLf) + app.Tekst(1, 101),

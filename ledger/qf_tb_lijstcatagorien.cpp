@@ -62,6 +62,15 @@ void trap_core(QF_Core& core, const char* code, const std::function<void()>& f) 
     }
 }
 
+// True when a category of the open file has this id.
+bool catagorie_bestaat(const QF_Data& d, const std::string& id) {
+    for (const std::string& r : d.lst_catagorien) {
+        const std::vector<std::string> f = split_fields(r);
+        if (f.size() > Cat_CaID && f[Cat_CaID] == id) return true;
+    }
+    return false;
+}
+
 // After categorising: the list, the charts that refresh themselves, the file changed.
 void ververs_na_categoriseren(QF_Core& core) {
     QF_Data& d = core.app().data;
@@ -487,6 +496,7 @@ void connect_catagorie_vensters(QF_Core& core) {
         trap_core(core, "#F2-17", [&] {
             QF_tb_LijstCatagorien* l = lijst_open(core);
             if (!l || core.app().data.Selected_CaID.empty() || l->LV_browse_categorien.count() == 0) return;
+            if (!catagorie_bestaat(core.app().data, core.app().data.Selected_CaID)) return;
             if (QF_Catagorie* e = editor(core)) e->Show_Catagorie(core.app().data.Selected_CaID);
         });
     });
@@ -500,6 +510,8 @@ void connect_catagorie_vensters(QF_Core& core) {
             if (!lijst_open(core)) return;
             Toepassing& app = core.app();
             const std::string id = app.data.Selected_CaID;
+            // An empty id assigns nothing but still refreshes; a category that is gone does nothing.
+            if (!id.empty() && !catagorie_bestaat(app.data, id)) return;
             Trefwoord_venster_weergave weergave(core);
             Categoriseer_op_trefwoorden(app, weergave, id, Catagorie_veld(app, id, "trefwoorden"));
             ververs_na_categoriseren(core);
@@ -525,6 +537,7 @@ void connect_catagorie_vensters(QF_Core& core) {
             const int i = l->LV_browse_categorien.selected_index();
             if (i == 0) return;
             const std::string id = Catagorie_id_van_naam(core.app(), l->LV_browse_categorien.sub_item(i, 2));
+            if (id.empty()) return;  // no category of that name: nothing to filter on
             Lijstmutaties::ZoekMutatie(core, std::string(kVeldTekenStr) + id + std::string(kVeldTekenStr));
         });
     });

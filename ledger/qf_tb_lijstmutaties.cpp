@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -1003,6 +1004,15 @@ std::string cel(const platform::ListView::Row& r, int k) {
                                                        : std::string();
 }
 
+// Runs a main-window command; a failure shows the common error box with its code.
+void trap_main(QF_Core& core, const char* code, const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Toon_foutmelding(core.app(), e.what(), code);
+    }
+}
+
 std::string heel_veld(std::string_view waarde) {
     return std::string(kVeldTekenStr) + std::string(waarde) + std::string(kVeldTekenStr);
 }
@@ -1037,48 +1047,69 @@ void connect_lijstmutaties(QF_Core& core) {
     });
 
     core.connect_command(Command::mnu_mutatie_verwijderen, [&core] {
-        Toepassing& app = core.app();
-        if (Mutatie_type(app.data.Selected_MuID) == "RST-") {
-            app.berichten.show(Regels({app.Tekst(1, 97), app.Tekst(1, 98)}), "", MsgIcon::Exclamation,
-                               MsgButtons::Ok);
-            return;
-        }
-        Lijstmutaties::Delete_Mutatie(core);
+        trap_main(core, "#F2-43", [&] {
+            Toepassing& app = core.app();
+            if (Mutatie_type(app.data.Selected_MuID) == "RST-") {
+                app.berichten.show(Regels({app.Tekst(1, 97), app.Tekst(1, 98)}), "", MsgIcon::Exclamation,
+                                   MsgButtons::Ok);
+                return;
+            }
+            // Only rows selected in the open list are deleted; a closed list has none.
+            if (QF_tb_LijstMutaties* w = Lijstmutaties::venster(core)) w->Delete_Mutatie();
+        });
     });
-    core.connect_command(Command::mnu_mutatie_catreset, [&core] { Lijstmutaties::Clear_Category(core); });
+    core.connect_command(Command::mnu_mutatie_catreset, [&core] {
+        trap_main(core, "#F2-44", [&] {
+            if (QF_tb_LijstMutaties* w = Lijstmutaties::venster(core)) w->Clear_Category();
+        });
+    });
 
     core.connect_command(Command::mnu_zoekop_vanaan, [&core] {
-        if (const auto* r = gekozen_rij(core)) Lijstmutaties::ZoekMutatie(core, heel_veld(cel(*r, 2)));
+        trap_main(core, "#F2-46", [&] {
+            if (const auto* r = gekozen_rij(core)) Lijstmutaties::ZoekMutatie(core, heel_veld(cel(*r, 2)));
+        });
     });
     core.connect_command(Command::mnu_zoekop_categorie, [&core] {
-        const auto* r = gekozen_rij(core);
-        if (!r) return;
-        const std::string id = Catagorie_id_van_naam(core.app(), cel(*r, 4));
-        Lijstmutaties::ZoekMutatie(core, heel_veld(id));
+        trap_main(core, "#F2-47", [&] {
+            const auto* r = gekozen_rij(core);
+            if (!r) return;
+            // A row without a category (or with one that is gone) has nothing to search for.
+            const std::string id = Catagorie_id_van_naam(core.app(), cel(*r, 4));
+            if (id.empty()) return;
+            Lijstmutaties::ZoekMutatie(core, heel_veld(id));
+        });
     });
     // The month of the selected row in the year shown: "½mm½yyyy½" matches the month
-    // and year fields that stand side by side in every record.
+    // and year fields that stand side by side in every record, and nothing else (an
+    // amount or a text that starts with the same digits does not).
     core.connect_command(Command::mnu_zoekop_maand, [&core] {
-        const auto* r = gekozen_rij(core);
-        QF_tb_LijstMutaties* w = Lijstmutaties::venster(core);
-        if (!r || !w) return;
-        const std::vector<std::string> delen = [&] {
-            std::vector<std::string> v;
-            std::string d = cel(*r, 1);
-            std::size_t b = 0;
-            for (std::size_t e = d.find('-'); e != std::string::npos; e = d.find('-', b)) {
-                v.push_back(d.substr(b, e - b));
-                b = e + 1;
-            }
-            v.push_back(d.substr(b));
-            return v;
-        }();
-        if (delen.size() < 2) return;
-        const bool maand_eerst = core.app().data.Instelling[Instelling_datum] == "1";
-        std::string maand = delen[maand_eerst ? 0 : 1];
-        if (maand.size() == 1) maand = "0" + maand;
-        Lijstmutaties::ZoekMutatie(core,
-                                   std::string(kVeldTekenStr) + maand + heel_veld(w->Combo_sortjaar.text()));
+        trap_main(core, "#F2-45", [&] {
+            const auto* r = gekozen_rij(core);
+            QF_tb_LijstMutaties* w = Lijstmutaties::venster(core);
+            if (!r || !w) return;
+            const std::vector<std::string> delen = [&] {
+                std::vector<std::string> v;
+                std::string d = cel(*r, 1);
+                std::size_t b = 0;
+                for (std::size_t e = d.find('-'); e != std::string::npos; e = d.find('-', b)) {
+                    v.push_back(d.substr(b, e - b));
+                    b = e + 1;
+                }
+                v.push_back(d.substr(b));
+                return v;
+            }();
+            if (delen.size() < 2) return;
+            const bool maand_eerst = core.app().data.Instelling[Instelling_datum] == "1";
+            std::string maand = delen[maand_eerst ? 0 : 1];
+            if (maand.size() == 1) maand = "0" + maand;
+            // The year box read as a number: an empty box or one without a number is an error.
+            double jaar = 0;
+            if (!Lees_als_getal(w->Combo_sortjaar.text(), jaar) || jaar != std::floor(jaar) ||
+                std::fabs(jaar) > 1e9)
+                throw std::invalid_argument("Type mismatch");
+            Lijstmutaties::ZoekMutatie(core, std::string(kVeldTekenStr) + maand +
+                                                 heel_veld(std::to_string(static_cast<long long>(jaar))));
+        });
     });
 }
 

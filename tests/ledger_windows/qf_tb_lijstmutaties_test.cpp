@@ -500,6 +500,42 @@ TEST_F(Lijstvenster, TheMainWindowsSearchCommandsActOnlyOnAnExistingSelection) {
     EXPECT_FALSE(w.staat.Zoek_layout_actief);
 }
 
+// The search texts match whole fields: the month of the selected row in the year shown
+// (in either date order), its exact counter-party, its exact category; neighbours that
+// share the first characters, the same month of another year and an amount made of the
+// same digits are not found.
+TEST_F(Lijstvenster, TheSearchTextsFindExactlyTheMonthTheCounterPartyAndTheCategory) {
+    data.lst_catagorien.append(cat("Car wash", "CAT-3C"));
+    for (const auto& r : {
+             mut("STD-Y", "0", "1.00", "20", "12", "2007", "Garage Smit"),  // December of another year
+             mut("STD-N", "0", "2.00", "30", "11", "2006", "My Garage"),    // another month
+             mut("STD-G", "0", "200612.00", "1", "1", "2006", "garage"),    // the month's digits as amount
+             mut("STD-W", "0", "3.00", "2", "2", "2005", "Wash", "", "CAT-3C"),  // the longer category name
+         })
+        data.lst_mutaties.append(r);
+    data.lst_split.append(deel("SPL-3", "STD-Y", "0", "1.00", "part", "CAT-2B"));
+    const std::vector<std::string> december_2006 = {"BNK-B", "STD-S", "SPL-1", "SPL-2", "BNK-C"};
+    for (const char* volgorde : {"0", "1"}) {
+        data.Instelling[Instelling_datum] = volgorde;
+        QF_tb_LijstMutaties& w = open();
+        kies_jaar(w, "2006");
+        klik(w, w.LV_browse_mutaties.find_item("BNK-B"));
+        EXPECT_EQ(w.LV_browse_mutaties.sub_item(1, 1), volgorde[0] == '0' ? "20-12-2006" : "12-20-2006");
+        core->menu("mnu_zoekop_maand").click();
+        EXPECT_EQ(ids(), december_2006) << "date order " << volgorde;
+        core->mnu_Lijstmutaties_Click();
+    }
+    QF_tb_LijstMutaties& w = open();
+    kies_jaar(w, "2006");
+    klik(w, w.LV_browse_mutaties.find_item("BNK-B"));
+    core->menu("mnu_zoekop_vanaan").click();  // "Garage", in any case, of any year
+    EXPECT_EQ(ids(), (std::vector<std::string>{"BNK-B", "STD-G"}));
+    kies_jaar(w, "2006");
+    klik(w, w.LV_browse_mutaties.find_item("BNK-B"));
+    core->menu("mnu_zoekop_categorie").click();  // "Car", also where only a split part carries it
+    EXPECT_EQ(ids(), (std::vector<std::string>{"BNK-B", "STD-Y", "SPL-3"}));
+}
+
 TEST_F(Lijstvenster, AResizeKeepsTheMinimumSizeAndTheBandsSpanTheNewWidth) {
     QF_tb_LijstMutaties& w = open();
     w.set_width(5000);
