@@ -10,7 +10,9 @@
 //
 // The windows' subsystems register their own steps when they connect to the main window.
 // Built in: "menu NAME" clicks the main window's menu item NAME and reports "menu NAME";
-// "bestand" reports the path of the open data file.
+// "bestand" reports the path of the open data file; "klik NAME" clicks the menu item
+// NAME, closes every modal window or message that the command shows, and reports their
+// titles and the main window's state afterwards.
 
 #include <functional>
 #include <ostream>

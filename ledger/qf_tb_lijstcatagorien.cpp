@@ -461,6 +461,19 @@ void registreer_rooktest_stappen() {
         core.mnu_catagorie_toevoegen_Click();
         verslag << "categorie " << core.app().data.lst_catagorien.size() << "\n";
     });
+    // "kies_categorie NAME": a click on the row of the category NAME in the open list.
+    registreer_rooktest_stap(
+        "kies_categorie", [](QF_Core& core, const std::string& naam, std::ostream& verslag) {
+            QF_tb_LijstCatagorien* l = lijst_open(core);
+            int gevonden = 0;
+            for (int i = 1; l && i <= l->LV_browse_categorien.count() && !gevonden; ++i)
+                if (l->LV_browse_categorien.sub_item(i, 2) == naam) gevonden = i;
+            if (gevonden) {
+                l->LV_browse_categorien.set_selected_index(gevonden);
+                l->LV_browse_categorien_Click();
+            }
+            verslag << "kies_categorie " << naam << (gevonden ? "" : " not shown") << '\n';
+        });
     registreer_rooktest_stap(
         "categoriseer_alles", [](QF_Core& core, const std::string&, std::ostream& verslag) {
             core.mnu_categoriseer_alles_Click();

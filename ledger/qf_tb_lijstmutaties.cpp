@@ -1046,6 +1046,17 @@ void connect_lijstmutaties(QF_Core& core) {
         emit box->activated(box->count() - 1);
     });
 
+    // "kies ID": a click on the row of ID in the open list.
+    registreer_rooktest_stap("kies", [](QF_Core& c, const std::string& id, std::ostream& verslag) {
+        QF_tb_LijstMutaties* w = Lijstmutaties::venster(c);
+        const int i = w ? w->LV_browse_mutaties.find_item(id) : 0;
+        if (i > 0) {
+            w->LV_browse_mutaties.set_selected_index(i);
+            w->LV_browse_mutaties_Click();
+        }
+        verslag << "kies " << id << (i > 0 ? "" : " not shown") << '\n';
+    });
+
     core.connect_command(Command::mnu_mutatie_verwijderen, [&core] {
         trap_main(core, "#F2-43", [&] {
             Toepassing& app = core.app();
