@@ -310,5 +310,12 @@ TEST(DataCommands, EachCommandFromEachPlaceInEachState) {
     }
 }
 
+// No command of the main window is left without its work.
+TEST(DataCommands, EveryCommandIsConnected) {
+    ProgramWindows w(test::Language::English);
+    for (int c = 0; c < static_cast<int>(Command::Aantal); ++c)
+        EXPECT_TRUE(w.core->is_connected(static_cast<Command>(c))) << command_name(static_cast<Command>(c));
+}
+
 }  // namespace
 }  // namespace qz
