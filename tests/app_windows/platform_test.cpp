@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMessageBox>
@@ -232,6 +233,29 @@ TEST_F(PlatformTest, StatusBarPanelsKeepTheirWidthInTwips) {
     EXPECT_EQ(bar.panel_label(2)->width(), 1067);
     bar.set_panel_text(1, "Quillory ZODERUV 2.28");
     EXPECT_EQ(bar.panel_text(1), "Quillory ZODERUV 2.28");
+}
+
+// Panels that together are wider than their bar (the grip and the gaps take room too) give
+// way side by side; none is drawn over its neighbour's text.
+TEST_F(PlatformTest, StatusBarPanelsThatDoNotFitGiveWayInsteadOfOverlapping) {
+    QStatusBar* qbar = new QStatusBar(&parent);
+    StatusBar bar(qbar);
+    for (int w : {2500, 2000, 1000}) bar.add_panel(w);
+    parent.resize(320, 40);
+    qbar->setGeometry(0, 0, 300, 22);
+    parent.show();
+    QCoreApplication::sendPostedEvents();
+    qbar->layout()->activate();
+    for (int p = 1; p < 3; ++p)
+        EXPECT_LT(bar.panel_label(p)->geometry().right(), bar.panel_label(p + 1)->x()) << "panel " << p;
+    EXPECT_LE(bar.panel_label(3)->geometry().right(), 300);
+    EXPECT_EQ(bar.panel_width(1), 2500);
+
+    // With room enough each panel has its own width again.
+    qbar->setGeometry(0, 0, 600, 22);
+    qbar->layout()->activate();
+    EXPECT_EQ(bar.panel_label(1)->width(), 167);
+    EXPECT_EQ(bar.panel_label(2)->width(), 133);
 }
 
 TEST_F(PlatformTest, MenuItemsAreFoundByNameAndKeepTheirShortcut) {
