@@ -103,7 +103,14 @@ std::string XdgFolders::application_data() {
 }
 
 std::string XdgFolders::documents() {
-    return from_qt(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    // As the main program chooses it, so that the companion programs find its folders: the
+    // XDG documents folder, else ~/Documents, each only when it exists, else the home folder.
+    const QString xdg = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!xdg.isEmpty() && QFileInfo(xdg).isDir()) return from_qt(xdg);
+    const QString home = QDir::homePath();
+    const QString documents = QDir(home).filePath(QStringLiteral("Documents"));
+    if (QFileInfo(documents).isDir()) return from_qt(documents);
+    return from_qt(home);
 }
 
 std::string XdgFolders::program_folder() {

@@ -20,7 +20,9 @@
 #include <QToolBar>
 #include <QTreeView>
 #include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -524,6 +526,30 @@ TEST_F(PlatformTest, ApplicationDataFollowsXdgDataHome) {
         setenv("XDG_DATA_HOME", saved.c_str(), 1);
     else
         unsetenv("XDG_DATA_HOME");
+}
+
+// The companion programs look for the main program's folders where it makes them: in the
+// documents folder when there is one, else in the home folder.
+TEST_F(PlatformTest, DocumentsFallBackToTheHomeFolderWhenThereIsNoDocumentsFolder) {
+    test::TempMap map;
+    const std::string home = map.pad("home");
+    std::filesystem::create_directories(home);
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME"}) {
+        const char* old = std::getenv(name);
+        saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+    }
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
+    XdgFolders folders;
+    EXPECT_EQ(folders.documents(), home);
+    std::filesystem::create_directories(home + "/Documents");
+    EXPECT_EQ(folders.documents(), home + "/Documents");
+    for (const auto& [name, value] : saved)
+        if (value)
+            setenv(name.c_str(), value->c_str(), 1);
+        else
+            unsetenv(name.c_str());
 }
 
 TEST_F(PlatformTest, MessageBoxShowsTheTextLineByLineAndGivesTheAnswer) {
