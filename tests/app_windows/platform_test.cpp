@@ -29,6 +29,7 @@
 #include "platform/listview.h"
 #include "platform/qt_diensten.h"
 #include "platform/qt_tekst.h"
+#include "platform/test_berichten.h"
 #include "qt_app.h"
 #include "support/temp_map.h"
 
@@ -550,6 +551,32 @@ TEST_F(PlatformTest, DocumentsFallBackToTheHomeFolderWhenThereIsNoDocumentsFolde
             setenv(name.c_str(), value->c_str(), 1);
         else
             unsetenv(name.c_str());
+}
+
+// A help page that the desktop cannot show (no browser, no opener) is said so, rather
+// than F1 and the Help buttons doing nothing at all.
+TEST_F(PlatformTest, HelpPageThatCannotBeShownIsReported) {
+    test::TempMap map;
+    std::filesystem::create_directories(map.pad("help"));
+    for (const char* name : {"index.html", "510.html"}) test::schrijf_bytes(map.pad("help/") + name, "<p>");
+    TestBerichten messages;
+    std::vector<std::string> opened;
+    bool opens = true;
+    HtmlHelp help(&messages, map.pad("help"), [&](const QUrl& url) {
+        opened.push_back(url.toLocalFile().toStdString());
+        return opens;
+    });
+    help.show_context(510);
+    help.show_index();
+    EXPECT_EQ(opened, (std::vector<std::string>{map.pad("help/510.html"), map.pad("help/index.html")}));
+    EXPECT_TRUE(messages.boxes.empty());
+
+    opens = false;
+    help.show_context(510);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text,
+              "The help page could not be opened:\r\n\r\n" + map.pad("help/510.html"));
+    EXPECT_EQ(messages.boxes[0].icon, MsgIcon::Exclamation);
 }
 
 TEST_F(PlatformTest, MessageBoxShowsTheTextLineByLineAndGivesTheAnswer) {
