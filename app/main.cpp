@@ -12,12 +12,16 @@
 #include "app/rooktest.h"
 #include "app/sluitverzoek.h"
 #include "charts/qf_grafiek_koppelingen.h"
+#include "import/import_koppelingen.h"
 #include "language/qf_instellingen_koppelingen.h"
 #include "ledger/qf_kolombreedte.h"
+#include "ledger/qf_mutatie.h"
+#include "ledger/qf_tb_lijstcatagorien.h"
 #include "ledger/qf_tb_lijstmutaties.h"
 #include "platform/lettertype.h"
 #include "platform/qt_diensten.h"
 #include "platform/qt_tekst.h"
+#include "reports/qf_rapport_koppelingen.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -33,6 +37,10 @@ int main(int argc, char* argv[]) {
     qz::connect_settings_windows(core);
     qz::connect_lijstmutaties(core);
     qz::connect_kolombreedte(core);
+    qz::connect_catagorie_vensters(core);
+    qz::connect_mutatie_vensters(core);
+    qz::connect_import(core);
+    qz::connect_reports(core);
     // The charts show the year of the transaction list's year box while the list is open.
     qz::connect_chart_windows(core, [&core] {
         if (qz::QF_tb_LijstMutaties* lijst = qz::Lijstmutaties::venster(core))

@@ -273,8 +273,27 @@ const Crc32Tabel& CRC32_tabel() {
 }
 
 std::uint32_t CRC32_Bijwerken(std::string_view text, std::uint32_t crc) {
-    const Crc32Tabel& t = CRC32_tabel();
-    for (char ch : text) crc = (crc >> 8) ^ t[(crc & 0xFFu) ^ static_cast<unsigned char>(ch)];
+    // Eight bytes per step through eight derived tables (the import computes an id for
+    // every bank line); the result is that of the table one byte at a time.
+    using Tabellen = std::array<Crc32Tabel, 8>;
+    static const Tabellen tabellen = [] {
+        Tabellen r{};
+        r[0] = CRC32_tabel();
+        for (std::size_t k = 1; k < 8; ++k)
+            for (std::size_t i = 0; i < 256; ++i) r[k][i] = (r[k - 1][i] >> 8) ^ r[0][r[k - 1][i] & 0xFFu];
+        return r;
+    }();
+    const Crc32Tabel& t = tabellen[0];
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    std::size_t n = text.size();
+    for (; n >= 8; n -= 8, p += 8) {
+        const std::uint32_t a = crc ^ (std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 |
+                                       std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24);
+        crc = tabellen[7][a & 0xFFu] ^ tabellen[6][(a >> 8) & 0xFFu] ^ tabellen[5][(a >> 16) & 0xFFu] ^
+              tabellen[4][a >> 24] ^ tabellen[3][p[4]] ^ tabellen[2][p[5]] ^ tabellen[1][p[6]] ^
+              tabellen[0][p[7]];
+    }
+    for (; n > 0; --n, ++p) crc = (crc >> 8) ^ t[(crc & 0xFFu) ^ *p];
     return crc;
 }
 

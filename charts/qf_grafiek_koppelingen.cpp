@@ -1,9 +1,18 @@
 #include "charts/qf_grafiek_koppelingen.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <ostream>
+
 #include "app/instellingen.h"
 #include "app/mutaties.h"
 #include "app/qf_core.h"
+#include "app/rooktest.h"
+#include "base/bestanden.h"
+#include "charts/grafiek_opslaan.h"
+#include "charts/qf_tb_grafiek_line.h"
 #include "charts/qf_tb_grafiek_pie.h"
+#include "charts/venster_opname.h"
 
 namespace qz {
 namespace {
@@ -17,6 +26,61 @@ bool refreshes_itself(QF_Core& core) {
     return leading_number(core.app().data.Instelling[Instelling_pie_realtime]) == 1;
 }
 
+QF_tb_Grafiek_Line* open_line(QF_Core& core) {
+    if (core.app().data.Vlag(Venster::QF_tb_Grafiek_Line) != 1) return nullptr;
+    return dynamic_cast<QF_tb_Grafiek_Line*>(core.windows().loaded(Venster::QF_tb_Grafiek_Line));
+}
+
+// What the line window shows: caption, graph type, the points of both series and the
+// number of pixels in each of its marked colours that are present.
+void verslag_lijn(QF_tb_Grafiek_Line& w, std::ostream& verslag) {
+    int lijnen = 0;
+    for (std::uint32_t k : {kKleurReeks, kKleurBudget, kKleurGemiddelde, kKleurNul, kKleurIJzer,
+                            kKleurUitgaven, kKleurInkomsten}) {
+        const auto& p = w.vlak().pixels();
+        if (std::find(p.begin(), p.end(), k) != p.end()) ++lijnen;
+    }
+    verslag << w.caption() << '|' << w.Grafiek_type << '|' << w.series.lst_bedrag_UIT.size() << '|'
+            << w.series.lst_bedrag_IN.size() << '|' << lijnen << '\n';
+}
+
+void registreer_stappen() {
+    // Opens the line window (or reports the open one).
+    registreer_rooktest_stap("lijngrafiek", [](QF_Core& c, const std::string&, std::ostream& verslag) {
+        if (!open_line(c)) c.mnu_grafiek_lijn_Click();
+        if (QF_tb_Grafiek_Line* w = open_line(c))
+            verslag_lijn(*w, verslag);
+        else
+            verslag << "no line chart\n";
+    });
+    // Clicks a toolbar button of the line window as the user would.
+    registreer_rooktest_stap("lijngrafiek_knop",
+                             [](QF_Core& c, const std::string& knop, std::ostream& verslag) {
+                                 QF_tb_Grafiek_Line* w = open_line(c);
+                                 if (!w) {
+                                     verslag << "no line chart\n";
+                                     return;
+                                 }
+                                 w->Toolbar.click(std::atoi(knop.c_str()));
+                                 verslag_lijn(*w, verslag);
+                             });
+    // The line window's picture as its save writes it, to the file named (no dialog).
+    registreer_rooktest_stap("lijngrafiek_bmp",
+                             [](QF_Core& c, const std::string& pad, std::ostream& verslag) {
+                                 QF_tb_Grafiek_Line* w = open_line(c);
+                                 if (!w) {
+                                     verslag << "no line chart\n";
+                                     return;
+                                 }
+                                 const Raster beeld = Capture_Form(*w);
+                                 std::string fout;
+                                 if (write_file_atomic(pad, bmp_bytes(beeld), &fout))
+                                     verslag << "bmp " << beeld.width() << 'x' << beeld.height() << '\n';
+                                 else
+                                     verslag << "bmp failed: " << fout << '\n';
+                             });
+}
+
 }  // namespace
 
 void connect_chart_windows(QF_Core& core, std::function<std::string()> jaar) {
@@ -24,6 +88,24 @@ void connect_chart_windows(QF_Core& core, std::function<std::string()> jaar) {
     core.windows().register_window(Venster::QF_tb_Grafiek_pie, [&core, jaar]() -> platform::Form* {
         return new QF_tb_Grafiek_pie(core, jaar);
     });
+    core.windows().register_window(Venster::QF_tb_Grafiek_Line, [&core, jaar]() -> platform::Form* {
+        return new QF_tb_Grafiek_Line(core, jaar);
+    });
+    registreer_stappen();
+}
+
+void line_after_year_change(QF_Core& core) {
+    if (auto* w = open_line(core)) w->Refresh_grafiek_Line();
+}
+
+void line_after_transaction_change(QF_Core& core) {
+    if (auto* w = open_line(core);
+        w && leading_number(core.app().data.Instelling[Instelling_line_realtime]) == 1)
+        w->Refresh_grafiek_Line();
+}
+
+void line_after_category_change(QF_Core& core) {
+    if (auto* w = open_line(core)) w->Set_CatCombo();
 }
 
 void pie_after_year_change(QF_Core& core) {

@@ -1,8 +1,8 @@
 #pragma once
 
-// Connects the chart windows to the main window (its pie chart command, toolbar button
-// 9 and window layouts open the pie window through the registry), and the calls the
-// other windows make to the open pie window after a change of their data.
+// Connects the chart windows to the main window (its chart commands, toolbar buttons 8
+// and 9 and window layouts open them through the registry), and the calls the other
+// windows make to the open chart windows after a change of their data.
 
 #include <functional>
 #include <string>
@@ -11,8 +11,9 @@ namespace qz {
 
 class QF_Core;
 
-// The pie window reads the shown year through jaar; without it, the year last chosen
-// in the transaction list (Selected_jaar).
+// The chart windows read the shown year through jaar; without it, the year last chosen
+// in the transaction list (Selected_jaar). Also registers the chart windows' steps of
+// the program's smoke test.
 void connect_chart_windows(QF_Core& core, std::function<std::string()> jaar = {});
 
 // What the other windows call once their change is made. Each acts only while the pie
@@ -27,5 +28,15 @@ void pie_after_list_change(QF_Core& core);
 void pie_after_transaction_change(QF_Core& core);
 // A category saved or deleted: the pie again, unless it shows the whole year.
 void pie_after_category_change(QF_Core& core);
+
+// The same for the line window, which rebuilds only while its own automatic refresh
+// is on.
+// Another year in the transaction list.
+void line_after_year_change(QF_Core& core);
+// Transactions categorised, deleted, saved, imported, named, or their categories
+// cleared: when the line window refreshes itself (setting 22 is 1).
+void line_after_transaction_change(QF_Core& core);
+// A category saved or deleted: the selector is filled again and the chart emptied.
+void line_after_category_change(QF_Core& core);
 
 }  // namespace qz

@@ -18,7 +18,9 @@
 #include "app/instellingen.h"
 #include "app/mutaties.h"
 #include "app/vensterbeheer.h"
+#include "charts/grafiek_opslaan.h"
 #include "charts/pie_kleuren.h"
+#include "charts/venster_opname.h"
 #include "platform/pictures.h"
 #include "platform/qt_tekst.h"
 
@@ -366,7 +368,13 @@ void QF_tb_Grafiek_pie::Toolbar_ButtonClick(int index) {
     });
 }
 
-void QF_tb_Grafiek_pie::Save_Grafiek() {}
+void QF_tb_Grafiek_pie::Save_Grafiek() {
+    trap("#F8-3", [&] {
+        // The window's own contents; its frame and title bar belong to the desktop.
+        const Raster beeld = Capture_Form(*this);
+        qz::Save_Grafiek(app_, core_.services().file_dialogs, beeld, 9, 8, "#F8-3");
+    });
+}
 
 void QF_tb_Grafiek_pie::combo_maand_Click() {
     Refresh_grafiek_pie();

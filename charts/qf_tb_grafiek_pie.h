@@ -42,8 +42,7 @@ class QF_tb_Grafiek_pie : public platform::Form, public TranslatableWindow, publ
     void Maak_Maanden() override;
     // Draws the pie of the pressed buttons and the picked month.
     void Refresh_grafiek_pie();
-    // Saving the window as a picture belongs to its own work; the button does nothing
-    // until then.
+    // Saves the window's contents as a bitmap file the user names.
     void Save_Grafiek();
     // The legend from the slice lists.
     void Maak_catagorie_legenda();

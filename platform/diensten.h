@@ -65,6 +65,13 @@ class LocaleFacts {
     virtual char decimal_separator() = 0;
     // A moment in the user's short date and time form ("14-12-2026 15:04:05").
     virtual std::string general_date(std::chrono::system_clock::time_point t) = 0;
+    // The time of a moment in the user's long time form ("15:04:05", "3:04:05 PM");
+    // by default the time part of general_date.
+    virtual std::string long_time(std::chrono::system_clock::time_point t) {
+        const std::string g = general_date(t);
+        const std::size_t blank = g.find(' ');
+        return blank == std::string::npos ? g : g.substr(blank + 1);
+    }
 };
 
 // Time and waiting.

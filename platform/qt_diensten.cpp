@@ -166,6 +166,21 @@ std::string QtLocaleFacts::general_date(std::chrono::system_clock::time_point t)
     return from_qt(QLocale::system().toString(dt, QLocale::ShortFormat));
 }
 
+std::string QtLocaleFacts::long_time(std::chrono::system_clock::time_point t) {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
+    const QDateTime dt = QDateTime::fromMSecsSinceEpoch(ms);
+    // The long time form without its time zone, which Windows' long time never shows.
+    QString f = QLocale::system().timeFormat(QLocale::LongFormat);
+    QString zonder;
+    bool quoted = false;
+    for (const QChar c : f) {
+        if (c == u'\'') quoted = !quoted;
+        if (!quoted && c == u't') continue;
+        zonder += c;
+    }
+    return from_qt(QLocale::system().toString(dt.time(), zonder.trimmed()));
+}
+
 void SystemClock::sleep(std::chrono::milliseconds ms) {
     QThread::msleep(static_cast<unsigned long>(ms.count()));
 }

@@ -61,6 +61,7 @@ class QtLocaleFacts : public LocaleFacts {
     DateOrder long_date_order() override;
     char decimal_separator() override;
     std::string general_date(std::chrono::system_clock::time_point t) override;
+    std::string long_time(std::chrono::system_clock::time_point t) override;
 };
 
 class SystemClock : public Clock {

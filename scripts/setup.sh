@@ -9,6 +9,8 @@ packages+=(libssl-dev)
 packages+=(tango-icon-theme)
 # The program font: Liberation Sans, with the character widths the window layouts assume.
 packages+=(fonts-liberation2)
+# The report tests read the exported HTML and XML with libxml2's parsers (xmllint).
+packages+=(libxml2-utils)
 if [ "${QZ_WITH_BENCH:-0}" = 1 ]; then packages+=(libbenchmark-dev); fi
 
 missing=()

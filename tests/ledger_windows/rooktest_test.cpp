@@ -63,5 +63,34 @@ TEST(Rooktest, AnUnknownStepEndsTheRunAndSaysSo) {
     EXPECT_EQ(uit.regels, (std::vector<std::string>{"unknown step no_such_step", "end"}));
 }
 
+// A user types a cash expense, splits it, makes a category with a keyword, categorises
+// all, saves, and finds the same records when the file is opened again.
+TEST(Rooktest, AnEnteredSplitAndCategorisedExpenseSurvivesSavingAndOpening) {
+    test::TempMap map;
+    test::RooktestProgramma programma(map.pad("home"));
+    programma.instellingen().Instelling[40] = "0";
+    const std::string pad = schrijf_twee_jaren(programma.home() + "/Huishouden.qfn");
+
+    const test::RooktestUitkomst eerste =
+        programma.start({"uitgave 12,50|Albert|Groceries", "splits 4|bread", "categorie Food|bread",
+                         "categoriseer_alles", "menu mnu_save_file", "records"},
+                        {pad});
+    ASSERT_TRUE(eerste.beeindigd);
+    EXPECT_EQ(eerste.exit_code, 0);
+    ASSERT_EQ(eerste.regels.size(), 14u);
+    EXPECT_EQ(eerste.regels[0], "uitgave 6");
+    EXPECT_EQ(eerste.regels[1], "splits 1");
+    EXPECT_EQ(eerste.regels[2], "categorie 1");
+    EXPECT_EQ(eerste.regels[3], "categorised 1");  // the split part; its transaction is split
+    EXPECT_EQ(eerste.regels[5], "records 6 1 1");
+    EXPECT_EQ(eerste.regels[6], "12.50|Albert||");
+    EXPECT_EQ(eerste.regels[12], "4.00||bread|Food");
+
+    const test::RooktestUitkomst tweede = programma.start({"records"}, {pad});
+    ASSERT_TRUE(tweede.beeindigd);
+    EXPECT_EQ(std::vector<std::string>(tweede.regels.begin(), tweede.regels.end()),
+              std::vector<std::string>(eerste.regels.begin() + 5, eerste.regels.end()));
+}
+
 }  // namespace
 }  // namespace qz

@@ -11,6 +11,7 @@
 #include <stdlib.h>
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -24,14 +25,23 @@
 #include "app/qf_core_koppelingen.h"
 #include "app/qf_filesettings.h"
 #include "app/qf_popup.h"
+#include "app/standaard_bestanden.h"
 #include "charts/qf_grafiek_koppelingen.h"
+#include "charts/qf_tb_grafiek_line.h"
 #include "charts/qf_tb_grafiek_pie.h"
 #include "diagnostics/fake_facts.h"
+#include "import/import_koppelingen.h"
+#include "import/qf_duziruroda.h"
+#include "import/qf_duziruroda_mail.h"
+#include "import/qf_importeer.h"
 #include "language/qf_instellingen_koppelingen.h"
 #include "language/qf_properties.h"
 #include "language/qf_tb_internet_update.h"
 #include "language/vul_taal.h"
+#include "ledger/qf_catagorie.h"
 #include "ledger/qf_kolombreedte.h"
+#include "ledger/qf_mutatie.h"
+#include "ledger/qf_tb_lijstcatagorien.h"
 #include "ledger/qf_tb_lijstmutaties.h"
 #include "platform/form.h"
 #include "platform/http_transfer_qt.h"
@@ -39,6 +49,7 @@
 #include "platform/test_diensten.h"
 #include "platform/test_http.h"
 #include "qt_app.h"
+#include "reports/qf_rapport_koppelingen.h"
 #include "support/mutatie_records.h"
 #include "support/temp_map.h"
 #include "tools/diagnostics/hw_core.h"
@@ -91,7 +102,11 @@ class ProgramWindows {
         connect_settings_windows(*core, http);
         connect_lijstmutaties(*core);
         connect_kolombreedte(*core);
+        connect_catagorie_vensters(*core);
+        connect_mutatie_vensters(*core);
+        connect_import(*core);
         connect_chart_windows(*core);
+        connect_reports(*core);
         core->resize(platform::to_pixels(kDefaultWidth), platform::to_pixels(kDefaultHeight));
         core->Set_taal();
         core->show();
@@ -329,6 +344,63 @@ inline const std::vector<ProgramWindow>& program_windows() {
              check(*l, "search result");
              l->unload();
          }},
+        {"QF_HTMLExport", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             w.data.Huidige_munteenheid = "\x80";
+             w.data.lst_mutaties.append(mut("BNK-1", "1", "1250.00", "2", "3", "2006", "Employer", "Salary"));
+             QF_tb_LijstMutaties* l = Lijstmutaties::open(*w.core);
+             w.with_modal([&] { w.core->menu("mnu_export_html").click(); },
+                          [&](platform::Form& f) { check(f, "shown"); });
+             l->unload();
+         }},
+        {"QF_Notities", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             w.data.Notities_map = w.map.map() + "data/My Notes/";
+             w.data.Notities_tekst = "3Pay the rent\xBD";
+             w.core->places.Notities_formaat = {8000, 6000};
+             w.with_modal([&] { w.core->menu("mnu_notities").click(); },
+                          [&](platform::Form& f) { check(f, "shown"); });
+         }},
+        {"QF_tb_LijstCatagorien", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             w.data.Huidige_munteenheid = "\x80";
+             w.data.lst_catagorien.append(cat("Boodschappen", "CAT-A1"));
+             w.data.lst_catagorien.append(cat("Auto", "CAT-B2"));
+             w.core->mnu_catagorie_Click();
+             check(*w.core->windows().loaded(Venster::QF_tb_LijstCatagorien), "rows");
+             w.core->mnu_catagorie_Click();
+         }},
+        {"QF_Catagorie", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             w.data.lst_catagorien.append(cat("Boodschappen", "CAT-A1"));
+             w.core->mnu_catagorie_Click();
+             w.with_modal([&] { w.core->mnu_catagorie_toevoegen_Click(); },
+                          [&](platform::Form& f) { check(f, "new"); });
+             w.data.Selected_CaID = "CAT-A1";
+             w.with_modal([&] { w.core->mnu_catagorie_bewerken_Click(); },
+                          [&](platform::Form& f) { check(f, "edit"); });
+             w.core->mnu_catagorie_Click();
+         }},
+        {"QF_Mutatie", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             w.data.lst_catagorien.append(cat("Boodschappen", "CAT-A1"));
+             w.data.lst_mutaties.append(mut("BNK-1", "1", "1250.00", "2", "3", "2006", "Employer", "Salary"));
+             w.data.lst_mutaties.append(mut("STD-2", "0", "12.50", "1", "3", "2006", "Albert", "Groceries"));
+             w.data.lst_split.append(deel("SPL-3", "STD-2", "0", "10.00", "Bread"));
+             w.with_modal([&] { w.core->mnu_mutatie_uitgave_Click(); },
+                          [&](platform::Form& f) { check(f, "new expense"); });
+             for (const char* id : {"BNK-1", "STD-2", "SPL-3"}) {
+                 w.data.Selected_MuID = id;
+                 w.with_modal([&] { w.core->mnu_mutatie_bewerken_Click(); },
+                              [&](platform::Form& f) { check(f, id); });
+             }
+         }},
+        {"QF_Zoek_Benoem", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             w.data.lst_catagorien.append(cat("Boodschappen", "CAT-A1"));
+             w.with_modal([&] { w.core->mnu_zoekbenoem_Click(); },
+                          [&](platform::Form& f) { check(f, "shown"); });
+         }},
         {"QF_KolomBreedte", "",
          [](ProgramWindows& w, const WindowCheck& check) {
              w.with_modal([&] { w.core->menu("mnu_kolombreedte").click(); },
@@ -374,6 +446,101 @@ inline const std::vector<ProgramWindow>& program_windows() {
              while (pie.Timer1.enabled()) pie.Timer1_Timer();
              check(pie, "legend");
              w.core->mnu_grafiek_pie_Click();
+         }},
+        {"QF_tb_Grafiek_Line", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             w.data.Huidige_munteenheid = "\x80";
+             w.data.Selected_jaar = "2006";
+             w.data.Instelling[19] = "2";
+             w.data.Instelling[21] = "0";
+             w.data.Instelling[22] = "1";
+             for (const char* item : {"NL00BANK0123456789", "1250.00", "1100.00", "", "\x80", "Anna"})
+                 w.data.lst_filesettings.append(item);
+             w.data.lst_catagorien.append(cat("Boodschappen", "CAT-A1"));
+             w.data.lst_mutaties.append(
+                 mut("BNK-0", "1", "1250.00", "25", "12", "2006", "Employer", "Salary"));
+             // Groceries in every month, the newest first.
+             for (int m = 12; m >= 1; --m)
+                 w.data.lst_mutaties.append(mut("BNK-" + std::to_string(m), "0",
+                                                std::to_string(100 * m) + ".50", "30", std::to_string(m),
+                                                "2006", "Albert", "", "CAT-A1"));
+             w.core->mnu_grafiek_lijn_Click();
+             auto& lijn =
+                 dynamic_cast<QF_tb_Grafiek_Line&>(*w.core->windows().loaded(Venster::QF_tb_Grafiek_Line));
+             // The info bar over the last pixel of each marked colour.
+             auto info = [&](const std::string& state) {
+                 const Raster& r = lijn.vlak();
+                 for (std::uint32_t k : {kKleurReeks, kKleurBudget, kKleurGemiddelde, kKleurNul, kKleurIJzer,
+                                         kKleurUitgaven, kKleurInkomsten}) {
+                     const auto& p = r.pixels();
+                     const auto it = std::find(p.rbegin(), p.rend(), k);
+                     if (it == p.rend()) continue;
+                     const auto i = static_cast<int>(p.rend() - it - 1);
+                     lijn.Pic_grafiek_MouseMove((i % r.width()) * 15.0, (i / r.width()) * 15.0);
+                     check(lijn, state + ", info bar " + std::to_string(k));
+                 }
+             };
+             check(lijn, "income and expenses");
+             info("income and expenses");
+             lijn.Toolbar.click(QF_tb_Grafiek_Line::kKnopCatagorie);
+             lijn.combo_cat.set_list_index(0);
+             lijn.combo_cat_Click();
+             check(lijn, "category");
+             info("category");
+             lijn.Toolbar.click(QF_tb_Grafiek_Line::kKnopSaldo);
+             check(lijn, "balance");
+             info("balance");
+             lijn.Toolbar.click(QF_tb_Grafiek_Line::kKnopStaaf);
+             check(lijn, "bar chart");
+             info("bar chart");
+             w.core->mnu_grafiek_lijn_Click();
+         }},
+        {"QF_Importeer", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             for (const char* item : {"123456789", "100.00", "0", "", "\x80", "Anna"})
+                 w.data.lst_filesettings.append(item);
+             Maak_standaard_filters(w.core->app());
+             w.data.Instelling[24] = "Rabobank (.txt)";
+             w.with_modal([&] { w.core->windows().load(Venster::QF_Importeer)->show_modal(w.core.get()); },
+                          [&](platform::Form& f) {
+                              auto& i = dynamic_cast<QF_Importeer&>(f);
+                              check(f, "filter chosen");
+                              i.run_klaar();
+                              check(f, "finished");
+                          });
+         }},
+        {"QF_DuziRuroda", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             w.with_modal([&] { w.core->windows().load(Venster::QF_DuziRuroda)->show_modal(w.core.get()); },
+                          [&](platform::Form& f) {
+                              auto& d = dynamic_cast<QF_DuziRuroda&>(f);
+                              d.lst_SampleData.add_item("a");
+                              d.lst_SampleData.add_item("b");
+                              d.lst_SampleData.add_item("c");
+                              d.txt_file.set_text("/sample.csv");
+                              for (int step = 1; step <= 5; ++step) {
+                                  check(f, "step " + std::to_string(step));
+                                  if (step == 3) d.txt_vld(0).set_text("1"), d.txt_vld(3).set_text("2");
+                                  d.cmd_next.click();
+                              }
+                              d.Opt_debnot(1).set_value(true);
+                              d.opt_details(2).set_value(true);
+                              check(f, "step 5, indicator");
+                              d.cmd_back.click();
+                              check(f, "step 4, three details");
+                          });
+         }},
+        {"QF_DuziRuroda_Mail", "",
+         [](ProgramWindows& w, const WindowCheck& check) {
+             Maak_standaard_filters(w.core->app());
+             w.diensten.file_dialogs.answers.push_back(w.data.Filter_map + "MijnPostbank (.csv).fil");
+             w.with_modal(
+                 [&] { w.core->windows().load(Venster::QF_DuziRuroda_Mail)->show_modal(w.core.get()); },
+                 [&](platform::Form& f) {
+                     check(f, "empty");
+                     dynamic_cast<QF_DuziRuroda_Mail&>(f).cmd_openen.click();
+                     check(f, "listing");
+                 });
          }},
         {"QF_tb_internet_update", "",
          [](ProgramWindows& w, const WindowCheck& check) {

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QSlider>
 #include <QTest>
+#include <QTreeView>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -17,8 +18,13 @@
 #include "app/qf_password.h"
 #include "app/qf_wizzard.h"
 #include "base/cipher.h"
+#include "ledger/qf_catagorie.h"
 #include "ledger/qf_kolombreedte.h"
+#include "ledger/qf_mutatie.h"
+#include "ledger/qf_zoek_benoem.h"
 #include "program_windows.h"
+#include "reports/qf_htmlexport.h"
+#include "reports/qf_notities.h"
 
 namespace qz {
 namespace {
@@ -111,6 +117,90 @@ const ModalWindow kWindows[] = {
      },
      [](ProgramWindows& w) { EXPECT_EQ(w.data.Instelling[35], "500"); },
      [](ProgramWindows& w) { EXPECT_EQ(w.data.Instelling[35], ""); }},
+    // Return saves the new category, Escape stores nothing.
+    {"QF_Catagorie",
+     [](ProgramWindows& w) {
+         w.core->mnu_catagorie_Click();
+         w.core->mnu_catagorie_toevoegen_Click();
+     },
+     [](Form& f) -> QWidget* {
+         auto& e = dynamic_cast<QF_Catagorie&>(f);
+         e.combo_ca_kleur.set_list_index(2);
+         QTest::keyClicks(e.txt_ca_naam.line_edit(), "Food");
+         return e.txt_ca_naam.line_edit();
+     },
+     [](ProgramWindows& w) { EXPECT_EQ(w.data.lst_catagorien.size(), 1u); },
+     [](ProgramWindows& w) { EXPECT_EQ(w.data.lst_catagorien.size(), 0u); }},
+    // Return saves the new expense, Escape stores nothing.
+    {"QF_Mutatie", [](ProgramWindows& w) { w.core->mnu_mutatie_uitgave_Click(); },
+     [](Form& f) -> QWidget* {
+         auto& e = dynamic_cast<QF_Mutatie&>(f);
+         QTest::keyClicks(e.txt_mu_bedrag.line_edit(), "12,50");
+         return e.txt_mu_bedrag.line_edit();
+     },
+     [](ProgramWindows& w) { EXPECT_EQ(w.data.lst_mutaties.size(), 1u); },
+     [](ProgramWindows& w) { EXPECT_EQ(w.data.lst_mutaties.size(), 0u); }},
+    // Return imports the chosen bank file (nothing new in it: the window closes after
+    // the summary), Escape is the close box.
+    {"QF_Importeer",
+     [](ProgramWindows& w) {
+         for (const char* item : {"123456789", "100.00", "0", "", "\x80", "Anna"})
+             w.data.lst_filesettings.append(item);
+         w.data.Import_map = w.data.Data_map + "Imported files/";
+         Maak_standaard_filters(w.core->app());
+         w.data.Instelling[24] = "ABN-AMRO (.tab)";
+         std::filesystem::create_directories(w.data.Data_map);
+         test::schrijf_bytes(w.data.Data_map + "bank.tab", "");
+         w.diensten.file_dialogs.answers.push_back(w.data.Data_map + "bank.tab");
+         show_modal(w, Venster::QF_Importeer);
+     },
+     [](Form& f) -> QWidget* {
+         auto& i = dynamic_cast<QF_Importeer&>(f);
+         i.cmd_browse.click();
+         return i.txt_filename.line_edit();
+     },
+     [](ProgramWindows& w) { EXPECT_TRUE(std::filesystem::exists(w.data.Import_map + "bank.tab")); },
+     [](ProgramWindows& w) { EXPECT_TRUE(std::filesystem::exists(w.data.Data_map + "bank.tab")); }},
+    // At the last step Return saves the filter (and closes), Escape is the close box.
+    {"QF_DuziRuroda",
+     [](ProgramWindows& w) {
+         w.diensten.file_dialogs.answers.push_back(w.data.Filter_map + "Mine");
+         show_modal(w, Venster::QF_DuziRuroda);
+     },
+     [](Form& f) -> QWidget* {
+         auto& d = dynamic_cast<QF_DuziRuroda&>(f);
+         d.txt_file.set_text("/sample.csv");
+         for (const char* v : {"a", "b", "c"}) d.lst_SampleData.add_item(v);
+         d.cmd_next.click();
+         d.cmd_next.click();
+         d.txt_vld(0).set_text("1");
+         d.txt_vld(3).set_text("2");
+         d.cmd_next.click();
+         d.cmd_next.click();
+         d.txt_filternaam.set_text("Mine");
+         d.txt_bankurl.set_text("https://bank.example");
+         return d.txt_filternaam.line_edit();
+     },
+     [](ProgramWindows& w) { EXPECT_TRUE(std::filesystem::exists(w.data.Filter_map + "Mine.fil")); },
+     [](ProgramWindows& w) { EXPECT_FALSE(std::filesystem::exists(w.data.Filter_map + "Mine.fil")); }},
+    {"QF_DuziRuroda_Mail", [](ProgramWindows& w) { show_modal(w, Venster::QF_DuziRuroda_Mail); },
+     // Return in the listing starts a new line; from the window it closes it.
+     [](Form& f) -> QWidget* { return &f; }, [](ProgramWindows&) {}, [](ProgramWindows&) {}},
+    // Return exports to the automatic file (and closes), Escape closes without export.
+    {"QF_HTMLExport",
+     [](ProgramWindows& w) {
+         w.data.Rapporten_map = w.map.map() + "data/My Reports/";
+         w.data.lst_mutaties.append(test::mut("BNK-1", "1", "12.50", "2", "3", "2006", "Employer", "Salary"));
+         Lijstmutaties::open(*w.core);
+         w.core->menu("mnu_export_html").click();
+     },
+     [](Form& f) -> QWidget* { return dynamic_cast<QF_HTMLExport&>(f).chk_print.check_box(); },
+     [](ProgramWindows& w) {
+         EXPECT_TRUE(std::filesystem::exists(w.data.Rapporten_map + "AutoReportFile.html"));
+     },
+     [](ProgramWindows& w) {
+         EXPECT_FALSE(std::filesystem::exists(w.data.Rapporten_map + "AutoReportFile.html"));
+     }},
 };
 
 class WindowKeys : public ::testing::TestWithParam<ModalWindow> {
@@ -165,6 +255,51 @@ TEST(WindowKeysNotes, ReturnInTheNotesStartsANewLineAndSavesNothing) {
     dynamic_cast<QF_FileSettings&>(*w.core->windows().load(Venster::QF_FileSettings)).NewFile();
     EXPECT_TRUE(open_after);
     EXPECT_EQ(notes, "a\nb");
+}
+
+TEST(WindowKeysNotes, EscapeClosesTheNotesWindowAndReturnInItsTextSavesTheNote) {
+    ProgramWindows w(test::Language::English);
+    w.data.Notities_map = w.map.map() + "data/My Notes/";
+    bool open_after_return = false, open_after_escape = true;
+    w.on_modal = [&](Form& f) {
+        auto& n = dynamic_cast<QF_Notities&>(f);
+        QPointer<Form> self(&f);
+        QTest::keyClicks(n.txt_tekst.line_edit(), "a note");
+        QTest::keyClick(n.txt_tekst.line_edit(), Qt::Key_Return);
+        open_after_return = n.loaded();
+        EXPECT_EQ(n.LV_Notities.count(), 1);
+        QTest::keyClick(n.LV_Notities.view(), Qt::Key_Escape);
+        open_after_escape = self && self->loaded();
+    };
+    w.core->menu("mnu_notities").click();
+    w.on_modal = nullptr;
+    EXPECT_TRUE(open_after_return);
+    EXPECT_FALSE(open_after_escape);
+    EXPECT_EQ(w.data.Notities_tekst, "1a note\xBD");
+}
+
+// The search-and-name dialog stays open for the next search: Return replaces and keeps
+// it open, Escape closes it.
+TEST(WindowKeysSearchAndName, ReturnReplacesAndEscapeCloses) {
+    ProgramWindows w(test::Language::English);
+    w.data.lst_mutaties.append(test::mut("STD-1", "0", "1.00", "1", "1", "2006", "", "albert"));
+    bool open_after_return = false;
+    bool open_after_escape = true;
+    w.on_modal = [&](Form& f) {
+        QPointer<Form> self(&f);
+        auto& z = dynamic_cast<QF_Zoek_Benoem&>(f);
+        QTest::keyClicks(z.txt_zoek.line_edit(), "albert");
+        QTest::keyClick(z.txt_zoek.line_edit(), Qt::Key_Return);
+        open_after_return = self && self->loaded();
+        QTest::keyClick(z.txt_zoek.line_edit(), Qt::Key_Escape);
+        open_after_escape = self && self->loaded();
+    };
+    w.core->mnu_zoekbenoem_Click();
+    EXPECT_TRUE(open_after_return);
+    EXPECT_FALSE(open_after_escape);
+    EXPECT_NE(w.data.lst_mutaties[0].find("albert\xBD"
+                                          "albert"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,252 @@
+// The bank import on large files: 100,000 new ABN-AMRO lines (tab-separated, eight
+// fields, descriptions of 100 to 200 characters) into a data store that already holds
+// 100,000 transactions, and the same file a second time, when every line is already
+// there. Besides the time, each run reports the peak of the memory in use during the
+// import as a multiple of the bank file and the data file together.
+//
+// The message boxes go to the recording double; the id index is built before timing.
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <random>
+
+#include "app/mutaties.h"
+#include "import/filter_creation.h"
+#include "import/importeren.h"
+#include "platform/test_berichten.h"
+
+// Counts the bytes in use, and their peak, through the global allocation functions.
+namespace {
+std::atomic<std::size_t> g_in_use{0};
+std::atomic<std::size_t> g_peak{0};
+
+void* counted_alloc(std::size_t n) {
+    void* p = std::malloc(n ? n : 1);
+    if (!p) throw std::bad_alloc();
+    const std::size_t now = g_in_use.fetch_add(malloc_usable_size(p)) + malloc_usable_size(p);
+    std::size_t peak = g_peak.load();
+    while (now > peak && !g_peak.compare_exchange_weak(peak, now)) {
+    }
+    return p;
+}
+void counted_free(void* p) {
+    if (!p) return;
+    g_in_use.fetch_sub(malloc_usable_size(p));
+    std::free(p);
+}
+}  // namespace
+
+void* operator new(std::size_t n) {
+    return counted_alloc(n);
+}
+void* operator new[](std::size_t n) {
+    return counted_alloc(n);
+}
+void operator delete(void* p) noexcept {
+    counted_free(p);
+}
+void operator delete[](void* p) noexcept {
+    counted_free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    counted_free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    counted_free(p);
+}
+
+namespace qz {
+namespace {
+
+constexpr std::size_t kRegels = 100000;
+constexpr std::size_t kTransacties = 100000;
+constexpr const char* kRekening = "123456789";
+
+struct Fixture {
+    Fixture() {
+        folder = std::filesystem::temp_directory_path() / ("qz-import-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder / "bank");
+        data.Import_map = (folder / "Imported files").string() + "/";
+        Maak_filter_ABN_AMRO(data.Filter);
+
+        std::mt19937 rng(2006);
+        const char* words[] = {"BEA",   "GEA",    "NR:1234", "Albert",        "Heijn",  "ASSEN",
+                               "Shell", "Kiosk",  "Garage",  "rent",          "salary", "fuel",
+                               "   ",   "Bakery", "PAS 012", "12.03.05/14.22"};
+        auto description = [&] {
+            std::string d;
+            const std::size_t len = 100 + rng() % 101;
+            while (d.size() < len) d += std::string(words[rng() % 16]) + ' ';
+            d.resize(len);
+            return d;
+        };
+        for (std::size_t i = 0; i < kRegels; ++i) {
+            const std::string datum = std::to_string(2004 + rng() % 3) + "0" + std::to_string(1 + rng() % 9) +
+                                      std::to_string(10 + rng() % 18);
+            const std::string bedrag =
+                (rng() % 3 ? "-" : "") + std::to_string(rng() % 5000) + "," + std::to_string(10 + rng() % 90);
+            bank += std::string(kRekening) + "\tEUR\t" + std::to_string(rng() % 90000) + ",00\t" +
+                    std::to_string(rng() % 90000) + ",00\t" + datum + "\t" + datum + "\t" + bedrag + "\t" +
+                    description() + "\r\n";
+        }
+
+        data.lst_mutaties.reserve(kTransacties + kRegels);
+        for (std::size_t i = 0; i < kTransacties; ++i) {
+            std::string rek = kRekening, bedrag = std::to_string(rng() % 100000) + ",50";
+            std::string dag = std::to_string(1 + rng() % 28), maand = std::to_string(1 + rng() % 12),
+                        jaar = std::to_string(2000 + rng() % 4);
+            std::string vanaan = "Shop", oms = description(), details = oms;
+            const std::string id = "BNK-" + CRC32_van_tekst("old" + std::to_string(i));
+            data.lst_mutaties.append(Maak_mutatie_record(app, rek, "", static_cast<int>(rng() % 2), bedrag,
+                                                         dag, maand, jaar, vanaan, oms, "", details, id));
+        }
+        original = data.lst_mutaties.items();
+        for (const std::string& r : original) data_bytes += r.size() + 1;
+    }
+    ~Fixture() {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+
+    std::string write_bank_file() {
+        const std::string pad = (folder / "bank" / "export.tab").string();
+        std::ofstream(pad, std::ios::binary) << bank;
+        return pad;
+    }
+    void reset(const std::vector<std::string>& records) {
+        data.lst_mutaties.assign(records);
+        data.temp_importfilter.clear();  // as in a program that has not imported yet
+        data.lst_filesettings.assign({kRekening, "1000.00", "0", "", "\x80", "Bench"});
+        (void)Zoek_mutatie_index(data, "BNK-0");  // the index, built before timing
+        berichten.boxes.clear();
+    }
+
+    std::filesystem::path folder;
+    std::string bank;
+    std::size_t data_bytes = 0;
+    QF_Data data;
+    Taalteksten taal;
+    platform::TestBerichten berichten;
+    Hoofdvenster_poort venster;
+    Toepassing app{data, taal, berichten, venster};
+    std::vector<std::string> original;
+};
+
+Fixture& fixture() {
+    static Fixture f;
+    return f;
+}
+
+void run(benchmark::State& state, const std::vector<std::string>& before, std::size_t expected_new) {
+    Fixture& f = fixture();
+    double ratio = 0, peak_mb = 0, after_mb = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.reset(before);
+        const std::string pad = f.write_bank_file();
+        const std::size_t baseline = g_in_use.load();
+        g_peak.store(baseline);
+        state.ResumeTiming();
+
+        const ImportResult r = Importeer_mutatiebestand(f.app, pad, Import_modus::Importeren);
+
+        state.PauseTiming();
+        // A few random lines share their CRC with an existing id: they count as already there.
+        if (r.geimporteerd + r.dubbel != kRegels ||
+            r.geimporteerd < expected_new - std::min<std::size_t>(expected_new, 20)) {
+            state.SkipWithError(("imported " + std::to_string(r.geimporteerd) + ", left out " +
+                                 std::to_string(r.dubbel) + " " + std::to_string(r.andere_rekening) + " " +
+                                 std::to_string(r.foute_datum))
+                                    .c_str());
+            break;
+        }
+        // The data store itself counts as the data file held in memory.
+        peak_mb = static_cast<double>(g_peak.load() - baseline) / 1e6;
+        after_mb = (static_cast<double>(g_in_use.load()) - static_cast<double>(baseline)) / 1e6;
+        ratio = static_cast<double>(g_peak.load() - baseline + f.data_bytes) /
+                static_cast<double>(f.bank.size() + f.data_bytes);
+        state.ResumeTiming();
+    }
+    state.counters["peak_vs_files"] = ratio;
+    state.counters["import_peak_MB"] = peak_mb;
+    state.counters["kept_MB"] = after_mb;
+    state.counters["bank_MB"] = static_cast<double>(f.bank.size()) / 1e6;
+    state.counters["data_MB"] = static_cast<double>(f.data_bytes) / 1e6;
+}
+
+void BM_Import_new_lines(benchmark::State& state) {
+    run(state, fixture().original, kRegels);
+}
+BENCHMARK(BM_Import_new_lines)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_Import_again_all_duplicates(benchmark::State& state) {
+    Fixture& f = fixture();
+    f.reset(f.original);
+    Importeer_mutatiebestand(f.app, f.write_bank_file(), Import_modus::Importeren);
+    const std::vector<std::string> after = f.data.lst_mutaties.items();
+    run(state, after, 0);
+}
+BENCHMARK(BM_Import_again_all_duplicates)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A binary file of 300 MB picked by mistake: it ends with the summary, nothing stored.
+void BM_Import_binary_300MB(benchmark::State& state) {
+    Fixture& f = fixture();
+    const std::string pad = (f.folder / "bank" / "video.tab").string();
+    {
+        std::mt19937_64 rng(9);
+        std::string blok(1 << 20, '\0');
+        std::ofstream uit(pad, std::ios::binary);
+        for (int mb = 0; mb < 300; ++mb) {
+            for (std::size_t i = 0; i < blok.size(); i += 8) {
+                const std::uint64_t v = rng();
+                std::memcpy(&blok[i], &v, 8);
+            }
+            uit << blok;
+        }
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.reset(f.original);
+        const std::size_t baseline = g_in_use.load();
+        g_peak.store(baseline);
+        state.ResumeTiming();
+        const ImportResult r = Importeer_mutatiebestand(f.app, pad, Import_modus::Importeren);
+        state.PauseTiming();
+        state.counters["lines"] = static_cast<double>(r.regels);
+        state.counters["imported"] = static_cast<double>(r.geimporteerd);
+        state.counters["peak_vs_file"] = static_cast<double>(g_peak.load() - baseline) / 300e6;
+        state.ResumeTiming();
+    }
+    std::filesystem::remove(pad);
+    std::filesystem::remove(f.data.Import_map + "video.tab");
+}
+BENCHMARK(BM_Import_binary_300MB)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The baseline: reading the same bytes and cutting them into lines.
+void BM_Read_and_split_baseline(benchmark::State& state) {
+    Fixture& f = fixture();
+    const std::string pad = f.write_bank_file();
+    for (auto _ : state) {
+        std::ifstream in(pad, std::ios::binary);
+        std::string text{std::istreambuf_iterator<char>(in), {}};
+        std::vector<std::string> lines;
+        std::size_t start = 0;
+        for (std::size_t p = text.find('\n'); p != std::string::npos; p = text.find('\n', start)) {
+            lines.emplace_back(text, start, p - start);
+            start = p + 1;
+        }
+        benchmark::DoNotOptimize(lines.data());
+    }
+}
+BENCHMARK(BM_Read_and_split_baseline)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace qz

@@ -1,0 +1,241 @@
+#include "import/bankregel.h"
+
+#include <charconv>
+
+#include "app/mutaties.h"
+#include "base/tekst.h"
+
+namespace qz {
+namespace {
+
+// Every non-overlapping occurrence of from, left to right, becomes to.
+std::string replace_all(std::string_view s, std::string_view from, std::string_view to) {
+    if (from.empty()) return std::string(s);
+    std::string r;
+    r.reserve(s.size());
+    std::size_t p = 0;
+    for (std::size_t q = s.find(from); q != std::string_view::npos; q = s.find(from, p)) {
+        r.append(s.substr(p, q - p));
+        r.append(to);
+        p = q + from.size();
+    }
+    r.append(s.substr(p));
+    return r;
+}
+
+// A field number: a whole number (blanks around it allowed); -1 when it is none.
+long field_number(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    if (text.empty()) return -1;
+    long v = 0;
+    const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || p != text.data() + text.size() || v < 0) return -1;
+    return v;
+}
+
+bool all_digits(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+int to_int(std::string_view s) {
+    int v = 0;
+    std::from_chars(s.data(), s.data() + s.size(), v);
+    return v;
+}
+
+// Characters from (1-based) position, count of them, as far as the text reaches.
+std::string mid(std::string_view s, std::size_t from, std::size_t count) {
+    if (from < 1 || from > s.size()) return {};
+    return std::string(s.substr(from - 1, count));
+}
+
+std::string right(std::string_view s, std::size_t count) {
+    return std::string(s.substr(s.size() - std::min(count, s.size())));
+}
+
+// Day, month and year of a date written with separators: the text before the first
+// separator, the text between the first and the second, the last four characters of
+// the text after the first. A missing separator leaves the part before it empty.
+void cut_separated(std::string_view date, char sep, std::string& eerste, std::string& tweede,
+                   std::string& jaar) {
+    const std::size_t p1 = date.find(sep);
+    if (p1 == std::string_view::npos) return;
+    eerste = std::string(date.substr(0, p1));
+    const std::string_view na = date.substr(p1 + 1);
+    jaar = right(na, 4);
+    const std::size_t p2 = na.find(sep);
+    if (p2 != std::string_view::npos) tweede = std::string(na.substr(0, p2));
+}
+
+void cut_date(BankLine& r, float format) {
+    const std::string& d = r.ruwe_datum;
+    if (format == 1) {
+        r.dag = right(d, 2);
+        r.maand = mid(d, 5, 2);
+        r.jaar = d.substr(0, std::min<std::size_t>(4, d.size()));
+    } else if (format == 2) {
+        r.dag = right(d, 2);
+        r.maand = mid(d, 3, 2);
+        r.jaar = "20" + d.substr(0, std::min<std::size_t>(2, d.size()));
+    } else if (format == 3 || format == 4) {
+        cut_separated(d, format == 3 ? '-' : '/', r.dag, r.maand, r.jaar);
+    } else if (format == 5 || format == 6) {
+        cut_separated(d, format == 5 ? '-' : '/', r.maand, r.dag, r.jaar);
+    }
+}
+
+std::string without_trailing_cr(const std::string& s) {
+    if (!s.empty() && s.back() == '\r') return s.substr(0, s.size() - 1);
+    return s;
+}
+
+}  // namespace
+
+std::string trim_blanks(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return std::string(s);
+}
+
+std::string squeeze_blanks(std::string_view s) {
+    std::string r = replace_all(s, "   ", " ");
+    r = replace_all(r, "  ", " ");
+    return replace_all(r, "  ", " ");
+}
+
+std::vector<std::string> split_bank_line(std::string_view line, const Filter_record& f,
+                                         bool remove_apostrophes) {
+    const bool zonder_quotes = f.FF[2] == "1";
+    auto weg = [&](char c) { return zonder_quotes && (c == '"' || (remove_apostrophes && c == '\'')); };
+    std::vector<std::string> fields(1);
+    if (f.FF[1].size() == 1) {
+        // One character: it ends a field where it stands, as the internal separator does.
+        const char sep = f.FF[1][0];
+        fields.reserve(16);
+        const char* p = line.data();
+        const char* const einde = p + line.size();
+        for (;;) {
+            const char* q = p;
+            while (q != einde && *q != sep && *q != kInternScheidingsteken) ++q;
+            std::string& veld = fields.emplace_back(p, q);
+            if (zonder_quotes) std::erase_if(veld, weg);
+            if (q == einde) break;
+            p = q + 1;
+        }
+        return fields;
+    }
+    std::string t = replace_all(line, f.FF[1], std::string_view(&kInternScheidingsteken, 1));
+    t += kInternScheidingsteken;
+    if (zonder_quotes) std::erase_if(t, weg);
+    for_each_terminated(t, kInternScheidingsteken, [&](std::string_view v) { fields.emplace_back(v); });
+    return fields;
+}
+
+const std::string& field_of(const std::vector<std::string>& fields, std::string_view number) {
+    static const std::string leeg;
+    const long k = field_number(number);
+    if (k <= 0 || static_cast<std::size_t>(k) >= fields.size()) return leeg;
+    return fields[static_cast<std::size_t>(k)];
+}
+
+bool is_calendar_date(std::string_view dag, std::string_view maand, std::string_view jaar) {
+    if (!all_digits(dag) || dag.size() > 2 || !all_digits(maand) || maand.size() > 2) return false;
+    if (!all_digits(jaar) || jaar.size() != 4) return false;
+    const int d = to_int(dag), m = to_int(maand), y = to_int(jaar);
+    if (y < 1 || m < 1 || m > 12 || d < 1) return false;
+    static constexpr int kDagen[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool schrikkel = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    const int max = kDagen[m - 1] + (m == 2 && schrikkel ? 1 : 0);
+    return d <= max;
+}
+
+BankLine read_bank_line(std::string_view line, const Filter_record& f) {
+    BankLine r;
+    r.fields = split_bank_line(line, f);
+    auto veld = [&](int k) -> const std::string& { return field_of(r.fields, f.FF[k]); };
+
+    r.rekening = trim_blanks(veld(3));
+
+    // Amount and kind.
+    r.ruw_bedrag = veld(7);
+    if (f.FF_8 == 0) {
+        const std::string b = trim_blanks(r.ruw_bedrag);
+        r.soort = !b.empty() && b.front() == '-' ? 0 : 1;
+        for (char c : b) {
+            if (c == '-' || c == '+') continue;
+            r.bedrag += c == ',' ? '.' : c;
+        }
+    } else if (f.FF_8 == 1) {
+        r.bedrag = trim_blanks(r.ruw_bedrag);
+        // A CR LF file leaves a carriage return on its last field; it does not make
+        // the indicator another one.
+        const std::string indicator = without_trailing_cr(veld(9));
+        if (indicator == f.FF[10]) r.soort = 1;
+        if (indicator == f.FF[11]) r.soort = 0;
+    }
+
+    // Date.
+    r.ruwe_datum = trim_blanks(veld(6));
+    cut_date(r, f.FF_5);
+    r.datum_geldig = r.ruwe_datum.size() > 5 && is_calendar_date(r.dag, r.maand, r.jaar);
+
+    // Counter-party, with the counter-account in parentheses.
+    if (!veld(4).empty())
+        r.ruwe_vanaan = trim_blanks(veld(12)) + " (" + trim_blanks(veld(4)) + ")";
+    else
+        r.ruwe_vanaan = trim_blanks(veld(12));
+
+    r.ruwe_omschrijving = trim_blanks(veld(13));
+    r.ruwe_details = trim_blanks(veld(15)) + trim_blanks(veld(16)) + trim_blanks(veld(17));
+
+    r.id_tekst.reserve(r.ruwe_datum.size() + r.ruw_bedrag.size() + r.ruwe_vanaan.size() +
+                       r.ruwe_omschrijving.size() + r.ruwe_details.size());
+    r.id_tekst.append(r.ruwe_datum)
+        .append(r.ruw_bedrag)
+        .append(r.ruwe_vanaan)
+        .append(r.ruwe_omschrijving)
+        .append(r.ruwe_details);
+    if (f.FF[23] == "1")
+        r.id = "BNK-" + CRC32_van_tekst(r.id_tekst);
+    else if (f.FF[23] == "0")
+        r.id = "STD-" + CRC32_van_tekst(r.id_tekst);
+    return r;
+}
+
+void finish_bank_line(BankLine& r, const Filter_record& f, const CardLabels& labels) {
+    auto veld = [&](int k) -> const std::string& { return field_of(r.fields, f.FF[k]); };
+    r.vanaan = r.ruwe_vanaan;
+    r.omschrijving = squeeze_blanks(r.ruwe_omschrijving);
+
+    // Details.
+    const std::string d1 = trim_blanks(veld(15)), d2 = trim_blanks(veld(16)), d3 = trim_blanks(veld(17));
+    std::string details;
+    if (f.FF_14 == 1 || f.FF_14 == 2 || f.FF_14 == 3) details = d1;
+    if ((f.FF_14 == 2 || f.FF_14 == 3) && !d2.empty()) details += "\r\n" + d2;
+    if (f.FF_14 == 3 && !d3.empty()) details += "\r\n" + d3;
+    r.details = squeeze_blanks(trim_blanks(details));
+
+    // Card payments.
+    if (f.FF_20 == 1) {
+        if (r.omschrijving.starts_with("BEA"))
+            r.vanaan = labels.terminal;
+        else if (r.omschrijving.starts_with("GEA"))
+            r.vanaan = labels.withdrawal;
+    }
+
+    // Lower case: FF_18 the description, FF_19 the details, as the wizard labels them.
+    if (f.FF_18 == 1) r.omschrijving = lower_cp1252(r.omschrijving);
+    if (f.FF_19 == 1) r.details = lower_cp1252(r.details);
+}
+
+BankLine parse_bank_line(std::string_view line, const Filter_record& f, const CardLabels& labels) {
+    BankLine r = read_bank_line(line, f);
+    finish_bank_line(r, f, labels);
+    return r;
+}
+
+}  // namespace qz

@@ -1,0 +1,78 @@
+#pragma once
+
+// One line of a bank export file, read through a filter definition: the line is cut
+// into fields, and the fields that the filter names become the values of one
+// transaction and its id.
+//
+// The id is "BNK-" (bank filter) or "STD-" (other source) followed by the CRC-32 of
+// the raw date, the raw amount, the raw counter-party, the raw description and the raw
+// details of the line, joined without separators. Records imported earlier carry ids
+// made this way and every later import compares against them, so this rule may never
+// change: not the untrimmed amount, not the carriage return that a CR LF file leaves at
+// the end of its last field, not the description standing twice where it is also a
+// detail field.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "import/filter_record.h"
+
+namespace qz {
+
+// The internal field separator that replaces the filter's separator in a line.
+inline constexpr char kInternScheidingsteken = '\xA1';
+
+// The counter-party labels of card payments (texts 16.3 and 16.4).
+struct CardLabels {
+    std::string terminal;    // a description beginning "BEA"
+    std::string withdrawal;  // a description beginning "GEA"
+};
+
+struct BankLine {
+    std::vector<std::string> fields;  // item 0 is empty; item k is field k
+    std::string rekening;             // own account, trimmed
+    std::string ruw_bedrag;           // amount field as read
+    std::string bedrag;
+    int soort = 0;  // 1 income, 0 expense
+    std::string ruwe_datum;
+    std::string dag, maand, jaar;  // as cut from the date
+    bool datum_geldig = false;     // a real calendar date
+    std::string ruwe_vanaan;
+    std::string vanaan;
+    std::string ruwe_omschrijving;
+    std::string omschrijving;
+    std::string ruwe_details;
+    std::string details;  // the detail fields joined by CR LF
+    std::string id_tekst;
+    std::string id;  // "" when the filter's kind is neither "1" nor "0"
+};
+
+// The fields of a line: the separator becomes the internal one, one is appended, quotes
+// (and apostrophes) go when remove_apostrophes is set and FF_2 is "1"; then every
+// internal separator ends a field. Item 0 of the result is the empty text.
+std::vector<std::string> split_bank_line(std::string_view line, const Filter_record& f,
+                                         bool remove_apostrophes = true);
+
+// Field k of a split line; "" for 0, for a number past the last field, or for a field
+// number that is not a whole number.
+const std::string& field_of(const std::vector<std::string>& fields, std::string_view number);
+
+// Reads one line through the filter: read_bank_line gives the fields, the account, the
+// amount and kind, the date, the raw texts and the id; finish_bank_line adds the
+// counter-party, description and details as they are stored.
+BankLine read_bank_line(std::string_view line, const Filter_record& f);
+void finish_bank_line(BankLine& r, const Filter_record& f, const CardLabels& labels);
+BankLine parse_bank_line(std::string_view line, const Filter_record& f, const CardLabels& labels);
+
+// True for a real calendar date: day and month of one or two digits, the day within
+// its month, a year of four digits.
+bool is_calendar_date(std::string_view dag, std::string_view maand, std::string_view jaar);
+
+// The text with leading and trailing blanks removed (tabs and line ends stay).
+std::string trim_blanks(std::string_view s);
+
+// Every run of three blanks, then twice every two blanks, become one blank.
+std::string squeeze_blanks(std::string_view s);
+
+}  // namespace qz

@@ -1,0 +1,60 @@
+#pragma once
+
+// The import engine: applies the current filter definition to one bank export file.
+//
+// The run, in order: the file is read whole; the reserved characters become "?"; the
+// text is cut into lines at the filter's line separator (text after the last one is
+// no line); every line of five characters or more is read (bankregel.h), then lines of
+// other accounts, lines without a real date and lines whose id a transaction already
+// carries are left out. In import mode the other lines become transaction records,
+// appended after the last line in file order, and the bank balance follows each one;
+// the bank file then moves into "Imported files" and a summary shows the counts. In
+// test mode every line is shown in a Yes/No box and nothing is stored or moved.
+
+#include <cstddef>
+#include <string>
+
+#include "app/toepassing.h"
+
+namespace qz {
+
+enum class Import_modus { Importeren = 0, Test = 1 };
+
+// What the engine does with the import window while that window's open flag is 1.
+class Importvenster_poort {
+  public:
+    virtual ~Importvenster_poort() = default;
+    // The progress bar.
+    virtual void voortgang_bereik(int minimum, int maximum) = 0;
+    virtual void voortgang_waarde(int waarde) = 0;
+    virtual void voortgang_zichtbaar(bool zichtbaar) = 0;
+    // The name (without folder) of the chosen bank file.
+    virtual std::string bestandsnaam() = 0;
+    // The run has finished: status "1", the Import button reads text 16.27 and browsing
+    // is refused.
+    virtual void run_klaar() = 0;
+};
+
+struct ImportResult {
+    bool finished = false;   // the run got to its end (the window's status is "1")
+    bool failed = false;     // a read failure or a filter that is not configured
+    std::size_t regels = 0;  // the lines of the file, short ones included
+    std::size_t geimporteerd = 0;
+    std::size_t dubbel = 0;
+    std::size_t andere_rekening = 0;
+    std::size_t foute_datum = 0;
+    bool moved = false;  // the bank file now stands in "Imported files"
+};
+
+// Runs the engine on the file at pad with the current filter definition (app.data.Filter).
+// venster: the import window, used only while its open flag is 1 (may be null).
+ImportResult Importeer_mutatiebestand(Toepassing& app, const std::string& pad, Import_modus modus,
+                                      Importvenster_poort* venster = nullptr);
+
+// Moves the bank file into the folder: renamed when it can be, else copied beside the
+// target, flushed and renamed over it, and only then removed. A file of that name in
+// the folder is replaced. False (and the bank file kept where it stood) on failure,
+// with the reason in *error.
+bool move_imported_file(const std::string& pad, const std::string& doel, std::string* error);
+
+}  // namespace qz

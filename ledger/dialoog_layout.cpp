@@ -1,0 +1,105 @@
+#include "ledger/dialoog_layout.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QShortcut>
+#include <QTimer>
+#include <memory>
+
+#include "app/databestand.h"
+#include "app/instellingen.h"
+#include "app/mutaties.h"
+#include "app/vensterlayout.h"
+#include "language/help.h"
+#include "ledger/qf_tb_lijstmutaties.h"
+#include "platform/pictures.h"
+
+namespace qz {
+namespace {
+
+// Swallows the typed characters of a combo.
+class Toetsfilter : public QObject {
+  public:
+    Toetsfilter(QObject* ouder, std::function<void(int)> on_key)
+        : QObject(ouder), on_key_(std::move(on_key)) {}
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(object, event);
+        auto* k = static_cast<QKeyEvent*>(event);
+        int code = 0;
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+            code = 13;
+        else if (!k->text().isEmpty() && k->text().at(0).isPrint())
+            code = k->text().at(0).unicode();
+        if (code == 0) return QObject::eventFilter(object, event);
+        if (on_key_) on_key_(code);
+        // Enter still reaches the dialog's default button.
+        return code != 13;
+    }
+
+  private:
+    std::function<void(int)> on_key_;
+};
+
+void probeer_modaal(QF_Core& core, Venster v,
+                    const std::shared_ptr<std::function<void(platform::Form&)>>& doe, int over) {
+    platform::Form* f = core.windows().loaded(v);
+    if (f && f->showing_modal()) {
+        (*doe)(*f);
+        return;
+    }
+    if (over > 0)
+        QTimer::singleShot(10, &core, [&core, v, doe, over] { probeer_modaal(core, v, doe, over - 1); });
+}
+
+}  // namespace
+
+void Set_layout(QF_Core& core, platform::Form& venster, const platform::CommandButton& anker,
+                platform::CommandButton& help, platform::CommandButton& help_icon) {
+    Toepassing& app = core.app();
+    const int breedte = anker.left() + anker.width() + 180;
+    const int hoogte = anker.top() + anker.height() + 560;
+    platform::ScreenFacts& scherm = core.services().screen;
+    const int tpp = scherm.twips_per_pixel();
+    const QF_tb_LijstMutaties* lijst = Lijstmutaties::venster(core);
+    const int lijst_breedte = app.data.Vlag(Venster::QF_tb_LijstMutaties) == 1 && lijst ? lijst->width() : 0;
+    const DialogPlace plek = dialog_place(scherm.width_pixels() * tpp, scherm.height_pixels() * tpp, breedte,
+                                          hoogte, lijst_breedte);
+    venster.move_to(plek.left, plek.top, breedte, hoogte);
+    double v = 0;
+    if (Lees_als_getal(app.data.Instelling[Instelling_help], v) && (v == 0 || v == 1)) {
+        help.set_visible(v == 1);
+        help_icon.set_visible(v == 1);
+    }
+}
+
+void Vul_catagorie_combo(Toepassing& app, platform::ComboBox& namen, std::vector<std::string>& ids) {
+    namen.add_item("");
+    ids.emplace_back();
+    for (const std::string& record : app.data.lst_catagorien) {
+        const std::vector<std::string> f = split_fields(record);
+        namen.add_item(f.size() > 0 ? f[0] : std::string());
+        ids.push_back(f.size() > 3 ? f[3] : std::string());
+    }
+}
+
+void blokkeer_toetsen(platform::ComboBox& combo, std::function<void(int key)> on_key) {
+    combo.combo()->installEventFilter(new Toetsfilter(combo.combo(), std::move(on_key)));
+}
+
+void bij_modaal_venster(QF_Core& core, Venster v, std::function<void(platform::Form&)> doe) {
+    auto d = std::make_shared<std::function<void(platform::Form&)>>(std::move(doe));
+    QTimer::singleShot(0, &core, [&core, v, d] { probeer_modaal(core, v, d, 200); });
+}
+
+void f1_help(QF_Core& core, QWidget& venster, Venster v) {
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &venster);
+    QObject::connect(f1, &QShortcut::activated, &venster,
+                     [&core, v] { Show_help(core.app(), core.services().help, f1_help_context(v)); });
+}
+
+void zet_help_icoon(platform::CommandButton& knop) {
+    knop.set_icon(platform::theme_icon("help-browser"));
+}
+
+}  // namespace qz

@@ -1,0 +1,599 @@
+#include "ledger/qf_mutatie.h"
+
+#include <QDate>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <exception>
+
+#include "app/functies.h"
+#include "app/instellingen.h"
+#include "app/mutaties.h"
+#include "app/rooktest.h"
+#include "base/tekst.h"
+#include "charts/grafiek_vensters.h"
+#include "charts/qf_grafiek_koppelingen.h"
+#include "language/help.h"
+#include "ledger/catagorien.h"
+#include "ledger/dialoog_layout.h"
+#include "ledger/mutatielijst.h"
+#include "ledger/qf_tb_lijstmutaties.h"
+#include "ledger/qf_zoek_benoem.h"
+#include "platform/qt_tekst.h"
+
+namespace qz {
+
+using platform::MsgButtons;
+using platform::MsgIcon;
+
+namespace {
+
+constexpr std::uint32_t kKnopkleur = 0xF0F0F0;  // button face
+
+std::string zonder_voorloopblanco(const std::string& s) {
+    const std::size_t p = s.find_first_not_of(' ');
+    return p == std::string::npos ? std::string() : s.substr(p);
+}
+
+std::tm lokale_tijd(QF_Core& core) {
+    const std::time_t t = std::chrono::system_clock::to_time_t(core.services().clock.now());
+    std::tm nu{};
+    localtime_r(&t, &nu);
+    return nu;
+}
+
+// A locked box: read only, button-face background, skipped by the Tab key.
+void vergrendel(platform::TextBox& box) {
+    box.set_locked(true);
+    box.set_back_color(kKnopkleur);
+    box.widget()->setFocusPolicy(Qt::ClickFocus);
+}
+
+void ververs_lijngrafiek(QF_Core& core) {
+    QF_Data& d = core.app().data;
+    if (d.Instelling[Instelling_line_realtime] == "1" && d.Vlag(Venster::QF_tb_Grafiek_Line) == 1)
+        if (auto* g = dynamic_cast<Lijngrafiek_venster*>(core.windows().loaded(Venster::QF_tb_Grafiek_Line)))
+            g->Refresh_grafiek_Line();
+}
+
+}  // namespace
+
+int bedrag_toets(int key, const std::string& text) {
+    if (key == '-') return 0;
+    if (key == '.' || key == ',')
+        return text.empty() || text.find_first_of(".,") != std::string::npos ? 0 : key;
+    if (key == 8) return key;
+    return key >= '0' && key <= '9' ? key : 0;
+}
+
+bool bedrag_geldig(const std::string& text) {
+    std::string deel;
+    for (char c : text) {
+        if (bedrag_toets(static_cast<unsigned char>(c), deel) == 0) return false;
+        deel += c;
+    }
+    return true;
+}
+
+QF_Mutatie::QF_Mutatie(QF_Core& core) : core_(core), app_(core.app()) {
+    setObjectName(QStringLiteral("QF_Mutatie"));
+    set_open_flag(&app_.data.Vlag(Venster::QF_Mutatie));
+    Frame_1.move(120, 120, 6240, 3480);
+    lbl_1.move(120, 300, 1200, 255);
+    txt_mu_bedrag.move(1440, 270, 1500, 315);
+    txt_mu_bedrag.set_max_length(10);
+    QFont vet = txt_mu_bedrag.widget()->font();
+    vet.setBold(true);
+    txt_mu_bedrag.widget()->setFont(vet);
+    lbl_2.move(120, 660, 1200, 255);
+    dtpick_mu_datum.move(1440, 630, 1500, 315);
+    lbl_datum.move(3060, 660, 3060, 255);
+    opt_soort_0.move(1440, 1020, 1800, 255);
+    opt_soort_1.move(3300, 1020, 1800, 255);
+    lbl_3.move(120, 1380, 1260, 255);
+    txt_mu_vanaan.move(1440, 1350, 4680, 315);
+    txt_mu_vanaan.set_max_length(100);
+    lbl_4.move(120, 1740, 1260, 255);
+    txt_mu_omschrijving.move(1440, 1710, 4680, 315);
+    txt_mu_omschrijving.set_max_length(200);
+    lbl_5.move(120, 2100, 1260, 255);
+    combo_mu_cat.move(1440, 2070, 4680, 315);
+    lbl_omschrijving.move(1440, 2460, 4680, 900);
+    lbl_omschrijving.set_word_wrap(true);
+    Frame_2.move(120, 3660, 6240, 1200);
+    txt_mu_details.move(120, 270, 6000, 840);
+    txt_mu_details.set_max_length(250);
+    txt_mu_details.text_edit()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    cmd_help_icon.move(120, 4980, 420, 420);
+    zet_help_icoon(cmd_help_icon);
+    cmd_help.move(600, 4980, 1200, 420);
+    cmd_annuleer.move(3840, 4980, 1200, 420);
+    cmd_opslaan.move(5160, 4980, 1200, 420);
+    if_CaID.move(120, 6000, 1200, 315);
+    txt_mu_rek.move(1440, 6000, 1200, 315);
+    txt_mu_rek.set_max_length(9);
+    set_default_button(cmd_opslaan);
+    set_cancel_button(cmd_annuleer);
+
+    cmd_opslaan.on_click = [this] { cmd_opslaan_Click(); };
+    cmd_annuleer.on_click = [this] { cmd_annuleer_Click(); };
+    cmd_help.on_click = [this] { cmd_help_Click(); };
+    cmd_help_icon.on_click = [this] { cmd_help_Click(); };
+    combo_mu_cat.on_click = [this] { combo_mu_cat_Click(); };
+    blokkeer_toetsen(combo_mu_cat);
+    txt_mu_bedrag.on_key_press = [this](int& key) { txt_mu_bedrag_KeyPress(key); };
+    opt_soort_0.on_click = [this] { opt_soort_Click(0); };
+    opt_soort_1.on_click = [this] { opt_soort_Click(1); };
+    dtpick_mu_datum.on_change = [this] { Show_datum(); };
+    f1_help(core_, *this, Venster::QF_Mutatie);
+}
+
+QF_Mutatie::~QF_Mutatie() = default;
+
+void QF_Mutatie::on_load() {
+    Bedrag_gewaarschuwd = 0;
+    Set_layout(core_, *this, cmd_opslaan, cmd_help, cmd_help_icon);
+    Set_taal();
+}
+
+void QF_Mutatie::on_unload() {}
+
+void QF_Mutatie::Set_taal() {
+    set_caption(app_.Tekst(6, 0));
+    lbl_1.set_caption(app_.Tekst(6, 1));
+    lbl_2.set_caption(app_.Tekst(6, 2));
+    lbl_3.set_caption(app_.Tekst(6, 3));
+    lbl_4.set_caption(app_.Tekst(6, 4));
+    lbl_5.set_caption(app_.Tekst(6, 5));
+    opt_soort_0.set_caption(app_.Tekst(6, 6));
+    opt_soort_1.set_caption(app_.Tekst(6, 7));
+    Frame_1.set_caption(app_.Tekst(6, 8));
+    Frame_2.set_caption(app_.Tekst(6, 9));
+    lbl_omschrijving.set_caption(app_.Tekst(6, 23));
+    cmd_opslaan.set_caption(app_.Tekst(6, 10));
+    cmd_annuleer.set_caption(app_.Tekst(6, 11));
+    cmd_help.set_caption(app_.Tekst(20, 41));
+    cmd_help.set_tooltip(app_.Tekst(20, 40));
+    cmd_help_icon.set_tooltip(app_.Tekst(20, 40));
+}
+
+// ---------------------------------------------------------------- opening
+
+void QF_Mutatie::zet_datum_formaat() {
+    dtpick_mu_datum.date_edit()->setDisplayFormat(app_.data.Instelling[Instelling_datum] == "1"
+                                                      ? QStringLiteral("M-d-yyyy")
+                                                      : QStringLiteral("d-M-yyyy"));
+}
+
+void QF_Mutatie::zet_vandaag() {
+    const std::tm nu = lokale_tijd(core_);
+    dtpick_mu_datum.set_date(nu.tm_year + 1900, nu.tm_mon + 1, nu.tm_mday);
+}
+
+std::string QF_Mutatie::datum_tekst() const {
+    return std::to_string(dtpick_mu_datum.day()) + "-" + std::to_string(dtpick_mu_datum.month()) + "-" +
+           std::to_string(dtpick_mu_datum.year());
+}
+
+void QF_Mutatie::Show_datum() {
+    try {
+        const QDate d(dtpick_mu_datum.year(), dtpick_mu_datum.month(), dtpick_mu_datum.day());
+        lbl_datum.set_caption(platform::from_qt(QLocale().toString(d, QLocale::LongFormat)));
+    } catch (const std::exception& e) {
+        Toon_foutmelding(app_, e.what(), "#F5-0");
+    }
+}
+
+void QF_Mutatie::Show_Mutatie(const std::string& MuID) {
+    if (MuID.empty()) return;
+    try {
+        QF_Data& d = app_.data;
+        const std::string soort = Mutatie_type(MuID);
+        std::optional<std::size_t> pos;
+        const Recordlijst* lijst = nullptr;
+        if (soort == "BNK-" || soort == "STD-") {
+            pos = Zoek_mutatie_index(d, MuID);
+            lijst = &d.lst_mutaties;
+        } else if (soort == "SPL-") {
+            pos = Zoek_split_index(d, MuID);
+            lijst = &d.lst_split;
+        }
+        // Only the record of this id, never another one.
+        if (!pos) return;
+        load();
+        Bewerk_MuID = MuID;
+        Mutatie_modus = soort;
+        Lijst_index = *pos;
+        Nieuwe_mutatie = 0;
+        std::vector<std::string> f = split_fields((*lijst)[*pos]);
+        f.resize(kMutatieVelden);
+        txt_mu_rek.set_text(f[Veld_rek]);
+        Bewerk_ParentMuID = f[Veld_ParentMuID];
+        txt_mu_bedrag.set_text(f[Veld_bedrag]);
+        txt_mu_vanaan.set_text(f[Veld_vanaan]);
+        txt_mu_omschrijving.set_text(f[Veld_omschrijving]);
+        txt_mu_details.set_text(f[Veld_details]);
+        const int kind = static_cast<int>(leading_number(f[Veld_soort]));
+        zet_datum_formaat();
+        dtpick_mu_datum.set_date(static_cast<int>(leading_number(f[Veld_jaar])),
+                                 static_cast<int>(leading_number(f[Veld_maand])),
+                                 static_cast<int>(leading_number(f[Veld_dag])));
+        Show_datum();
+        if (kind == 1) opt_soort_0.set_value(true);
+        if (kind == 0) opt_soort_1.set_value(true);
+        Oude_datum = datum_tekst();
+        Oude_soort = std::to_string(kind);
+        Oud_bedrag = txt_mu_bedrag.text();
+        Oude_CaID = f[Veld_CaID];
+        Set_mutatie_modus();
+        Vul_catagorie_combo();
+        if (f[Veld_CaID].size() > 4) {
+            for (int i = 0; i < if_CaID.list_count(); ++i)
+                if (if_CaID.list(i) == f[Veld_CaID]) {
+                    combo_mu_cat.set_list_index(i);
+                    if_CaID.set_list_index(i);
+                }
+            lbl_omschrijving.set_caption(Catagorie_veld(app_, f[Veld_CaID], "omschrijving"));
+        }
+        show_modal(&core_);
+    } catch (const std::exception& e) {
+        Toon_foutmelding(app_, e.what(), "#F5-1");
+    }
+}
+
+void QF_Mutatie::open_nieuw(bool inkomsten) {
+    try {
+        load();
+        Mutatie_modus = "STD-";
+        Bewerk_MuID.clear();
+        (inkomsten ? opt_soort_0 : opt_soort_1).set_value(true);
+        opt_soort_0.set_enabled(false);
+        opt_soort_1.set_enabled(false);
+        zet_datum_formaat();
+        zet_vandaag();
+        Show_datum();
+        Nieuwe_mutatie = 1;
+        Bewerk_ParentMuID.clear();
+        Set_mutatie_modus();
+        set_caption(app_.Tekst(6, inkomsten ? 19 : 18));
+        Vul_catagorie_combo();
+        show_modal(&core_);
+    } catch (const std::exception& e) {
+        Toon_foutmelding(app_, e.what(), inkomsten ? "#F5-4" : "#F5-3");
+    }
+}
+
+void QF_Mutatie::new_uitgaven() {
+    open_nieuw(false);
+}
+
+void QF_Mutatie::new_inkomsten() {
+    open_nieuw(true);
+}
+
+void QF_Mutatie::new_split(const std::string& parent_MuID) {
+    try {
+        load();
+        Mutatie_modus = "SPL-";
+        Bewerk_MuID.clear();
+        zet_datum_formaat();
+        zet_vandaag();
+        Show_datum();
+        Bewerk_ParentMuID = parent_MuID;
+        if (Mutatie_soort(app_, parent_MuID) == 1)
+            opt_soort_0.set_value(true);
+        else
+            opt_soort_1.set_value(true);
+        Nieuwe_mutatie = 1;
+        Set_mutatie_modus();
+        set_caption(app_.Tekst(6, 20));
+        Vul_catagorie_combo();
+        show_modal(&core_);
+    } catch (const std::exception& e) {
+        Toon_foutmelding(app_, e.what(), "#F5-5");
+    }
+}
+
+void QF_Mutatie::Set_mutatie_modus() {
+    try {
+        if (Mutatie_modus == "BNK-") {
+            vergrendel(txt_mu_bedrag);
+            vergrendel(txt_mu_rek);
+            dtpick_mu_datum.set_enabled(false);
+            opt_soort_0.set_enabled(false);
+            opt_soort_1.set_enabled(false);
+            set_caption(app_.Tekst(6, 13));
+        } else if (Mutatie_modus == "STD-") {
+            txt_mu_rek.set_enabled(false);
+            dtpick_mu_datum.set_enabled(true);
+            set_caption(app_.Tekst(6, 14));
+        } else if (Mutatie_modus == "SPL-") {
+            txt_mu_rek.set_enabled(false);
+            dtpick_mu_datum.set_enabled(true);
+            opt_soort_0.set_enabled(false);
+            opt_soort_1.set_enabled(false);
+            for (platform::Control* c : std::initializer_list<platform::Control*>{
+                     &txt_mu_vanaan, &txt_mu_omschrijving, &lbl_3, &lbl_4})
+                c->set_visible(false);
+            Frame_2.set_caption(app_.Tekst(6, 16));
+            set_caption(app_.Tekst(6, 17));
+        }
+        if ((Mutatie_modus == "BNK-" || Mutatie_modus == "STD-") && Heeft_splitsing(app_.data, Bewerk_MuID)) {
+            combo_mu_cat.set_visible(false);
+            opt_soort_0.set_enabled(false);
+            opt_soort_1.set_enabled(false);
+            lbl_omschrijving.set_top(lbl_5.top());
+            lbl_omschrijving.set_caption(app_.Tekst(6, Mutatie_modus == "BNK-" ? 12 : 15));
+        }
+    } catch (const std::exception& e) {
+        Toon_foutmelding(app_, e.what(), "#F5-2");
+    }
+}
+
+void QF_Mutatie::Vul_catagorie_combo() {
+    try {
+        std::vector<std::string> ids;
+        qz::Vul_catagorie_combo(app_, combo_mu_cat, ids);
+        for (const std::string& id : ids) if_CaID.add_item(id);
+    } catch (const std::exception& e) {
+        Toon_foutmelding(app_, e.what(), "#F5-7");
+    }
+}
+
+void QF_Mutatie::combo_mu_cat_Click() {
+    try {
+        const int i = combo_mu_cat.list_index();
+        if (i < 0 || i >= if_CaID.list_count()) return;
+        if_CaID.set_list_index(i);
+        lbl_omschrijving.set_caption(Catagorie_veld(app_, if_CaID.list(i), "omschrijving"));
+    } catch (const std::exception& e) {
+        Toon_foutmelding(app_, e.what(), "#F5-8");
+    }
+}
+
+void QF_Mutatie::opt_soort_Click(int index) {
+    lbl_3.set_caption(app_.Tekst(6, index == 0 ? 21 : 22));
+}
+
+int QF_Mutatie::help_context() const {
+    return Mutatie_modus == "SPL-" ? kHelpMutatieSplit : (Nieuwe_mutatie == 0 ? 320 : 310);
+}
+
+void QF_Mutatie::cmd_help_Click() {
+    Show_help(app_, core_.services().help,
+              Mutatie_modus == "SPL-" ? kHelpMutatieSplit : (Nieuwe_mutatie == 0 ? 320 : 310));
+}
+
+void QF_Mutatie::cmd_annuleer_Click() {
+    unload();
+}
+
+void QF_Mutatie::txt_mu_bedrag_KeyPress(int& key) {
+    try {
+        key = bedrag_toets(key, txt_mu_bedrag.text());
+    } catch (const std::exception& e) {
+        Toon_foutmelding(app_, e.what(), "#F5-9");
+    }
+}
+
+// ---------------------------------------------------------------- saving
+
+void QF_Mutatie::cmd_opslaan_Click() {
+    try {
+        QF_Data& d = app_.data;
+        const int kind = opt_soort_0.value() ? 1 : 0;
+        const auto weiger = [&] {
+            app_.berichten.show(app_.Tekst(19, 1), "", MsgIcon::Exclamation, MsgButtons::Ok);
+        };
+        for (const std::string& t : {txt_mu_bedrag.text(), txt_mu_rek.text(), txt_mu_vanaan.text(),
+                                     txt_mu_omschrijving.text(), combo_mu_cat.text(), txt_mu_details.text()})
+            if (!Is_geldige_naam(t)) return weiger();
+        // The amount's key filter, also for a pasted amount.
+        if (Mutatie_modus != "BNK-" && (Nieuwe_mutatie == 1 || txt_mu_bedrag.text() != Oud_bedrag) &&
+            !bedrag_geldig(txt_mu_bedrag.text()))
+            return weiger();
+        std::string tekst = txt_mu_bedrag.text();
+        for (char& c : tekst)
+            if (c == ',') c = '.';
+        const double waarde = leading_number(tekst);
+        if (waarde >= 100000 && Bedrag_gewaarschuwd == 0) {
+            const std::string t = app_.Tekst(6, 24) + std::string(kCrLf) + app_.Tekst(6, 25) +
+                                  std::string(kCrLf) + app_.Tekst(6, 26) + std::string(kCrLf) +
+                                  std::string(kCrLf) + app_.Tekst(6, 27);
+            app_.berichten.show(t, app_.Tekst(6, 28), MsgIcon::Information, MsgButtons::Ok);
+            Bedrag_gewaarschuwd = 1;
+            txt_mu_bedrag.set_text(Vast_getal(waarde, core_.services().locale.decimal_separator()));
+            return;
+        }
+        std::string id = Bewerk_MuID;
+        if (Nieuwe_mutatie != 0) {
+            const std::tm nu = lokale_tijd(core_);
+            char stempel[40];
+            std::snprintf(stempel, sizeof stempel, "%02d%02d%02d%02d%02d%02d", nu.tm_mday, nu.tm_mon + 1,
+                          (nu.tm_year + 1900) % 100, nu.tm_hour, nu.tm_min, nu.tm_sec);
+            const std::string idtekst = stempel + Bewerk_ParentMuID + std::to_string(kind) +
+                                        txt_mu_bedrag.text() + txt_mu_rek.text() + txt_mu_vanaan.text() +
+                                        txt_mu_omschrijving.text() + txt_mu_details.text();
+            id = (Mutatie_modus == "SPL-" ? "SPL-" : "STD-") + CRC32_van_tekst(idtekst);
+        }
+        std::string dag = std::to_string(dtpick_mu_datum.day());
+        std::string maand = std::to_string(dtpick_mu_datum.month());
+        std::string jaar = std::to_string(dtpick_mu_datum.year());
+        const int gekozen = combo_mu_cat.list_index();
+        std::string CaID =
+            gekozen > 0 && gekozen < if_CaID.list_count() ? if_CaID.list(gekozen) : std::string();
+        if (combo_mu_cat.text().empty()) CaID.clear();
+        std::string rek = txt_mu_rek.text(), bedrag = txt_mu_bedrag.text(),
+                    vanaan = zonder_voorloopblanco(txt_mu_vanaan.text()),
+                    oms = zonder_voorloopblanco(txt_mu_omschrijving.text()),
+                    details = zonder_voorloopblanco(txt_mu_details.text());
+        const std::string record = Maak_mutatie_record(app_, rek, Bewerk_ParentMuID, kind, bedrag, dag, maand,
+                                                       jaar, vanaan, oms, CaID, details, id);
+        const bool split = Mutatie_modus == "SPL-";
+        Recordlijst& lijst = split ? d.lst_split : d.lst_mutaties;
+        if (Nieuwe_mutatie != 0)
+            lijst.append(record);
+        else
+            lijst.set(Lijst_index, record);
+        const bool datum_anders = datum_tekst() != Oude_datum;
+        if (!split && (Nieuwe_mutatie != 0 || datum_anders))
+            Sorteer_mutaties(app_, Lijstmutaties::voortgang(core_));
+        if (Nieuwe_mutatie != 0) {
+            Lijstmutaties::Refresh_mutaties(core_);
+            ververs_lijngrafiek(core_);
+            pie_after_transaction_change(core_);
+        } else {
+            const bool bedrag_anders =
+                datum_anders || std::to_string(kind) != Oude_soort || txt_mu_bedrag.text() != Oud_bedrag;
+            if (bedrag_anders)
+                Lijstmutaties::Refresh_mutaties(core_);
+            else
+                Lijstmutaties::Mutatie_update(core_, id);
+            if (bedrag_anders || CaID != Oude_CaID) {
+                ververs_lijngrafiek(core_);
+                pie_after_transaction_change(core_);
+            }
+        }
+        if (QF_tb_LijstMutaties* w = Lijstmutaties::open(core_)) {
+            platform::ListView& lv = w->LV_browse_mutaties;
+            for (int i = 1; i <= lv.count(); ++i)
+                if (lv.row(i).text == id) {
+                    lv.set_item_selected(i, true);
+                    lv.ensure_visible(i);
+                }
+        }
+        d.Bestand_gewijzigd = 1;
+        core_.Set_knoppen_status();
+        unload();
+    } catch (const std::exception& e) {
+        Toon_foutmelding(app_, e.what(), "#F5-6");
+    }
+}
+
+// ---------------------------------------------------------------- main window
+
+namespace {
+
+void trap_core(QF_Core& core, const char* code, const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Toon_foutmelding(core.app(), e.what(), code);
+    }
+}
+
+QF_Mutatie* editor(QF_Core& core) {
+    return dynamic_cast<QF_Mutatie*>(core.windows().load(Venster::QF_Mutatie));
+}
+
+// The argument of a smoke-test step: its parts between "|".
+std::vector<std::string> delen(const std::string& argument) {
+    std::vector<std::string> r(1);
+    for (char c : argument) {
+        if (c == '|')
+            r.emplace_back();
+        else
+            r.back() += c;
+    }
+    return r;
+}
+
+// Steps of the program's own smoke test, each as the user does it in the editor.
+void registreer_rooktest_stappen() {
+    // "uitgave AMOUNT|TO|DESCRIPTION": a new expense, which then is the selected one.
+    registreer_rooktest_stap("uitgave", [](QF_Core& core, const std::string& arg, std::ostream& verslag) {
+        const std::vector<std::string> v = delen(arg + "||");
+        std::vector<std::string> voor;
+        for (const std::string& r : core.app().data.lst_mutaties) voor.push_back(split_fields(r)[Veld_MuID]);
+        bij_modaal_venster(core, Venster::QF_Mutatie, [v](platform::Form& f) {
+            auto& e = dynamic_cast<QF_Mutatie&>(f);
+            e.txt_mu_bedrag.set_text(v[0]);
+            e.txt_mu_vanaan.set_text(v[1]);
+            e.txt_mu_omschrijving.set_text(v[2]);
+            e.cmd_opslaan.click();
+        });
+        core.mnu_mutatie_uitgave_Click();
+        for (const std::string& r : core.app().data.lst_mutaties) {
+            const std::string id = split_fields(r)[Veld_MuID];
+            if (std::find(voor.begin(), voor.end(), id) == voor.end()) core.app().data.Selected_MuID = id;
+        }
+        verslag << "uitgave " << core.app().data.lst_mutaties.size() << "\n";
+    });
+    // "splits AMOUNT|DETAILS": a split part of the selected transaction.
+    registreer_rooktest_stap("splits", [](QF_Core& core, const std::string& arg, std::ostream& verslag) {
+        const std::vector<std::string> v = delen(arg + "|");
+        bij_modaal_venster(core, Venster::QF_Mutatie, [v](platform::Form& f) {
+            auto& e = dynamic_cast<QF_Mutatie&>(f);
+            e.txt_mu_bedrag.set_text(v[0]);
+            e.txt_mu_details.set_text(v[1]);
+            e.cmd_opslaan.click();
+        });
+        core.mnu_mutatie_split_Click();
+        verslag << "splits " << core.app().data.lst_split.size() << "\n";
+    });
+    // "records": every transaction and split part with its amount, counter-party or
+    // details, and category name.
+    registreer_rooktest_stap("records", [](QF_Core& core, const std::string&, std::ostream& verslag) {
+        Toepassing& app = core.app();
+        verslag << "records " << app.data.lst_mutaties.size() << " " << app.data.lst_split.size() << " "
+                << app.data.lst_catagorien.size() << "\n";
+        for (const Recordlijst* l : {&app.data.lst_mutaties, &app.data.lst_split})
+            for (const std::string& r : *l) {
+                const std::vector<std::string> f = split_fields(r);
+                verslag << f[Veld_bedrag] << "|" << f[Veld_vanaan] << "|" << f[Veld_details] << "|"
+                        << Catagorie_veld(app, f[Veld_CaID], "naam") << "\n";
+            }
+    });
+}
+
+}  // namespace
+
+void connect_mutatie_vensters(QF_Core& core) {
+    core.windows().register_window(Venster::QF_Mutatie,
+                                   [&core]() -> platform::Form* { return new QF_Mutatie(core); });
+    connect_zoek_benoem(core);
+    registreer_rooktest_stappen();
+    core.connect_command(Command::mnu_mutatie_inkomsten, [&core] {
+        trap_core(core, "#F2-40", [&] {
+            if (QF_Mutatie* e = editor(core)) e->new_inkomsten();
+        });
+    });
+    core.connect_command(Command::mnu_mutatie_uitgave, [&core] {
+        trap_core(core, "#F2-41", [&] {
+            if (QF_Mutatie* e = editor(core)) e->new_uitgaven();
+        });
+    });
+    core.connect_command(Command::mnu_mutatie_bewerken, [&core] {
+        trap_core(core, "#F2-42", [&] {
+            Toepassing& app = core.app();
+            const std::string id = app.data.Selected_MuID;
+            const std::string soort = Mutatie_type(id);
+            if (soort == "RST-") {
+                app.berichten.show(Regels({app.Tekst(1, 97), app.Tekst(1, 98)}), "", MsgIcon::Exclamation,
+                                   MsgButtons::Ok);
+            } else if (!soort.empty()) {
+                if (QF_Mutatie* e = editor(core)) e->Show_Mutatie(id);
+            }
+        });
+    });
+    core.connect_command(Command::mnu_mutatie_split, [&core] {
+        trap_core(core, "#F2-49", [&] {
+            Toepassing& app = core.app();
+            const std::string id = app.data.Selected_MuID;
+            if (Heeft_catagorie(app.data, id)) {
+                app.berichten.show(app.Tekst(1, 99) + std::string(kCrLf) + app.Tekst(1, 100) +
+                                       std::string(kCrLf) + std::string(kCrLf) + app.Tekst(1, 101),
+                                   "", MsgIcon::Exclamation, MsgButtons::Ok);
+                return;
+            }
+            if (QF_Mutatie* e = editor(core)) e->new_split(id);
+        });
+    });
+}
+
+}  // namespace qz

@@ -1,0 +1,106 @@
+#pragma once
+
+// The transaction editor: a modal dialog in which the user enters a new income or
+// expense, a new split part of a transaction, or views and edits one transaction or
+// split part. A bank transaction keeps its amount, date and kind; a transaction with
+// split parts takes no category itself. Saving checks the fields, warns once about a
+// large amount, builds and stores the record, sorts and refreshes the transaction list
+// and the charts as far as the change needs, and closes the dialog.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "app/qf_core.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+
+namespace qz {
+
+class QF_Mutatie : public platform::Form {
+  public:
+    explicit QF_Mutatie(QF_Core& core);
+    ~QF_Mutatie() override;
+
+    // Public members.
+    void Show_Mutatie(const std::string& MuID);
+    void new_uitgaven();
+    void new_inkomsten();
+    void new_split(const std::string& parent_MuID);
+    void Set_taal();
+
+    platform::Frame Frame_1{this};
+    platform::Label lbl_1{Frame_1.widget()};
+    platform::TextBox txt_mu_bedrag{Frame_1.widget()};
+    platform::Label lbl_2{Frame_1.widget()};
+    platform::DatePicker dtpick_mu_datum{Frame_1.widget()};
+    platform::Label lbl_datum{Frame_1.widget()};
+    platform::OptionButton opt_soort_0{Frame_1.widget()};
+    platform::OptionButton opt_soort_1{Frame_1.widget()};
+    platform::Label lbl_3{Frame_1.widget()};
+    platform::TextBox txt_mu_vanaan{Frame_1.widget()};
+    platform::Label lbl_4{Frame_1.widget()};
+    platform::TextBox txt_mu_omschrijving{Frame_1.widget()};
+    platform::Label lbl_5{Frame_1.widget()};
+    platform::ComboBox combo_mu_cat{Frame_1.widget()};
+    platform::Label lbl_omschrijving{Frame_1.widget()};
+    platform::Frame Frame_2{this};
+    platform::TextBox txt_mu_details{Frame_2.widget(), true};
+    platform::CommandButton cmd_help_icon{this};
+    platform::CommandButton cmd_help{this};
+    platform::CommandButton cmd_annuleer{this};
+    platform::CommandButton cmd_opslaan{this};
+    // Carriers below the visible part of the dialog.
+    platform::ComboBox if_CaID{this};
+    platform::TextBox txt_mu_rek{this};
+
+    // Editor state.
+    std::string Mutatie_modus;
+    std::string Bewerk_MuID;
+    std::string Bewerk_ParentMuID;
+    int Nieuwe_mutatie = 0;
+    std::size_t Lijst_index = 0;
+    std::string Oud_bedrag;
+    std::string Oude_datum;
+    std::string Oude_soort;
+    std::string Oude_CaID;
+    int Bedrag_gewaarschuwd = 0;
+
+    // Handlers.
+    void cmd_opslaan_Click();
+    void cmd_annuleer_Click();
+    void cmd_help_Click();
+    void combo_mu_cat_Click();
+    void txt_mu_bedrag_KeyPress(int& key);
+    void opt_soort_Click(int index);
+    // The help context of the present mode.
+    int help_context() const;
+    // The picker's date as text ("5-10-2005", day-month-year).
+    std::string datum_tekst() const;
+
+  protected:
+    void on_load() override;
+    void on_unload() override;
+
+  private:
+    void Show_datum();
+    void Set_mutatie_modus();
+    void Vul_catagorie_combo();
+    void zet_datum_formaat();
+    void zet_vandaag();
+    void open_nieuw(bool inkomsten);
+    QF_Core& core_;
+    Toepassing& app_;
+};
+
+// The amount key filter: the character the box takes (0: discarded) for a key typed
+// into a box that holds text.
+int bedrag_toets(int key, const std::string& text);
+// True when a whole amount text is one the key filter lets through (pasted text too).
+bool bedrag_geldig(const std::string& text);
+
+// Registers the transaction editor and the search-and-name dialog and connects the
+// main window's commands for new income, new expense, edit and split.
+void connect_mutatie_vensters(QF_Core& core);
+
+}  // namespace qz

@@ -1,0 +1,91 @@
+#pragma once
+
+// The category list: a tool window in the main window's work area with every category
+// of the open file (colour, name, monthly budget, description), the number of
+// categories and the monthly budget rest. The category clicked here is the one the
+// main window's category commands act on (Selected_CaID); the window sets their state,
+// carries them on its tool bar and context menu, deletes categories and is the source
+// of category ids dragged onto the transaction list. The category commands and keyword
+// categorising act only while it is open.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/qf_core.h"
+#include "language/translatable_window.h"
+#include "ledger/trefwoorden.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/listview.h"
+
+namespace qz {
+
+class QF_tb_LijstCatagorien : public platform::Form, public TranslatableWindow {
+  public:
+    explicit QF_tb_LijstCatagorien(QF_Core& core);
+    ~QF_tb_LijstCatagorien() override;
+
+    // Public members.
+    void Maak_catagorie_lijst();
+    void Delete_Catagorie();
+    void Set_taal() override;
+
+    // The category ids of the rows in the order shown.
+    std::vector<std::string> ids_in_volgorde() const;
+
+    platform::Toolbar Toolbar{this};
+    platform::ListView LV_browse_categorien{this, false};
+    std::unique_ptr<platform::StatusBar> StatusBar;
+    platform::ProgressBar ProgressBar{this};
+
+    // Handlers, public so that the main window and the tests reach them as the user would.
+    void LV_browse_categorien_Click();
+    void LV_browse_categorien_ColumnClick(int column);
+    void LV_browse_categorien_DblClick();
+    void LV_browse_categorien_KeyUp(int key_code, int shift);
+    void LV_browse_categorien_MouseDown(int button, int shift, int x, int y);
+    std::string LV_browse_categorien_OLEStartDrag();
+    void Toolbar_ButtonClick(int index);
+
+  protected:
+    void on_load() override;
+    void on_unload() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void Set_layout();
+    void Set_menu_status();
+    void trap(const char* code, const std::function<void()>& f);
+    QF_Core& core_;
+    Toepassing& app_;
+    // The column last used for sorting (0-based) and its order.
+    int sorteer_kolom_ = 0;
+    bool oplopend_ = true;
+    // The colour number of each category id, for the swatch of its row.
+    std::map<std::string, int, std::less<>> kleuren_;
+    bool in_resize_ = false;
+};
+
+// Keyword categorising on the windows: the hourglass, the progress bars of the
+// category list (while it is open) and of the transaction list (opened for it).
+class Trefwoord_venster_weergave : public Trefwoord_weergave {
+  public:
+    explicit Trefwoord_venster_weergave(QF_Core& core) : core_(core) {}
+    void begin(int trefwoorden, int mutaties) override;
+    void trefwoord(int k, const std::string& woord) override;
+    void mutatie(std::size_t i) override;
+    void einde() override;
+
+  private:
+    QF_Core& core_;
+    std::unique_ptr<platform::WaitCursor> zandloper_;
+    std::size_t stap_ = 1;
+    std::size_t volgende_ = 0;
+};
+
+// Registers the category list and the category editor and connects the main window's
+// category commands (new, edit, delete, categorise, categorise all, filter).
+void connect_catagorie_vensters(QF_Core& core);
+
+}  // namespace qz

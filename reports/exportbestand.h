@@ -1,0 +1,16 @@
+#pragma once
+
+// Writing an export file in one piece, in place of any file of that name: the new
+// bytes go to a temporary file beside it that then takes its place, so that a failed
+// write leaves the old file as it was. Something at the name that is not a file (a
+// folder) is not removed: that is an error, as is a file that cannot be replaced.
+
+#include <string>
+#include <string_view>
+
+namespace qz {
+
+// False with a description in *fout when nothing was written.
+bool Schrijf_exportbestand(const std::string& pad, std::string_view bytes, std::string* fout);
+
+}  // namespace qz

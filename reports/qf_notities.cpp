@@ -1,0 +1,385 @@
+#include "reports/qf_notities.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QStatusBar>
+#include <exception>
+
+#include "app/filterbestand.h"
+#include "app/functies.h"
+#include "app/mutaties.h"
+#include "app/vensterbeheer.h"
+#include "base/bestanden.h"
+#include "base/tekst.h"
+#include "platform/qt_tekst.h"
+
+namespace qz {
+
+namespace {
+
+constexpr int kStatusHoogte = 300;
+
+// The picture of an importance level: grey, orange and red marks.
+QIcon belang_icoon(int belang) {
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    const QColor kleur = belang >= 3   ? QColor(0xCC, 0x00, 0x00)
+                         : belang == 2 ? QColor(0xEF, 0x8A, 0x00)
+                                       : QColor(0x90, 0x90, 0x90);
+    g.setBrush(kleur);
+    g.setPen(kleur.darker(130));
+    g.drawEllipse(2, 2, 12, 12);
+    g.setPen(Qt::white);
+    g.drawLine(8, 4, 8, 9);
+    g.drawPoint(8, 11);
+    return QIcon(p);
+}
+
+}  // namespace
+
+// Every typed character in the importance box is dropped; Enter picks the first level.
+class QF_Notities::Toetsfilter : public QObject {
+  public:
+    explicit Toetsfilter(QF_Notities& w) : w_(w) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+        auto* k = static_cast<QKeyEvent*>(event);
+        int key = 0;
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+            key = 13;
+        else if (!k->text().isEmpty() && k->text()[0].isPrint())
+            key = k->text()[0].unicode() < 256 ? k->text()[0].unicode() : '?';
+        if (key == 0) return false;
+        w_.Combo_belang_KeyPress(key);
+        return true;
+    }
+
+  private:
+    QF_Notities& w_;
+};
+
+QF_Notities::QF_Notities(QF_Core& core) : core_(core), app_(core.app()) {
+    setObjectName(QStringLiteral("QF_Notities"));
+    Pic_XP_infobar.move(-60, -60, 8060, 900);
+    Pic_XP_infobar.set_back_color(0xFFFFFF);
+    lbl_info.move(300, 150, 7000, 660);
+    lbl_info.set_word_wrap(true);
+    txt_tekst.move(60, 4905, 4640, 315);
+    Combo_belang.move(4760, 4905, 1800, 315);
+    cmd_opslaan.move(6620, 4905, 1200, 315);
+    for (int belang = 1; belang <= 3; ++belang) Combo_belang.add_item("", belang_icoon(belang));
+
+    statusbalk_ = new QStatusBar(this);
+    statusbalk_->setSizeGripEnabled(false);
+    StatusBar = std::make_unique<platform::StatusBar>(statusbalk_);
+    StatusBar->add_panel(1500);
+    StatusBar->add_panel(6500);
+
+    menu_ = std::make_unique<platform::MenuBar>(new QMenuBar(this));
+    menu_->bar()->setVisible(false);
+    platform::MenuItem& top = menu_->add(nullptr, "mnu_notitie", platform::MenuItem::Kind::Submenu);
+    menu_->add(&top, "mnu_new", platform::MenuItem::Kind::Command).on_click = [this] { mnu_new_Click(); };
+    menu_->add(&top, "mnu_del", platform::MenuItem::Kind::Command).on_click = [this] { mnu_del_Click(); };
+    menu_->add(&top, "mnu_edit", platform::MenuItem::Kind::Command).on_click = [this] { mnu_edit_Click(); };
+
+    LV_Notities.on_click = [this] { LV_Notities_Click(); };
+    LV_Notities.on_double_click = [this] { LV_Notities_DblClick(); };
+    LV_Notities.on_key_up = [this](int k, int s) { LV_Notities_KeyUp(k, s); };
+    LV_Notities.on_mouse_down = [this](int b, int s, int x, int y) { LV_Notities_MouseDown(b, s, x, y); };
+    LV_Notities.on_column_click = [this](int c) { LV_Notities_ColumnClick(c); };
+    LV_Notities.on_paint_row = [this](QPainter& p, const QRect& r, int i) { paint_row(p, r, i); };
+    txt_tekst.on_key_press = [this](int& k) { txt_tekst_KeyPress(k); };
+    toetsfilter_ = std::make_unique<Toetsfilter>(*this);
+    Combo_belang.combo()->installEventFilter(toetsfilter_.get());
+    cmd_opslaan.on_click = [this] { cmd_opslaan_Click(); };
+    resize(platform::to_pixels(8000), platform::to_pixels(6000));
+}
+
+QF_Notities::~QF_Notities() = default;
+
+platform::MenuItem& QF_Notities::mnu_notitie() const {
+    return menu_->item("mnu_notitie");
+}
+platform::MenuItem& QF_Notities::mnu_new() const {
+    return menu_->item("mnu_new");
+}
+platform::MenuItem& QF_Notities::mnu_del() const {
+    return menu_->item("mnu_del");
+}
+platform::MenuItem& QF_Notities::mnu_edit() const {
+    return menu_->item("mnu_edit");
+}
+
+std::string QF_Notities::notities_pad() const {
+    return app_.data.Notities_map + "MyNotes.dat";
+}
+
+void QF_Notities::on_load() {
+    Set_layout();
+    take_size(*this, core_.places.Notities_formaat);
+    Set_layout();  // the new size lays the window out again
+    Set_taal();
+    Combo_belang.set_list_index(0);
+    Laad_notities();
+}
+
+void QF_Notities::on_unload() {
+    store_size(*this, core_.places.Notities_formaat);
+}
+
+void QF_Notities::resizeEvent(QResizeEvent* event) {
+    platform::Form::resizeEvent(event);
+    if (loaded()) Set_layout();
+}
+
+void QF_Notities::Set_taal() {
+    set_caption(app_.Tekst(21, 0));
+    StatusBar->set_panel_text(1, app_.Tekst(21, 1));
+    lbl_info.set_caption(app_.Tekst(21, 14));
+    mnu_notitie().set_caption(app_.Tekst(21, 2));
+    mnu_new().set_caption(app_.Tekst(21, 3));
+    mnu_del().set_caption(app_.Tekst(21, 4));
+    mnu_edit().set_caption(app_.Tekst(21, 5));
+    cmd_opslaan.set_caption(app_.Tekst(21, 6));
+    for (int i = 0; i < 3; ++i)
+        Combo_belang.combo()->setItemText(i, QString::fromUtf8(cp1252_to_utf8(app_.Tekst(21, 7 + i))));
+}
+
+void QF_Notities::Set_layout() {
+    if (in_layout_) return;
+    in_layout_ = true;
+    if (width() < 5000) set_width(5000);
+    if (height() < 4000) set_height(4000);
+    const int W = width(), H = height();
+    StatusBar->set_panel_width(1, 1500);
+    StatusBar->set_panel_width(2, W - 1500);
+    statusbalk_->setGeometry(0, platform::to_pixels(H - kStatusHoogte), platform::to_pixels(W),
+                             platform::to_pixels(kStatusHoogte));
+    Pic_XP_infobar.move(-60, -60, W + 60, Pic_XP_infobar.height());
+    lbl_info.set_width(std::max(0, Pic_XP_infobar.width() - lbl_info.left() - 240));
+    const int lijst_top = Pic_XP_infobar.top() + Pic_XP_infobar.height() + 60;
+    const int lijst_hoogte = H - txt_tekst.height() - 60 - 60 - 660 - Pic_XP_infobar.height() - 60;
+    LV_Notities.move(60, lijst_top, W - 240, std::max(0, lijst_hoogte));
+    const int tekst_top = LV_Notities.top() + LV_Notities.height() + 60;
+    txt_tekst.move(60, tekst_top,
+                   std::max(0, (W - 60) - Combo_belang.width() - 60 - cmd_opslaan.width() - 240),
+                   txt_tekst.height());
+    Combo_belang.set_top(tekst_top);
+    Combo_belang.set_left(txt_tekst.left() + txt_tekst.width() + 60);
+    cmd_opslaan.set_top(tekst_top);
+    cmd_opslaan.set_left(Combo_belang.left() + Combo_belang.width() + 60);
+    if (LV_Notities.column_count() >= 4) {
+        LV_Notities.set_column_width(1, 400);
+        LV_Notities.set_column_width(2, 0);
+        LV_Notities.set_column_width(3, 0);
+        LV_Notities.set_column_width(4, std::max(0, LV_Notities.width() - 720));
+    }
+    in_layout_ = false;
+}
+
+void QF_Notities::toon_aantal() {
+    StatusBar->set_panel_text(2, std::to_string(LV_Notities.count()) + " " + app_.Tekst(21, 13));
+}
+
+void QF_Notities::Laad_notities() {
+    try {
+        Load_notitie(app_, notities_pad());
+        LV_Notities.clear();
+        LV_Notities.clear_columns();
+        LV_Notities.add_column("", 400);
+        LV_Notities.add_column("", 0);
+        LV_Notities.add_column("", 0);
+        LV_Notities.add_column(app_.Tekst(21, 12), std::max(0, LV_Notities.width() - 640));
+        const std::string tekst = app_.data.Notities_tekst;
+        for_each_terminated(tekst, kVeldTeken,
+                            [this](std::string_view r) { Voeg_notitie_toe(std::string(r)); });
+        toon_aantal();
+    } catch (const std::exception& e) {
+        Toon_foutmelding(app_, e.what(), "#F16-1");
+    }
+}
+
+void QF_Notities::Voeg_notitie_toe(const std::string& record) {
+    try {
+        if (record.empty()) return;
+        // A first character that is no digit: the whole record is the text, kept with
+        // the lowest importance rather than lost at the next save.
+        const bool cijfer = record[0] >= '0' && record[0] <= '9';
+        const std::string belang = cijfer ? record.substr(0, 1) : "1";
+        const std::string tekst = cijfer ? record.substr(1) : record;
+        const int i = LV_Notities.add_item("");
+        LV_Notities.set_sub_item(i, 1, std::to_string(LV_Notities.count()));
+        LV_Notities.set_sub_item(i, 2, belang);
+        LV_Notities.set_sub_item(i, 3, tekst);
+        toon_aantal();
+    } catch (const std::exception& e) {
+        Toon_foutmelding(app_, e.what(), "#F16-2");
+    }
+}
+
+bool QF_Notities::Bewaar_notities() {
+    try {
+        std::string tekst;
+        for (int i = 1; i <= LV_Notities.count(); ++i)
+            tekst += LV_Notities.sub_item(i, 2) + LV_Notities.sub_item(i, 3) + kVeldTeken;
+        app_.data.Notities_tekst = tekst;
+        make_folders(app_.data.Notities_map);
+        return Save_notitie(app_, notities_pad());
+    } catch (const std::exception& e) {
+        Toon_foutmelding(app_, e.what(), "#F16-3");
+        return false;
+    }
+}
+
+int QF_Notities::rij_van_nummer(float nummer) const {
+    for (int i = 1; i <= LV_Notities.count(); ++i)
+        if (static_cast<float>(leading_number(LV_Notities.sub_item(i, 1))) == nummer) return i;
+    return 0;
+}
+
+void QF_Notities::cmd_opslaan_Click() {
+    try {
+        const std::string tekst = txt_tekst.text();
+        if (!Is_geldige_naam(tekst)) {
+            app_.berichten.show(app_.Tekst(19, 1), "", platform::MsgIcon::Exclamation,
+                                platform::MsgButtons::Ok);
+            return;
+        }
+        if (Combo_belang.list_index() < 0) {
+            app_.berichten.show(app_.Tekst(21, 10), "", platform::MsgIcon::Exclamation,
+                                platform::MsgButtons::Ok);
+            return;
+        }
+        if (tekst.empty()) {
+            app_.berichten.show(app_.Tekst(21, 11), "", platform::MsgIcon::Exclamation,
+                                platform::MsgButtons::Ok);
+            return;
+        }
+        const std::string belang = std::to_string(Combo_belang.list_index() + 1);
+        if (Bewerk_modus == 0) {
+            Voeg_notitie_toe(belang + tekst);
+        } else {
+            // The note that Edit took up, whichever row was clicked since.
+            const int i = rij_van_nummer(Bewerkte_rij);
+            if (i > 0) {
+                LV_Notities.set_sub_item(i, 2, belang);
+                LV_Notities.set_sub_item(i, 3, tekst);
+            }
+        }
+        Bewaar_notities();
+        LV_Notities.refresh();
+        Bewerk_modus = 0;
+        Bewerkte_rij = 0;
+        txt_tekst.set_text("");
+        Combo_belang.set_list_index(0);
+    } catch (const std::exception& e) {
+        Toon_foutmelding(app_, e.what(), "#F16-0");
+    }
+}
+
+void QF_Notities::txt_tekst_KeyPress(int& key) {
+    if (key == 13) cmd_opslaan_Click();
+}
+
+void QF_Notities::Combo_belang_KeyPress(int& key) {
+    if (key == 13) Combo_belang.set_list_index(0);
+    key = 0;
+}
+
+void QF_Notities::LV_Notities_Click() {
+    const int i = LV_Notities.selected_index();
+    Geselecteerde_rij =
+        LV_Notities.count() > 0 && i > 0 ? static_cast<float>(leading_number(LV_Notities.sub_item(i, 1))) : 0;
+}
+
+void QF_Notities::LV_Notities_DblClick() {
+    mnu_edit_Click();
+}
+
+void QF_Notities::LV_Notities_KeyUp(int key_code, int /*shift*/) {
+    if (key_code == 46) mnu_del_Click();
+    LV_Notities_Click();
+}
+
+void QF_Notities::LV_Notities_MouseDown(int button, int /*shift*/, int /*x*/, int /*y*/) {
+    Set_menu_status();
+    if (button == 2) mnu_notitie().popup();
+}
+
+void QF_Notities::Set_menu_status() {
+    try {
+        if (LV_Notities.count() == 0) {
+            mnu_new().set_enabled(true);
+            mnu_del().set_enabled(false);
+            mnu_edit().set_enabled(false);
+        } else if (Geselecteerde_rij > 0) {
+            mnu_new().set_enabled(true);
+            mnu_del().set_enabled(true);
+            mnu_edit().set_enabled(true);
+        }
+    } catch (const std::exception& e) {
+        Toon_foutmelding(app_, e.what(), "#F16-4");
+    }
+}
+
+void QF_Notities::LV_Notities_ColumnClick(int column) {
+    const int key = column - 1;
+    oplopend_ = key == Sorteer_kolom ? !oplopend_ : false;
+    LV_Notities.set_sorted(true);
+    LV_Notities.sort_by(column, oplopend_);
+    Sorteer_kolom = static_cast<std::int16_t>(key);
+    LV_Notities.refresh();
+}
+
+void QF_Notities::mnu_new_Click() {
+    Bewerk_modus = 0;
+    Bewerkte_rij = 0;
+    txt_tekst.set_text("");
+    Combo_belang.set_list_index(0);
+}
+
+void QF_Notities::mnu_edit_Click() {
+    if (Geselecteerde_rij == 0) return;
+    const int i = rij_van_nummer(Geselecteerde_rij);
+    if (i == 0) return;
+    Bewerk_modus = 1;
+    Bewerkte_rij = Geselecteerde_rij;
+    txt_tekst.set_text(LV_Notities.sub_item(i, 3));
+    const int belang = static_cast<int>(leading_number(LV_Notities.sub_item(i, 2)));
+    if (belang >= 1 && belang <= 3) Combo_belang.set_list_index(belang - 1);
+}
+
+void QF_Notities::mnu_del_Click() {
+    try {
+        if (Geselecteerde_rij == 0) return;
+        const int i = rij_van_nummer(Geselecteerde_rij);
+        if (i == 0) return;
+        LV_Notities.remove_item(i);
+        // Reloading numbers the notes by their place; a note being edited keeps its place.
+        if (Bewerkte_rij == Geselecteerde_rij) {
+            Bewerk_modus = 0;
+            Bewerkte_rij = 0;
+        }
+        const int bewerkt = Bewerkte_rij > 0 ? rij_van_nummer(Bewerkte_rij) : 0;
+        Geselecteerde_rij = 0;
+        Bewaar_notities();
+        Laad_notities();
+        Bewerkte_rij = static_cast<float>(bewerkt);
+    } catch (const std::exception& e) {
+        Toon_foutmelding(app_, e.what(), "#F16-5");
+    }
+}
+
+void QF_Notities::paint_row(QPainter& p, const QRect& rect, int index) const {
+    const int belang = static_cast<int>(leading_number(LV_Notities.sub_item(index, 2)));
+    const QIcon icoon = belang_icoon(belang >= 1 && belang <= 3 ? belang : 1);
+    const int maat = std::min(16, rect.height());
+    p.drawPixmap(rect.left() + 4, rect.top() + (rect.height() - maat) / 2, icoon.pixmap(maat, maat));
+}
+
+}  // namespace qz

@@ -1,0 +1,94 @@
+#pragma once
+
+// The notes window: the user's short notes, each with one of three importance levels,
+// kept in "MyNotes.dat" in the "My Notes" folder independent of the open data file. The
+// window reads the file whenever it opens and writes it after every save and delete.
+//
+// A note is stored as its importance digit, its text and the field terminator. The
+// note being edited is remembered by its row number, so that Save changes that note
+// even when another row was clicked meanwhile. A stored note whose importance does not
+// read as a number is kept, with the lowest importance.
+
+#include <memory>
+#include <string>
+
+#include "app/qf_core.h"
+#include "language/translatable_window.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/listview.h"
+
+class QStatusBar;
+
+namespace qz {
+
+class QF_Notities : public platform::Form, public TranslatableWindow {
+  public:
+    explicit QF_Notities(QF_Core& core);
+    ~QF_Notities() override;
+
+    void Set_taal() override;
+
+    // Controls.
+    platform::PictureBox Pic_XP_infobar{this};
+    platform::Label lbl_info{Pic_XP_infobar.widget()};
+    platform::ListView LV_Notities{this};
+    platform::TextBox txt_tekst{this};
+    platform::ImageCombo Combo_belang{this};
+    platform::CommandButton cmd_opslaan{this};
+    std::unique_ptr<platform::StatusBar> StatusBar;
+    // The popup menu with its items New, Delete and Edit.
+    platform::MenuItem& mnu_notitie() const;
+    platform::MenuItem& mnu_new() const;
+    platform::MenuItem& mnu_del() const;
+    platform::MenuItem& mnu_edit() const;
+
+    // Members of the window.
+    float Bewerk_modus = 0;
+    float Geselecteerde_rij = 0;
+    std::int16_t Sorteer_kolom = 0;
+    // The row number of the note being edited (0 for none).
+    float Bewerkte_rij = 0;
+
+    // Event handlers, public so that tests reach them as the user would.
+    void cmd_opslaan_Click();
+    void txt_tekst_KeyPress(int& key);
+    void Combo_belang_KeyPress(int& key);
+    void LV_Notities_Click();
+    void LV_Notities_DblClick();
+    void LV_Notities_KeyUp(int key_code, int shift);
+    void LV_Notities_MouseDown(int button, int shift, int x, int y);
+    void LV_Notities_ColumnClick(int column);
+    void mnu_new_Click();
+    void mnu_del_Click();
+    void mnu_edit_Click();
+
+    // The notes file.
+    std::string notities_pad() const;
+
+  protected:
+    void on_load() override;  // Form_Load
+    void on_unload() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void Set_layout();
+    void Laad_notities();
+    void Voeg_notitie_toe(const std::string& record);
+    bool Bewaar_notities();
+    void Set_menu_status();
+    void toon_aantal();
+    int rij_van_nummer(float nummer) const;
+    void paint_row(QPainter& p, const QRect& rect, int index) const;
+    class Toetsfilter;
+
+    QF_Core& core_;
+    Toepassing& app_;
+    QStatusBar* statusbalk_ = nullptr;
+    std::unique_ptr<platform::MenuBar> menu_;
+    std::unique_ptr<Toetsfilter> toetsfilter_;
+    bool oplopend_ = true;
+    bool in_layout_ = false;
+};
+
+}  // namespace qz

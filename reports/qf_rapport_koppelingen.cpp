@@ -1,0 +1,124 @@
+#include "reports/qf_rapport_koppelingen.h"
+
+#include <exception>
+
+#include "app/qf_core.h"
+#include "app/rooktest.h"
+#include "base/bestanden.h"
+#include "language/openmet.h"
+#include "ledger/qf_tb_lijstmutaties.h"
+#include "platform/controls.h"
+#include "reports/csv_export.h"
+#include "reports/exportbestand.h"
+#include "reports/qf_htmlexport.h"
+#include "reports/qf_notities.h"
+
+namespace qz {
+namespace {
+
+// The transaction list must be open to export: else the user is told so; true when it is.
+bool lijst_open(QF_Core& core) {
+    Toepassing& app = core.app();
+    if (app.data.Vlag(Venster::QF_tb_LijstMutaties) == 1 && Lijstmutaties::venster(core)) return true;
+    app.berichten.show(Regels({app.Tekst(17, 11), app.Tekst(17, 12)}), "", platform::MsgIcon::Exclamation,
+                       platform::MsgButtons::Ok);
+    return false;
+}
+
+void export_dialoog(QF_Core& core, const char* code) {
+    try {
+        if (!lijst_open(core)) return;
+        if (platform::Form* f = core.windows().load(Venster::QF_HTMLExport)) f->show_modal(&core);
+    } catch (const std::exception& e) {
+        Toon_foutmelding(core.app(), e.what(), code);
+    }
+}
+
+void csv_command(QF_Core& core) {
+    Toepassing& app = core.app();
+    try {
+        if (!lijst_open(core)) return;
+        platform::FileDialogRequest vraag;
+        vraag.title = app.Tekst(1, 123);
+        vraag.folder = app.data.Data_map;
+        vraag.filter_description = app.Tekst(1, 124);
+        vraag.filter_pattern = "*.csv";
+        const std::optional<std::string> pad = core.services().file_dialogs.save_file(vraag);
+        if (!pad || pad->empty()) return;
+        if (!Schrijf_csv_export(core, *pad)) return;
+        Class_openmet(app, core.services()).OpenDialog(*pad);
+    } catch (const std::exception& e) {
+        Toon_foutmelding(app, e.what(), "#F2-9");
+    }
+}
+
+// Smoke-test steps: an export as the dialog or the command makes it, to the file it
+// writes without a name of the user's choice, without opening the file afterwards.
+void registreer_stappen() {
+    auto dialoog_stap = [](bool xml) {
+        return [xml](QF_Core& core, const std::string&, std::ostream& verslag) {
+            if (!Lijstmutaties::venster(core)) {
+                verslag << "no list\n";
+                return;
+            }
+            auto* d = dynamic_cast<QF_HTMLExport*>(core.windows().load(Venster::QF_HTMLExport));
+            if (!d) {
+                verslag << "no dialog\n";
+                return;
+            }
+            d->opt_type(xml ? 1 : 0).set_value(true);
+            if (!xml) d->chk_gem.set_value(1);
+            const std::string pad = d->Automatisch_pad();
+            std::string fout;
+            make_folders(pad.substr(0, pad.rfind('/')));
+            if (Schrijf_exportbestand(pad, d->Maak_exporttekst(), &fout))
+                verslag << pad << '\n';
+            else
+                verslag << "failed: " << fout << '\n';
+            d->unload();
+        };
+    };
+    registreer_rooktest_stap("export_html", dialoog_stap(false));
+    registreer_rooktest_stap("export_xml", dialoog_stap(true));
+    registreer_rooktest_stap("export_csv", [](QF_Core& core, const std::string&, std::ostream& verslag) {
+        const std::string pad = core.app().data.Data_map + "export.csv";
+        if (Lijstmutaties::venster(core) && Schrijf_csv_export(core, pad))
+            verslag << pad << '\n';
+        else
+            verslag << "failed\n";
+    });
+}
+
+}  // namespace
+
+bool Schrijf_csv_export(QF_Core& core, const std::string& pad) {
+    Toepassing& app = core.app();
+    QF_tb_LijstMutaties* lijst = Lijstmutaties::venster(core);
+    if (!lijst) return false;
+    std::string tekst;
+    {
+        platform::WaitCursor zandloper;
+        Lijstweergave_rijen rijen(lijst->LV_browse_mutaties);
+        Exportbron bron = Maak_exportbron(core, rijen);
+        tekst = Maak_csv_tekst(bron);
+    }
+    std::string fout;
+    if (!Schrijf_exportbestand(pad, tekst, &fout)) {
+        Toon_foutmelding(app, fout, "#F2-9");
+        return false;
+    }
+    return true;
+}
+
+void connect_reports(QF_Core& core) {
+    core.windows().register_window(Venster::QF_HTMLExport,
+                                   [&core]() -> platform::Form* { return new QF_HTMLExport(core); });
+    core.windows().register_window(Venster::QF_Notities,
+                                   [&core]() -> platform::Form* { return new QF_Notities(core); });
+    core.connect_command(Command::mnu_export_html, [&core] { export_dialoog(core, "#F2-10"); });
+    core.connect_command(Command::mnu_export_xml, [&core] { export_dialoog(core, "#F2-11"); });
+    core.connect_command(Command::mnu_export_csv, [&core] { csv_command(core); });
+    registreer_stappen();
+}
+
+}  // namespace qz

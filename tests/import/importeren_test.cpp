@@ -1,0 +1,337 @@
+// The import engine on small bank files: what each line becomes, the summary counts,
+// the test mode, the balance and the move into "Imported files".
+
+#include "import/importeren.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <set>
+
+#include "app/mutaties.h"
+#include "base/tekst.h"
+#include "import/bankregel.h"
+#include "import/filter_creation.h"
+#include "support/app_fixture.h"
+
+namespace qz {
+namespace {
+
+using platform::MsgAnswer;
+using platform::MsgIcon;
+
+// An ABN-AMRO line: account, date, amount, description.
+std::string abn(const std::string& rek, const std::string& datum, const std::string& bedrag,
+                const std::string& omschrijving) {
+    return rek + "\tEUR\t0\t0\t" + datum + "\t" + datum + "\t" + bedrag + "\t" + omschrijving;
+}
+
+class ImportEngine : public ::testing::Test {
+  protected:
+    ImportEngine() {
+        fx.data.Data_map = fx.map.map();
+        fx.data.Import_map = fx.map.map() + "Imported files/";
+        std::filesystem::create_directories(fx.map.map() + "bank");
+        Maak_filter_ABN_AMRO(fx.data.Filter);
+        for (const char* item : {"123456789", "1000,50", "0", "", "\x80", "Anna"})
+            fx.data.lst_filesettings.append(item);
+    }
+    std::string bank_file(const std::string& text, const std::string& name = "bank.tab") {
+        const std::string pad = fx.map.map() + "bank/" + name;
+        test::schrijf_bytes(pad, text);
+        return pad;
+    }
+    std::string id_of(const std::string& line) {
+        return parse_bank_line(line, fx.data.Filter, {fx.app.Tekst(16, 3), fx.app.Tekst(16, 4)}).id;
+    }
+    const test::TempMap& map() const { return fx.map; }
+    std::vector<std::string> ids() const {
+        std::vector<std::string> r;
+        for (const std::string& rec : fx.data.lst_mutaties) r.push_back(split_fields(rec).at(Veld_MuID));
+        return r;
+    }
+    std::string summary(int rows, int imported, int dup, int other, int date) {
+        auto n = [](int v) { return std::to_string(v); };
+        return Regels({"16.18 " + n(rows) + " 16.19", "16.20 " + n(imported) + " 16.21", "", "16.22",
+                       "16.23 " + n(dup) + " 16.24", "16.25 " + n(other) + " 16.26",
+                       "16.30 " + n(date) + " 16.31"});
+    }
+
+    test::AppFixture fx;
+};
+
+TEST_F(ImportEngine, CountsEveryLineInTheSummary) {
+    const std::string bestaand = abn("123456789", "20050301", "5,00", "Al binnen");
+    const std::string dubbel = abn("123456789", "20050302", "7,00", "Twee keer");
+    const std::string tekst =
+        "Rekening\tMunt\tx\tx\tDatum\tDatum\tBedrag\tOmschrijving\n"  // header: not a number
+        "abc\n"                                                       // short line
+        + abn("987654321", "20050303", "1,00", "Ander") + "\r\n" +
+        abn("123456789", "20051303", "1,00", "Maand 13") + "\n" + bestaand + "\n" + dubbel + "\r\n" + dubbel +
+        "\r\n" + abn("123456789", "20050304", "-2,25", "Pin") + "\n" +
+        abn("123456789", "20050305", "9,00", "Laatste zonder einde");
+    // The duplicate already stands in the file.
+    std::string rek = "123456789", b = "5.00", d = "01", m = "03", j = "2005", v, o = "x", det;
+    fx.data.lst_mutaties.append(
+        Maak_mutatie_record(fx.app, rek, "", 1, b, d, m, j, v, o, "", det, id_of(bestaand)));
+    const std::string pad = bank_file(tekst);
+
+    const ImportResult r = Importeer_mutatiebestand(fx.app, pad, Import_modus::Importeren);
+
+    EXPECT_TRUE(r.finished);
+    EXPECT_FALSE(r.failed);
+    EXPECT_EQ(r.regels, 8u);
+    EXPECT_EQ(r.geimporteerd, 3u);
+    ASSERT_FALSE(fx.berichten.boxes.empty());
+    EXPECT_EQ(fx.berichten.boxes.back().text, summary(8, 3, 1, 1, 1));
+    EXPECT_EQ(fx.berichten.boxes.back().icon, MsgIcon::Information);
+    // Both identical lines, after the existing record, in file order.
+    EXPECT_EQ(ids(), (std::vector<std::string>{id_of(bestaand), id_of(dubbel + "\r"), id_of(dubbel + "\r"),
+                                               id_of(abn("123456789", "20050304", "-2,25", "Pin"))}));
+    // 1000.50 + 7.00 + 7.00 - 2.25
+    EXPECT_EQ(fx.data.lst_filesettings[1], "1012.25");
+    const std::vector<std::string> laatste = split_fields(fx.data.lst_mutaties[3]);
+    EXPECT_EQ(laatste[Veld_soort], "0");
+    EXPECT_EQ(laatste[Veld_bedrag], "2.25");
+    EXPECT_EQ(laatste[Veld_omschrijving], "pin");
+    // The lines stay in the scratch list.
+    EXPECT_EQ(fx.data.temp_importfilter.size(), 8u);
+}
+
+TEST_F(ImportEngine, ImportingTheSameFileTwiceAddsNothing) {
+    std::string tekst;
+    for (int k = 1; k <= 5; ++k)
+        tekst += abn("123456789", "2005030" + std::to_string(k), "1,00", "Regel") + "\n";
+    ASSERT_EQ(Importeer_mutatiebestand(fx.app, bank_file(tekst), Import_modus::Importeren).geimporteerd, 5u);
+    const ImportResult r = Importeer_mutatiebestand(fx.app, bank_file(tekst), Import_modus::Importeren);
+    EXPECT_EQ(r.geimporteerd, 0u);
+    EXPECT_EQ(r.dubbel, 5u);
+    EXPECT_EQ(fx.data.lst_mutaties.size(), 5u);
+}
+
+// A line whose id is the start of an existing longer id is a new line.
+TEST_F(ImportEngine, AnIdInsideALongerIdIsNoDuplicate) {
+    const std::string line = abn("123456789", "20050301", "1,00", "Kort");
+    std::string rek = "123456789", b = "1.00", d = "01", m = "03", j = "2005", v, o = "x", det;
+    fx.data.lst_mutaties.append(
+        Maak_mutatie_record(fx.app, rek, "", 1, b, d, m, j, v, o, "", det, id_of(line) + "7"));
+    const ImportResult r = Importeer_mutatiebestand(fx.app, bank_file(line + "\n"), Import_modus::Importeren);
+    EXPECT_EQ(r.geimporteerd, 1u);
+    EXPECT_EQ(r.dubbel, 0u);
+}
+
+// On random files and records the duplicate count is what a scan of every record for
+// the whole id field gives.
+TEST_F(ImportEngine, DuplicatesEqualAScanForTheWholeField) {
+    std::mt19937 rng(7);
+    for (int ronde = 0; ronde < 5; ++ronde) {
+        fx.data.lst_mutaties.clear();
+        std::vector<std::string> regels;
+        for (int k = 0; k < 40; ++k)
+            regels.push_back(abn("123456789", "200503" + std::to_string(10 + rng() % 18),
+                                 std::to_string(rng() % 30) + ",00", "R" + std::to_string(rng() % 50)));
+        for (int k = 0; k < 30; ++k) {
+            const std::string id = id_of(regels[rng() % regels.size()]);
+            const int soort = static_cast<int>(rng() % 3);
+            const std::string mu = soort == 0 ? id : soort == 1 ? id + "A" : id.substr(0, id.size() - 1);
+            std::string rek = "123456789", b = "1.00", d = "01", m = "03", j = "2005", v, o = "x", det;
+            fx.data.lst_mutaties.append(
+                Maak_mutatie_record(fx.app, rek, "", 1, b, d, m, j, v, o, "", det, mu));
+        }
+        std::size_t verwacht = 0;
+        for (const std::string& regel : regels) {
+            const std::string veld = std::string(kVeldTekenStr) + id_of(regel) + std::string(kVeldTekenStr);
+            for (const std::string& rec : fx.data.lst_mutaties) {
+                if (rec.find(veld) != std::string::npos) {
+                    ++verwacht;
+                    break;
+                }
+            }
+        }
+        std::string tekst;
+        for (const std::string& regel : regels) tekst += regel + "\n";
+        const ImportResult r = Importeer_mutatiebestand(fx.app, bank_file(tekst), Import_modus::Importeren);
+        EXPECT_EQ(r.dubbel, verwacht) << "round " << ronde;
+        EXPECT_EQ(r.geimporteerd, regels.size() - verwacht);
+    }
+}
+
+TEST_F(ImportEngine, TestModeShowsEachLineAndStoresNothing) {
+    std::string tekst;
+    for (int k = 1; k <= 3; ++k) tekst += abn("555", "2005030" + std::to_string(k), "-1,50", "Regel") + "\n";
+    const std::string pad = bank_file(tekst);
+    fx.berichten.answers = {MsgAnswer::Yes, MsgAnswer::No};
+
+    const ImportResult r = Importeer_mutatiebestand(fx.app, pad, Import_modus::Test);
+
+    ASSERT_EQ(fx.berichten.boxes.size(), 2u) << "No ends the run";
+    const auto& box = fx.berichten.boxes[0];
+    EXPECT_EQ(box.title, "16.17");
+    EXPECT_EQ(box.icon, MsgIcon::Question);
+    EXPECT_EQ(box.text, Regels({"16.5555", "16.61.50", "16.720050301", "16.803", "16.901", "16.102005",
+                                "16.110", "16.12", "16.13regel", "16.14regel",
+                                "16.15" + id_of(abn("555", "20050301", "-1,50", "Regel")), "", "16.16"}));
+    EXPECT_FALSE(r.finished);
+    EXPECT_TRUE(fx.data.lst_mutaties.empty());
+    EXPECT_EQ(fx.data.lst_filesettings[0], "123456789") << "lines of any account show";
+    EXPECT_EQ(fx.data.lst_filesettings[1], "1000,50");
+    EXPECT_TRUE(std::filesystem::exists(pad));
+    EXPECT_EQ(fx.data.temp_importfilter.size(), 3u);
+}
+
+TEST_F(ImportEngine, TestModeShowsTheDatePartsAsCut) {
+    Maak_filter_ING(fx.data.Filter);
+    Importeer_mutatiebestand(fx.app, bank_file("1234567;5-3-2005;Bij;1,00;;Huur\n"), Import_modus::Test);
+    ASSERT_EQ(fx.berichten.boxes.size(), 1u);
+    EXPECT_NE(fx.berichten.boxes[0].text.find("16.95\r\n"), std::string::npos);
+}
+
+TEST_F(ImportEngine, AFileWithoutAccountTakesTheFirstOne) {
+    fx.data.lst_filesettings.set(0, "");
+    const std::string tekst = abn("123", "20050301", "1,00", "a") + "\n" +
+                              abn("123", "20050302", "1,00", "b") + "\n" +
+                              abn("456", "20050303", "1,00", "c") + "\n";
+    const ImportResult r = Importeer_mutatiebestand(fx.app, bank_file(tekst), Import_modus::Importeren);
+    EXPECT_EQ(fx.data.lst_filesettings[0], "123");
+    EXPECT_EQ(fx.berichten.boxes.at(0).text, Regels({"16.1", "16.2123"}));
+    EXPECT_EQ(r.geimporteerd, 2u);
+    EXPECT_EQ(r.andere_rekening, 1u);
+}
+
+// The HSBC filter has no own-account field: its lines import into a file that has an
+// account number, and that number stays.
+TEST_F(ImportEngine, AFilterWithoutAccountFieldImportsIntoAnyFile) {
+    Maak_filter_HSBC(fx.data.Filter);
+    const ImportResult r = Importeer_mutatiebestand(
+        fx.app, bank_file("Date,Description,Amount\n15/03/2005,Shop,-7.25\n16/03/2005,Pay,100.00\n"),
+        Import_modus::Importeren);
+    EXPECT_EQ(r.geimporteerd, 2u);
+    EXPECT_EQ(r.foute_datum, 1u) << "the header";
+    EXPECT_EQ(fx.data.lst_filesettings[0], "123456789");
+    EXPECT_TRUE(ids().at(0).starts_with("STD-"));
+}
+
+TEST_F(ImportEngine, AFilterThatIsNotConfiguredStopsWithItsError) {
+    fx.data.Filter.FF[23] = "";
+    const std::string pad = bank_file(abn("123456789", "20050301", "1,00", "a") + "\n");
+    const ImportResult r = Importeer_mutatiebestand(fx.app, pad, Import_modus::Importeren);
+    EXPECT_TRUE(r.failed);
+    ASSERT_EQ(fx.berichten.boxes.size(), 1u);
+    EXPECT_EQ(fx.berichten.boxes[0].text, Regels({"16.28", "16.29", "", "", "Torvane CODE:#FF17-0"}));
+    EXPECT_EQ(fx.berichten.boxes[0].icon, MsgIcon::Critical);
+    EXPECT_TRUE(fx.data.lst_mutaties.empty());
+    EXPECT_TRUE(std::filesystem::exists(pad));
+}
+
+TEST_F(ImportEngine, NoFileOpenOrNoBankFile) {
+    EXPECT_FALSE(
+        Importeer_mutatiebestand(fx.app, map().pad("nothing.tab"), Import_modus::Importeren).finished);
+    EXPECT_TRUE(fx.berichten.boxes.empty());
+    fx.data.lst_filesettings.clear();
+    const ImportResult r = Importeer_mutatiebestand(fx.app, bank_file("x\n"), Import_modus::Importeren);
+    EXPECT_FALSE(r.finished);
+    ASSERT_EQ(fx.berichten.boxes.size(), 1u);
+    EXPECT_EQ(fx.berichten.boxes[0].text, "16.0");
+}
+
+// A binary file, a file of NUL bytes, an empty file and the reserved characters end
+// with the summary and store nothing from outside that can break a record.
+TEST_F(ImportEngine, OddFilesEndWithTheSummary) {
+    std::string binair;
+    std::mt19937 rng(3);
+    for (int k = 0; k < 20000; ++k) binair += static_cast<char>(rng() % 256);
+    for (const std::string& inhoud : {binair, std::string(5000, '\0'), std::string()}) {
+        fx.berichten.boxes.clear();
+        const ImportResult r = Importeer_mutatiebestand(fx.app, bank_file(inhoud), Import_modus::Importeren);
+        EXPECT_TRUE(r.finished);
+        EXPECT_EQ(fx.berichten.boxes.back().icon, MsgIcon::Information);
+    }
+    const std::string line = abn("123456789", "20050301", "1,00",
+                                 "a\xBD"
+                                 "b\xBE"
+                                 "c\xBC"
+                                 "d\xA1"
+                                 "e");
+    fx.data.lst_mutaties.clear();
+    Importeer_mutatiebestand(fx.app, bank_file(line + "\n"), Import_modus::Importeren);
+    ASSERT_EQ(fx.data.lst_mutaties.size(), 1u);
+    EXPECT_EQ(split_fields(fx.data.lst_mutaties[0]).size(), 13u);
+    EXPECT_EQ(split_fields(fx.data.lst_mutaties[0])[Veld_omschrijving], "a?b?c?d?e");
+}
+
+TEST_F(ImportEngine, MovesTheFileIntoImportedFiles) {
+    const std::string line = abn("123456789", "20050301", "1,00", "a") + "\n";
+    const std::string doel = fx.data.Import_map + "bank.tab";
+    std::filesystem::create_directories(fx.data.Import_map);
+    test::schrijf_bytes(doel, "old");
+    const std::string pad = bank_file(line);
+
+    EXPECT_TRUE(Importeer_mutatiebestand(fx.app, pad, Import_modus::Importeren).moved);
+    EXPECT_FALSE(std::filesystem::exists(pad));
+    EXPECT_EQ(test::lees_bytes(doel), line);
+    ASSERT_EQ(fx.berichten.boxes.size(), 2u);
+    EXPECT_EQ(fx.berichten.boxes[0].title, "16.35");
+    EXPECT_EQ(fx.berichten.boxes[0].text, Regels({"16.32", "", "16.33 " + pad, "16.34 " + doel}));
+
+    // A file chosen in "Imported files" stays where it is.
+    fx.berichten.boxes.clear();
+    const ImportResult r = Importeer_mutatiebestand(fx.app, doel, Import_modus::Importeren);
+    EXPECT_FALSE(r.moved);
+    EXPECT_TRUE(std::filesystem::exists(doel));
+    ASSERT_EQ(fx.berichten.boxes.size(), 1u);
+    EXPECT_EQ(fx.berichten.boxes[0].text, summary(1, 0, 1, 0, 0));
+}
+
+TEST_F(ImportEngine, AFailedMoveKeepsTheBankFile) {
+    // "Imported files" cannot be made: a file stands where its parent folder should be.
+    test::schrijf_bytes(fx.map.pad("blocker"), "x");
+    fx.data.Import_map = fx.map.pad("blocker") + "/Imported files/";
+    const std::string pad = bank_file(abn("123456789", "20050301", "1,00", "a") + "\n");
+    const ImportResult r = Importeer_mutatiebestand(fx.app, pad, Import_modus::Importeren);
+    EXPECT_FALSE(r.moved);
+    EXPECT_TRUE(std::filesystem::exists(pad));
+    ASSERT_EQ(fx.berichten.boxes.size(), 2u);
+    EXPECT_NE(fx.berichten.boxes[0].text.find("#FF17-2"), std::string::npos);
+    EXPECT_EQ(fx.berichten.boxes[1].text, summary(1, 1, 0, 0, 0));
+}
+
+TEST(MoveImportedFile, CopyFailureLeavesTheSource) {
+    test::TempMap map;
+    test::schrijf_bytes(map.pad("a"), "data");
+    std::string fout;
+    EXPECT_FALSE(move_imported_file(map.pad("a"), map.pad("missing/b"), &fout));
+    EXPECT_FALSE(fout.empty());
+    EXPECT_EQ(test::lees_bytes(map.pad("a")), "data");
+}
+
+// The import window's side: the progress bar and the finished state, only while its
+// open flag is 1.
+class RecordingWindow : public Importvenster_poort {
+  public:
+    void voortgang_bereik(int mn, int mx) override {
+        log.push_back("range " + std::to_string(mn) + "-" + std::to_string(mx));
+    }
+    void voortgang_waarde(int v) override { log.push_back("value " + std::to_string(v)); }
+    void voortgang_zichtbaar(bool z) override { log.push_back(z ? "show" : "hide"); }
+    std::string bestandsnaam() override { return "shown.tab"; }
+    void run_klaar() override { log.push_back("klaar"); }
+    std::vector<std::string> log;
+};
+
+TEST_F(ImportEngine, TouchesTheImportWindowOnlyWhileItIsOpen) {
+    RecordingWindow w;
+    const std::string line = abn("123456789", "20050301", "1,00", "a") + "\n";
+    Importeer_mutatiebestand(fx.app, bank_file(line), Import_modus::Importeren, &w);
+    EXPECT_TRUE(w.log.empty());
+
+    fx.data.Vlag(Venster::QF_Importeer) = 1;
+    const std::string pad = bank_file(line + line, "other.tab");
+    Importeer_mutatiebestand(fx.app, pad, Import_modus::Importeren, &w);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"show", "range 0-3", "value 0", "value 1", "value 0", "hide",
+                                               "klaar"}));
+    EXPECT_TRUE(std::filesystem::exists(fx.data.Import_map + "shown.tab")) << "the name the window shows";
+}
+
+}  // namespace
+}  // namespace qz

@@ -1,0 +1,358 @@
+// The category list and the category editor on the offscreen platform: rows and
+// budget rest, the command rules, sorting, deleting with its question, dragging a
+// category onto the transaction list, the editor's refusals and ids, and the main
+// window's categorise commands.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <ctime>
+
+#include "app/instellingen.h"
+#include "app/mutaties.h"
+#include "app_windows/qt_app.h"
+#include "charts/qf_grafiek_koppelingen.h"
+#include "charts/qf_tb_grafiek_line.h"
+#include "ledger/catagorien.h"
+#include "ledger/qf_catagorie.h"
+#include "ledger/qf_tb_lijstcatagorien.h"
+#include "ledger/qf_tb_lijstmutaties.h"
+#include "platform/test_diensten.h"
+#include "support/app_fixture.h"
+#include "support/mutatie_records.h"
+#include "support/temp_map.h"
+
+namespace qz {
+namespace {
+
+using platform::MsgAnswer;
+using test::deel;
+using test::mut;
+
+std::string categorie(const std::string& naam, const std::string& soort, const std::string& id,
+                      const std::string& budget, const std::string& trefwoorden = "",
+                      const std::string& overwrite = "0") {
+    std::string r;
+    for (const std::string& v :
+         {naam, std::string("about\r\nit"), soort, id, std::string("3"), budget, trefwoorden, overwrite})
+        r += v + kVeldTeken;
+    return r;
+}
+
+class Categorievensters : public ::testing::Test {
+  protected:
+    Categorievensters() {
+        test::vul_markeringen(taal);
+        data.Programma_naam = "Quillory ZODERUV";
+        data.Instellingen_pad = map.pad("qyfnset.dat");
+        data.Aanbevolen_maximum = 1000;
+        for (int k = 0; k < kAantalInstellingen; ++k) data.Instelling[k] = Standaard_instelling(k);
+        for (const char* v : {"NL01", "1000,00", "", "", "EUR", ""}) data.lst_filesettings.append(v);
+        data.Huidige_munteenheid = "EUR";
+        data.lst_catagorien.append(categorie("Salary", "1", "CAT-1", "1000", "employer"));
+        data.lst_catagorien.append(categorie("Rent", "0", "CAT-12", "300", "landlord"));
+        data.lst_catagorien.append(categorie("Food", "0", "CAT-3", "200", "bakery, landlord", "1"));
+        data.lst_mutaties.append(mut("BNK-A", "1", "100.00", "10", "1", "2007", "Employer", "", "CAT-1"));
+        data.lst_mutaties.append(mut("BNK-B", "0", "30.00", "9", "1", "2007", "Landlord", "", "CAT-12"));
+        data.lst_mutaties.append(mut("STD-C", "0", "10.00", "8", "1", "2007", "Bakery", "", "CAT-1"));
+        data.lst_mutaties.append(mut("STD-S", "0", "10.00", "7", "1", "2007", "Shop"));
+        data.lst_split.append(deel("SPL-1", "STD-S", "0", "6.00", "bakery", "CAT-1"));
+        core = std::make_unique<QF_Core>(data, taal, diensten.services());
+        core->resize(1400, 900);
+        core->show();
+        core->Set_taal();
+        connect_lijstmutaties(*core);
+        connect_catagorie_vensters(*core);
+        core->places.Rechthoek_lijstmutaties = {13000, 6000, 0, 0};
+        core->places.Rechthoek_lijstcatagorien = {7000, 4000, 0, 0};
+        diensten.clock.moment = std::chrono::system_clock::from_time_t(1128514029);  // 5 Oct 2005
+    }
+    ~Categorievensters() override {
+        platform::set_modal_driver(nullptr);
+        core.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QF_tb_LijstCatagorien& open() {
+        core->mnu_catagorie_Click();
+        auto* w =
+            dynamic_cast<QF_tb_LijstCatagorien*>(core->windows().loaded(Venster::QF_tb_LijstCatagorien));
+        if (!w) throw std::runtime_error("category list did not open");
+        return *w;
+    }
+    void klik(QF_tb_LijstCatagorien& w, int rij) {
+        w.LV_browse_categorien.set_selected_index(rij);
+        w.LV_browse_categorien_Click();
+    }
+    std::vector<std::string> namen(QF_tb_LijstCatagorien& w) {
+        std::vector<std::string> r;
+        for (int i = 1; i <= w.LV_browse_categorien.count(); ++i)
+            r.push_back(w.LV_browse_categorien.sub_item(i, 2));
+        return r;
+    }
+    std::string categorie_van(const Recordlijst& l, std::size_t i) { return split_fields(l[i])[Veld_CaID]; }
+    // Opens the editor through the main window; vul fills it in and presses what it wants.
+    void met_editor(const std::function<void()>& open, const std::function<void(QF_Catagorie&)>& vul) {
+        platform::set_modal_driver([&](platform::Form& f) { vul(dynamic_cast<QF_Catagorie&>(f)); });
+        open();
+        platform::set_modal_driver(nullptr);
+    }
+
+    test::QtApp app;
+    test::TempMap map;
+    QF_Data data;
+    Taalteksten taal;
+    platform::TestServices diensten;
+    std::unique_ptr<QF_Core> core;
+};
+
+TEST_F(Categorievensters, TheListShowsEveryCategoryAndTheBudgetRest) {
+    QF_tb_LijstCatagorien& w = open();
+    EXPECT_TRUE(core->menu_toolbar().pressed(7));
+    EXPECT_TRUE(core->menu("mnu_catagorie_menu").enabled());
+    ASSERT_EQ(w.LV_browse_categorien.count(), 3);
+    EXPECT_EQ(w.LV_browse_categorien.sub_item(1, 1), "CAT-1");
+    EXPECT_EQ(w.LV_browse_categorien.sub_item(2, 3), "EUR 300");
+    EXPECT_EQ(w.LV_browse_categorien.sub_item(1, 4), "11.24 about it");
+    EXPECT_EQ(w.LV_browse_categorien.sub_item(2, 4), "11.25 about it");
+    EXPECT_EQ(w.StatusBar->panel_text(2), "3 11.9");
+    EXPECT_EQ(w.StatusBar->panel_text(3), "11.23 EUR 500 11.10");
+    EXPECT_TRUE(w.LV_browse_categorien.selected_indexes().empty());
+    klik(w, 2);
+    EXPECT_EQ(data.Selected_CaID, "CAT-12");
+    EXPECT_EQ(w.StatusBar->panel_text(2), "Rent, 11.22 EUR 300 11.10");
+
+    // A damaged record: its row as far as it goes, then the error box.
+    data.lst_catagorien.append(std::string("Broken") + kVeldTeken + "x" + kVeldTeken);
+    w.Maak_catagorie_lijst();
+    EXPECT_EQ(w.LV_browse_categorien.count(), 4);
+    ASSERT_EQ(diensten.messages.boxes.size(), 1u);
+    EXPECT_NE(diensten.messages.boxes[0].text.find("#F10-1"), std::string::npos);
+
+    core->mnu_catagorie_Click();
+    EXPECT_FALSE(core->menu_toolbar().pressed(7));
+    EXPECT_FALSE(core->menu("mnu_catagorie_menu").enabled());
+}
+
+TEST_F(Categorievensters, TheSecondLayoutOpensTheListAndALanguagePickReachesIt) {
+    core->Quickscreen_2();
+    auto* w = dynamic_cast<QF_tb_LijstCatagorien*>(core->windows().loaded(Venster::QF_tb_LijstCatagorien));
+    ASSERT_NE(w, nullptr);
+    taal.Slot(11, 0) = "Categorieen";
+    dynamic_cast<TranslatableWindow&>(*w).Set_taal();
+    EXPECT_EQ(w->caption(), "Categorieen");
+}
+
+TEST_F(Categorievensters, TheCommandRules) {
+    struct Case {
+        bool rijen;
+        const char* gekozen;
+        bool mutaties;
+        std::array<bool, 7> aan;  // new, edit, delete, categorise, submenu, all, filter
+    } const cases[] = {
+        {false, "", true, {1, 0, 0, 0, 0, 0, 0}},      {false, "CAT-1", true, {1, 1, 1, 1, 1, 1, 1}},
+        {true, "", true, {1, 0, 0, 0, 0, 0, 0}},       {true, "CAT-1", true, {1, 1, 1, 1, 1, 1, 1}},
+        {true, "CAT-1", false, {1, 1, 1, 0, 0, 0, 0}}, {true, "", false, {1, 1, 1, 0, 0, 0, 0}},
+    };
+    const char* items[] = {"mnu_catagorie_toevoegen", "mnu_catagorie_bewerken", "mnu_catagorie_verwijderen",
+                           "mnu_categoriseer",        "mnu_cat_extra",          "mnu_categoriseer_alles",
+                           "mnu_filter_cat"};
+    const auto categorieen = data.lst_catagorien;
+    const auto mutaties = data.lst_mutaties;
+    for (const Case& c : cases) {
+        data.lst_catagorien = c.rijen ? categorieen : Recordlijst();
+        data.lst_mutaties = c.mutaties ? mutaties : Recordlijst();
+        data.Selected_CaID = c.gekozen;
+        QF_tb_LijstCatagorien& w = open();
+        for (int k = 0; k < 7; ++k) EXPECT_EQ(core->menu(items[k]).enabled(), c.aan[k]) << items[k];
+        EXPECT_EQ(w.Toolbar.button_enabled(7), c.aan[5]);
+        EXPECT_EQ(w.Toolbar.button_enabled(3), c.aan[1]);
+        core->mnu_catagorie_Click();
+    }
+}
+
+TEST_F(Categorievensters, AColumnSortsDescendingFirstThenFlips) {
+    QF_tb_LijstCatagorien& w = open();
+    w.LV_browse_categorien_ColumnClick(2);
+    EXPECT_EQ(namen(w), (std::vector<std::string>{"Salary", "Rent", "Food"}));
+    w.LV_browse_categorien_ColumnClick(2);
+    EXPECT_EQ(namen(w), (std::vector<std::string>{"Food", "Rent", "Salary"}));
+    // Rebuilds keep the order chosen.
+    w.Maak_catagorie_lijst();
+    EXPECT_EQ(namen(w), (std::vector<std::string>{"Food", "Rent", "Salary"}));
+}
+
+TEST_F(Categorievensters, DeletingAskWithTheCountAndTouchesOnlyThatCategory) {
+    QF_tb_LijstCatagorien& w = open();
+    klik(w, 1);  // CAT-1: two transactions and a split part; CAT-12 begins the same
+    diensten.messages.answers.push_back(MsgAnswer::No);
+    w.LV_browse_categorien_KeyUp(46, 0);
+    ASSERT_EQ(diensten.messages.boxes.size(), 1u);
+    EXPECT_EQ(diensten.messages.boxes[0].text, "11.11311.12\r\n11.13\r\n\r\n11.14");
+    EXPECT_EQ(data.lst_catagorien.size(), 3u);
+    EXPECT_EQ(categorie_van(data.lst_mutaties, 0), "CAT-1");
+
+    diensten.messages.answers.push_back(MsgAnswer::Yes);
+    core->mnu_catagorie_verwijderen_Click();
+    EXPECT_EQ(data.lst_catagorien.size(), 2u);
+    EXPECT_EQ(categorie_van(data.lst_mutaties, 0), "");
+    EXPECT_EQ(categorie_van(data.lst_mutaties, 1), "CAT-12");
+    EXPECT_EQ(categorie_van(data.lst_mutaties, 2), "");
+    EXPECT_EQ(categorie_van(data.lst_split, 0), "");
+    EXPECT_EQ(data.Selected_CaID, "");
+    EXPECT_EQ(data.Bestand_gewijzigd, 1);
+    EXPECT_EQ(namen(w), (std::vector<std::string>{"Rent", "Food"}));
+
+    // Unused: no question.
+    klik(w, 2);
+    w.Delete_Catagorie();
+    EXPECT_EQ(diensten.messages.boxes.size(), 2u);
+    EXPECT_EQ(namen(w), (std::vector<std::string>{"Rent"}));
+}
+
+// An open line chart offers the categories as they are after a save and after a delete.
+TEST_F(Categorievensters, TheLineChartsCategoryBoxFollowsSavesAndDeletes) {
+    connect_chart_windows(*core);
+    core->mnu_grafiek_lijn_Click();
+    auto* lijn = dynamic_cast<QF_tb_Grafiek_Line*>(core->windows().loaded(Venster::QF_tb_Grafiek_Line));
+    ASSERT_NE(lijn, nullptr);
+    ASSERT_EQ(lijn->combo_cat.list_count(), 3);
+
+    QF_tb_LijstCatagorien& w = open();
+    klik(w, 1);
+    met_editor([&] { core->mnu_catagorie_toevoegen_Click(); },
+               [&](QF_Catagorie& e) {
+                   e.txt_ca_naam.set_text("Holidays");
+                   e.combo_ca_kleur.set_list_index(4);
+                   e.cmd_opslaan.click();
+               });
+    ASSERT_EQ(data.lst_catagorien.size(), 4u);
+    ASSERT_EQ(lijn->combo_cat.list_count(), 4);
+    EXPECT_EQ(lijn->combo_cat.list(3), "Holidays");
+
+    klik(w, 4);
+    diensten.messages.answers.push_back(MsgAnswer::Yes);
+    w.Delete_Catagorie();
+    EXPECT_EQ(lijn->combo_cat.list_count(), 3);
+}
+
+TEST_F(Categorievensters, ADraggedCategoryLandsOnTheSelectedTransactions) {
+    QF_tb_LijstCatagorien& w = open();
+    klik(w, 3);
+    const std::string tekst = w.LV_browse_categorien.on_drag_start();
+    EXPECT_EQ(tekst, "CAT-3");
+    QF_tb_LijstMutaties* lijst = Lijstmutaties::venster(*core);
+    ASSERT_NE(lijst, nullptr);  // opened for the drop
+    const int rij = lijst->LV_browse_mutaties.find_item("STD-C");
+    lijst->LV_browse_mutaties.set_selected_index(rij);
+    lijst->LV_browse_mutaties.on_drop(tekst);
+    EXPECT_EQ(categorie_van(data.lst_mutaties, 2), "CAT-3");
+}
+
+TEST_F(Categorievensters, TheEditorRefusesInItsOrder) {
+    open();
+    struct Case {
+        std::function<void(QF_Catagorie&)> vul;
+        const char* melding;
+    } const cases[] = {
+        {[](QF_Catagorie& e) { e.txt_ca_naam.set_text("bNk-x"); }, "15.13"},  // no colour comes first
+        {[](QF_Catagorie& e) {
+             e.combo_ca_kleur.set_list_index(0);
+             e.txt_ca_naam.set_text("Rent");
+             e.txt_ca_trefwoorden.set_text("a\xBE");
+         },
+         "19.1"},
+        {[](QF_Catagorie& e) {
+             e.combo_ca_kleur.set_list_index(0);
+             e.txt_ca_budget.set_text("12a");  // pasted past the key filter
+         },
+         "19.1"},
+        {[](QF_Catagorie& e) {
+             e.combo_ca_kleur.set_list_index(0);
+             e.txt_ca_naam.set_text("Rent");
+             e.txt_ca_omschrijving.set_text(std::string(900, 'x'));
+         },
+         "15.14"},
+        {[](QF_Catagorie& e) {
+             e.combo_ca_kleur.set_list_index(0);
+             e.txt_ca_naam.set_text("Rent");
+         },
+         "15.15\r\n15.16"},
+    };
+    for (const Case& c : cases) {
+        diensten.messages.boxes.clear();
+        met_editor([&] { core->mnu_catagorie_toevoegen_Click(); },
+                   [&](QF_Catagorie& e) {
+                       c.vul(e);
+                       e.cmd_opslaan.click();
+                       EXPECT_TRUE(e.loaded());  // stays open with the input
+                   });
+        ASSERT_EQ(diensten.messages.boxes.size(), 1u) << c.melding;
+        EXPECT_EQ(diensten.messages.boxes[0].text, c.melding);
+        EXPECT_EQ(data.lst_catagorien.size(), 3u);
+    }
+}
+
+TEST_F(Categorievensters, ANewCategoryGetsItsIdAndEditingKeepsIt) {
+    QF_tb_LijstCatagorien& w = open();
+    klik(w, 1);
+    met_editor([&] { core->mnu_catagorie_toevoegen_Click(); },
+               [&](QF_Catagorie& e) {
+                   EXPECT_EQ(e.caption(), "15.50");
+                   EXPECT_TRUE(e.opt_soort_1.value());
+                   EXPECT_EQ(e.chk_overwrite.value(), 1);
+                   int key = 'a';
+                   e.txt_ca_budget_KeyPress(key);
+                   EXPECT_EQ(key, 0);
+                   e.combo_ca_kleur.set_list_index(4);
+                   e.txt_ca_naam.set_text("rent");  // another case is another name
+                   e.txt_ca_omschrijving.set_text("two\nlines");
+                   e.cmd_opslaan.click();
+               });
+    ASSERT_EQ(data.lst_catagorien.size(), 4u);
+    std::time_t t = 1128514029;
+    std::tm nu{};
+    localtime_r(&t, &nu);
+    const std::string id = make_category_id("rent", nu);
+    EXPECT_EQ(data.lst_catagorien[3],
+              "rent\xBDtwo\r\nlines\xBD"
+              "0\xBD" +
+                  id + "\xBD" + "5\xBD" + "0\xBD\xBD" + "1\xBD");
+    EXPECT_EQ(data.Selected_CaID, "CAT-1");
+    EXPECT_TRUE(w.LV_browse_categorien.item_selected(4));
+
+    // Editing under the same name keeps its place and id.
+    data.Selected_CaID = "CAT-12";
+    met_editor([&] { core->mnu_catagorie_bewerken_Click(); },
+               [&](QF_Catagorie& e) {
+                   EXPECT_EQ(e.caption(), "15.17");
+                   EXPECT_EQ(e.combo_ca_kleur.list_index(), 2);
+                   e.txt_ca_budget.set_text("");
+                   e.cmd_opslaan.click();
+               });
+    EXPECT_EQ(data.lst_catagorien[1], categorie("Rent", "0", "CAT-12", "0", "landlord"));
+    EXPECT_EQ(data.Bestand_gewijzigd, 1);
+}
+
+TEST_F(Categorievensters, CategoriseAllFollowsTheRowsShown) {
+    QF_tb_LijstCatagorien& w = open();
+    for (std::size_t i = 0; i < data.lst_mutaties.size(); ++i)
+        Zet_mutatie_catagorie(core->app(), split_fields(data.lst_mutaties[i])[Veld_MuID], "");
+    // Rent and Food (which may overwrite) both claim the landlord; Food is shown last.
+    core->mnu_categoriseer_alles_Click();
+    EXPECT_EQ(categorie_van(data.lst_mutaties, 0), "CAT-1");
+    EXPECT_EQ(categorie_van(data.lst_mutaties, 1), "CAT-3");
+    EXPECT_EQ(categorie_van(data.lst_mutaties, 2), "CAT-3");
+    EXPECT_NE(Lijstmutaties::venster(*core), nullptr);
+    EXPECT_FALSE(w.ProgressBar.visible());
+    EXPECT_EQ(w.StatusBar->panel_text(1), "11.8");
+    EXPECT_EQ(data.Bestand_gewijzigd, 1);
+
+    // Categorise one: the selected category's keywords.
+    Zet_mutatie_catagorie(core->app(), "BNK-B", "");
+    klik(w, 2);
+    core->mnu_categoriseer_Click();
+    EXPECT_EQ(categorie_van(data.lst_mutaties, 1), "CAT-12");
+}
+
+}  // namespace
+}  // namespace qz

@@ -1,0 +1,327 @@
+// The transaction editor on the offscreen platform: its modes, the new transactions
+// and split parts, the amount key filter, the refusals, the large-amount warning, the
+// ids of new records, and whether a save rebuilds the list or rewrites one row.
+
+#include "ledger/qf_mutatie.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <ctime>
+
+#include "app/instellingen.h"
+#include "app/mutaties.h"
+#include "app_windows/qt_app.h"
+#include "ledger/qf_tb_lijstmutaties.h"
+#include "platform/test_diensten.h"
+#include "support/app_fixture.h"
+#include "support/mutatie_records.h"
+#include "support/temp_map.h"
+
+namespace qz {
+namespace {
+
+using test::cat;
+using test::deel;
+using test::mut;
+
+constexpr std::time_t kNu = 1128514029;  // 5 October 2005
+
+class Editor : public ::testing::Test {
+  protected:
+    Editor() {
+        test::vul_markeringen(taal);
+        data.Programma_naam = "Quillory ZODERUV";
+        data.Instellingen_pad = map.pad("qyfnset.dat");
+        data.Aanbevolen_maximum = 1000;
+        for (int k = 0; k < kAantalInstellingen; ++k) data.Instelling[k] = Standaard_instelling(k);
+        for (const char* v : {"NL01", "1000,00", "", "", "EUR", ""}) data.lst_filesettings.append(v);
+        data.Huidige_munteenheid = "EUR";
+        data.lst_catagorien.append(cat("Food", "CAT-1A"));
+        data.lst_mutaties.append(mut("BNK-A", "1", "100.00", "10", "3", "2005", "Employer", "salary"));
+        data.lst_mutaties.append(mut("STD-X", "0", "20.00", "5", "3", "2005", "Kiosk", "paper", "CAT-1A"));
+        data.lst_mutaties.append(mut("STD-S", "0", "10.00", "4", "3", "2005", "Shop"));
+        data.lst_split.append(deel("SPL-1", "STD-S", "0", "6.00", "bread"));
+        diensten.locale.separator = ',';
+        diensten.clock.moment = std::chrono::system_clock::from_time_t(kNu);
+        core = std::make_unique<QF_Core>(data, taal, diensten.services());
+        core->resize(1400, 900);
+        core->show();
+        connect_lijstmutaties(*core);
+        connect_mutatie_vensters(*core);
+        core->places.Rechthoek_lijstmutaties = {13000, 6000, 0, 0};
+    }
+    ~Editor() override {
+        platform::set_modal_driver(nullptr);
+        core.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Runs a command of the main window; doe acts on the editor while it is shown.
+    void met_editor(const std::function<void()>& open, const std::function<void(QF_Mutatie&)>& doe) {
+        bool getoond = false;
+        platform::set_modal_driver([&](platform::Form& f) {
+            getoond = true;
+            doe(dynamic_cast<QF_Mutatie&>(f));
+        });
+        open();
+        platform::set_modal_driver(nullptr);
+        ASSERT_TRUE(getoond);
+    }
+    void bewerk(const std::string& id, const std::function<void(QF_Mutatie&)>& doe) {
+        data.Selected_MuID = id;
+        met_editor([&] { core->mnu_mutatie_bewerken_Click(); }, doe);
+    }
+    std::tm nu() {
+        std::tm t{};
+        localtime_r(&kNu, &t);
+        return t;
+    }
+
+    test::QtApp app;
+    test::TempMap map;
+    QF_Data data;
+    Taalteksten taal;
+    platform::TestServices diensten;
+    std::unique_ptr<QF_Core> core;
+};
+
+TEST_F(Editor, EachKindOfRecordOpensInItsMode) {
+    struct Case {
+        const char* id;
+        const char* caption;
+        // The account box of a bank transaction is locked, not disabled.
+        bool amount_locked, account_enabled, date_enabled, kind_enabled, names_visible, combo_visible;
+        const char* frame2;
+        int help;
+    } const cases[] = {
+        {"BNK-A", "6.13", true, true, false, false, true, true, "6.9", 320},
+        {"STD-X", "6.14", false, false, true, true, true, true, "6.9", 320},
+        {"STD-S", "6.14", false, false, true, false, true, false, "6.9", 320},
+        {"SPL-1", "6.17", false, false, true, false, false, true, "6.16", 330},
+    };
+    for (const Case& c : cases) {
+        bewerk(c.id, [&](QF_Mutatie& e) {
+            EXPECT_EQ(e.caption(), c.caption) << c.id;
+            EXPECT_EQ(e.txt_mu_bedrag.locked(), c.amount_locked) << c.id;
+            EXPECT_EQ(e.txt_mu_rek.enabled(), c.account_enabled) << c.id;
+            EXPECT_EQ(e.dtpick_mu_datum.enabled(), c.date_enabled) << c.id;
+            EXPECT_EQ(e.opt_soort_0.enabled(), c.kind_enabled) << c.id;
+            EXPECT_EQ(e.opt_soort_1.enabled(), c.kind_enabled) << c.id;
+            EXPECT_EQ(e.txt_mu_vanaan.visible(), c.names_visible) << c.id;
+            EXPECT_EQ(e.combo_mu_cat.visible(), c.combo_visible) << c.id;
+            EXPECT_EQ(e.Frame_2.caption(), c.frame2) << c.id;
+            EXPECT_EQ(e.help_context(), c.help) << c.id;
+        });
+    }
+    bewerk("STD-X", [](QF_Mutatie& e) {
+        EXPECT_EQ(e.combo_mu_cat.text(), "Food");
+        EXPECT_EQ(e.txt_mu_bedrag.text(), "20.00");
+        EXPECT_TRUE(e.opt_soort_1.value());
+        EXPECT_EQ(e.lbl_3.caption(), "6.22");
+        EXPECT_EQ(e.datum_tekst(), "5-3-2005");
+    });
+    bewerk("STD-S", [](QF_Mutatie& e) { EXPECT_EQ(e.lbl_omschrijving.caption(), "6.15"); });
+    // An id that no record holds opens nothing.
+    platform::set_modal_driver([](platform::Form&) { ADD_FAILURE() << "shown"; });
+    data.Selected_MuID = "STD-GONE";
+    core->mnu_mutatie_bewerken_Click();
+    dynamic_cast<QF_Mutatie*>(core->windows().load(Venster::QF_Mutatie))->Show_Mutatie("");
+}
+
+TEST_F(Editor, NewRecordsOpenWithTodayAndTheirKind) {
+    data.Instelling[Instelling_datum] = "1";
+    met_editor([&] { core->mnu_mutatie_uitgave_Click(); },
+               [&](QF_Mutatie& e) {
+                   EXPECT_EQ(e.caption(), "6.18");
+                   EXPECT_TRUE(e.opt_soort_1.value());
+                   EXPECT_FALSE(e.opt_soort_0.enabled());
+                   EXPECT_EQ(e.lbl_3.caption(), "6.22");
+                   EXPECT_EQ(e.help_context(), 310);
+                   EXPECT_EQ(e.dtpick_mu_datum.date_edit()->displayFormat().toStdString(), "M-d-yyyy");
+                   EXPECT_EQ(e.dtpick_mu_datum.day(), nu().tm_mday);
+                   EXPECT_FALSE(e.lbl_datum.caption().empty());
+                   EXPECT_EQ(e.combo_mu_cat.list_count(), 2);
+                   EXPECT_EQ(e.combo_mu_cat.list(0), "");
+               });
+    data.Instelling[Instelling_datum] = "0";
+    met_editor([&] { core->mnu_mutatie_inkomsten_Click(); },
+               [](QF_Mutatie& e) {
+                   EXPECT_EQ(e.caption(), "6.19");
+                   EXPECT_TRUE(e.opt_soort_0.value());
+                   EXPECT_EQ(e.lbl_3.caption(), "6.21");
+                   EXPECT_EQ(e.dtpick_mu_datum.date_edit()->displayFormat().toStdString(), "d-M-yyyy");
+               });
+    data.Selected_MuID = "BNK-A";
+    met_editor([&] { core->mnu_mutatie_split_Click(); },
+               [&](QF_Mutatie& e) {
+                   EXPECT_EQ(e.caption(), "6.20");
+                   EXPECT_TRUE(e.opt_soort_0.value());  // the parent is income
+                   EXPECT_FALSE(e.opt_soort_0.enabled());
+                   EXPECT_TRUE(e.dtpick_mu_datum.enabled());
+                   EXPECT_EQ(e.dtpick_mu_datum.month(), nu().tm_mon + 1);
+                   EXPECT_EQ(e.Bewerk_ParentMuID, "BNK-A");
+                   EXPECT_EQ(e.help_context(), 330);
+               });
+    // A transaction with a category is not split.
+    data.Selected_MuID = "STD-X";
+    platform::set_modal_driver([](platform::Form&) { ADD_FAILURE() << "shown"; });
+    core->mnu_mutatie_split_Click();
+    ASSERT_EQ(diensten.messages.boxes.size(), 1u);
+    EXPECT_EQ(diensten.messages.boxes[0].text, "1.99\r\n1.100\r\n\r\n1.101");
+}
+
+TEST(AmountKeys, TheFilterJudgesTheWholeText) {
+    struct Case {
+        const char* text;
+        int key;
+        bool passes;
+    } const cases[] = {
+        {"", '5', true},   {"12", '-', false},   {"", ',', false},     {"", '.', false},
+        {"12", ',', true}, {"12,5", '.', false}, {"12.5", ',', false}, {"12", 'a', false},
+        {"12", 8, true},   {"12,50", '0', true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(bedrag_toets(c.key, c.text) != 0, c.passes) << c.text << " " << c.key;
+    for (const char* goed : {"", "12", "12,50", "0.5"}) EXPECT_TRUE(bedrag_geldig(goed)) << goed;
+    for (const char* fout : {"-5", ",5", "1,2,3", "12a", "1.2.3"}) EXPECT_FALSE(bedrag_geldig(fout)) << fout;
+}
+
+TEST_F(Editor, ReservedTextsAndPastedAmountsAreRefused) {
+    const std::vector<std::string> voor = data.lst_mutaties.items();
+    const std::function<void(QF_Mutatie&, const std::string&)> velden[] = {
+        [](QF_Mutatie& e, const std::string& t) { e.txt_mu_bedrag.set_text(t); },
+        [](QF_Mutatie& e, const std::string& t) { e.txt_mu_rek.set_text(t); },
+        [](QF_Mutatie& e, const std::string& t) { e.txt_mu_vanaan.set_text(t); },
+        [](QF_Mutatie& e, const std::string& t) { e.txt_mu_omschrijving.set_text(t); },
+        [](QF_Mutatie& e, const std::string& t) { e.txt_mu_details.set_text(t); },
+    };
+    for (const auto& zet : velden)
+        for (const std::string t : {"a\xBD", "a\xBC", "a\xBE", "bnk-1", "Spl-", "STD-", "cAt-"}) {
+            diensten.messages.boxes.clear();
+            met_editor([&] { core->mnu_mutatie_uitgave_Click(); },
+                       [&](QF_Mutatie& e) {
+                           e.txt_mu_bedrag.set_text("5");
+                           zet(e, t);
+                           e.cmd_opslaan.click();
+                           EXPECT_TRUE(e.loaded());
+                       });
+            ASSERT_EQ(diensten.messages.boxes.size(), 1u) << t;
+            EXPECT_EQ(diensten.messages.boxes[0].text, "19.1");
+        }
+    for (const char* bedrag : {"-5", "12a", ",5"}) {
+        met_editor([&] { core->mnu_mutatie_uitgave_Click(); },
+                   [&](QF_Mutatie& e) {
+                       e.txt_mu_bedrag.set_text(bedrag);  // pasted past the key filter
+                       e.cmd_opslaan.click();
+                       EXPECT_TRUE(e.loaded());
+                   });
+    }
+    EXPECT_EQ(data.lst_mutaties.items(), voor);
+    EXPECT_EQ(data.Bestand_gewijzigd, 0);
+}
+
+TEST_F(Editor, ALargeAmountIsWarnedAboutOnce) {
+    met_editor([&] { core->mnu_mutatie_uitgave_Click(); },
+               [&](QF_Mutatie& e) {
+                   e.txt_mu_bedrag.set_text("100000");
+                   e.cmd_opslaan.click();
+                   ASSERT_EQ(diensten.messages.boxes.size(), 1u);
+                   EXPECT_EQ(diensten.messages.boxes[0].text, "6.24\r\n6.25\r\n6.26\r\n\r\n6.27");
+                   EXPECT_EQ(diensten.messages.boxes[0].title, "6.28");
+                   EXPECT_EQ(e.txt_mu_bedrag.text(), "100000,00");
+                   EXPECT_EQ(data.lst_mutaties.size(), 3u);
+                   e.cmd_opslaan.click();
+               });
+    EXPECT_EQ(data.lst_mutaties.size(), 4u);
+    met_editor([&] { core->mnu_mutatie_uitgave_Click(); },
+               [&](QF_Mutatie& e) {
+                   e.txt_mu_bedrag.set_text("99999,99");
+                   e.cmd_opslaan.click();
+               });
+    EXPECT_EQ(data.lst_mutaties.size(), 5u);
+    EXPECT_EQ(diensten.messages.boxes.size(), 1u);
+}
+
+TEST_F(Editor, NewRecordsGetTheirIdFromTheMomentAndTheFields) {
+    char stempel[40];
+    const std::tm t = nu();
+    std::snprintf(stempel, sizeof stempel, "%02d%02d%02d%02d%02d%02d", t.tm_mday, t.tm_mon + 1,
+                  (t.tm_year + 1900) % 100, t.tm_hour, t.tm_min, t.tm_sec);
+    met_editor([&] { core->mnu_mutatie_uitgave_Click(); },
+               [&](QF_Mutatie& e) {
+                   e.txt_mu_bedrag.set_text("12,5");
+                   e.txt_mu_vanaan.set_text("  Albert");
+                   e.txt_mu_omschrijving.set_text("food ");
+                   e.combo_mu_cat.set_list_index(1);
+                   e.combo_mu_cat_Click();
+                   e.cmd_opslaan.click();
+               });
+    const std::string id =
+        "STD-" + CRC32_van_tekst(std::string(stempel) + "0" + "12,5" + "  Albert" + "food ");
+    const auto pos = Zoek_mutatie_index(data, id);
+    ASSERT_TRUE(pos.has_value());
+    const std::vector<std::string> f = split_fields(data.lst_mutaties[*pos]);
+    EXPECT_EQ(f[Veld_bedrag], "12.50");
+    EXPECT_EQ(f[Veld_vanaan], "Albert");
+    EXPECT_EQ(f[Veld_omschrijving], "food ");
+    EXPECT_EQ(f[Veld_CaID], "CAT-1A");
+    EXPECT_EQ(data.Bestand_gewijzigd, 1);
+    QF_tb_LijstMutaties* lijst = Lijstmutaties::venster(*core);
+    ASSERT_NE(lijst, nullptr);  // opened by the save
+    const int rij = lijst->LV_browse_mutaties.find_item(id);
+    EXPECT_TRUE(rij > 0 && lijst->LV_browse_mutaties.item_selected(rij));
+
+    // A split part: appended to the split parts, not sorted.
+    data.Selected_MuID = "STD-S";
+    const std::vector<std::string> mutaties = data.lst_mutaties.items();
+    met_editor([&] { core->mnu_mutatie_split_Click(); },
+               [&](QF_Mutatie& e) {
+                   e.txt_mu_bedrag.set_text("4");
+                   e.txt_mu_details.set_text("milk");
+                   e.cmd_opslaan.click();
+               });
+    ASSERT_EQ(data.lst_split.size(), 2u);
+    const std::string deel_id = "SPL-" + CRC32_van_tekst(std::string(stempel) + "STD-S" + "0" + "4" + "milk");
+    EXPECT_EQ(split_fields(data.lst_split[1])[Veld_MuID], deel_id);
+    EXPECT_EQ(data.lst_mutaties.items(), mutaties);
+}
+
+TEST_F(Editor, ASaveRebuildsTheListOnlyWhenDateKindOrAmountChanged) {
+    QF_tb_LijstMutaties* lijst = Lijstmutaties::open(*core);
+    ASSERT_NE(lijst, nullptr);
+    // A mark in another row survives a rewrite in place and goes with a rebuild.
+    auto merk = [&] {
+        lijst->LV_browse_mutaties.set_sub_item(lijst->LV_browse_mutaties.find_item("BNK-A"), 9, "mark");
+    };
+    auto gemerkt = [&] {
+        return lijst->LV_browse_mutaties.sub_item(lijst->LV_browse_mutaties.find_item("BNK-A"), 9) == "mark";
+    };
+    struct Case {
+        std::function<void(QF_Mutatie&)> wijzig;
+        bool herbouw;
+    } const cases[] = {
+        {[](QF_Mutatie& e) { e.txt_mu_omschrijving.set_text("magazine"); }, false},
+        {[](QF_Mutatie& e) {
+             e.combo_mu_cat.set_list_index(0);
+             e.combo_mu_cat_Click();
+         },
+         false},
+        {[](QF_Mutatie& e) { e.txt_mu_bedrag.set_text("20,00"); }, true},  // the same amount, retyped
+        {[](QF_Mutatie& e) { e.opt_soort_0.set_value(true); }, true},
+        {[](QF_Mutatie& e) { e.dtpick_mu_datum.set_date(2005, 3, 6); }, true},
+    };
+    for (const Case& c : cases) {
+        merk();
+        bewerk("STD-X", [&](QF_Mutatie& e) {
+            c.wijzig(e);
+            e.cmd_opslaan.click();
+        });
+        EXPECT_EQ(gemerkt(), !c.herbouw);
+    }
+    EXPECT_EQ(split_fields(data.lst_mutaties[*Zoek_mutatie_index(data, "STD-X")])[Veld_omschrijving],
+              "magazine");
+}
+
+}  // namespace
+}  // namespace qz

@@ -1,0 +1,453 @@
+// The export dialog, the CSV command and the notes window on the offscreen platform,
+// with the service doubles: the option cascade, the destinations, what is written and
+// opened, and adding, editing, deleting, sorting and saving notes.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <filesystem>
+
+#include "app/instellingen.h"
+#include "app_windows/qt_app.h"
+#include "base/recordbestand.h"
+#include "language/vul_taal.h"
+#include "ledger/qf_tb_lijstmutaties.h"
+#include "platform/test_diensten.h"
+#include "reports/csv_export.h"
+#include "reports/html_rapport.h"
+#include "reports/qf_htmlexport.h"
+#include "reports/qf_notities.h"
+#include "reports/qf_rapport_koppelingen.h"
+#include "reports/xml_export.h"
+#include "support/mutatie_records.h"
+#include "support/temp_map.h"
+#include "tests/reports/lezers.h"
+#include "tests/reports/rapport_fixture.h"
+
+namespace qz {
+namespace {
+
+using platform::MsgIcon;
+using test::mut;
+
+class Vensters : public ::testing::Test {
+  protected:
+    Vensters() {
+        Vul_taal_Engels(taal);
+        data.Programma_naam = "Quillory ZODERUV";
+        data.Programma_versie = "2.28";
+        data.Instellingen_pad = map.pad("qyfnset.dat");
+        data.Aanbevolen_maximum = 1000;
+        for (int k = 0; k < kAantalInstellingen; ++k) data.Instelling[k] = Standaard_instelling(k);
+        data.Instelling[Instelling_meldjaar] = "0";
+        data.Data_map = map.map() + "data/";
+        data.Rapporten_map = data.Data_map + "My Reports/";
+        data.Notities_map = data.Data_map + "My Notes/";
+        data.AppData_map = map.pad("appdata");
+        data.Programma_map = map.map() + "program/";
+        std::filesystem::create_directories(data.AppData_map);
+        for (const char* v : {"NL01", "1000,00", "", "", "\x80", "Anna & Bob"})
+            data.lst_filesettings.append(v);
+        data.Huidige_munteenheid = "\x80";
+        diensten.locale.separator = '.';
+        data.lst_catagorien.append(test::cat_record("Car", "0", "CAT-2B", "50"));
+        for (const auto& r : {mut("BNK-A", "1", "100.00", "10", "1", "2007", "Employer", "salary <b>"),
+                              mut("STD-X", "0", "20.00", "5", "1", "2007", "Kiosk"),
+                              mut("BNK-B", "0", "30.00", "20", "12", "2006", "Garage", "", "CAT-2B")})
+            data.lst_mutaties.append(r);
+        core = std::make_unique<QF_Core>(data, taal, diensten.services());
+        core->resize(1400, 900);
+        core->show();
+        core->Set_taal();
+        connect_lijstmutaties(*core);
+        connect_reports(*core);
+        core->places.Rechthoek_lijstmutaties = {13000, 6000, 0, 0};
+        core->places.Notities_formaat = {8000, 6000};
+    }
+    ~Vensters() override {
+        platform::set_modal_driver(nullptr);
+        core.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QF_tb_LijstMutaties& open_lijst() {
+        core->mnu_Lijstmutaties_Click();
+        return *Lijstmutaties::venster(*core);
+    }
+    // Opens the export dialog through the menu; f runs while it is shown.
+    void met_dialoog(const std::function<void(QF_HTMLExport&)>& f) {
+        platform::set_modal_driver([&](platform::Form& form) { f(dynamic_cast<QF_HTMLExport&>(form)); });
+        core->menu("mnu_export_html").click();
+        platform::set_modal_driver(nullptr);
+    }
+    // What the export of the list's rows gives, built apart from the dialog.
+    std::string verwacht_html(const Html_opties& o) {
+        Lijstweergave_rijen rijen(Lijstmutaties::venster(*core)->LV_browse_mutaties);
+        Exportbron bron = Maak_exportbron(*core, rijen);
+        return Maak_html_rapport(bron, o);
+    }
+    std::vector<std::string> geopend() const {
+        std::vector<std::string> r = diensten.opener.documents;
+        r.insert(r.end(), diensten.chooser.paths.begin(), diensten.chooser.paths.end());
+        return r;
+    }
+
+    test::QtApp qt;
+    test::TempMap map;
+    QF_Data data;
+    Taalteksten taal;
+    platform::TestServices diensten;
+    std::unique_ptr<QF_Core> core;
+};
+
+TEST_F(Vensters, ExportWithoutTheTransactionListSaysSo) {
+    for (const char* menu : {"mnu_export_html", "mnu_export_xml", "mnu_export_csv"}) {
+        diensten.messages.boxes.clear();
+        core->menu(menu).click();
+        ASSERT_EQ(diensten.messages.boxes.size(), 1u) << menu;
+        EXPECT_EQ(
+            diensten.messages.boxes[0].text,
+            "You can't export any transactions.\r\nOpen the transaction screen and start the export screen "
+            "after that.");
+        EXPECT_EQ(diensten.messages.boxes[0].icon, MsgIcon::Exclamation);
+    }
+    EXPECT_EQ(data.Vlag(Venster::QF_HTMLExport), 0);
+    EXPECT_TRUE(diensten.file_dialogs.calls.empty());
+}
+
+TEST_F(Vensters, OptionCascade) {
+    open_lijst();
+    met_dialoog([](QF_HTMLExport& d) {
+        auto staat = [&d] {
+            std::string s;
+            for (platform::CheckBox* c : {&d.chk_mutstat, &d.chk_catstat, &d.chk_gem, &d.chk_print})
+                s += std::to_string(c->value()) + (c->enabled() ? "e " : "d ");
+            return s;
+        };
+        EXPECT_EQ(staat(), "1e 1e 0e 0e ");
+        d.chk_gem.set_value(1);
+        d.chk_mutstat.set_value(0);
+        EXPECT_EQ(staat(), "0e 0d 0d 0e ");
+        d.chk_mutstat.set_value(1);
+        EXPECT_EQ(staat(), "1e 0e 0d 0e ");
+        d.chk_catstat.set_value(1);
+        EXPECT_EQ(staat(), "1e 1e 0e 0e ");
+        d.chk_gem.set_value(1);
+        d.chk_print.set_value(1);
+        d.opt_type(1).set_value(true);
+        EXPECT_EQ(staat(), "0d 0d 0d 0d ");
+        d.opt_type(0).set_value(true);
+        EXPECT_EQ(staat(), "1e 1e 0e 0e ");
+        EXPECT_TRUE(d.chk_filename.enabled());
+        d.unload();
+    });
+}
+
+TEST_F(Vensters, HtmlToTheAutomaticFileReplacesItAndOpensIt) {
+    open_lijst();
+    std::filesystem::create_directories(data.Rapporten_map);
+    const std::string pad = data.Rapporten_map + "AutoReportFile.html";
+    test::schrijf_bytes(pad, "old report");
+    bool open_na = true;
+    met_dialoog([&](QF_HTMLExport& d) {
+        d.chk_print.set_value(1);
+        d.chk_catstat.set_value(0);
+        d.cmd_exporteer.click();
+        open_na = d.loaded();
+    });
+    EXPECT_FALSE(open_na);
+    EXPECT_EQ(data.Vlag(Venster::QF_HTMLExport), 0);
+    EXPECT_EQ(test::lees_bytes(pad), verwacht_html({true, false, false, true}));
+    EXPECT_TRUE(test::lees_bytes(pad).find("salary &lt;b&gt;") != std::string::npos);
+    EXPECT_EQ(geopend(), std::vector<std::string>{pad});
+    EXPECT_TRUE(diensten.file_dialogs.calls.empty());
+    EXPECT_TRUE(diensten.messages.boxes.empty());
+}
+
+TEST_F(Vensters, XmlToTheAutomaticFileInTheApplicationData) {
+    open_lijst();
+    met_dialoog([&](QF_HTMLExport& d) {
+        d.opt_type(1).set_value(true);
+        d.cmd_exporteer.click();
+    });
+    const std::string pad = data.AppData_map + "/TempExportfile.xml";
+    const std::string xml = test::lees_bytes(pad);
+    EXPECT_EQ(test::qt_xml_fout(xml), "");
+    EXPECT_NE(xml.find("<Transactions>2</Transactions>"), std::string::npos);  // the year shown
+    // The year box, the clock and the regional settings come from the window and the services.
+    EXPECT_NE(xml.find("<Year>2007</Year>"), std::string::npos);
+    EXPECT_NE(xml.find("<CreationTime>15:04:05</CreationTime>"), std::string::npos);
+    EXPECT_EQ(geopend(), std::vector<std::string>{pad});
+}
+
+TEST_F(Vensters, OwnFileName) {
+    open_lijst();
+    // Cancelled: nothing written, no message, the dialog stays.
+    met_dialoog([&](QF_HTMLExport& d) {
+        d.chk_filename.set_value(1);
+        d.cmd_exporteer.click();
+        EXPECT_TRUE(d.loaded());
+        ASSERT_EQ(diensten.file_dialogs.calls.size(), 1u);
+        const platform::FileDialogRequest& r = diensten.file_dialogs.calls[0].request;
+        EXPECT_EQ(r.title, "Save HTML file as ...");
+        EXPECT_EQ(r.folder, data.Rapporten_map);
+        EXPECT_EQ(r.file_name, "Report.html");
+        EXPECT_EQ(r.filter_pattern, "*.html");
+        EXPECT_TRUE(diensten.messages.boxes.empty());
+
+        // A name that begins with ".": the error box with an empty description.
+        diensten.file_dialogs.answers.push_back(map.pad(".html"));
+        d.cmd_exporteer.click();
+        EXPECT_TRUE(d.loaded());
+        ASSERT_EQ(diensten.messages.boxes.size(), 1u);
+        EXPECT_NE(diensten.messages.boxes[0].text.find("#F19-0"), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(map.pad(".html")));
+
+        // A folder in the way: the error box, and the folder stays.
+        std::filesystem::create_directory(map.pad("in de weg.html"));
+        diensten.file_dialogs.answers.push_back(map.pad("in de weg.html"));
+        d.cmd_exporteer.click();
+        EXPECT_TRUE(d.loaded());
+        EXPECT_EQ(diensten.messages.boxes.size(), 2u);
+
+        diensten.file_dialogs.answers.push_back(map.pad("mijn rapport.html"));
+        d.cmd_exporteer.click();
+        EXPECT_FALSE(d.loaded());
+    });
+    EXPECT_EQ(test::lees_bytes(map.pad("mijn rapport.html")), verwacht_html({true, true, false, false}));
+    EXPECT_FALSE(std::filesystem::exists(data.Rapporten_map + "AutoReportFile.html"));
+}
+
+TEST_F(Vensters, LayoutFollowsTheHelpSettingAndAnEmptyListDisablesExport) {
+    data.Instelling[Instelling_help] = "0";
+    QF_tb_LijstMutaties& lijst = open_lijst();
+    met_dialoog([](QF_HTMLExport& d) {
+        EXPECT_FALSE(d.cmd_help.visible());
+        EXPECT_FALSE(d.cmd_help_icon.visible());
+        EXPECT_EQ(d.ProgressBar.left(), 780);
+        EXPECT_NEAR(d.ProgressBar.width(), 3408, 15);  // whole pixels
+        EXPECT_TRUE(d.cmd_exporteer.enabled());
+        d.unload();
+    });
+    lijst.LV_browse_mutaties.clear();
+    std::filesystem::create_directories(data.Programma_map + "help");
+    for (const char* pagina : {"810.html", "820.html"})
+        test::schrijf_bytes(data.Programma_map + "help/" + pagina, "");
+    met_dialoog([&](QF_HTMLExport& d) {
+        EXPECT_FALSE(d.cmd_exporteer.enabled());
+        d.cmd_help.click();
+        d.opt_type(1).set_value(true);
+        d.cmd_help_icon.click();
+        d.unload();
+    });
+    EXPECT_EQ(diensten.help.shown, (std::vector<int>{810, 820}));
+}
+
+TEST_F(Vensters, CsvCommandWritesTheChosenFileAndOpensIt) {
+    QF_tb_LijstMutaties& lijst = open_lijst();
+    core->menu("mnu_export_csv").click();  // cancelled
+    ASSERT_EQ(diensten.file_dialogs.calls.size(), 1u);
+    const platform::FileDialogRequest& r = diensten.file_dialogs.calls[0].request;
+    EXPECT_EQ(r.title, "Please enter a name for the new CSV file.");
+    EXPECT_EQ(r.folder, data.Data_map);
+    EXPECT_EQ(r.filter_pattern, "*.csv");
+    EXPECT_TRUE(geopend().empty());
+
+    const std::string pad = map.pad("export.csv");
+    diensten.file_dialogs.answers.push_back(pad);
+    core->menu("mnu_export_csv").click();
+    Lijstweergave_rijen rijen(lijst.LV_browse_mutaties);
+    Exportbron bron = Maak_exportbron(*core, rijen);
+    const std::string csv = test::lees_bytes(pad);
+    EXPECT_EQ(csv, Maak_csv_tekst(bron));
+    std::string fout;
+    const auto gelezen = test::lees_csv_streng(csv, &fout);
+    ASSERT_TRUE(gelezen) << fout;
+    EXPECT_EQ(gelezen->size(), 1u + lijst.LV_browse_mutaties.count());
+    EXPECT_EQ(geopend(), std::vector<std::string>{pad});
+}
+
+// ---------------------------------------------------------------- notes
+
+class Notities : public Vensters {
+  protected:
+    // Opens the notes window through the menu; f runs while it is shown.
+    void met_notities(const std::function<void(QF_Notities&)>& f) {
+        platform::set_modal_driver([&](platform::Form& form) { f(dynamic_cast<QF_Notities&>(form)); });
+        core->menu("mnu_notities").click();
+        platform::set_modal_driver(nullptr);
+    }
+    static void voeg_toe(QF_Notities& n, const std::string& tekst, int belang) {
+        n.txt_tekst.set_text(tekst);
+        n.Combo_belang.set_list_index(belang - 1);
+        n.cmd_opslaan.click();
+    }
+    static void klik(QF_Notities& n, int rij) {
+        n.LV_Notities.set_selected_index(rij);
+        n.LV_Notities_Click();
+    }
+    static std::vector<std::string> rijen(QF_Notities& n) {
+        std::vector<std::string> r;
+        for (int i = 1; i <= n.LV_Notities.count(); ++i)
+            r.push_back(n.LV_Notities.sub_item(i, 1) + ":" + n.LV_Notities.sub_item(i, 2) + ":" +
+                        n.LV_Notities.sub_item(i, 3));
+        return r;
+    }
+    // The text the notes file holds.
+    std::string bestand() {
+        const auto r = Lees_recordbestand(data.Notities_map + "MyNotes.dat", Notitie_record_type(), nullptr);
+        return r ? veld_tekst(*r, 0) : "(none)";
+    }
+};
+
+TEST_F(Notities, AddDeleteAndReopen) {
+    met_notities([&](QF_Notities& n) {
+        EXPECT_EQ(n.caption(), "Notes");
+        EXPECT_EQ(n.StatusBar->panel_text(2), "0 Notes found.");
+        voeg_toe(n, "Pay the rent", 3);
+        voeg_toe(n, "Call the bank", 1);
+        voeg_toe(n, "Buy stamps", 2);
+        EXPECT_EQ(n.txt_tekst.text(), "");
+        EXPECT_EQ(n.Combo_belang.list_index(), 0);
+        EXPECT_EQ(n.StatusBar->panel_text(2), "3 Notes found.");
+        EXPECT_EQ(bestand(),
+                  "3Pay the rent\xBD"
+                  "1Call the bank\xBD"
+                  "2Buy stamps\xBD");
+        klik(n, 2);
+        n.LV_Notities_KeyUp(46, 0);
+        EXPECT_EQ(rijen(n), (std::vector<std::string>{"1:3:Pay the rent", "2:2:Buy stamps"}));
+        n.unload();
+    });
+    EXPECT_EQ(bestand(),
+              "3Pay the rent\xBD"
+              "2Buy stamps\xBD");
+    data.Notities_tekst.clear();
+    met_notities([&](QF_Notities& n) {
+        EXPECT_EQ(rijen(n), (std::vector<std::string>{"1:3:Pay the rent", "2:2:Buy stamps"}));
+        n.unload();
+    });
+}
+
+TEST_F(Notities, SaveRefusals) {
+    struct Geval {
+        std::string tekst;
+        int belang;
+        std::string melding;
+    };
+    const std::vector<Geval> gevallen = {
+        {"restd-2 costs", 1, "Quillory found illigal characters."},
+        {"half \xBD", 1, "Quillory found illigal characters."},
+        {"quarter \xBC", 1, "Quillory found illigal characters."},
+        {"no importance", 0, "Select the importance of the note."},
+        {"", 1, "Enter a note and try again."},
+    };
+    met_notities([&](QF_Notities& n) {
+        for (const Geval& g : gevallen) {
+            diensten.messages.boxes.clear();
+            n.txt_tekst.set_text(g.tekst);
+            n.Combo_belang.set_list_index(g.belang - 1);
+            n.cmd_opslaan_Click();
+            ASSERT_EQ(diensten.messages.boxes.size(), 1u) << g.tekst;
+            EXPECT_EQ(diensten.messages.boxes[0].text, g.melding);
+            EXPECT_EQ(diensten.messages.boxes[0].icon, MsgIcon::Exclamation);
+            EXPECT_EQ(n.txt_tekst.text(), g.tekst);
+        }
+        EXPECT_EQ(n.LV_Notities.count(), 0);
+        n.unload();
+    });
+    EXPECT_EQ(bestand(), "(none)");
+}
+
+TEST_F(Notities, SortingAndEditingTheNoteThatEditTookUp) {
+    met_notities([&](QF_Notities& n) {
+        voeg_toe(n, "banana", 1);
+        voeg_toe(n, "apple", 2);
+        voeg_toe(n, "cherry", 3);
+        n.LV_Notities_ColumnClick(4);
+        EXPECT_EQ(rijen(n), (std::vector<std::string>{"3:3:cherry", "1:1:banana", "2:2:apple"}));
+        n.LV_Notities_ColumnClick(4);
+        EXPECT_EQ(rijen(n), (std::vector<std::string>{"2:2:apple", "1:1:banana", "3:3:cherry"}));
+        n.LV_Notities_ColumnClick(1);
+        EXPECT_EQ(n.Sorteer_kolom, 0);
+
+        n.LV_Notities_ColumnClick(4);  // descending: cherry, banana, apple
+        // Edit banana, then click cherry before saving: banana changes, cherry not.
+        klik(n, 2);
+        n.LV_Notities_DblClick();
+        EXPECT_EQ(n.txt_tekst.text(), "banana");
+        EXPECT_EQ(n.Combo_belang.list_index(), 0);
+        klik(n, 1);
+        n.txt_tekst.set_text("blueberry");
+        n.Combo_belang.set_list_index(2);
+        n.cmd_opslaan_Click();
+        EXPECT_EQ(n.Bewerk_modus, 0);
+        EXPECT_EQ(rijen(n), (std::vector<std::string>{"3:3:cherry", "1:3:blueberry", "2:2:apple"}));
+        // The file keeps the sorted order.
+        EXPECT_EQ(bestand(),
+                  "3cherry\xBD"
+                  "3blueberry\xBD"
+                  "2apple\xBD");
+        n.unload();
+    });
+}
+
+TEST_F(Notities, KeysOfTheTextAndTheImportanceBox) {
+    met_notities([&](QF_Notities& n) {
+        n.txt_tekst.set_focus();
+        QTest::keyClicks(n.txt_tekst.line_edit(), "water plants");
+        n.Combo_belang.set_list_index(1);
+        QTest::keyClick(n.txt_tekst.line_edit(), Qt::Key_Return);
+        EXPECT_EQ(rijen(n), (std::vector<std::string>{"1:2:water plants"}));
+
+        // Typing in the importance box does nothing; Enter picks "Not important".
+        n.Combo_belang.set_list_index(2);
+        n.txt_tekst.set_text("not yet");
+        QTest::keyClicks(n.Combo_belang.combo(), "N");
+        EXPECT_EQ(n.Combo_belang.list_index(), 2);
+        QTest::keyClick(n.Combo_belang.combo(), Qt::Key_Return);
+        EXPECT_EQ(n.Combo_belang.list_index(), 0);
+        EXPECT_EQ(n.LV_Notities.count(), 1);
+        EXPECT_EQ(n.Combo_belang.list(0), "Not important");
+        n.unload();
+    });
+}
+
+TEST_F(Notities, ARecordWithoutImportanceIsKeptAndTheWindowStaysAtLeastItsMinimum) {
+    data.Notities_tekst = "3first\xBDwithout digit\xBD";
+    core->places.Notities_formaat = {3000, 2000};
+    met_notities([&](QF_Notities& n) {
+        EXPECT_EQ(rijen(n), (std::vector<std::string>{"1:3:first", "2:1:without digit"}));
+        EXPECT_NEAR(n.width(), 5000, 15);  // whole pixels
+        EXPECT_NEAR(n.height(), 4000, 15);
+        voeg_toe(n, "third", 2);
+        n.unload();
+    });
+    EXPECT_EQ(bestand(),
+              "3first\xBD"
+              "1without digit\xBD"
+              "2third\xBD");
+    EXPECT_NEAR(core->places.Notities_formaat.Width, 5000, 15);
+}
+
+TEST_F(Notities, ANotesFileThatMustBeKeptIsNotReplaced) {
+    std::filesystem::create_directories(data.Notities_map);
+    const std::string pad = data.Notities_map + "MyNotes.dat";
+    met_notities([&](QF_Notities& n) {
+        // The file became unreadable and no copy of it could be made.
+        test::schrijf_bytes(pad, "damaged");
+        data.notes_file_to_keep = pad;
+        diensten.messages.boxes.clear();
+        voeg_toe(n, "new note", 1);
+        ASSERT_FALSE(diensten.messages.boxes.empty());
+        EXPECT_NE(diensten.messages.boxes.back().text.find("not replaced"), std::string::npos);
+        n.unload();
+    });
+    EXPECT_EQ(test::lees_bytes(pad), "damaged");
+}
+
+}  // namespace
+}  // namespace qz
