@@ -588,7 +588,12 @@ class PanelLabel : public QLabel {
         updateGeometry();
     }
     QSize sizeHint() const override { return {px_, QLabel::sizeHint().height()}; }
-    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+    // A panel whose text fits its width gives way no further than its text; the room comes
+    // from panels with room to spare.
+    QSize minimumSizeHint() const override {
+        const QSize text = QLabel::minimumSizeHint();
+        return {std::min(px_, text.width()), text.height()};
+    }
 
   private:
     int px_ = 0;

@@ -254,6 +254,13 @@ TEST_F(PlatformTest, StatusBarPanelsThatDoNotFitGiveWayInsteadOfOverlapping) {
     EXPECT_LE(bar.panel_label(3)->geometry().right(), 300);
     EXPECT_EQ(bar.panel_width(1), 2500);
 
+    // A text that fits its panel stays whole; the room comes from the others.
+    bar.set_panel_text(1, "10000 transaction(s) found");
+    qbar->layout()->activate();
+    const QLabel* eerste = bar.panel_label(1);
+    EXPECT_GE(eerste->contentsRect().width(), eerste->fontMetrics().horizontalAdvance(eerste->text()));
+    EXPECT_LT(bar.panel_label(1)->geometry().right(), bar.panel_label(2)->x());
+
     // With room enough each panel has its own width again.
     qbar->setGeometry(0, 0, 600, 22);
     qbar->layout()->activate();
