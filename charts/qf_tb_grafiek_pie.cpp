@@ -125,16 +125,21 @@ QF_tb_Grafiek_pie::QF_tb_Grafiek_pie(QF_Core& core, std::function<std::string()>
     // The panel and what lies on it.
     const char* captions[] = {"Periode", "Type", "Categorie", "Totaal", "Bekent", "Onbekent"};
     platform::Label* info[] = {&lbl_info_1, &lbl_info_2, &lbl_info_3, &lbl_info_4, &lbl_info_5, &lbl_info_6};
-    // Each caption with its value on the line under it; a percentage beside its amount.
+    // Each caption with its value on the line under it; a percentage at the right end of its
+    // caption's line, so that the amount under it has the panel's whole width.
     for (int k = 0; k < 6; ++k) {
         info[k]->set_caption(captions[k]);
-        info[k]->move(120, 240 + k * 450, 1860, 195);
+        info[k]->move(120, 240 + k * 450, k >= 3 ? 1140 : 1860, 195);
     }
     for (int k = 1; k <= 9; ++k) {
         const int regel = k <= 4 ? k - 1 : (k - 2) / 2 + 2;
         const bool procent = k >= 5 && k % 2 == 1;
-        info_waarde(k).move(procent ? 1380 : 120, 450 + regel * 450, procent ? 600 : (k <= 3 ? 1860 : 1230),
-                            195);
+        if (procent) {
+            info_waarde(k).move(1260, 240 + regel * 450, 720, 195);
+            info_waarde(k).set_alignment(platform::Label::Align::Right);
+        } else {
+            info_waarde(k).move(120, 450 + regel * 450, 1860, 195);
+        }
     }
     Pic_klapin.set_picture(pijl(true));
     Pic_klapuit.set_picture(pijl(false));

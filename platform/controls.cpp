@@ -570,14 +570,45 @@ void Toolbar::click(int index) {
 
 // ---------------------------------------------------------------- StatusBar
 
+namespace {
+
+// A panel asks for its own width but gives way when the panels together are wider than the
+// bar (the size grip and the gaps between panels take room too); without that the bar's
+// layout would place the panels over each other's text.
+class PanelLabel : public QLabel {
+  public:
+    explicit PanelLabel(QWidget* parent) : QLabel(parent) {
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    }
+    void set_panel_pixels(int px) {
+        px_ = std::max(0, px);
+        setMinimumWidth(0);
+        setMaximumWidth(px_);
+        resize(px_, height());
+        updateGeometry();
+    }
+    QSize sizeHint() const override { return {px_, QLabel::sizeHint().height()}; }
+    // A panel whose text fits its width gives way no further than its text; the room comes
+    // from panels with room to spare.
+    QSize minimumSizeHint() const override {
+        const QSize text = QLabel::minimumSizeHint();
+        return {std::min(px_, text.width()), text.height()};
+    }
+
+  private:
+    int px_ = 0;
+};
+
+}  // namespace
+
 StatusBar::StatusBar(QStatusBar* bar) : Control(bar) {
     bar->setSizeGripEnabled(true);
 }
 
 int StatusBar::add_panel(int width_twips) {
-    auto* label = new QLabel(widget());
+    auto* label = new PanelLabel(widget());
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setFixedWidth(std::max(0, to_pixels(width_twips)));
+    label->set_panel_pixels(to_pixels(width_twips));
     static_cast<QStatusBar*>(widget())->addWidget(label);
     panels_.push_back({label, width_twips});
     return static_cast<int>(panels_.size());
@@ -600,7 +631,7 @@ int StatusBar::panel_width(int panel) const {
     return panels_[static_cast<std::size_t>(panel - 1)].width;
 }
 void StatusBar::set_panel_width(int panel, int width_twips) {
-    panel_label(panel)->setFixedWidth(std::max(0, to_pixels(width_twips)));
+    static_cast<PanelLabel*>(panel_label(panel))->set_panel_pixels(to_pixels(width_twips));
     panels_[static_cast<std::size_t>(panel - 1)].width = width_twips;
 }
 

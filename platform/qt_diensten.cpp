@@ -103,7 +103,14 @@ std::string XdgFolders::application_data() {
 }
 
 std::string XdgFolders::documents() {
-    return from_qt(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    // As the main program chooses it, so that the companion programs find its folders: the
+    // XDG documents folder, else ~/Documents, each only when it exists, else the home folder.
+    const QString xdg = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!xdg.isEmpty() && QFileInfo(xdg).isDir()) return from_qt(xdg);
+    const QString home = QDir::homePath();
+    const QString documents = QDir(home).filePath(QStringLiteral("Documents"));
+    if (QFileInfo(documents).isDir()) return from_qt(documents);
+    return from_qt(home);
 }
 
 std::string XdgFolders::program_folder() {
@@ -196,19 +203,27 @@ bool QtDocumentOpener::open_address(const std::string& url) {
     return QDesktopServices::openUrl(QUrl(to_qt(url), QUrl::StrictMode));
 }
 
-namespace {
-void open_help_page(const QString& name) {
-    const QString path =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help/") + name);
-    if (QFileInfo(path).isFile()) QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+HtmlHelp::HtmlHelp(MessageBoxes* messages, std::string folder, Opener open)
+    : messages_(messages), folder_(std::move(folder)), open_(std::move(open)) {}
+
+void HtmlHelp::open_page(const QString& name) {
+    const QString folder = folder_.empty()
+                               ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help"))
+                               : to_qt(folder_);
+    const QString path = QDir(folder).filePath(name);
+    if (!QFileInfo(path).isFile()) return;
+    const QUrl url = QUrl::fromLocalFile(path);
+    const bool opened = open_ ? open_(url) : QDesktopServices::openUrl(url);
+    if (!opened && messages_)
+        messages_->show("The help page could not be opened:\r\n\r\n" + from_qt(path), "",
+                        MsgIcon::Exclamation, MsgButtons::Ok);
 }
-}  // namespace
 
 void HtmlHelp::show_index() {
-    open_help_page(QStringLiteral("index.html"));
+    open_page(QStringLiteral("index.html"));
 }
 void HtmlHelp::show_context(int context) {
-    open_help_page(QString::number(context) + QStringLiteral(".html"));
+    open_page(QString::number(context) + QStringLiteral(".html"));
 }
 
 }  // namespace qz::platform

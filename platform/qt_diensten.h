@@ -4,7 +4,10 @@
 
 #include <QLocale>
 #include <QPointer>
+#include <QUrl>
 #include <QWidget>
+#include <functional>
+#include <string>
 
 #include "platform/berichten.h"
 #include "platform/diensten.h"
@@ -69,10 +72,20 @@ class SystemClock : public Clock {
 
 // Help pages as HTML files in the folder "help" beside the program: "index.html" and
 // "<context>.html", opened in the user's browser.
+// A page that the desktop cannot open is reported in a message box.
 class HtmlHelp : public Help {
   public:
+    using Opener = std::function<bool(const QUrl&)>;
+    // Without a folder, the folder "help" beside the program; without an opener, the desktop's.
+    explicit HtmlHelp(MessageBoxes* messages = nullptr, std::string folder = {}, Opener open = {});
     void show_index() override;
     void show_context(int context) override;
+
+  private:
+    void open_page(const QString& name);
+    MessageBoxes* messages_;
+    std::string folder_;
+    Opener open_;
 };
 
 // Documents open with their program, addresses in the browser (http and https only).
@@ -93,7 +106,7 @@ struct QtServices {
     QtScreenFacts screen;
     QtLocaleFacts locale;
     SystemClock clock;
-    HtmlHelp help;
+    HtmlHelp help{&messages};
     QtDocumentOpener opener;
     PortalProgramChooser chooser;
     Services services() {

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMessageBox>
@@ -19,13 +20,16 @@
 #include <QToolBar>
 #include <QTreeView>
 #include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/listview.h"
 #include "platform/qt_diensten.h"
 #include "platform/qt_tekst.h"
+#include "platform/test_berichten.h"
 #include "qt_app.h"
 #include "support/temp_map.h"
 
@@ -232,6 +236,36 @@ TEST_F(PlatformTest, StatusBarPanelsKeepTheirWidthInTwips) {
     EXPECT_EQ(bar.panel_label(2)->width(), 1067);
     bar.set_panel_text(1, "Quillory ZODERUV 2.28");
     EXPECT_EQ(bar.panel_text(1), "Quillory ZODERUV 2.28");
+}
+
+// Panels that together are wider than their bar (the grip and the gaps take room too) give
+// way side by side; none is drawn over its neighbour's text.
+TEST_F(PlatformTest, StatusBarPanelsThatDoNotFitGiveWayInsteadOfOverlapping) {
+    QStatusBar* qbar = new QStatusBar(&parent);
+    StatusBar bar(qbar);
+    for (int w : {2500, 2000, 1000}) bar.add_panel(w);
+    parent.resize(320, 40);
+    qbar->setGeometry(0, 0, 300, 22);
+    parent.show();
+    QCoreApplication::sendPostedEvents();
+    qbar->layout()->activate();
+    for (int p = 1; p < 3; ++p)
+        EXPECT_LT(bar.panel_label(p)->geometry().right(), bar.panel_label(p + 1)->x()) << "panel " << p;
+    EXPECT_LE(bar.panel_label(3)->geometry().right(), 300);
+    EXPECT_EQ(bar.panel_width(1), 2500);
+
+    // A text that fits its panel stays whole; the room comes from the others.
+    bar.set_panel_text(1, "10000 transaction(s) found");
+    qbar->layout()->activate();
+    const QLabel* eerste = bar.panel_label(1);
+    EXPECT_GE(eerste->contentsRect().width(), eerste->fontMetrics().horizontalAdvance(eerste->text()));
+    EXPECT_LT(bar.panel_label(1)->geometry().right(), bar.panel_label(2)->x());
+
+    // With room enough each panel has its own width again.
+    qbar->setGeometry(0, 0, 600, 22);
+    qbar->layout()->activate();
+    EXPECT_EQ(bar.panel_label(1)->width(), 167);
+    EXPECT_EQ(bar.panel_label(2)->width(), 133);
 }
 
 TEST_F(PlatformTest, MenuItemsAreFoundByNameAndKeepTheirShortcut) {
@@ -500,6 +534,56 @@ TEST_F(PlatformTest, ApplicationDataFollowsXdgDataHome) {
         setenv("XDG_DATA_HOME", saved.c_str(), 1);
     else
         unsetenv("XDG_DATA_HOME");
+}
+
+// The companion programs look for the main program's folders where it makes them: in the
+// documents folder when there is one, else in the home folder.
+TEST_F(PlatformTest, DocumentsFallBackToTheHomeFolderWhenThereIsNoDocumentsFolder) {
+    test::TempMap map;
+    const std::string home = map.pad("home");
+    std::filesystem::create_directories(home);
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME"}) {
+        const char* old = std::getenv(name);
+        saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+    }
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
+    XdgFolders folders;
+    EXPECT_EQ(folders.documents(), home);
+    std::filesystem::create_directories(home + "/Documents");
+    EXPECT_EQ(folders.documents(), home + "/Documents");
+    for (const auto& [name, value] : saved)
+        if (value)
+            setenv(name.c_str(), value->c_str(), 1);
+        else
+            unsetenv(name.c_str());
+}
+
+// A help page that the desktop cannot show (no browser, no opener) is said so, rather
+// than F1 and the Help buttons doing nothing at all.
+TEST_F(PlatformTest, HelpPageThatCannotBeShownIsReported) {
+    test::TempMap map;
+    std::filesystem::create_directories(map.pad("help"));
+    for (const char* name : {"index.html", "510.html"}) test::schrijf_bytes(map.pad("help/") + name, "<p>");
+    TestBerichten messages;
+    std::vector<std::string> opened;
+    bool opens = true;
+    HtmlHelp help(&messages, map.pad("help"), [&](const QUrl& url) {
+        opened.push_back(url.toLocalFile().toStdString());
+        return opens;
+    });
+    help.show_context(510);
+    help.show_index();
+    EXPECT_EQ(opened, (std::vector<std::string>{map.pad("help/510.html"), map.pad("help/index.html")}));
+    EXPECT_TRUE(messages.boxes.empty());
+
+    opens = false;
+    help.show_context(510);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text,
+              "The help page could not be opened:\r\n\r\n" + map.pad("help/510.html"));
+    EXPECT_EQ(messages.boxes[0].icon, MsgIcon::Exclamation);
 }
 
 TEST_F(PlatformTest, MessageBoxShowsTheTextLineByLineAndGivesTheAnswer) {

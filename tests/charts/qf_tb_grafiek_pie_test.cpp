@@ -23,6 +23,7 @@
 #include "platform/test_diensten.h"
 #include "support/app_fixture.h"
 #include "support/temp_map.h"
+#include "support/text_fit.h"
 
 namespace qz {
 namespace {
@@ -219,6 +220,17 @@ TEST_F(PieWindowTest, MonthsOfTheYearNewestFirstAndTheFirstIsDrawn) {
     w.Refresh_grafiek_pie();
     EXPECT_EQ(boxes().size(), 1u);
     EXPECT_FALSE(w.combo_cat.enabled());
+}
+
+// A total of six figures with a currency written out still fits the panel beside its
+// percentage.
+TEST_F(PieWindowTest, PanelShowsLargeAmountsWhole) {
+    taal.Slot(9, 12) = ": ";
+    data.Huidige_munteenheid = "EUR";
+    data.lst_mutaties.append(mutatie(0, "123456.78", 3, 4, 2005, "Notaris", "CAT-A1", "BNK-9"));
+    QF_tb_Grafiek_pie& w = open();
+    ASSERT_EQ(w.lbl_pieinfo_4.caption(), ": EUR 123466,78");
+    EXPECT_EQ(test::unfit_texts(*w.Pic_infobox.widget()), std::vector<std::string>{});
 }
 
 TEST_F(PieWindowTest, ToolbarButtonsChooseWhatThePieDivides) {

@@ -45,6 +45,11 @@ void wacht(int ms) {
     while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
+// Patchwell looks for the main program in its own folder, so the build puts it there.
+TEST(PatchwellProgramma, IsBuiltBesideTheMainProgram) {
+    EXPECT_EQ(fs::path(QZ_PATCHWELL).parent_path(), fs::path(QZ_MAIN_PROGRAM).parent_path());
+}
+
 TEST(PatchwellProgramma, StartsWaitsForTheUserAndEnds) {
     test::qt_app();
     test::TempMap map;
