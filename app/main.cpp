@@ -21,11 +21,13 @@
 #include "platform/lettertype.h"
 #include "platform/qt_diensten.h"
 #include "platform/qt_tekst.h"
+#include "platform/qt_vertaling.h"
 #include "reports/qf_rapport_koppelingen.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     qz::platform::use_program_font();
+    qz::platform::use_desktop_language_for_qt_texts(application);
 
     qz::QF_Data data;
     qz::Taalteksten taal;

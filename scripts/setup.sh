@@ -7,6 +7,8 @@ packages=(build-essential cmake ninja-build qt6-base-dev libgtest-dev libgmock-d
 packages+=(libssl-dev)
 # Menu and toolbar pictures: the Tango icon theme (public domain).
 packages+=(tango-icon-theme)
+# Qt's own texts (message-box buttons, file dialogs) in the desktop's language.
+packages+=(qt6-translations-l10n)
 # The program font: Liberation Sans, with the character widths the window layouts assume.
 packages+=(fonts-liberation2)
 # The report tests read the exported HTML and XML with libxml2's parsers (xmllint).

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QTranslator>
 #include <QTreeView>
 #include <algorithm>
 #include <filesystem>
@@ -29,6 +30,7 @@
 #include "platform/listview.h"
 #include "platform/qt_diensten.h"
 #include "platform/qt_tekst.h"
+#include "platform/qt_vertaling.h"
 #include "platform/test_berichten.h"
 #include "qt_app.h"
 #include "support/temp_map.h"
@@ -48,6 +50,26 @@ TEST(Twips, ConvertAtFifteenPerPixel) {
     EXPECT_EQ(to_pixels(8), 1);
     EXPECT_EQ(to_pixels(-8), -1);
     EXPECT_EQ(to_twips(1016), 15240);
+}
+
+// Qt's own texts follow the desktop's language, as the system's dialogs do; a language
+// without Qt's translation keeps them in English.
+TEST_F(PlatformTest, QtsOwnButtonTextsFollowTheDesktopLanguage) {
+    auto knop_ja = [] {
+        QMessageBox box(QMessageBox::Question, "t", "q", QMessageBox::Yes | QMessageBox::No);
+        return box.button(QMessageBox::Yes)->text().remove('&').toStdString();
+    };
+    EXPECT_EQ(knop_ja(), "Yes");
+    QTranslator* nl = platform::use_desktop_language_for_qt_texts(
+        test::qt_app(), QLocale(QLocale::Dutch, QLocale::Netherlands));
+    ASSERT_NE(nl, nullptr);
+    EXPECT_EQ(knop_ja(), "Ja");
+    QCoreApplication::removeTranslator(nl);
+    delete nl;
+    EXPECT_EQ(knop_ja(), "Yes");
+    EXPECT_EQ(platform::use_desktop_language_for_qt_texts(test::qt_app(),
+                                                          QLocale(QLocale::Swahili, QLocale::Kenya)),
+              nullptr);
 }
 
 TEST_F(PlatformTest, TextsCrossAsWindows1252) {

@@ -12,6 +12,7 @@
 #include "platform/lettertype.h"
 #include "platform/qt_diensten.h"
 #include "platform/qt_tekst.h"
+#include "platform/qt_vertaling.h"
 #include "tools/diagnostics/hw_core.h"
 #include "tools/diagnostics/qt_facts.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Probelet"));
     qz::platform::use_program_font();
+    qz::platform::use_desktop_language_for_qt_texts(application);
 
     const QStringList args = QCoreApplication::arguments();
     std::string report_file;

@@ -6,11 +6,13 @@
 
 #include "platform/lettertype.h"
 #include "platform/qt_diensten.h"
+#include "platform/qt_vertaling.h"
 #include "tools/translator/tr_core.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     qz::platform::use_program_font();
+    qz::platform::use_desktop_language_for_qt_texts(application);
     application.setQuitOnLastWindowClosed(false);
 
     qz::platform::QtServices diensten;

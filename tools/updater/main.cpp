@@ -13,11 +13,13 @@
 #include "platform/programma.h"
 #include "platform/qt_diensten.h"
 #include "platform/qt_tekst.h"
+#include "platform/qt_vertaling.h"
 #include "tools/updater/qf_update.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     qz::platform::use_program_font();
+    qz::platform::use_desktop_language_for_qt_texts(application);
 
     qz::platform::QtMessageBoxes berichten;
     qz::platform::QtLocaleFacts locale;
