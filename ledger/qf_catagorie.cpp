@@ -53,7 +53,10 @@ QIcon kleur_staal(int n) {
     p.fill(Qt::black);
     if (const auto k = pie_kleur(n)) {
         QPainter g(&p);
-        g.fillRect(1, 1, 14, 14, QColor::fromRgb(k->face));
+        // The palette's colour values are red + 256 x green + 65536 x blue.
+        g.fillRect(1, 1, 14, 14,
+                   QColor(static_cast<int>(k->face & 0xFF), static_cast<int>((k->face >> 8) & 0xFF),
+                          static_cast<int>((k->face >> 16) & 0xFF)));
     }
     return QIcon(p);
 }

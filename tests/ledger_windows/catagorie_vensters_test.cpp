@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QIcon>
+#include <QImage>
 #include <ctime>
 
 #include "app/instellingen.h"
@@ -352,6 +354,18 @@ TEST_F(Categorievensters, CategoriseAllFollowsTheRowsShown) {
     klik(w, 2);
     core->mnu_categoriseer_Click();
     EXPECT_EQ(categorie_van(data.lst_mutaties, 1), "CAT-12");
+}
+
+// The swatches of the editor's colour box and of the list rows show the colour the charts
+// give the number: "Blue, gloomily" is dark blue, "Red" is red, "Yellow" is olive yellow.
+TEST_F(Categorievensters, SwatchesShowTheChartColourOfTheirNumber) {
+    const std::pair<int, const char*> gevallen[] = {
+        {1, "#000080"}, {6, "#c0c000"}, {17, "#ff0000"}, {22, "#00c0c0"}};
+    for (const auto& [nummer, kleur] : gevallen) {
+        const QImage staal = kleur_staal(nummer).pixmap(16, 16).toImage();
+        EXPECT_EQ(staal.pixelColor(8, 8).name().toStdString(), kleur) << "colour number " << nummer;
+        EXPECT_EQ(staal.pixelColor(0, 0).name().toStdString(), "#000000") << "colour number " << nummer;
+    }
 }
 
 }  // namespace
