@@ -4,15 +4,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "charts/kleur_qt.h"
 #include "platform/qt_tekst.h"
 
 namespace qz {
 namespace {
-
-QColor qt_kleur(std::uint32_t c) {
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                  static_cast<int>((c >> 16) & 0xFF));
-}
 
 // Mouse buttons as the pie's events count them: 1 left, 2 right, 4 middle.
 int knoppen(Qt::MouseButtons b) {
@@ -34,9 +30,7 @@ class PieControl::Surface : public QWidget {
         for (int y = 0; y < r.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
             for (int x = 0; x < r.width(); ++x) {
-                const std::uint32_t c = r.pixel(x, y);
-                line[x] = qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                               static_cast<int>((c >> 16) & 0xFF));
+                line[x] = qt_rgb(r.pixel(x, y));
             }
         }
         image_ = std::move(img);

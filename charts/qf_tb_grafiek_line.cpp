@@ -22,6 +22,7 @@
 #include "app/mutaties.h"
 #include "app/vensterbeheer.h"
 #include "charts/grafiek_opslaan.h"
+#include "charts/kleur_qt.h"
 #include "charts/lijn_infobalk.h"
 #include "charts/lijn_tekst_qt.h"
 #include "charts/venster_opname.h"
@@ -31,11 +32,6 @@
 
 namespace qz {
 namespace {
-
-QRgb qt_rgb(std::uint32_t c) {
-    return qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                static_cast<int>((c >> 16) & 0xFF));
-}
 
 QImage als_qimage(const Raster& r) {
     QImage img(std::max(1, r.width()), std::max(1, r.height()), QImage::Format_RGB32);

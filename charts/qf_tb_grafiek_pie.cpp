@@ -19,6 +19,7 @@
 #include "app/mutaties.h"
 #include "app/vensterbeheer.h"
 #include "charts/grafiek_opslaan.h"
+#include "charts/kleur_qt.h"
 #include "charts/pie_kleuren.h"
 #include "charts/venster_opname.h"
 #include "platform/pictures.h"
@@ -29,11 +30,6 @@ namespace {
 
 constexpr std::uint32_t kPaneelKleur = RGB(208, 208, 213);
 constexpr int kPaneelBreedte = 2200;
-
-QColor qt_kleur(std::uint32_t c) {
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                  static_cast<int>((c >> 16) & 0xFF));
-}
 
 // 0xRRGGBB, as the controls take colours.
 std::uint32_t rgb_hex(std::uint32_t c) {

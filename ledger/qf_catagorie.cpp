@@ -16,6 +16,7 @@
 #include "app/functies.h"
 #include "app/mutaties.h"
 #include "base/tekst.h"
+#include "charts/kleur_qt.h"
 #include "charts/pie_kleuren.h"
 #include "charts/qf_grafiek_koppelingen.h"
 #include "language/help.h"
@@ -53,10 +54,7 @@ QIcon kleur_staal(int n) {
     p.fill(Qt::black);
     if (const auto k = pie_kleur(n)) {
         QPainter g(&p);
-        // The palette's colour values are red + 256 x green + 65536 x blue.
-        g.fillRect(1, 1, 14, 14,
-                   QColor(static_cast<int>(k->face & 0xFF), static_cast<int>((k->face >> 8) & 0xFF),
-                          static_cast<int>((k->face >> 16) & 0xFF)));
+        g.fillRect(1, 1, 14, 14, qt_kleur(k->face));
     }
     return QIcon(p);
 }
