@@ -160,6 +160,24 @@ std::string upper_cp1252(std::string_view s) {
     return out;
 }
 
+std::string escape_markup(std::string_view text, bool quotes) {
+    std::string r;
+    r.reserve(text.size());
+    for (char c : text) {
+        if (c == '&')
+            r += "&amp;";
+        else if (c == '<')
+            r += "&lt;";
+        else if (c == '>')
+            r += "&gt;";
+        else if (c == '"' && quotes)
+            r += "&quot;";
+        else
+            r += c;
+    }
+    return r;
+}
+
 std::string lower_cp1252(std::string_view s) {
     std::string out(s);
     for (char& c : out) c = to_lower_cp1252(c);

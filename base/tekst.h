@@ -47,6 +47,10 @@ std::string utf8_to_cp1252(std::string_view utf8);
 // True when every character of the UTF-8 text has a Windows-1252 byte.
 bool fits_cp1252(std::string_view utf8);
 
+// The text with "&", "<", ">" (and, with quotes, '"') as character references, for
+// HTML and XML. Works alike on Windows-1252 and UTF-8 text (only ASCII bytes change).
+std::string escape_markup(std::string_view text, bool quotes = true);
+
 // One Windows-1252 case table for every case-insensitive comparison.
 char to_upper_cp1252(char c);
 char to_lower_cp1252(char c);

@@ -213,27 +213,13 @@ bool edit_default(const XdgBaseFolders& x, const std::string& type, const std::s
     return write_text(path, out);
 }
 
-std::string xml_escape(std::string_view utf8) {
-    std::string r;
-    for (char c : utf8) {
-        switch (c) {
-            case '&':
-                r += "&amp;";
-                break;
-            case '<':
-                r += "&lt;";
-                break;
-            case '>':
-                r += "&gt;";
-                break;
-            case '"':
-                r += "&quot;";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') r += c;
-        }
-    }
-    return r;
+// A text for the MIME package: control characters (which XML cannot hold) left out, the
+// markup characters as references.
+std::string xml_text(std::string_view utf8) {
+    std::string zonder;
+    for (char c : utf8)
+        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') zonder += c;
+    return escape_markup(zonder);
 }
 
 // A value of a desktop entry: line breaks and backslashes escaped.
@@ -278,7 +264,7 @@ std::string package_xml(const std::string& type, const std::string& ext, const s
            type +
            "\">\n"
            "    <comment>" +
-           xml_escape(cp1252_to_utf8(description)) +
+           xml_text(cp1252_to_utf8(description)) +
            "</comment>\n"
            "    <glob pattern=\"*." +
            ext +

@@ -6,6 +6,7 @@
 // writers read no records of the data file themselves, only the rows, the file
 // settings, the categories and the language tables.
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -64,5 +65,16 @@ struct Exportbron {
 
     platform::ProgressSink& progress() const { return voortgang ? *voortgang : platform::no_progress(); }
 };
+
+// Runs a writer; a failure shows the error box with the code and gives "".
+template <typename F>
+std::string vangen(Exportbron& bron, const char* code, F f) {
+    try {
+        return f();
+    } catch (const std::exception& e) {
+        Toon_foutmelding(bron.app, e.what(), code);
+        return {};
+    }
+}
 
 }  // namespace qz

@@ -9,6 +9,7 @@
 #include "app/databestand.h"
 #include "app/functies.h"
 #include "app/instellingen.h"
+#include "base/tekst.h"
 #include "ledger/catagorien.h"
 #include "reports/rapport_getallen.h"
 
@@ -125,17 +126,6 @@ int lees_soort(const std::string& soort) {
     return v == 0 ? 0 : v == 1 ? 1 : -1;
 }
 
-// Runs a writer; a failure shows the error box with the code and gives "".
-template <typename F>
-std::string vangen(Exportbron& bron, const char* code, F f) {
-    try {
-        return f();
-    } catch (const std::exception& e) {
-        Toon_foutmelding(bron.app, e.what(), code);
-        return {};
-    }
-}
-
 constexpr const char* kKlassen[13][3] = {
     {"1", "#D0D8E6", "#08204F"},  {"2", "#E5E9F1", "#08204F"},  {"3", "#3A3464", "#ffffff"},
     {"4", "#F6F8FC", "#BC0000"},  {"5", "#D5F7DA", "#08204F"},  {"6", "#F0F3F8", "#08204F"},
@@ -147,27 +137,7 @@ constexpr const char* kKlassen[13][3] = {
 }  // namespace
 
 std::string Html_tekst(std::string_view tekst) {
-    std::string r;
-    r.reserve(tekst.size());
-    for (char c : tekst) {
-        switch (c) {
-            case '&':
-                r += "&amp;";
-                break;
-            case '<':
-                r += "&lt;";
-                break;
-            case '>':
-                r += "&gt;";
-                break;
-            case '"':
-                r += "&quot;";
-                break;
-            default:
-                r += c;
-        }
-    }
-    return r;
+    return escape_markup(tekst);
 }
 
 std::string HTML_header(Exportbron& bron) {

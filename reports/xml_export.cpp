@@ -5,21 +5,12 @@
 
 #include "app/functies.h"
 #include "app/instellingen.h"
+#include "base/tekst.h"
 
 namespace qz {
 namespace {
 
 constexpr std::string_view kRegeleinde = "\r\n";
-
-template <typename F>
-std::string vangen(Exportbron& bron, const char* code, F f) {
-    try {
-        return f();
-    } catch (const std::exception& e) {
-        Toon_foutmelding(bron.app, e.what(), code);
-        return {};
-    }
-}
 
 // The accent cleaner, then the references.
 std::string schoon(std::string tekst) {
@@ -60,19 +51,7 @@ std::string kaal_bedrag(std::string cel, const std::string& munt) {
 }  // namespace
 
 std::string Xml_tekst(std::string_view tekst) {
-    std::string r;
-    r.reserve(tekst.size());
-    for (char c : tekst) {
-        if (c == '&')
-            r += "&amp;";
-        else if (c == '<')
-            r += "&lt;";
-        else if (c == '>')
-            r += "&gt;";
-        else
-            r += c;
-    }
-    return r;
+    return escape_markup(tekst, false);
 }
 
 std::string XML_header(Exportbron& bron) {

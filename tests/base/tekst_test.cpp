@@ -51,5 +51,11 @@ TEST(Tekst, CaseTableCoversWestEuropeanLetters) {
     EXPECT_EQ(find_nocase("abc", ""), 0u);
 }
 
+TEST(Markup, EscapesTheMarkupCharactersAndNothingElse) {
+    EXPECT_EQ(escape_markup("a & b < c > \"d\" 'e' \xE9"), "a &amp; b &lt; c &gt; &quot;d&quot; 'e' \xE9");
+    EXPECT_EQ(escape_markup("\"x\" & y", false), "\"x\" &amp; y");
+    EXPECT_EQ(escape_markup(""), "");
+}
+
 }  // namespace
 }  // namespace qz
