@@ -11,6 +11,7 @@
 #include "base/bestanden.h"
 #include "base/tekst.h"
 #include "import/bankregel.h"
+#include "import/rekeningnummer.h"
 
 namespace qz {
 namespace {
@@ -52,15 +53,6 @@ std::string format_cents(std::int64_t cents) {
     r += static_cast<char>('0' + rest / 10);
     r += static_cast<char>('0' + rest % 10);
     return negatief ? "-" + r : r;
-}
-
-// The number that the digits at the start of a text form is not 0.
-bool starts_with_nonzero_number(std::string_view s) {
-    for (char c : s) {
-        if (c < '0' || c > '9') return false;
-        if (c != '0') return true;
-    }
-    return false;
 }
 
 bool is_reserved(char c) {
@@ -195,14 +187,14 @@ ImportResult Importeer_mutatiebestand(Toepassing& app, const std::string& pad, I
         const std::string& regel = regels[i];
         if (regel.size() < 5) continue;
         BankLine r = read_bank_line(regel, f);
-        if (bank && !starts_with_nonzero_number(r.rekening)) continue;
+        if (bank && !is_account_number(r.rekening)) continue;
         if (importeren && met_rekening) {
             if (d.lst_filesettings[0].empty() && !r.rekening.empty()) {
                 d.lst_filesettings.set(0, r.rekening);
                 app.berichten.show(Regels({app.Tekst(16, 1), app.Tekst(16, 2) + r.rekening}), "",
                                    MsgIcon::Information, MsgButtons::Ok);
             }
-            if (r.rekening != d.lst_filesettings[0]) {
+            if (!same_account(r.rekening, d.lst_filesettings[0])) {
                 ++res.andere_rekening;
                 continue;
             }

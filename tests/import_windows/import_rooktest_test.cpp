@@ -1,6 +1,7 @@
 // The built program on the offscreen platform imports a generated ABN-AMRO file into a
 // new data file and saves it; started again on the saved file, it imports the same
-// bank file once more and adds nothing: every line already exists.
+// bank file once more and adds nothing: every line already exists. A bank file whose own
+// account is an IBAN imports as well, and older numeric files of that account follow it.
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,54 @@ TEST(ImportSmoke, ImportingTheSameBankFileTwiceAddsNothingTheSecondTime) {
     EXPECT_TRUE(has(tweede.regels, " -  " + std::to_string(kRegels) + " already existed in the file."));
     EXPECT_FALSE(has(tweede.regels, "All transactions have been successfully imported."));
     EXPECT_TRUE(has(tweede.regels, "transactions:" + std::to_string(kRegels)));
+    ASSERT_FALSE(tweede.regels.empty());
+    EXPECT_EQ(tweede.regels.back(), "end");
+}
+
+// An ING file (the MijnPostbank layout) whose own account is an IBAN starts a new data
+// file; an older ABN-AMRO file of the same account, numbered without the IBAN, follows.
+TEST(ImportSmoke, AFileWhoseOwnAccountIsAnIbanImports) {
+    test::TempMap map;
+    test::RooktestProgramma programma(map.pad("home"));
+    programma.instellingen().Instelling[24] = "MijnPostbank (.csv)";
+    const std::string pad = programma.home() + "/Huishouden.qfn";
+    {
+        test::AppFixture f;
+        for (const char* item : {"", "0.00", "0.00", "", "EUR", "Anna"}) f.data.lst_filesettings.append(item);
+        f.data.Versleuteld = "0";
+        ASSERT_TRUE(Save_bestand(f.app, pad));
+    }
+    std::string ing =
+        "\"Datum\",\"Naam / Omschrijving\",\"Rekening\",\"Tegenrekening\",\"Code\",\"Af Bij\",\"Bedrag "
+        "(EUR)\",\"Mutatiesoort\",\"Mededelingen\"\r\n";
+    for (int k = 1; k <= 3; ++k)
+        ing += "\"2024010" + std::to_string(k) +
+               "\",\"Winkel\",\"NL05INGB0123456789\",\"NL91ABNA0417164300\",\"BA\",\"Af\",\"" +
+               std::to_string(k) + ",50\",\"Betaalautomaat\",\"Pas " + std::to_string(k) + "\"\r\n";
+    const std::string bank = programma.home() + "/Documents/ing.csv";
+    test::schrijf_bytes(bank, ing);
+
+    const test::RooktestUitkomst eerste = programma.start({"importeer " + bank, "menu mnu_save_file"}, {pad});
+    ASSERT_TRUE(eerste.beeindigd);
+    EXPECT_EQ(eerste.exit_code, 0);
+    EXPECT_TRUE(has(eerste.regels, "The following account number will be used:NL05INGB0123456789"));
+    EXPECT_TRUE(has(eerste.regels, "The selected file contains 4 rows."));
+    EXPECT_TRUE(has(eerste.regels, "There are 3 transaction imported"));
+    EXPECT_TRUE(has(eerste.regels, "transactions:3"));
+    ASSERT_FALSE(eerste.regels.empty());
+    EXPECT_EQ(eerste.regels.back(), "end");
+
+    programma.instellingen().Instelling[24] = "ABN-AMRO (.tab)";
+    const std::string abn = programma.home() + "/Documents/abn.tab";
+    test::schrijf_bytes(abn,
+                        "0123456789\tEUR\t0\t0\t20231201\t20231201\t-4,00\tWinkel\n"
+                        "0987654321\tEUR\t0\t0\t20231202\t20231202\t-5,00\tAnder\n");
+    const test::RooktestUitkomst tweede = programma.start({"importeer " + abn, "menu mnu_save_file"}, {pad});
+    ASSERT_TRUE(tweede.beeindigd);
+    EXPECT_EQ(tweede.exit_code, 0);
+    EXPECT_TRUE(has(tweede.regels, "There are 1 transaction imported"));
+    EXPECT_TRUE(has(tweede.regels, " -  1 were from a different account number."));
+    EXPECT_TRUE(has(tweede.regels, "transactions:4"));
     ASSERT_FALSE(tweede.regels.empty());
     EXPECT_EQ(tweede.regels.back(), "end");
 }

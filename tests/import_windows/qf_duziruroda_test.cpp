@@ -361,6 +361,28 @@ TEST_F(FilterWizard, TestRunShowsTheLinesAndStoresNothing) {
     EXPECT_TRUE(std::filesystem::exists(data.Data_map + "sample.csv"));
 }
 
+// A bank filter's test run shows the lines whose own account is an IBAN, of any account,
+// and passes over the heading and an account written with blanks, as an import does.
+TEST_F(FilterWizard, TestRunShowsLinesWithAnIbanAccount) {
+    QF_DuziRuroda& w = window();
+    sample(w,
+           "Rekening;Datum;Bedrag\nNL05INGB0123456789;20050301;-1,50\nNL05 INGB 0123 4567 89;20050302;1,00\n"
+           "NL12INGB0009876543;20050303;2,00\n");
+    w.Opt_veld(2).set_value(true);
+    w.txt_vld(0).set_text("1");
+    w.txt_vld(2).set_text("2");
+    w.txt_vld(3).set_text("3");
+    ASSERT_EQ(w.chk_bank.value(), 1);
+    open_file("123456789");
+    berichten.answers = {platform::MsgAnswer::Yes, platform::MsgAnswer::Yes, platform::MsgAnswer::Yes};
+    w.cmd_test_Click();
+    ASSERT_EQ(berichten.boxes.size(), 2u);
+    EXPECT_TRUE(berichten.boxes[0].text.starts_with("16.5NL05INGB0123456789\r\n"));
+    EXPECT_TRUE(berichten.boxes[1].text.starts_with("16.5NL12INGB0009876543\r\n"));
+    EXPECT_TRUE(data.lst_mutaties.empty());
+    EXPECT_EQ(data.lst_filesettings[0], "123456789");
+}
+
 TEST_F(FilterWizard, SavingAddsTheExtensionAndCloses) {
     QF_DuziRuroda& w = window();
     w.Opt_veld(1).set_value(true);
