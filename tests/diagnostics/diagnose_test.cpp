@@ -173,13 +173,20 @@ TEST_F(DiagnoseTest, FailedChecksAreCountedInTheResultLabel) {
     }
 }
 
-TEST_F(DiagnoseTest, AMissingApplicationDataFolderIsMadeForTheUserProbe) {
+// A check that cannot be carried out has failed, and a check makes nothing but its
+// probe file: the missing folder and its parents stay missing.
+TEST_F(DiagnoseTest, AMissingApplicationDataFolderFailsTheUserChecksAndIsNotMade) {
     Diagnostics d{facts, messages, clock,
                   make_paths(map.pad("new/share"), map.pad("docs"), map.pad("program"))};
     d.chars_test = diag.chars_test;
-    EXPECT_EQ(d.Run_diagnose().at("lblResult").caption, "SYSTEM = OK");
-    EXPECT_TRUE(std::filesystem::is_directory(map.pad("new/share")));
-    EXPECT_FALSE(std::filesystem::exists(map.pad("new/share/usertest.dat")));
+    const LabelValues labels = d.Run_diagnose();
+    EXPECT_EQ(labels.at("lblResult"), (LabelValue{"2 ERROR(S)", kFailColor}));
+    EXPECT_EQ(labels.at("lblWriteReadUser"), (LabelValue{": NO", kFailColor}));
+    EXPECT_EQ(labels.at("DeleteFileFromUser"), (LabelValue{": NO", kFailColor}));
+    EXPECT_NE(d.ResultsText.find("Write to USER folders = NO\r\n"), std::string::npos);
+    EXPECT_NE(d.ResultsText.find("Delete from USER folders = NO\r\n"), std::string::npos);
+    EXPECT_NE(d.ResultsText.find("Write to ROOT folders = YES\r\n"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(map.pad("new")));
 }
 
 TEST_F(DiagnoseTest, MegabytesRoundHalvesToTheEvenNeighbourWithoutALimit) {

@@ -24,29 +24,40 @@ std::optional<std::string> value_of(const std::string& report, const std::string
     return std::nullopt;
 }
 
-TEST(ProbeletProgramTest, WritesItsReportWithAValueOnEveryFactLine) {
-    qz::test::QtApp app;
-    qz::test::TempMap map;
-    std::filesystem::create_directories(map.pad("home"));  // its data folder is made by Probelet
-    const std::string report = map.pad("report.txt");
-
+// Runs "Probelet --report FILE" with the home folder and data folder given and gives the
+// report ("" when it did not end by itself with exit code 0).
+std::string run_report(const std::string& report, const std::string& home, const std::string& data_home) {
     QProcess probelet;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("HOME", QString::fromStdString(map.pad("home")));
-    env.insert("XDG_DATA_HOME", QString::fromStdString(map.pad("home/.local/share")));
+    env.insert("HOME", QString::fromStdString(home));
+    if (data_home.empty())
+        env.remove("XDG_DATA_HOME");
+    else
+        env.insert("XDG_DATA_HOME", QString::fromStdString(data_home));
     env.insert("LC_ALL", "en_GB.UTF-8");
     probelet.setProcessEnvironment(env);
     probelet.setProcessChannelMode(QProcess::ForwardedChannels);
     probelet.start(QStringLiteral(PROBELET_PROGRAM),
                    {QStringLiteral("--report"), QString::fromStdString(report)});
-    ASSERT_TRUE(probelet.waitForStarted(5000));
+    if (!probelet.waitForStarted(5000)) return {};
     const bool finished = probelet.waitForFinished(60000);
-    if (!finished) probelet.kill();
-    ASSERT_TRUE(finished);
-    EXPECT_EQ(probelet.exitCode(), 0);
+    if (!finished) {
+        probelet.kill();
+        probelet.waitForFinished(5000);
+        return {};
+    }
+    if (probelet.exitStatus() != QProcess::NormalExit || probelet.exitCode() != 0) return {};
+    return qz::test::lees_bytes(report);
+}
 
-    const std::string text = qz::test::lees_bytes(report);
+TEST(ProbeletProgramTest, WritesItsReportWithAValueOnEveryFactLine) {
+    qz::test::QtApp app;
+    qz::test::TempMap map;
+    std::filesystem::create_directories(map.pad("home/.local/share"));
+    const std::string report = map.pad("report.txt");
+
+    const std::string text = run_report(report, map.pad("home"), map.pad("home/.local/share"));
     ASSERT_EQ(text.rfind("Probelet 1.0.6\r\n", 0), 0u) << text;
     for (const char* check :
          {"Administrator right", "Screen resolution", "Character set", "Write to ROOT folders",
@@ -55,7 +66,7 @@ TEST(ProbeletProgramTest, WritesItsReportWithAValueOnEveryFactLine) {
         ASSERT_TRUE(v) << check;
         EXPECT_TRUE(*v == "YES" || *v == "NO" || *v == "OK" || *v == "TO LOW" || *v == "ERROR") << check;
     }
-    // The probe files work in the writable folders (the build folder and the new data
+    // The probe files work in the writable folders (the build folder and the data
     // folder) and are gone afterwards.
     for (const char* check : {"Write to ROOT folders", "Write to USER folders", "Delete from ROOT folders",
                               "Delete from USER folders"})
@@ -84,6 +95,35 @@ TEST(ProbeletProgramTest, WritesItsReportWithAValueOnEveryFactLine) {
         EXPECT_NE(*v, "0 MegaByte");
     }
     EXPECT_EQ(value_of(text, "Application data path"), map.pad("home/.local/share") + "/");
+}
+
+// A missing data folder, named by XDG_DATA_HOME or by default under the home folder: the
+// user-folder checks cannot be carried out, so they fail, and Probelet makes nothing.
+TEST(ProbeletProgramTest, AMissingDataFolderFailsTheUserChecksAndIsNotMade) {
+    qz::test::QtApp app;
+    qz::test::TempMap map;
+    std::filesystem::create_directories(map.pad("home"));
+    const struct {
+        const char* name;
+        std::string data_home;  // "" leaves XDG_DATA_HOME unset: ~/.local/share
+        std::string data_folder;
+        std::string first_missing;  // the folder that must still be missing afterwards
+    } kCases[] = {
+        {"XDG_DATA_HOME", map.pad("gone/share"), map.pad("gone/share"), map.pad("gone")},
+        {"default", "", map.pad("home/.local/share"), map.pad("home/.local")},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const std::string report = map.pad(std::string("report-") + c.name + ".txt");
+        const std::string text = run_report(report, map.pad("home"), c.data_home);
+        ASSERT_EQ(text.rfind("Probelet 1.0.6\r\n", 0), 0u) << text;
+        EXPECT_EQ(value_of(text, "Write to USER folders"), "NO");
+        EXPECT_EQ(value_of(text, "Delete from USER folders"), "NO");
+        EXPECT_EQ(value_of(text, "Write to ROOT folders"), "YES");
+        EXPECT_EQ(value_of(text, "Delete from ROOT folders"), "YES");
+        EXPECT_EQ(value_of(text, "Application data path"), c.data_folder + "/");
+        EXPECT_FALSE(std::filesystem::exists(c.first_missing));
+    }
 }
 
 }  // namespace

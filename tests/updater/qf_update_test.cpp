@@ -10,13 +10,9 @@
 #include <unistd.h>
 
 #include <QElapsedTimer>
-#include <QHostAddress>
 #include <QProgressBar>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <optional>
 
 #include "app/sluitverzoek.h"
@@ -29,6 +25,7 @@
 #include "platform/test_diensten.h"
 #include "platform/test_programma.h"
 #include "support/temp_map.h"
+#include "testserver.h"
 #include "tools/updater/updater_kern.h"
 #include "updater_hulp.h"
 
@@ -50,72 +47,9 @@ bool wacht_tot(const std::function<bool()>& done, int ms = 10000) {
     return done();
 }
 
-// What the server answers to one request.
-struct Antwoord {
-    Antwoord(QByteArray s = "200 OK", QByteArray b = {}, std::optional<QByteArray> l = std::nullopt,
-             QByteArray e = {})
-        : status(std::move(s)), body(std::move(b)), lengte(std::move(l)), extra(std::move(e)) {}
-    QByteArray status;
-    QByteArray body;
-    std::optional<QByteArray> lengte;  // Content-Length; the body's length when unset, none when empty
-    QByteArray extra;                  // further header lines, each ending in CR LF
-    qsizetype verstuurd = -1;          // bytes of the body actually sent (-1: all)
-    bool houd_open = false;            // keep the connection open after sending
-};
-
-// Answers by path; a HEAD gets the headers of the GET. Requests are logged as
-// "METHOD /path". Runs on the test's own thread, served by the waits of the client.
-class Testserver {
-  public:
-    using Route = std::function<Antwoord(const QByteArray& methode)>;
-
-    explicit Testserver(const QHostAddress& adres = QHostAddress::LocalHost) : adres_(adres) {
-        if (!server_.listen(adres, 0)) throw std::runtime_error("no port");
-        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* s = server_.nextPendingConnection())
-                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] { lees(s); });
-        });
-    }
-    std::string url(const std::string& pad) const {
-        return "http://" + adres_.toString().toStdString() + ":" + std::to_string(server_.serverPort()) + pad;
-    }
-    std::map<QByteArray, Route> routes;
-    std::vector<std::string> requests;
-
-  private:
-    void lees(QTcpSocket* s) {
-        QByteArray& buf = buffers_[s];
-        buf += s->readAll();
-        const qsizetype einde = buf.indexOf("\r\n\r\n");
-        if (einde < 0) return;
-        const QList<QByteArray> regel = buf.left(buf.indexOf("\r\n")).split(' ');
-        buf.remove(0, einde + 4);
-        if (regel.size() < 2) return;
-        const QByteArray methode = regel[0];
-        const QByteArray pad = regel[1];
-        requests.push_back((methode + " " + pad).toStdString());
-        const auto route = routes.find(pad);
-        const Antwoord a =
-            route != routes.end() ? route->second(methode) : Antwoord{"404 Not Found", "no such page"};
-        if (a.status.isEmpty()) return;  // never answers
-        QByteArray uit = "HTTP/1.1 " + a.status + "\r\nContent-Type: application/octet-stream\r\n";
-        const QByteArray lengte = a.lengte.value_or(QByteArray::number(a.body.size()));
-        if (!lengte.isEmpty()) uit += "Content-Length: " + lengte + "\r\n";
-        uit += a.extra;
-        uit += a.houd_open ? "\r\n" : "Connection: close\r\n\r\n";
-        if (methode != "HEAD") uit += a.verstuurd < 0 ? a.body : a.body.left(a.verstuurd);
-        s->write(uit);
-        if (!a.houd_open) s->disconnectFromHost();
-    }
-
-    QHostAddress adres_;
-    QTcpServer server_;
-    std::map<QTcpSocket*, QByteArray> buffers_;
-};
-
-QByteArray qb(const std::string& s) {
-    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
-}
+using test::Antwoord;
+using test::qb;
+using test::Testserver;
 
 class Patchwell : public ::testing::Test, public test::QtApp {
   protected:
@@ -273,11 +207,12 @@ TEST_F(Patchwell, ANewerVersionIsDownloadedCheckedAndPutInPlace) {
 }
 
 TEST_F(Patchwell, WithStartTickedTheNewProgramStartsAndPatchwellEnds) {
-    bied_aan("3.0", nieuw_);
+    const std::string drie = test::programma_bytes("3.0", std::string(5000, '\x90'));
+    bied_aan("3.0", drie);
     open();
     w->cmd_update.click();
     EXPECT_TRUE(wacht_tot([&] { return !w; }));
-    EXPECT_EQ(test::lees_bytes(hoofdprogramma()), nieuw_);
+    EXPECT_EQ(test::lees_bytes(hoofdprogramma()), drie);
     ASSERT_EQ(starter.starts.size(), 1u);
     EXPECT_EQ(starter.starts[0].program, hoofdprogramma());
     EXPECT_TRUE(starter.starts[0].arguments.empty());
@@ -333,6 +268,14 @@ TEST_F(Patchwell, AnswersThatInstallNothing) {
         {"plain http elsewhere",
          {"200 OK", qb(test::versieantwoord("2.29", "http://dl.example/q", nieuw_, sleutel))},
          " - Not installed: the download address is not a secure (https) address.",
+         ""},
+        {"only a version",
+         {"200 OK", "2.29\xBD"},
+         " - Not installed: the server's answer holds no download address.",
+         ""},
+        {"an empty address",
+         {"200 OK", "2.29\xBD \xBD"},
+         " - Not installed: the server's answer holds no download address.",
          ""},
         {"no signature",
          {"200 OK", qb("2.29\xBD" + adres + "\xBD")},
@@ -464,6 +407,56 @@ TEST_F(Patchwell, DownloadsThatAreNotInstalled) {
         verwacht_onaangeroerd();
     }
     EXPECT_TRUE(berichten.boxes.empty());
+}
+
+// Correctly hashed and signed files that are not the announced, newer version: a
+// signed older build served as the newest would roll the user back. Nothing is
+// replaced, the temporary file goes, and the status line and a box say why.
+TEST_F(Patchwell, ASignedFileThatIsNotTheAnnouncedNewerVersionIsNotInstalled) {
+    const std::string code(5000, '\x90');
+    const std::string nieuwer_geplaatst = test::programma_bytes("2.30");
+    struct Geval {
+        const char* naam;
+        std::string inhoud;       // the signed file the server serves as 2.29
+        bool intussen_vervangen;  // the installed program becomes 2.30 during the download
+        std::string reden;
+    };
+    const std::vector<Geval> gevallen = {
+        {"older build", test::programma_bytes("2.27", code), false,
+         "the downloaded file is version 2.27, not the announced 2.29"},
+        {"the installed build again", test::programma_bytes("2.28", code), false,
+         "the downloaded file is version 2.28, not the announced 2.29"},
+        {"another newer build", test::programma_bytes("2.31", code), false,
+         "the downloaded file is version 2.31, not the announced 2.29"},
+        {"no version block", std::string(6000, '\x90'), false, "the downloaded file holds no version"},
+        {"a newer program put in place meanwhile", nieuw_, true,
+         "the downloaded version 2.29 is not newer than the installed 2.30"},
+    };
+    open();
+    w->chk_start.set_value(0);
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        test::schrijf_bytes(hoofdprogramma(), oud_);
+        berichten.boxes.clear();
+        bied_aan("2.29", g.inhoud);
+        if (g.intussen_vervangen) {
+            server.routes["/QuilloryZozadiz"] = [this, g, nieuwer_geplaatst](const QByteArray& methode) {
+                if (methode == "GET") test::schrijf_bytes(hoofdprogramma(), nieuwer_geplaatst);
+                return Antwoord{"200 OK", qb(g.inhoud)};
+            };
+        }
+        update_tot(" - Not updated: " + g.reden + ".");
+        ASSERT_EQ(berichten.boxes.size(), 1u);
+        EXPECT_EQ(berichten.boxes[0].text, "Quillory ZODERUV is not updated.\r\nT" + g.reden.substr(1) + ".");
+        EXPECT_EQ(berichten.boxes[0].icon, MsgIcon::Exclamation);
+        EXPECT_TRUE(w->cmd_update.enabled());
+        EXPECT_EQ(w->prgPercentDone.value(), 0);
+        EXPECT_EQ(w->lbl_nfo_1a.caption(), "2.28");
+        EXPECT_TRUE(test::lees_bytes(hoofdprogramma()) == (g.intussen_vervangen ? nieuwer_geplaatst : oud_));
+        EXPECT_FALSE(fs::exists(prog_ + "qyfntmp.dat"));
+    }
+    EXPECT_TRUE(starter.starts.empty());
+    EXPECT_TRUE(w->loaded());
 }
 
 TEST_F(Patchwell, ABodyCutShortIsNotInstalled) {

@@ -79,6 +79,41 @@ TEST(Versievergelijking, MajorAndMinorCompareAsWholeNumbers) {
         EXPECT_EQ(is_nieuwere_versie(g.lokaal, g.server), g.nieuwer) << g.lokaal << " vs " << g.server;
 }
 
+// A signed file is installed only as the version the server announced, and only when
+// that is newer than the installed program: an older signed build announced as newer
+// is a downgrade.
+TEST(Versievergelijking, TheDownloadedFileMustBeTheAnnouncedNewerVersion) {
+    struct Geval {
+        const char* bestand;
+        const char* aangekondigd;
+        const char* geinstalleerd;
+        Versieoordeel oordeel;
+    };
+    const std::vector<Geval> gevallen = {
+        {"2.29", "2.29", "2.28", Versieoordeel::Installeren},
+        {"2.29.0001", "2.29", "2.28", Versieoordeel::Installeren},
+        {"10.0", "10.0", "9.99", Versieoordeel::Installeren},
+        {"2.29", "2.29", "", Versieoordeel::Installeren},  // no program in place: installed afresh
+        {"2.27", "2.29", "2.28", Versieoordeel::Anders},
+        {"2.30", "2.29", "2.28", Versieoordeel::Anders},  // not what was announced either
+        {"2.3", "2.30", "2.28", Versieoordeel::Anders},   // 3 is not 30
+        {"2.29", "2.29", "2.29", Versieoordeel::NietNieuwer},
+        {"2.29", "2.29", "2.30", Versieoordeel::NietNieuwer},  // replaced meanwhile by a newer one
+        {"", "2.29", "2.28", Versieoordeel::Onleesbaar},
+        {"version", "2.29", "2.28", Versieoordeel::Onleesbaar},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(beoordeel_bestandsversie(g.bestand, g.aangekondigd, g.geinstalleerd), g.oordeel)
+            << g.bestand << " announced " << g.aangekondigd << " over " << g.geinstalleerd;
+
+    // What a file holds is shown only as far as it is printable, and short.
+    EXPECT_EQ(toonbare_versie("2.27\r\n"), "2.27");
+    EXPECT_EQ(toonbare_versie("2.\x01"
+                              "27\xBD"),
+              "2.27");
+    EXPECT_EQ(toonbare_versie(std::string(30, '9')), std::string(20, '9') + "...");
+}
+
 TEST(Bestandsgrootte, OnlyAPositive32BitNumberIsASize) {
     const std::vector<std::pair<std::string, std::int32_t>> gevallen = {
         {"1024", 1024}, {" 5000 ", 5000}, {"2147483647", 2147483647}, {"2147483648", -1}, {"0", -1}, {"", -1},

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <exception>
 
-#include "base/bestanden.h"
 #include "tools/diagnostics/readwritefiles.h"
 
 namespace qz::probelet {
@@ -124,16 +123,11 @@ LabelValues Diagnostics::Run_diagnose() {
     check(
         "lblWriteReadRoot", [&] { return WriteTestFile(paths_.RootTestFile); }, ": YES", ": NO",
         "Write to ROOT folders");
+    // The checks make nothing but their probe files: a missing application-data folder
+    // fails the user-folder checks and is not made.
     check(
-        "lblWriteReadUser",
-        [&] {
-            // The user's application-data folder exists on a desktop that has been used;
-            // a fresh account may not have it yet, and programs make it when they first
-            // write there.
-            make_folders(paths_.AppDataPath);
-            return WriteTestFile(paths_.UserTestFile);
-        },
-        ": YES", ": NO", "Write to USER folders");
+        "lblWriteReadUser", [&] { return WriteTestFile(paths_.UserTestFile); }, ": YES", ": NO",
+        "Write to USER folders");
     check(
         "DeleteFileFromRoot", [&] { return DeleteTestFile(paths_.RootTestFile); }, ": YES", ": NO",
         "Delete from ROOT folders");

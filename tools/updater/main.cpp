@@ -1,5 +1,6 @@
 // Patchwell: brings the main program in its own folder up to date from the maker's
-// update server. It runs as the user, beside QuilloryZozadiz.
+// update server. It runs as the user, beside QuilloryZozadiz, and ends when its window
+// is unloaded.
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -14,12 +15,14 @@
 #include "platform/qt_diensten.h"
 #include "platform/qt_tekst.h"
 #include "platform/qt_vertaling.h"
+#include "tools/updater/patchwell_rooktest.h"
 #include "tools/updater/qf_update.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     qz::platform::use_program_font();
     qz::platform::use_desktop_language_for_qt_texts(application);
+    application.setQuitOnLastWindowClosed(false);
 
     qz::platform::QtMessageBoxes berichten;
     qz::platform::QtLocaleFacts locale;
@@ -35,8 +38,10 @@ int main(int argc, char* argv[]) {
     auto* venster =
         new qz::QF_update({berichten, locale, qz::platform::system_launcher(), http, overdrachten}, omgeving);
     berichten.set_owner(venster);
+    QObject::connect(venster, &QObject::destroyed, &application, &QApplication::quit);
     venster->load();
     if (!venster->loaded()) return 0;
     venster->show_modeless();
+    qz::start_patchwell_rooktest_als_gevraagd(*venster);
     return application.exec();
 }

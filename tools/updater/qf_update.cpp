@@ -356,7 +356,11 @@ bool QF_update::Kan_installeren(const std::string& server_versie) {
         Status(" - Not installed: the update server's address is not a secure (https) address.");
         return false;
     }
-    if (items.size() < 2 || !is_toegestaan_downloadadres(items[1])) {
+    if (items.size() < 2 || items[1].find_first_not_of(" \t\r\n") == std::string::npos) {
+        Status(" - Not installed: the server's answer holds no download address.");
+        return false;
+    }
+    if (!is_toegestaan_downloadadres(items[1])) {
         Status(" - Not installed: the download address is not a secure (https) address.");
         return false;
     }
@@ -374,6 +378,7 @@ bool QF_update::Kan_installeren(const std::string& server_versie) {
                 MsgIcon::Exclamation);
         return false;
     }
+    aangekondigde_versie_ = server_versie;
     sleutel_ = *sleutel;
     verwacht_sha256_ = handtekening->sha256;
     verwacht_handtekening_ = handtekening->ed25519;
@@ -472,7 +477,35 @@ void QF_update::Download_klaar(const TransferResult& r) {
         return Mislukt(" - Not updated: the downloaded file does not match its checksum.");
     if (!is_geldige_handtekening(*inhoud, verwacht_handtekening_, sleutel_))
         return Mislukt(" - Not updated: the signature of the downloaded file is not valid.");
+    if (!Is_gevraagde_versie(*inhoud)) return;
     Sluit_hoofdprogramma();
+}
+
+bool QF_update::Is_gevraagde_versie(const std::string& inhoud) {
+    // The installed program as it stands now, not as it stood at start-up.
+    const std::string geinstalleerd = Lees_bestandsversie(hoofdprogramma_);
+    const std::string bestand = bestandsversie_uit_bytes(inhoud);
+    const std::string versie = toonbare_versie(bestand);
+    std::string reden;
+    switch (beoordeel_bestandsversie(bestand, aangekondigde_versie_, geinstalleerd)) {
+        case Versieoordeel::Installeren:
+            return true;
+        case Versieoordeel::Onleesbaar:
+            reden = "the downloaded file holds no version";
+            break;
+        case Versieoordeel::Anders:
+            reden = "the downloaded file is version " + versie + ", not the announced " +
+                    toonbare_versie(aangekondigde_versie_);
+            break;
+        case Versieoordeel::NietNieuwer:
+            reden = "the downloaded version " + versie + " is not newer than the installed " +
+                    (geinstalleerd.empty() ? std::string("program") : toonbare_versie(geinstalleerd));
+            break;
+    }
+    Mislukt(" - Not updated: " + reden + ".");
+    reden[0] = 'T';
+    Bericht(regels({"Quillory ZODERUV is not updated.", reden + "."}), MsgIcon::Exclamation);
+    return false;
 }
 
 void QF_update::Mislukt(const std::string& status) {

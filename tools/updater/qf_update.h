@@ -10,7 +10,9 @@
 //   Kan_installeren      update key, checksum and signature items, https address,
 //                        writable program folder; a refusal downloads nothing
 //   DownloadFile         size query (HEAD), then the download into the temporary file
-//   Download_klaar       status 200, byte counts, SHA-256 and signature
+//   Download_klaar       status 200, byte counts, SHA-256 and signature, then the
+//                        file's own version: the announced one, newer than the
+//                        installed program's
 //   Sluit_hoofdprogramma the running main program is asked to close; at most
 //                        sluit_wachttijd is waited for it
 //   Installeer           the checked file renamed over the main program; restart
@@ -122,6 +124,7 @@ class QF_update : public platform::Form {
     void Grootte_bekend(const platform::TransferResult& r, const std::string& bron, const std::string& doel);
     void Ontvang_stuk(std::string_view stuk);
     void Download_klaar(const platform::TransferResult& r);
+    bool Is_gevraagde_versie(const std::string& inhoud);
     void Sluit_hoofdprogramma();
     void Wacht_op_hoofdprogramma();
     void Installeer();
@@ -136,7 +139,8 @@ class QF_update : public platform::Form {
     std::string tijdelijk_pad_;
     std::string instellingen_pad_;
     std::string opties_pad_;
-    std::string sleutel_;  // the update key, 32 bytes, once Kan_installeren has passed
+    std::string aangekondigde_versie_;  // item 0 of the answer that started the download
+    std::string sleutel_;               // the update key, 32 bytes, once Kan_installeren has passed
     std::string verwacht_sha256_;
     std::string verwacht_handtekening_;
     std::unique_ptr<platform::Transfer> transfer_;

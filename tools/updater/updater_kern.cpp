@@ -79,6 +79,29 @@ std::optional<bool> is_nieuwere_versie(std::string_view lokaal, std::string_view
     return l < *s;
 }
 
+Versieoordeel beoordeel_bestandsversie(std::string_view bestandsversie, std::string_view aangekondigd,
+                                       std::string_view geinstalleerd) {
+    const auto bestand = read_version_number(bestandsversie);
+    if (!bestand) return Versieoordeel::Onleesbaar;
+    const auto server = read_version_number(aangekondigd);
+    if (!server || *server != *bestand) return Versieoordeel::Anders;
+    if (*bestand <= read_version_number(geinstalleerd).value_or(VersionNumber{}))
+        return Versieoordeel::NietNieuwer;
+    return Versieoordeel::Installeren;
+}
+
+std::string toonbare_versie(std::string_view versie) {
+    constexpr std::size_t kHoogstens = 20;
+    std::string uit;
+    for (char c : versie) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u <= 0x20 || u >= 0x7F) continue;
+        if (uit.size() == kHoogstens) return uit + "...";
+        uit += c;
+    }
+    return uit;
+}
+
 std::int32_t Lees_bestandsgrootte(std::string_view header) {
     header = zonder_blanken(header);
     if (header.empty() || header.size() > 10) return -1;

@@ -39,6 +39,21 @@ Serverantwoord Verwerk_serverdata(std::string_view antwoord);
 // program is missing) counts as 0.0. Nullopt when the server's version is unreadable.
 std::optional<bool> is_nieuwere_versie(std::string_view lokaal, std::string_view server);
 
+// Whether a checked download may take the main program's place, judged by the version
+// its own version block holds (the signature says who made the file, not which of the
+// maker's files it is). Both versions are compared as (major, minor) whole numbers.
+enum class Versieoordeel {
+    Installeren,  // the announced version, newer than the installed program's
+    Onleesbaar,   // the file holds no readable version
+    Anders,       // another version than the server announced
+    NietNieuwer,  // not newer than the installed program (an unreadable one counts as 0.0)
+};
+Versieoordeel beoordeel_bestandsversie(std::string_view bestandsversie, std::string_view aangekondigd,
+                                       std::string_view geinstalleerd);
+
+// A version read from a file, fit to be shown: printable characters only, at most 20.
+std::string toonbare_versie(std::string_view versie);
+
 // The size of the Content-Length header: its value when it is a whole number from 1
 // to 2,147,483,647, else -1.
 std::int32_t Lees_bestandsgrootte(std::string_view header);
