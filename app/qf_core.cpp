@@ -586,6 +586,8 @@ void QF_Core::Set_taal() {
         Toolbar_quickscreens_->set_caption(i, taal_.Tekst(1, kQuickscreenTeksten[i - 2][0]));
     for (int i = 2; i <= 5; ++i)
         Toolbar_quickscreens_->set_button_tooltip(i, taal_.Tekst(1, kQuickscreenTeksten[i - 2][1]));
+    // The open file's panel names it in the language too.
+    Update_statusbar();
 }
 
 }  // namespace qz

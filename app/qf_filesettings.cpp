@@ -191,6 +191,7 @@ void QF_FileSettings::ShowFileInfo() {
         chk_encrypt.set_value(v.encrypted ? 1 : 0);
         txt_pass.set_text(v.password);
         Toon_bestandsoverzicht();
+        overzicht_getoond_ = true;
         if (combo_eenheid.text().empty()) combo_eenheid.set_text(combo_eenheid.list(0));
     } catch (const std::exception& e) {
         // A window that cannot show the file's settings is not left loaded unseen.
@@ -211,6 +212,7 @@ void QF_FileSettings::NewFile() {
         lbl_info_1.set_caption(niet_beschikbaar);
         lbl_info_2.set_caption(niet_beschikbaar);
         lbl_info_3.set_caption(niet_beschikbaar);
+        overzicht_getoond_ = true;
     } catch (const std::exception& e) {
         Toon_foutmelding(app_, e.what(), "#F3-1");
         unload();
@@ -248,6 +250,13 @@ void QF_FileSettings::Set_taal() {
     cmd_help.set_tooltip(app_.Tekst(20, 40));
     cmd_help_icon.set_tooltip(app_.Tekst(20, 40));
     cmd_help.set_caption(app_.Tekst(20, 41));
+    // The file's summary, once shown, speaks the language too.
+    if (!overzicht_getoond_) return;
+    if (Nieuw_bestand_modus == 1) {
+        for (platform::Label* l : {&lbl_info_1, &lbl_info_2, &lbl_info_3}) l->set_caption(": " + t(26));
+    } else {
+        Toon_bestandsoverzicht();
+    }
 }
 
 void QF_FileSettings::Toon_bestandsoverzicht() {

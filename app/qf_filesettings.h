@@ -12,13 +12,14 @@
 
 #include "app/bestandsinstellingen.h"
 #include "app/toepassing.h"
+#include "language/translatable_window.h"
 #include "platform/controls.h"
 #include "platform/diensten.h"
 #include "platform/form.h"
 
 namespace qz {
 
-class QF_FileSettings : public platform::Form {
+class QF_FileSettings : public platform::Form, public TranslatableWindow {
   public:
     // owner: the main window, owner of the modal showing. list_width: the width in
     // twips of the transaction list window, asked only while its open flag is 1.
@@ -33,7 +34,7 @@ class QF_FileSettings : public platform::Form {
     // Prepares the window for a new file and shows it modally; afterwards
     // Nieuw_geannuleerd tells whether the user cancelled.
     void NewFile();
-    void Set_taal();
+    void Set_taal() override;
 
     // Controls.
     platform::PictureBox Pic_XP_infobar{this};
@@ -84,6 +85,8 @@ class QF_FileSettings : public platform::Form {
     // Window variables.
     int Huidige_tab = 1;
     int Nieuw_bestand_modus = 0;
+    // Whether the summary of the file (or its "not available" texts) is shown.
+    bool overzicht_getoond_ = false;
     int Saldo_gewaarschuwd = 0;
     int IJzeren_saldo_gewaarschuwd = 0;
 

@@ -9,20 +9,21 @@
 #include <functional>
 
 #include "app/toepassing.h"
+#include "language/translatable_window.h"
 #include "platform/controls.h"
 #include "platform/diensten.h"
 #include "platform/form.h"
 
 namespace qz {
 
-class QF_Password : public platform::Form {
+class QF_Password : public platform::Form, public TranslatableWindow {
   public:
     // list_width: the width in twips of the transaction list window, asked only while
     // its open flag is 1 (the prompt is then centred on that window's width).
     QF_Password(Toepassing& app, platform::ScreenFacts& screen, std::function<int()> list_width = {});
     ~QF_Password() override;
 
-    void Set_taal();
+    void Set_taal() override;
 
     platform::Label lbl_1{this};
     platform::Label lbl_2{this};

@@ -11,19 +11,20 @@
 #include <memory>
 
 #include "app/toepassing.h"
+#include "language/translatable_window.h"
 #include "platform/controls.h"
 #include "platform/diensten.h"
 #include "platform/form.h"
 
 namespace qz {
 
-class QF_popup : public platform::Form {
+class QF_popup : public platform::Form, public TranslatableWindow {
   public:
     // owner: the main window for the About box, null for the splash.
     QF_popup(Toepassing& app, platform::ScreenFacts& screen, QWidget* owner = nullptr);
     ~QF_popup() override;
 
-    void Set_taal();
+    void Set_taal() override;
 
     // Step icon n (1 to 5): picture 0 is the lit image, picture 1 the unlit one.
     platform::PictureBox& Loadpic(int n, int index) { return *loadpic_.at(n - 1).at(index); }

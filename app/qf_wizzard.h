@@ -6,18 +6,19 @@
 // its own: OK runs the main window's command of the chosen option.
 
 #include "app/qf_core.h"
+#include "language/translatable_window.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
 namespace qz {
 
-class QF_Wizzard : public platform::Form {
+class QF_Wizzard : public platform::Form, public TranslatableWindow {
   public:
     explicit QF_Wizzard(QF_Core& core);
     ~QF_Wizzard() override;
 
     // Public members.
-    void Set_taal();
+    void Set_taal() override;
     void interface_draw();
 
     // Controls.

@@ -102,6 +102,13 @@ platform::Form* WindowRegistry::loaded(std::string_view name) const {
     return it->second.form;
 }
 
+std::vector<platform::Form*> WindowRegistry::loaded_windows() const {
+    std::vector<platform::Form*> r;
+    for (const auto& [name, entry] : entries_)
+        if (entry.form && entry.form->loaded()) r.push_back(entry.form);
+    return r;
+}
+
 bool WindowRegistry::unload(std::string_view name) {
     platform::Form* f = loaded(name);
     return f && f->unload();

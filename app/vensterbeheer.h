@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/qf_data.h"
 #include "app/vensterlayout.h"
@@ -51,6 +52,8 @@ class WindowRegistry {
     // The loaded window, or null; never loads.
     platform::Form* loaded(std::string_view name) const;
     platform::Form* loaded(Venster v) const { return loaded(window_name(v)); }
+    // Every loaded window, by name.
+    std::vector<platform::Form*> loaded_windows() const;
     // Unloads the window when it is loaded; false when it is not or it refused.
     bool unload(std::string_view name);
     bool unload(Venster v) { return unload(window_name(v)); }

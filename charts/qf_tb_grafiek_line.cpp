@@ -264,6 +264,11 @@ void QF_tb_Grafiek_Line::Set_taal() {
                            kKnopStaaf,     kKnopAutomatisch, kKnopVerversen, kKnopOpslaan};
     for (int k = 0; k < 8; ++k) Toolbar.set_button_tooltip(knoppen[k], app_.Tekst(8, k));
     combo_cat.combo()->setPlaceholderText(platform::to_qt(app_.Tekst(8, 8)));
+    // The chart with its month names and title, as a resize draws it; the info bar
+    // shows again, in the language, as the pointer moves.
+    if (!loaded()) return;
+    pic_infobar.set_visible(false);
+    Teken_grafiek();
 }
 
 // ---------------------------------------------------------------- public members

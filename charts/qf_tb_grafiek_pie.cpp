@@ -311,10 +311,23 @@ void QF_tb_Grafiek_pie::Set_taal() {
                            kKnopAutomatisch, kKnopVerversen, kKnopOpslaan};
     for (int k = 0; k < 6; ++k) Toolbar.set_button_tooltip(knoppen[k], app_.Tekst(9, k));
     set_prompt(combo_maand, app_.Tekst(9, 6), false);
-    set_prompt(combo_cat, app_.Tekst(9, 7), false);
+    set_prompt(combo_cat, app_.Tekst(9, cat_prompt_), false);
     platform::Label* info[] = {&lbl_info_1, &lbl_info_2, &lbl_info_3, &lbl_info_4, &lbl_info_5, &lbl_info_6};
     for (int k = 0; k < 6; ++k) info[k]->set_caption(app_.Tekst(9, 22 + k));
     lbl_nocat.set_caption(app_.Tekst(9, 33));
+    // What the window shows already: the month names, its title, the panel's values
+    // and the legend.
+    if (combo_maand.list_count() == 0) return;
+    const std::vector<std::string> maanden = pie_maanden(app_, jaar_ ? jaar_() : std::string());
+    for (int i = 0; i < combo_maand.list_count() && i < static_cast<int>(maanden.size()); ++i)
+        combo_maand.combo()->setItemText(i, platform::to_qt(maanden[static_cast<std::size_t>(i)]));
+    Set_titel();
+    if (PieChart.visible()) {
+        Vul_pie_info(info_totaal_);
+        Maak_catagorie_legenda();
+    } else if (lbl_nocat.visible()) {
+        Toon_geen_gegevens();
+    }
 }
 
 // A text that is no entry of the box stands in it as a prompt. Writing it over a
@@ -475,6 +488,7 @@ void QF_tb_Grafiek_pie::Maak_pie_catagorien() {
         PieChart.ClearColors();
         for (float k : r.kleuren) Zet_pie_kleur(PieChart, k);
         Set_titel();
+        cat_prompt_ = 24;
         set_prompt(combo_cat, app_.Tekst(9, 24), true);
         Vul_pie_info(r.totaal);
         Maak_catagorie_legenda();
@@ -530,6 +544,7 @@ void QF_tb_Grafiek_pie::Maak_pie_namen(const std::string& CaID) {
 
 void QF_tb_Grafiek_pie::Vul_pie_info(double totaal) {
     trap("#F8-8", [&] {
+        info_totaal_ = totaal;
         std::string buffer;
         const PieInfo info = qz::Vul_pie_info(app_, selectie(), lijsten, totaal, gekozen_categorie(buffer));
         for (int k = 1; k <= 9; ++k)

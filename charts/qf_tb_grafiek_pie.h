@@ -150,6 +150,10 @@ class QF_tb_Grafiek_pie : public platform::Form, public TranslatableWindow, publ
     std::unique_ptr<Filter> filter_;
     int infobox_left_ = 0;
     bool in_layout_ = false;
+    // The category box's prompt (text 9.7, or 9.24 once a pie shows) and the total
+    // of the pie shown, for a change of language.
+    int cat_prompt_ = 7;
+    double info_totaal_ = 0;
 };
 
 }  // namespace qz

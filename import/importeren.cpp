@@ -87,12 +87,20 @@ class SparseValue {
     std::size_t next_ = 0;
 };
 
+// A text and its value with a blank between them, unless the text ends in one already
+// or there is no value.
+std::string met_waarde(const std::string& tekst, const std::string& waarde) {
+    if (waarde.empty() || tekst.empty() || tekst.back() == ' ') return tekst + waarde;
+    return tekst + " " + waarde;
+}
+
 std::string test_box_text(Toepassing& app, const BankLine& r) {
-    return Regels({app.Tekst(16, 5) + r.rekening, app.Tekst(16, 6) + r.bedrag,
-                   app.Tekst(16, 7) + r.ruwe_datum, app.Tekst(16, 8) + r.maand, app.Tekst(16, 9) + r.dag,
-                   app.Tekst(16, 10) + r.jaar, app.Tekst(16, 11) + std::to_string(r.soort),
-                   app.Tekst(16, 12) + r.vanaan, app.Tekst(16, 13) + r.omschrijving,
-                   app.Tekst(16, 14) + r.details, app.Tekst(16, 15) + r.id, "", app.Tekst(16, 16)});
+    const auto t = [&](int item, const std::string& waarde) {
+        return met_waarde(app.Tekst(16, item), waarde);
+    };
+    return Regels({t(5, r.rekening), t(6, r.bedrag), t(7, r.ruwe_datum), t(8, r.maand), t(9, r.dag),
+                   t(10, r.jaar), t(11, std::to_string(r.soort)), t(12, r.vanaan), t(13, r.omschrijving),
+                   t(14, r.details), t(15, r.id), "", app.Tekst(16, 16)});
 }
 
 std::string summary_text(Toepassing& app, const ImportResult& r) {
@@ -191,7 +199,7 @@ ImportResult Importeer_mutatiebestand(Toepassing& app, const std::string& pad, I
         if (importeren && met_rekening) {
             if (d.lst_filesettings[0].empty() && !r.rekening.empty()) {
                 d.lst_filesettings.set(0, r.rekening);
-                app.berichten.show(Regels({app.Tekst(16, 1), app.Tekst(16, 2) + r.rekening}), "",
+                app.berichten.show(Regels({app.Tekst(16, 1), met_waarde(app.Tekst(16, 2), r.rekening)}), "",
                                    MsgIcon::Information, MsgButtons::Ok);
             }
             if (!same_account(r.rekening, d.lst_filesettings[0])) {

@@ -192,8 +192,9 @@ void QF_Importeer::Set_taal() {
     Frame_1.set_caption(t(8));
     Frame_2.set_caption(t(9));
     Frame_3.set_caption(t(10));
-    if (txt_status.text() != "1") cmd_importeer.set_caption(t(11));
-    lbl_downloadmap.set_caption(t(12));
+    cmd_importeer.set_caption(txt_status.text() != "1" ? t(11) : app_.Tekst(16, 27));
+    // The folder the file dialog opens in, by its real path.
+    lbl_downloadmap.set_caption(t(12) + " " + app_.data.Data_map);
     lbl_bankhelp.set_caption(t(23));
     cmd_help_icon.set_tooltip(app_.Tekst(20, 40));
     cmd_help.set_tooltip(app_.Tekst(20, 40));

@@ -1,15 +1,25 @@
 #include "language/qf_instellingen_koppelingen.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QObject>
+#include <QPointer>
+#include <QStatusBar>
+#include <QTimer>
 #include <memory>
+#include <ostream>
+#include <string>
 
 #include "app/qf_core.h"
 #include "app/qf_wizzard.h"
+#include "app/rooktest.h"
 #include "language/qf_properties.h"
 #include "language/qf_tb_internet_update.h"
 #include "language/reset_bestanden.h"
 #include "platform/http_qt.h"
+#include "platform/qt_tekst.h"
 
 namespace qz {
 namespace {
@@ -21,6 +31,45 @@ class HttpHolder : public QObject {
     platform::QtHttpClient http;
 };
 
+// "taal FILE", a step of the program's own smoke test: picks the language file FILE in the
+// program settings as the user does and leaves the dialog with Cancel. Reports a menu
+// item of the main window, then each tool window's title and status texts.
+void rooktest_taal(QF_Core& core, const std::string& bestand, std::ostream& verslag) {
+    bool gekozen = false;
+    bool gevonden = false;
+    QTimer kiezer;
+    kiezer.setInterval(10);
+    QObject::connect(&kiezer, &QTimer::timeout, &core, [&] {
+        auto* p = dynamic_cast<QF_Properties*>(core.windows().loaded(Venster::QF_Properties));
+        if (!p || !p->isVisible() || gekozen) return;
+        gekozen = true;
+        QComboBox* box = p->Combo_taal.combo();
+        const int i = box->findText(platform::to_qt(bestand));
+        gevonden = i >= 0;
+        if (gevonden) {
+            box->setCurrentIndex(i);
+            emit box->activated(i);
+        }
+        QPointer<QF_Properties> dialoog(p);
+        QTimer::singleShot(0, p, [dialoog] {
+            if (dialoog) dialoog->cmd_annuleer.click();
+        });
+    });
+    kiezer.start();
+    core.mnu_instellingen_qy_Click();
+    kiezer.stop();
+    verslag << "taal " << bestand << (gevonden ? "" : " not offered") << "\n";
+    verslag << "  menu: " << core.menu("mnu_mutatie_inkomsten").caption() << "\n";
+    for (QMdiSubWindow* w : core.work_area()->subWindowList()) {
+        if (!w->isVisible()) continue;
+        verslag << "  window: " << platform::from_qt(w->windowTitle());
+        for (QStatusBar* balk : w->findChildren<QStatusBar*>())
+            for (QLabel* l : balk->findChildren<QLabel*>())
+                if (!l->text().isEmpty()) verslag << " | " << platform::from_qt(l->text());
+        verslag << "\n";
+    }
+}
+
 }  // namespace
 
 void connect_settings_windows(QF_Core& core) {
@@ -29,6 +78,7 @@ void connect_settings_windows(QF_Core& core) {
 }
 
 void connect_settings_windows(QF_Core& core, platform::HttpClient& http) {
+    registreer_rooktest_stap("taal", rooktest_taal);
     core.windows().register_window(Venster::QF_Properties,
                                    [&core]() -> platform::Form* { return new QF_Properties(core); });
     core.windows().register_window(Venster::QF_Wizzard,

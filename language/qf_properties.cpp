@@ -394,14 +394,16 @@ void QF_Properties::chk_ass_Click() {
 void QF_Properties::Combo_taal_Click() {
     trap("#F6-6", [&] {
         Lees_taalbestand(app_.taal, app_.data.Taal_map + Combo_taal.text(), app_.berichten);
-        core_.Set_taal();
-        Set_taal();
-        for (Venster v : {Venster::QF_tb_Grafiek_Line, Venster::QF_tb_Grafiek_pie,
-                          Venster::QF_tb_LijstCatagorien, Venster::QF_tb_LijstMutaties}) {
-            if (app_.data.Vlag(v) != 1) continue;
-            if (auto* w = dynamic_cast<TranslatableWindow*>(core_.windows().loaded(v))) w->Set_taal();
-        }
+        reassign_open_windows(core_);
     });
+}
+
+void reassign_open_windows(QF_Core& core) {
+    core.Set_taal();
+    platform::Form* dialoog = core.windows().loaded(Venster::QF_Properties);
+    if (auto* w = dynamic_cast<TranslatableWindow*>(dialoog)) w->Set_taal();
+    for (platform::Form* f : core.windows().loaded_windows())
+        if (auto* w = dynamic_cast<TranslatableWindow*>(f); w && f != dialoog) w->Set_taal();
 }
 
 void QF_Properties::cmd_reset_filter_Click() {

@@ -13,19 +13,24 @@
 #include <vector>
 
 #include "app/qf_core.h"
+#include "language/translatable_window.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
 namespace qz {
 
-class QF_Properties : public platform::Form {
+// After a change of language: the main window's texts, then those of every open window,
+// this dialog first, each from the current language tables.
+void reassign_open_windows(QF_Core& core);
+
+class QF_Properties : public platform::Form, public TranslatableWindow {
   public:
     explicit QF_Properties(QF_Core& core);
     ~QF_Properties() override;
 
     // Public members.
     void interface_draw();
-    void Set_taal();
+    void Set_taal() override;
 
     // Controls.
     platform::PictureBox Pic_XP_infobar{this};

@@ -30,7 +30,7 @@ class QF_tb_internet_update::View : public VersionCheckView {
     }
     void show_status(const std::string& text) override {
         if (!open()) return;
-        w_->lbl_status.set_caption(text);
+        w_->Toon_status(text);
         w_->lbl_status.widget()->repaint();
     }
     void set_progress(int value) override {
@@ -137,6 +137,21 @@ void QF_tb_internet_update::Set_taal() {
     lbl_1.set_caption(app.Tekst(10, 1));
     lbl_2.set_caption(app.Tekst(10, 2));
     StatusBar.set_panel_text(1, app.Tekst(10, 14));
+    if (status_item_ >= 0) lbl_status.set_caption(": " + app.Tekst(10, status_item_) + status_rest_);
+}
+
+void QF_tb_internet_update::Toon_status(const std::string& tekst) {
+    lbl_status.set_caption(tekst);
+    // Which step of the check it names, with what follows the step's text.
+    status_item_ = -1;
+    status_rest_.clear();
+    for (int item : {3, 4, 7, 8, 9}) {
+        const std::string stap = ": " + core_.app().Tekst(10, item);
+        if (tekst.compare(0, stap.size(), stap) != 0) continue;
+        status_item_ = item;
+        status_rest_ = tekst.substr(stap.size());
+        return;
+    }
 }
 
 bool QF_tb_internet_update::IsConnected() {

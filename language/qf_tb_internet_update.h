@@ -9,6 +9,7 @@
 #include <chrono>
 
 #include "app/qf_core.h"
+#include "language/translatable_window.h"
 #include "language/versiecheck.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -16,7 +17,7 @@
 
 namespace qz {
 
-class QF_tb_internet_update : public platform::Form {
+class QF_tb_internet_update : public platform::Form, public TranslatableWindow {
   public:
     QF_tb_internet_update(QF_Core& core, platform::HttpClient& http);
     ~QF_tb_internet_update() override;
@@ -27,7 +28,10 @@ class QF_tb_internet_update : public platform::Form {
     // Runs the check; the window is closed (and soon destroyed) when it returns, so the
     // caller must not use the window afterwards.
     void Versievraag();
-    void Set_taal();
+    void Set_taal() override;
+    // Shows a step of the check in the status line; a change of language shows the
+    // step again in the new language.
+    void Toon_status(const std::string& tekst);
 
     // How long the check waits for the answer.
     std::chrono::milliseconds timeout = kVersionCheckTimeout;
@@ -53,6 +57,8 @@ class QF_tb_internet_update : public platform::Form {
 
     QF_Core& core_;
     platform::HttpClient& http_;
+    int status_item_ = -1;
+    std::string status_rest_;
 };
 
 }  // namespace qz

@@ -23,6 +23,7 @@
 #include "ledger/catagorien.h"
 #include "ledger/dialoog_layout.h"
 #include "ledger/qf_tb_lijstcatagorien.h"
+#include "platform/qt_tekst.h"
 
 namespace qz {
 
@@ -129,7 +130,8 @@ void QF_Catagorie::on_load() {
 }
 
 void QF_Catagorie::Set_taal() {
-    set_caption(app_.Tekst(15, 0));
+    // The title of what the window does: a new category, or editing one.
+    set_caption(app_.Tekst(15, nieuw_ ? 50 : !id_.empty() ? 17 : 0));
     lbl_info.set_caption(app_.Tekst(15, 1));
     lbl_naam.set_caption(app_.Tekst(15, 2));
     lbl_kleur.set_caption(app_.Tekst(15, 3));
@@ -149,6 +151,9 @@ void QF_Catagorie::Set_taal() {
     cmd_help.set_caption(app_.Tekst(20, 41));
     cmd_help.set_tooltip(app_.Tekst(20, 40));
     cmd_help_icon.set_tooltip(app_.Tekst(20, 40));
+    // The colour names, once the box holds them.
+    for (int n = 1; n <= combo_ca_kleur.list_count() && n <= 30; ++n)
+        combo_ca_kleur.combo()->setItemText(n - 1, platform::to_qt(app_.Tekst(15, 17 + n)));
 }
 
 void QF_Catagorie::new_catagorie() {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/qf_core.h"
+#include "language/translatable_window.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -20,7 +21,7 @@ namespace qz {
 // colour.
 QIcon kleur_staal(int n);
 
-class QF_Catagorie : public platform::Form {
+class QF_Catagorie : public platform::Form, public TranslatableWindow {
   public:
     explicit QF_Catagorie(QF_Core& core);
     ~QF_Catagorie() override;
@@ -28,7 +29,7 @@ class QF_Catagorie : public platform::Form {
     // Public members.
     void new_catagorie();
     void Show_Catagorie(const std::string& id);
-    void Set_taal();
+    void Set_taal() override;
 
     platform::Label lbl_info{this};
     platform::Frame Frame_naam{this};

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "app/qf_core.h"
+#include "language/translatable_window.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -16,13 +17,13 @@ namespace qz {
 
 inline constexpr const char* kKolombreedteVenster = "QF_KolomBreedte";
 
-class QF_KolomBreedte : public platform::Form {
+class QF_KolomBreedte : public platform::Form, public TranslatableWindow {
   public:
     explicit QF_KolomBreedte(QF_Core& core);
     ~QF_KolomBreedte() override;
 
     void interface_draw();
-    void Set_taal();
+    void Set_taal() override;
 
     platform::Frame Frame_1{this};
     platform::Label lbl_1{Frame_1.widget()};

@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "app/qf_core.h"
+#include "language/translatable_window.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
 namespace qz {
 
-class QF_Mutatie : public platform::Form {
+class QF_Mutatie : public platform::Form, public TranslatableWindow {
   public:
     explicit QF_Mutatie(QF_Core& core);
     ~QF_Mutatie() override;
@@ -27,7 +28,7 @@ class QF_Mutatie : public platform::Form {
     void new_uitgaven();
     void new_inkomsten();
     void new_split(const std::string& parent_MuID);
-    void Set_taal();
+    void Set_taal() override;
 
     platform::Frame Frame_1{this};
     platform::Label lbl_1{Frame_1.widget()};

@@ -189,6 +189,8 @@ void QF_tb_LijstCatagorien::Set_taal() {
     StatusBar->set_panel_text(1, app_.Tekst(11, 8));
     const int knoppen[] = {2, 3, 4, 6, 7, 9};
     for (int k = 0; k < 6; ++k) Toolbar.set_button_tooltip(knoppen[k], app_.Tekst(11, 16 + k));
+    // A list already made: its heads, rows and counts again, in the language.
+    if (LV_browse_categorien.column_count() >= 5) Maak_catagorie_lijst();
 }
 
 // ---------------------------------------------------------------- rows

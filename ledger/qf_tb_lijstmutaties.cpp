@@ -413,6 +413,12 @@ void QF_tb_LijstMutaties::Set_taal() {
     pic_zoek.set_tooltip(app_.Tekst(12, 9));
     PicBack.set_tooltip(app_.Tekst(12, 45));
     lblBack.set_caption(app_.Tekst(12, 45));
+    // A list already made: its title, rows and count again, in the language, for the
+    // same year or search.
+    if (caption().empty()) return;
+    staat.Zoektekst = getoonde_zoektekst_;
+    Maak_mutatie_lijst();
+    staat.Zoektekst.clear();
 }
 
 // ---------------------------------------------------------------- rows
@@ -470,6 +476,7 @@ void QF_tb_LijstMutaties::Maak_mutatie_lijst() {
         Lijstvorm vorm = lijstvorm_uit(d, core_.services().locale.decimal_separator());
         vorm.jaar = jaar;
         vorm.zoektekst = staat.Zoektekst;
+        getoonde_zoektekst_ = staat.Zoektekst;
         std::vector<Mutatie_lijstrij> rijen = Maak_mutatie_rijen(app_, vorm, *voortgang_);
 
         std::vector<platform::ListView::Row> lijst;

@@ -135,6 +135,8 @@ class QF_tb_LijstMutaties : public platform::Form, public TranslatableWindow {
     class Voortgang;
     std::unique_ptr<Voortgang> voortgang_;
     bool in_resize_ = false;
+    // The search the list shows ("" for the year), for a change of language.
+    std::string getoonde_zoektekst_;
 };
 
 // Calls on the transaction list window that open it when it is closed.

@@ -9,17 +9,18 @@
 #include <vector>
 
 #include "app/qf_core.h"
+#include "language/translatable_window.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
 namespace qz {
 
-class QF_Zoek_Benoem : public platform::Form {
+class QF_Zoek_Benoem : public platform::Form, public TranslatableWindow {
   public:
     explicit QF_Zoek_Benoem(QF_Core& core);
     ~QF_Zoek_Benoem() override;
 
-    void Set_taal();
+    void Set_taal() override;
 
     platform::Label lbl_info{this};
     platform::Frame Frame_0{this};

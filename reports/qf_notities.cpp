@@ -148,6 +148,11 @@ void QF_Notities::Set_taal() {
     cmd_opslaan.set_caption(app_.Tekst(21, 6));
     for (int i = 0; i < 3; ++i)
         Combo_belang.combo()->setItemText(i, QString::fromUtf8(cp1252_to_utf8(app_.Tekst(21, 7 + i))));
+    // The head and the count of the notes already listed.
+    if (LV_Notities.column_count() >= 4) {
+        LV_Notities.set_column_header(4, app_.Tekst(21, 12));
+        toon_aantal();
+    }
 }
 
 void QF_Notities::Set_layout() {

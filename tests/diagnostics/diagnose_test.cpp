@@ -53,16 +53,16 @@ class DiagnoseTest : public ::testing::Test {
                       "Screen resolution: = 1280 x 1024 (32 bit True Color)",
                       "Network connection: = Connection found",
                       "",
-                      "WINDOWS INFORMATION:",
+                      "OPERATING SYSTEM AND LOCALE:",
                       "Operating system = Debian GNU/Linux 12 (bookworm) 6.1.0-18-amd64",
-                      "Windows Language = English (United Kingdom)",
+                      "System language = English (United Kingdom)",
                       "Monetary symbol = \xA3, GBP",
                       "Monetary decimals = . e.g.: 25.39",
                       "Short date format = dd/MM/yyyy",
                       "",
                       "PATH INFORMATION:",
                       "Application data path = " + map.pad("appdata") + "/",
-                      "My Documents path = " + map.pad("docs") + "/",
+                      "Documents path = " + map.pad("docs") + "/",
                       "Application path = " + map.pad("program") + "/"});
     }
 

@@ -77,7 +77,7 @@ TEST_F(HwCoreTest, LoadingRunsTheChecksAndColoursTheLabels) {
     EXPECT_EQ(w.caption(), "Probelet 1.0.6");
     EXPECT_EQ(w.Frame1.caption(), "Diagnostics:");
     EXPECT_EQ(w.Frame2.caption(), "System information:");
-    EXPECT_EQ(w.Frame3.caption(), "Windows information:");
+    EXPECT_EQ(w.Frame3.caption(), "Operating system and locale:");
     std::vector<std::string> captions;
     for (const auto& c : w.captions) captions.push_back(c->caption());
     EXPECT_EQ(captions,
@@ -85,7 +85,7 @@ TEST_F(HwCoreTest, LoadingRunsTheChecksAndColoursTheLabels) {
                                         "Write to user folders", "Delete from root folders",
                                         "Delete from user folders", "Character set", "Processor model",
                                         "Total RAM memory", "Free space in home folder", "Screen resolution",
-                                        "Network connection", "Operating system", "Windows language",
+                                        "Network connection", "Operating system", "System language",
                                         "Monetary symbol", "Monetary decimals", "Short date format"}));
 
     const struct {
@@ -254,7 +254,7 @@ TEST_F(HwCoreTest, MenusInTheirOrder) {
         seen.push_back(m->kind() == platform::MenuItem::Kind::Separator ? "-" : m->caption());
     EXPECT_EQ(seen, (std::vector<std::string>{"File", "Run diagostic test", "-", "Exit", "Extra",
                                               "Show all results", "-", "Open folder", "Application Data",
-                                              "My Documents", "-", "Application Root", "Change settings",
+                                              "Documents", "-", "Application Root", "Change settings",
                                               "Display", "Help", "About Probelet", "Visit our website"}));
 }
 

@@ -78,9 +78,9 @@ TEST(ProbeletProgramTest, WritesItsReportWithAValueOnEveryFactLine) {
 
     for (const char* fact :
          {"Processor MODEL", "Total RAM memory", "Free space in home folder",
-          "Screen resolution:", "Network connection:", "Operating system", "Windows Language",
+          "Screen resolution:", "Network connection:", "Operating system", "System language",
           "Monetary symbol", "Monetary decimals", "Short date format", "Application data path",
-          "My Documents path", "Application path", "Date:", "Time:"}) {
+          "Documents path", "Application path", "Date:", "Time:"}) {
         SCOPED_TRACE(fact);
         std::optional<std::string> v = value_of(text, fact);
         if (!v && std::string(fact).back() == ':') {

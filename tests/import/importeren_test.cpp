@@ -169,9 +169,10 @@ TEST_F(ImportEngine, TestModeShowsEachLineAndStoresNothing) {
     const auto& box = fx.berichten.boxes[0];
     EXPECT_EQ(box.title, "16.17");
     EXPECT_EQ(box.icon, MsgIcon::Question);
-    EXPECT_EQ(box.text, Regels({"16.5555", "16.61.50", "16.720050301", "16.803", "16.901", "16.102005",
-                                "16.110", "16.12", "16.13regel", "16.14regel",
-                                "16.15" + id_of(abn("555", "20050301", "-1,50", "Regel")), "", "16.16"}));
+    // Each text and its value with a blank between them; no value, no blank.
+    EXPECT_EQ(box.text, Regels({"16.5 555", "16.6 1.50", "16.7 20050301", "16.8 03", "16.9 01", "16.10 2005",
+                                "16.11 0", "16.12", "16.13 regel", "16.14 regel",
+                                "16.15 " + id_of(abn("555", "20050301", "-1,50", "Regel")), "", "16.16"}));
     EXPECT_FALSE(r.finished);
     EXPECT_TRUE(fx.data.lst_mutaties.empty());
     EXPECT_EQ(fx.data.lst_filesettings[0], "123456789") << "lines of any account show";
@@ -184,7 +185,7 @@ TEST_F(ImportEngine, TestModeShowsTheDatePartsAsCut) {
     Maak_filter_ING(fx.data.Filter);
     Importeer_mutatiebestand(fx.app, bank_file("1234567;5-3-2005;Bij;1,00;;Huur\n"), Import_modus::Test);
     ASSERT_EQ(fx.berichten.boxes.size(), 1u);
-    EXPECT_NE(fx.berichten.boxes[0].text.find("16.95\r\n"), std::string::npos);
+    EXPECT_NE(fx.berichten.boxes[0].text.find("16.9 5\r\n"), std::string::npos);
 }
 
 TEST_F(ImportEngine, AFileWithoutAccountTakesTheFirstOne) {
@@ -194,7 +195,7 @@ TEST_F(ImportEngine, AFileWithoutAccountTakesTheFirstOne) {
                               abn("456", "20050303", "1,00", "c") + "\n";
     const ImportResult r = Importeer_mutatiebestand(fx.app, bank_file(tekst), Import_modus::Importeren);
     EXPECT_EQ(fx.data.lst_filesettings[0], "123");
-    EXPECT_EQ(fx.berichten.boxes.at(0).text, Regels({"16.1", "16.2123"}));
+    EXPECT_EQ(fx.berichten.boxes.at(0).text, Regels({"16.1", "16.2 123"}));
     EXPECT_EQ(r.geimporteerd, 2u);
     EXPECT_EQ(r.andere_rekening, 1u);
 }

@@ -59,7 +59,7 @@ TEST(ImportSmoke, ImportingTheSameBankFileTwiceAddsNothingTheSecondTime) {
     const test::RooktestUitkomst eerste = programma.start({"importeer " + bank, "menu mnu_save_file"}, {pad});
     ASSERT_TRUE(eerste.beeindigd);
     EXPECT_EQ(eerste.exit_code, 0);
-    EXPECT_TRUE(has(eerste.regels, "The following account number will be used:123456789"));
+    EXPECT_TRUE(has(eerste.regels, "The following account number will be used: 123456789"));
     EXPECT_TRUE(has(eerste.regels, "There are " + std::to_string(kRegels) + " transaction imported"));
     EXPECT_TRUE(has(eerste.regels, "All transactions have been successfully imported."));
     EXPECT_TRUE(has(eerste.regels, "transactions:" + std::to_string(kRegels)));

@@ -240,12 +240,12 @@ TEST(StandaardTaalbestanden, FirstStartWritesTheThreeFiles) {
         const auto it = kEngelseNamen.find(n);
         EXPECT_EQ(uit_bestand.Sectienaam[n], it == kEngelseNamen.end() ? "" : it->second) << n;
     }
-    // 24,695 bytes of fixed texts and layout, plus the author and the five texts that
+    // 24,709 bytes of fixed texts and layout, plus the author and the five texts that
     // carry an address.
     std::size_t vrij = uit_bestand.Taal_header[2].size();
     for (Sleutel k : {Sleutel{1, 106}, {4, 72}, {7, 4}, {7, 5}, {22, 1}})
         vrij += uit_bestand.Tekst(k.first, k.second).size();
-    EXPECT_EQ(engels.size(), 24695u + vrij);
+    EXPECT_EQ(engels.size(), 24709u + vrij);
 
     EXPECT_EQ(uit_bestand.Taal_header[0], "Quillory ZODERUV");
     EXPECT_EQ(uit_bestand.Taal_header[1], "2.28");
@@ -307,6 +307,79 @@ TEST(StandaardTaalbestanden, DutchFileCarriesTheDutchWording) {
             const std::string_view s = t.tekst;
             for (const char* oud : {"Druk op", "druk op", "voorraad", "yy", "cvs", "CVS"})
                 EXPECT_EQ(s.find(oud), std::string_view::npos) << t.sectie << "." << t.item << " " << s;
+        }
+    }
+}
+
+// What the written files say after the second reading: the Dutch review, the texts that
+// speak of this system rather than of another one, and English names for what the import
+// calls a card payment ("BEA", 16.3) and a cash withdrawal ("GEA", 16.4).
+TEST(StandaardTaalbestanden, WrittenFilesCarryTheSecondReading) {
+    struct Verwacht {
+        int sectie, item;
+        const char* nederlands;
+        const char* engels;  // null: left as it was
+    };
+    const Verwacht verwacht[] = {
+        {1, 2, "Startwizard", nullptr},
+        {1, 13, "Staafdiagram", nullptr},
+        {1, 14, "Cirkeldiagram", nullptr},
+        {1, 16, "Nieuwe inkomst", nullptr},
+        {1, 17, "Nieuwe uitgave", nullptr},
+        {1, 45, "Staafdiagram", nullptr},
+        {1, 46, "Cirkeldiagram", nullptr},
+        {1, 128, "Het programma 'Probelet' is niet gevonden op deze computer.",
+         "The program 'Probelet' was not found on this computer."},
+        {1, 130, "Kopieer het programma 'Probelet' naar de volgende map en probeer het opnieuw.",
+         "Copy the program 'Probelet' into the following folder and try again."},
+        {2, 41, "Mogelijk moet u zich af- en weer aanmelden voordat het bureaublad deze wijzigingen toepast.",
+         "You may have to log out and log in again before the desktop applies these changes."},
+        {3, 43, "Let op: Het huidige saldo is gelijk aan of hoger dan 1 miljoen", nullptr},
+        {5, 12, "Gegevensmap:", "Data folder:"},
+        {6, 6, "Inkomst", nullptr},
+        {6, 7, "Uitgave", nullptr},
+        {6, 28, "Let op", nullptr},
+        {9, 26, "Met categorie", nullptr},
+        {9, 27, "Geen categorie", nullptr},
+        {9, 38, " : Inkomsten en uitgaven", nullptr},
+        {10, 6, "Het systeem geeft de volgende foutmelding:", "The system returns the following error:"},
+        {11, 10, "per maand", nullptr},
+        {11, 23, "Resterend budget:", nullptr},
+        {12, 0, "Nieuwe inkomst", nullptr},
+        {12, 1, "Nieuwe uitgave", nullptr},
+        {12, 44, "Let op", nullptr},
+        {16, 3, "Betaalautomaat", "Card payment"},
+        {16, 4, "PINopname", "Cash withdrawal"},
+        {17, 4, "STAP 2: Kies wat in het rapport komt:", nullptr},
+        {18, 38, "Gemiddelde inkomsten per maand:", nullptr},
+        {18, 39, "Gemiddelde uitgaven per maand:", nullptr},
+        {21, 13, "notitie(s) gevonden.", nullptr},
+    };
+    TempMap map;
+    TestBerichten berichten;
+    Taalteksten taal;
+    Maak_standaard_taalbestanden(taal, map.map(), "2.28", berichten);
+    Taalteksten nl, en;
+    Lees_taalbestand(nl, map.pad("Nederlands.lsf"), berichten);
+    Lees_taalbestand(en, map.pad("English.lsf"), berichten);
+    EXPECT_TRUE(berichten.boxes.empty());
+    for (const Verwacht& v : verwacht) {
+        EXPECT_EQ(nl.Tekst(v.sectie, v.item), v.nederlands) << v.sectie << "." << v.item;
+        if (v.engels) EXPECT_EQ(en.Tekst(v.sectie, v.item), v.engels) << v.sectie << "." << v.item;
+    }
+
+    // No text of either file speaks of another system's names and folders; no Dutch text
+    // shouts or writes "p.m." for a month.
+    for (const Taalteksten* t : {&nl, &en}) {
+        for (int s = 1; s <= Taalteksten::kSecties; ++s) {
+            for (int i = 0; i < Taalteksten::kItems; ++i) {
+                const std::string& x = t->Tekst(s, i);
+                for (const char* oud : {"Windows", "windows", ".exe", "My Documents", "Mijn documenten"})
+                    EXPECT_EQ(x.find(oud), std::string::npos) << s << "." << i << " " << x;
+                if (t != &nl) continue;
+                for (const char* oud : {"LET OP", "p.m."})
+                    EXPECT_EQ(x.find(oud), std::string::npos) << s << "." << i << " " << x;
+            }
         }
     }
 }

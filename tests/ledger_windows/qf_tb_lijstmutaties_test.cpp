@@ -224,7 +224,7 @@ TEST_F(Lijstvenster, ASearchOnTheClosedWindowOpensItOnTheResultAndLeavesNoTrace)
     EXPECT_EQ(w->LV_browse_mutaties.top(), 360);
 }
 
-TEST_F(Lijstvenster, ANewLanguageChangesTheTooltipsAndTheBackLinkOnly) {
+TEST_F(Lijstvenster, ANewLanguageChangesTheTextsAndKeepsTheSearchResult) {
     Lijstmutaties::ZoekMutatie(*core, "garage");
     QF_tb_LijstMutaties& w = *Lijstmutaties::venster(*core);
     const std::string caption = w.caption();
@@ -236,8 +236,9 @@ TEST_F(Lijstvenster, ANewLanguageChangesTheTooltipsAndTheBackLinkOnly) {
     EXPECT_EQ(w.Toolbar.button_tooltip(6), "Weg");
     EXPECT_EQ(w.lblBack.caption(), "Terug");
     EXPECT_EQ(w.PicBack.tooltip(), "Terug");
-    EXPECT_EQ(w.caption(), caption);
+    EXPECT_EQ(w.caption(), "Jaar" + caption.substr(caption.find(' ')));
     EXPECT_EQ(ids(), (std::vector<std::string>{"BNK-B"}));
+    EXPECT_TRUE(w.staat.Zoek_layout_actief);
     EXPECT_EQ(w.LV_browse_mutaties.column_header(5), "Catagorie");  // fixed words
 }
 

@@ -550,7 +550,7 @@ inline const std::vector<ProgramWindow>& program_windows() {
              // The steps of the check, as it shows them.
              auto& u = dynamic_cast<QF_tb_internet_update&>(*f);
              for (int item : {3, 4, 7, 8, 9}) {
-                 u.lbl_status.set_caption(": " + w.taal.Tekst(10, item) + (item == 9 ? " 2.29" : ""));
+                 u.Toon_status(": " + w.taal.Tekst(10, item) + (item == 9 ? " 2.29" : ""));
                  check(*f, "status " + std::to_string(item));
              }
              f->unload();

@@ -159,7 +159,7 @@ LabelValues Diagnostics::Run_diagnose() {
     // 5. The system and the user's locale.
     step([&] {
         line("");
-        line("WINDOWS INFORMATION:");
+        line("OPERATING SYSTEM AND LOCALE:");
         clsHardware& hw = hardware();
         auto L = [this](int item) { return GetLocaleText(facts_, item); };
         const std::string os = hw.WinName() + " " + hw.WinVersion();
@@ -175,7 +175,7 @@ LabelValues Diagnostics::Run_diagnose() {
         labels["lblSeparators"] = {": " + decimals, std::nullopt};
         labels["lblShortDate"] = {": " + short_date, std::nullopt};
         line("Operating system = " + os);
-        line("Windows Language = " + language);
+        line("System language = " + language);
         line("Monetary symbol = " + monetary);
         line("Monetary decimals = " + decimals);
         line("Short date format = " + short_date);
@@ -186,7 +186,7 @@ LabelValues Diagnostics::Run_diagnose() {
         line("");
         line("PATH INFORMATION:");
         line("Application data path = " + paths_.AppDataPath);
-        line("My Documents path = " + paths_.MyDocumentsPath);
+        line("Documents path = " + paths_.MyDocumentsPath);
         line("Application path = " + paths_.AppPath);
     });
 

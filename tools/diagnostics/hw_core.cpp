@@ -80,11 +80,11 @@ HW_Core::HW_Core(SystemFacts& facts, const platform::Services& services, FolderO
           {"Screen resolution", &lblResolution},
           {"Network connection", &lblNetwork}}},
         {Frame3,
-         "Windows information:",
+         "Operating system and locale:",
          4560,
          1800,
          {{"Operating system", &lblOs},
-          {"Windows language", &lblLanguage},
+          {"System language", &lblLanguage},
           {"Monetary symbol", &lblMonetary},
           {"Monetary decimals", &lblSeparators},
           {"Short date format", &lblShortDate}}},
@@ -146,7 +146,7 @@ void HW_Core::build_menus() {
     add(&extra, "mnu_extra_sep1", Sep, nullptr, nullptr);
     MenuItem& open = add(&extra, "mnu_openfolder", Sub, "Open folder", nullptr);
     add(&open, "mnu_openappdata", Cmd, "Application Data", &HW_Core::mnu_openappdata_Click);
-    add(&open, "mnu_openmydoc", Cmd, "My Documents", &HW_Core::mnu_openmydoc_Click);
+    add(&open, "mnu_openmydoc", Cmd, "Documents", &HW_Core::mnu_openmydoc_Click);
     add(&open, "mnu_open_sep1", Sep, nullptr, nullptr);
     add(&open, "mnu_openroot", Cmd, "Application Root", &HW_Core::mnu_openroot_Click);
     MenuItem& settings = add(&extra, "mnu_changesettings", Sub, "Change settings", nullptr);

@@ -1,0 +1,71 @@
+// The built program, started in Dutch with its tool windows open, changes its language in
+// the program settings to English and back: every open window speaks the language picked.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/databestand.h"
+#include "support/app_fixture.h"
+#include "support/mutatie_records.h"
+#include "support/rooktest_programma.h"
+#include "support/temp_map.h"
+
+namespace qz {
+namespace {
+
+// The lines of the report from the one that begins with first up to the next step.
+std::string after(const std::vector<std::string>& regels, const std::string& first) {
+    std::string r;
+    bool binnen = false;
+    for (const std::string& l : regels) {
+        if (l.rfind(first, 0) == 0) {
+            binnen = true;
+        } else if (binnen && l.rfind("  ", 0) != 0) {
+            break;
+        }
+        if (binnen) r += l + "\n";
+    }
+    return r;
+}
+
+TEST(LanguageSmoke, AChangeInTheSettingsReachesEveryOpenWindow) {
+    test::TempMap map;
+    test::RooktestProgramma programma(map.pad("home"));
+    programma.instellingen().Instelling[10] = "Nederlands.lsf";
+    const std::string pad = programma.home() + "/Huishouden.qfn";
+    {
+        test::AppFixture f;
+        for (const char* item : {"123456789", "100.00", "0", "", "EUR", "Anna"})
+            f.data.lst_filesettings.append(item);
+        f.data.lst_mutaties.append(test::mut("BNK-1", "0", "12.50", "1", "3", "2006", "Albert", "Brood"));
+        f.data.Versleuteld = "0";
+        ASSERT_TRUE(Save_bestand(f.app, pad));
+    }
+    const test::RooktestUitkomst uit =
+        programma.start({"lijst", "categorie Boodschappen|brood", "taal English.lsf", "taal Nederlands.lsf",
+                         "menu mnu_save_file"},
+                        {pad});
+    ASSERT_TRUE(uit.beeindigd);
+    EXPECT_EQ(uit.exit_code, 0);
+
+    const std::string engels = after(uit.regels, "taal English.lsf");
+    EXPECT_NE(engels.find("menu: New income"), std::string::npos) << engels;
+    EXPECT_NE(engels.find("Transaction view of the year 2006"), std::string::npos) << engels;
+    EXPECT_NE(engels.find("1 Categories found"), std::string::npos) << engels;
+    EXPECT_NE(engels.find("Budget rest:"), std::string::npos) << engels;
+    EXPECT_NE(engels.find("Pie Chart expenses and income March 2006"), std::string::npos) << engels;
+
+    const std::string nederlands = after(uit.regels, "taal Nederlands.lsf");
+    EXPECT_NE(nederlands.find("menu: Nieuwe inkomst"), std::string::npos) << nederlands;
+    EXPECT_NE(nederlands.find("Resterend budget:"), std::string::npos) << nederlands;
+    EXPECT_NE(nederlands.find("maart 2006"), std::string::npos) << nederlands;
+    for (const char* engels_woord : {"Transaction view", "Categories found", "Budget rest", "p.m."})
+        EXPECT_EQ(nederlands.find(engels_woord), std::string::npos) << engels_woord << "\n" << nederlands;
+    ASSERT_FALSE(uit.regels.empty());
+    EXPECT_EQ(uit.regels.back(), "end");
+}
+
+}  // namespace
+}  // namespace qz
