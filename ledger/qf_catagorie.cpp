@@ -100,7 +100,8 @@ QF_Catagorie::QF_Catagorie(QF_Core& core) : core_(core), app_(core.app()) {
     cmd_annuleer.on_click = [this] { cmd_annuleer_Click(); };
     cmd_help.on_click = [this] { cmd_help_Click(); };
     cmd_help_icon.on_click = [this] { cmd_help_Click(); };
-    txt_ca_budget.on_key_press = [this](int& key) { txt_ca_budget_KeyPress(key); };
+    txt_ca_budget.set_input_rule(
+        [this](unsigned char key, std::string_view) { return txt_ca_budget_KeyPress(key); });
     // Enter first chooses the first colour; other keys do nothing.
     blokkeer_toetsen(combo_ca_kleur, [this](int key) {
         if (key == 13) combo_ca_kleur.set_list_index(0);
@@ -199,8 +200,8 @@ void QF_Catagorie::Show_Catagorie(const std::string& id) {
     }
 }
 
-void QF_Catagorie::txt_ca_budget_KeyPress(int& key) {
-    if (key != 8 && (key < '0' || key > '9')) key = 0;
+bool QF_Catagorie::txt_ca_budget_KeyPress(unsigned char key) {
+    return key >= '0' && key <= '9';
 }
 
 void QF_Catagorie::cmd_annuleer_Click() {

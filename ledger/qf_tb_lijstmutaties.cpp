@@ -240,7 +240,10 @@ void QF_tb_LijstMutaties::build() {
 
     pic_zoek.set_picture(plaatje("edit-find"));
     pic_zoek.on_click = [this] { pic_zoek_Click(); };
-    txt_zoek.on_key_press = [this](int& key) { txt_zoek_KeyPress(key); };
+    txt_zoek.on_return = [this] {
+        int key = 13;
+        txt_zoek_KeyPress(key);
+    };
     PicBack.set_picture(plaatje("go-previous"));
     PicBack.move(120, 120, 360, 360);
     PicBack.on_click = [this] { PicBack_Click(); };

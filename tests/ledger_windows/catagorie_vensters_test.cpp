@@ -302,9 +302,7 @@ TEST_F(Categorievensters, ANewCategoryGetsItsIdAndEditingKeepsIt) {
                    EXPECT_EQ(e.caption(), "15.50");
                    EXPECT_TRUE(e.opt_soort_1.value());
                    EXPECT_EQ(e.chk_overwrite.value(), 1);
-                   int key = 'a';
-                   e.txt_ca_budget_KeyPress(key);
-                   EXPECT_EQ(key, 0);
+                   EXPECT_FALSE(e.txt_ca_budget_KeyPress('a'));
                    e.combo_ca_kleur.set_list_index(4);
                    e.txt_ca_naam.set_text("rent");  // another case is another name
                    e.txt_ca_omschrijving.set_text("two\nlines");
