@@ -23,6 +23,7 @@
 #include "ledger/catagorien.h"
 #include "ledger/dialoog_layout.h"
 #include "ledger/qf_tb_lijstcatagorien.h"
+#include "ledger/qf_tb_lijstmutaties.h"
 
 namespace qz {
 
@@ -280,6 +281,8 @@ void QF_Catagorie::cmd_opslaan_Click() {
                         lv.ensure_visible(i);
                     }
             }
+        // A new name shows in the transaction list's rows of that category at once.
+        if (!nieuw_) Lijstmutaties::Categorie_hernoemd(core_, id);
         pie_after_category_change(core_);
         line_after_category_change(core_);
         d.Bestand_gewijzigd = 1;

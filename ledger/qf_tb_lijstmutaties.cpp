@@ -516,6 +516,17 @@ void QF_tb_LijstMutaties::werk_rijen_bij(const std::vector<std::string>& ids) {
     }
 }
 
+void QF_tb_LijstMutaties::werk_categorie_rijen_bij(const std::string& CaID) {
+    if (CaID.empty()) return;
+    std::vector<std::string> ids;
+    for (const Recordlijst* lijst : {&app_.data.lst_mutaties, &app_.data.lst_split})
+        for (const std::string& record : *lijst) {
+            const std::vector<std::string> f = split_fields(record);
+            if (f.size() > Veld_MuID && f[Veld_CaID] == CaID) ids.push_back(f[Veld_MuID]);
+        }
+    if (!ids.empty()) werk_rijen_bij(ids);
+}
+
 void QF_tb_LijstMutaties::Mutatie_update(std::string_view MuID) {
     trap("#F11-19", [&] { werk_rijen_bij({std::string(MuID)}); });
 }
@@ -969,6 +980,10 @@ void Maak_mutatie_lijst(QF_Core& core) {
 
 void Mutatie_update(QF_Core& core, std::string_view MuID) {
     if (auto* w = open(core)) w->Mutatie_update(MuID);
+}
+
+void Categorie_hernoemd(QF_Core& core, const std::string& CaID) {
+    if (auto* w = venster(core)) w->werk_categorie_rijen_bij(CaID);
 }
 
 void interface_draw(QF_Core& core) {
