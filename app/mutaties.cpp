@@ -4,7 +4,6 @@
 #include <climits>
 #include <cstdio>
 #include <ctime>
-#include <deque>
 
 #include "base/bestanden.h"
 #include "base/tekst.h"
@@ -399,71 +398,12 @@ double sort_key(std::string_view record) {
 }
 
 std::vector<std::size_t> newest_first_order(const std::vector<double>& keys) {
-    // The program's sort is the exchange loop
-    //   for i: for j: if i != j and key(a[j]) < key(a[i]) then exchange a[i], a[j]
-    // Its pass i = 0 leaves the smallest key in a[0] by carrying the smallest seen so far
-    // along the list. Every later pass i inserts a[i] into the sorted a[0..i-1], and the
-    // carried records do this: a[i] goes to the end of the records with its key, and
-    // the first record of every group of smaller keys moves to the end of its group.
-    // Done group by group, with each group's moves counted and carried out when the
-    // group is next touched, this gives the same order without n * n comparisons.
-    const std::size_t n = keys.size();
-    std::vector<std::size_t> a(n);
-    for (std::size_t i = 0; i < n; ++i) a[i] = i;
-    if (n == 0) return a;
-    std::size_t carry = a[0];
-    for (std::size_t j = 1; j < n; ++j)
-        if (keys[carry] > keys[a[j]]) std::swap(carry, a[j]);
-    a[0] = carry;
-
-    // Groups of equal keys, rank 0 for the highest key.
-    std::vector<double> distinct(keys);
-    std::sort(distinct.begin(), distinct.end(), std::greater<>());
-    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-    const std::size_t g = distinct.size();
-    auto rank_of = [&distinct](double k) {
-        return static_cast<std::size_t>(
-            std::lower_bound(distinct.begin(), distinct.end(), k, std::greater<>()) - distinct.begin());
-    };
-    // Fenwick tree over the ranks: how many records of a higher key were inserted.
-    std::vector<std::uint64_t> tree(g + 1, 0);
-    auto add = [&tree, g](std::size_t r) {
-        for (std::size_t x = r + 1; x <= g; x += x & (~x + 1)) ++tree[x];
-    };
-    auto higher = [&tree](std::size_t r) {  // inserted records with rank below r
-        std::uint64_t s = 0;
-        for (std::size_t x = r; x > 0; x -= x & (~x + 1)) s += tree[x];
-        return s;
-    };
-    // Per group its records and how many inserted higher records it has turned into
-    // moves already.
-    std::vector<std::deque<std::size_t>> records;
-    records.resize(g);
-    std::vector<std::uint64_t> seen(g, 0);
-    auto catch_up = [&](std::size_t r) {
-        std::deque<std::size_t>& grp = records[r];
-        const std::uint64_t now = higher(r);
-        if (!grp.empty()) {
-            std::size_t moves = static_cast<std::size_t>((now - seen[r]) % grp.size());
-            while (moves-- > 0) {
-                grp.push_back(grp.front());
-                grp.pop_front();
-            }
-        }
-        seen[r] = now;
-    };
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t r = rank_of(keys[a[i]]);
-        catch_up(r);
-        records[r].push_back(a[i]);
-        add(r);
-    }
-    std::vector<std::size_t> order;
-    order.reserve(n);
-    for (std::size_t r = 0; r < g; ++r) {
-        catch_up(r);
-        order.insert(order.end(), records[r].begin(), records[r].end());
-    }
+    // Stable: records of one date keep the order they are stored in, so that a save or
+    // an import does not shuffle a day's rows (and move its running balance).
+    std::vector<std::size_t> order(keys.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys](std::size_t a, std::size_t b) { return keys[a] > keys[b]; });
     return order;
 }
 

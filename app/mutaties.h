@@ -117,9 +117,8 @@ std::string Split_id_van_index(Toepassing& app, std::size_t index);
 // transaction goes with all its split parts. An empty id removes nothing.
 void Verwijder_mutatie_id(QF_Data& data, std::string_view id);
 
-// Sorts lst_mutaties newest first, in exactly the order of the program's exchange
-// sort (the order among equal dates included), then marks the file changed. An empty
-// list is left alone. Progress goes to the sink.
+// Sorts lst_mutaties newest first, records of one date in the order they stood, then
+// marks the file changed. An empty list is left alone. Progress goes to the sink.
 void Sorteer_mutaties(Toepassing& app, platform::ProgressSink& voortgang);
 // The order that sort gives for these keys: result[k] is the old position of the
 // record that ends at position k.

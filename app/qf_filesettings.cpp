@@ -19,8 +19,6 @@
 namespace qz {
 namespace {
 
-constexpr int kTab = 9;
-
 // The multi-line box gives its lines with LF; the file keeps CR LF.
 std::string with_crlf(const std::string& text) {
     std::string r;
@@ -132,9 +130,11 @@ void QF_FileSettings::build() {
     cmd_annuleer.on_click = [this] { cmd_annuleer_Click(); };
     cmd_help.on_click = [this] { cmd_help_Click(); };
     cmd_help_icon.on_click = [this] { cmd_help_Click(); };
-    txt_in_0.on_key_press = [this](int& key) { txt_in_0_KeyPress(key); };
-    txt_in_1.on_key_press = [this](int& key) { txt_in_1_KeyPress(key); };
-    txt_in_2.on_key_press = [this](int& key) { txt_in_2_KeyPress(key); };
+    txt_in_0.set_input_rule([this](unsigned char key, std::string_view) { return txt_in_0_KeyPress(key); });
+    txt_in_1.set_input_rule(
+        [this](unsigned char key, std::string_view before) { return txt_in_1_KeyPress(key, before); });
+    txt_in_2.set_input_rule(
+        [this](unsigned char key, std::string_view before) { return txt_in_2_KeyPress(key, before); });
     // A tab is chosen by click or by keyboard; the strip reports the choice made.
     QObject::connect(TabStrip1.tab_bar(), &QTabBar::currentChanged, this, [this](int) { TabStrip1_Click(); });
 
@@ -314,37 +314,33 @@ void QF_FileSettings::cmd_help_Click() {
               Nieuw_bestand_modus == 0 ? kHelpFileSettingsOpen : kHelpFileSettingsNieuw);
 }
 
-void QF_FileSettings::txt_in_0_KeyPress(int& key) {
-    if (key == kTab) return;
-    if (account_key(key) == KeyOutcome::Drop) key = 0;
+bool QF_FileSettings::txt_in_0_KeyPress(unsigned char key) {
+    return account_key(key) == KeyOutcome::Pass;
 }
 
-void QF_FileSettings::txt_in_1_KeyPress(int& key) {
-    balance_key_press(txt_in_1, key, "#F3-4");
+bool QF_FileSettings::txt_in_1_KeyPress(unsigned char key, std::string_view before) {
+    return balance_key_press(key, before, "#F3-4");
 }
-void QF_FileSettings::txt_in_2_KeyPress(int& key) {
-    balance_key_press(txt_in_2, key, "#F3-5");
+bool QF_FileSettings::txt_in_2_KeyPress(unsigned char key, std::string_view before) {
+    return balance_key_press(key, before, "#F3-5");
 }
 
-void QF_FileSettings::balance_key_press(platform::TextBox& box, int& key, const char* code) {
-    if (key == kTab) return;
+bool QF_FileSettings::balance_key_press(unsigned char key, std::string_view before, const char* code) {
     try {
-        switch (balance_key(box.text(), key)) {
+        switch (balance_key(before, key)) {
             case KeyOutcome::Pass:
-                break;
+                return true;
             case KeyOutcome::Drop:
-                key = 0;
-                break;
+                return false;
             case KeyOutcome::Message:
-                key = 0;
                 app_.berichten.show(app_.Tekst(3, 12), "", platform::MsgIcon::Information,
                                     platform::MsgButtons::Ok);
-                break;
+                return false;
         }
     } catch (const std::exception& e) {
-        key = 0;
         Toon_foutmelding(app_, e.what(), code);
     }
+    return false;
 }
 
 }  // namespace qz

@@ -100,10 +100,11 @@ class QF_FileSettings : public platform::Form, public TranslatableWindow {
     void cmd_opslaan_Click();
     void cmd_annuleer_Click();
     void cmd_help_Click();
-    void txt_in_0_KeyPress(int& key);
-    void txt_in_1_KeyPress(int& key);
-    void txt_in_2_KeyPress(int& key);
-    void balance_key_press(platform::TextBox& box, int& key, const char* code);
+    // The key filters: true when the box takes the character after the text before it.
+    bool txt_in_0_KeyPress(unsigned char key);
+    bool txt_in_1_KeyPress(unsigned char key, std::string_view before);
+    bool txt_in_2_KeyPress(unsigned char key, std::string_view before);
+    bool balance_key_press(unsigned char key, std::string_view before, const char* code);
     void fill_currencies();
 
     Toepassing& app_;

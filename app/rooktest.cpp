@@ -3,11 +3,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -148,8 +150,149 @@ void klik(QF_Core& core, const std::string& naam, std::ostream& verslag) {
     verslag << "] " << toestand(core) << "\n";
 }
 
+// Closes a window as Cancel or its close box would.
+void sluit(const QPointer<QWidget>& w) {
+    if (!w) return;
+    if (auto* d = qobject_cast<QDialog*>(w.data()))
+        d->reject();
+    else
+        w->close();
+}
+
+// One key of a key script: its key, its modifiers and the text it types.
+struct Toets {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+};
+
+// "1500,00{Tab}25{Ctrl+A}{Return}": characters are typed as they stand, a name between
+// braces is the key of that name (Tab, Backtab, Return, Escape, Backspace, Home, End,
+// Left, Right, Ctrl+ and a letter).
+std::vector<Toets> lees_toetsen(const std::string& script) {
+    static const std::map<std::string, Toets> namen = {
+        {"Tab", {Qt::Key_Tab, Qt::NoModifier, "\t"}},
+        {"Backtab", {Qt::Key_Backtab, Qt::ShiftModifier, ""}},
+        {"Return", {Qt::Key_Return, Qt::NoModifier, "\r"}},
+        {"Escape", {Qt::Key_Escape, Qt::NoModifier, "\x1b"}},
+        {"Backspace", {Qt::Key_Backspace, Qt::NoModifier, "\b"}},
+        {"Home", {Qt::Key_Home, Qt::NoModifier, ""}},
+        {"End", {Qt::Key_End, Qt::NoModifier, ""}},
+        {"Left", {Qt::Key_Left, Qt::NoModifier, ""}},
+        {"Right", {Qt::Key_Right, Qt::NoModifier, ""}},
+    };
+    std::vector<Toets> uit;
+    for (std::size_t i = 0; i < script.size(); ++i) {
+        const char c = script[i];
+        const std::size_t sluit = c == '{' ? script.find('}', i) : std::string::npos;
+        if (sluit != std::string::npos) {
+            const std::string naam = script.substr(i + 1, sluit - i - 1);
+            i = sluit;
+            if (naam.size() == 6 && naam.starts_with("Ctrl+")) {
+                const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(naam[5])));
+                uit.push_back(
+                    {Qt::Key_A + (letter - 'A'), Qt::ControlModifier, QString(QChar(letter - 'A' + 1))});
+            } else if (const auto it = namen.find(naam); it != namen.end()) {
+                uit.push_back(it->second);
+            }
+            continue;
+        }
+        int key = Qt::Key_unknown;
+        if (c >= '0' && c <= '9') key = Qt::Key_0 + (c - '0');
+        if (c >= 'a' && c <= 'z') key = Qt::Key_A + (c - 'a');
+        if (c >= 'A' && c <= 'Z') key = Qt::Key_A + (c - 'A');
+        if (c == ',') key = Qt::Key_Comma;
+        if (c == '.') key = Qt::Key_Period;
+        if (c == '-') key = Qt::Key_Minus;
+        if (c == ' ') key = Qt::Key_Space;
+        uit.push_back({key, c >= 'A' && c <= 'Z' ? Qt::ShiftModifier : Qt::NoModifier,
+                       platform::to_qt(std::string(1, c))});
+    }
+    return uit;
+}
+
+// The keys as the keyboard gives them: each pressed and released on the widget that
+// has the focus at that moment.
+void typ(const std::vector<Toets>& toetsen) {
+    for (const Toets& t : toetsen) {
+        QWidget* doel = QApplication::focusWidget();
+        if (!doel) doel = QApplication::activeModalWidget();
+        if (!doel) return;
+        QPointer<QWidget> w(doel);
+        QKeyEvent druk(QEvent::KeyPress, t.key, t.modifiers, t.text);
+        QCoreApplication::sendEvent(doel, &druk);
+        if (!w) continue;
+        QKeyEvent los(QEvent::KeyRelease, t.key, t.modifiers, t.text);
+        QCoreApplication::sendEvent(doel, &los);
+    }
+}
+
+// "toetsen NAME|KEYS": clicks the main window's menu item NAME and types KEYS into the
+// window that the command shows modal, with key events on whatever has the focus, as
+// the user does with the keyboard alone. A message shown meanwhile is noted and
+// answered with OK (No where it asks); a window still open after the keys is closed
+// as Cancel would. Reports "toetsen NAME [what was shown]", "cancelled" when the keys
+// left the window open, and the main window's state afterwards.
+void toetsen(QF_Core& core, const std::string& argument, std::ostream& verslag) {
+    const std::size_t streep = argument.find('|');
+    const std::string naam = argument.substr(0, streep);
+    const std::vector<Toets> script =
+        lees_toetsen(streep == std::string::npos ? std::string() : argument.substr(streep + 1));
+    platform::MenuItem& item = core.menu(naam);
+    if (!item.enabled()) {
+        verslag << "toetsen " << naam << " disabled\n";
+        return;
+    }
+    auto getoond = std::make_shared<std::vector<std::string>>();
+    auto bezig = std::make_shared<std::set<QWidget*>>();
+    auto venster = std::make_shared<QPointer<QWidget>>();
+    auto afgebroken = std::make_shared<bool>(false);
+    QTimer kijker;
+    kijker.setInterval(10);
+    QObject::connect(&kijker, &QTimer::timeout, &core, [getoond, bezig, venster, afgebroken, script] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible() || bezig->count(w)) return;
+        bezig->insert(w);
+        QPointer<QWidget> p(w);
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            getoond->push_back(platform::from_qt(w->windowTitle()) + ": " +
+                               op_een_regel(platform::from_qt(box->text())));
+            QAbstractButton* knop = box->button(QMessageBox::No);
+            if (!knop) knop = box->button(QMessageBox::Ok);
+            QTimer::singleShot(0, box, [p, knop] {
+                if (p && knop) knop->click();
+            });
+            return;
+        }
+        getoond->push_back(platform::from_qt(w->windowTitle()));
+        if (*venster) {
+            QTimer::singleShot(0, w, [p] { sluit(p); });
+            return;
+        }
+        *venster = p;
+        QTimer::singleShot(0, w, [p, script, afgebroken] {
+            if (!p) return;
+            p->activateWindow();
+            typ(script);
+            // Whatever the keys left open is closed as Cancel would.
+            QTimer::singleShot(50, p, [p, afgebroken] {
+                if (!p || !p->isVisible()) return;
+                *afgebroken = true;
+                sluit(p);
+            });
+        });
+    });
+    kijker.start();
+    item.click();
+    kijker.stop();
+    verslag << "toetsen " << naam << " [";
+    for (std::size_t i = 0; i < getoond->size(); ++i) verslag << (i ? " | " : "") << (*getoond)[i];
+    verslag << "] " << (*afgebroken ? "cancelled " : "") << toestand(core) << "\n";
+}
+
 void registreer_ingebouwde_stappen() {
     registreer_rooktest_stap("klik", klik);
+    registreer_rooktest_stap("toetsen", toetsen);
     registreer_rooktest_stap("menu", [](QF_Core& core, const std::string& naam, std::ostream& verslag) {
         core.menu(naam).click();
         verslag << "menu " << naam << "\n";

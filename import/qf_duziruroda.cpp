@@ -164,7 +164,8 @@ void QF_DuziRuroda::build() {
         txt_vld(k).set_max_length(2);
         txt_vld(k).line_edit()->setAlignment(Qt::AlignCenter);
         txt_vld(k).set_text("0");
-        txt_vld(k).on_key_press = [this, k](int& key) { txt_vld_KeyPress(k, key); };
+        txt_vld(k).set_input_rule(
+            [this, k](unsigned char key, std::string_view) { return txt_vld_KeyPress(k, key); });
     }
 
     // The buttons.
@@ -411,12 +412,8 @@ void QF_DuziRuroda::opt_details_Click(int index) {
     });
 }
 
-void QF_DuziRuroda::txt_vld_KeyPress(int /*index*/, int& key) {
-    if (key == '.' || key == ',') {
-        key = 0;
-        return;
-    }
-    if (key != 8 && !(key >= '0' && key <= '9')) key = 0;
+bool QF_DuziRuroda::txt_vld_KeyPress(int /*index*/, unsigned char key) {
+    return key >= '0' && key <= '9';
 }
 
 void QF_DuziRuroda::cmd_help_Click() {

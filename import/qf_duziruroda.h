@@ -133,7 +133,8 @@ class QF_DuziRuroda : public platform::Form, public TranslatableWindow {
     void Opt_new_Click(int index);
     void Opt_debnot_Click(int index);
     void opt_details_Click(int index);
-    void txt_vld_KeyPress(int index, int& key);
+    // The key filter of the field-number boxes: true when a box takes the character.
+    bool txt_vld_KeyPress(int index, unsigned char key);
     void cmd_help_Click();
     void cmd_browse_Click();
     void cmd_openen_Click();

@@ -30,8 +30,6 @@ namespace {
 using platform::MsgButtons;
 using platform::MsgIcon;
 
-constexpr int kTab = 9;
-
 // A sum held as a single-precision number, written as plain text: up to seven
 // significant digits, no leading blank ("11.5", "51", "1.234568E+07").
 std::string single_text(float v) {
@@ -166,7 +164,8 @@ void QF_Properties::bouw() {
         txt_mu(i).set_locked(true);
         txt_in_mu(i).move(5280, top, 1200, 330);
         txt_in_mu(i).on_change = [this] { txt_in_mu_Change(); };
-        txt_in_mu(i).on_key_press = [this](int& key) { txt_in_mu_KeyPress(key); };
+        txt_in_mu(i).set_input_rule(
+            [this](unsigned char key, std::string_view) { return txt_in_mu_KeyPress(key); });
     }
     txt_mu_0.set_text("0");
     opt_mask_0.move(120, 2040, 6480, 300);
@@ -427,11 +426,8 @@ void QF_Properties::txt_in_mu_Change() {
     });
 }
 
-void QF_Properties::txt_in_mu_KeyPress(int& key) {
-    // Tab moves on to the next control, as it does before any key reaches a box.
-    if (key == kTab || key == 8 || key == '.') return;
-    if (key >= '0' && key <= '9') return;
-    key = 0;
+bool QF_Properties::txt_in_mu_KeyPress(unsigned char key) {
+    return key == '.' || (key >= '0' && key <= '9');
 }
 
 void QF_Properties::cmd_opslaan_Click() {

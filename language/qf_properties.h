@@ -117,7 +117,8 @@ class QF_Properties : public platform::Form, public TranslatableWindow {
     void cmd_reset_filter_Click();
     void cmd_reset_taal_Click();
     void txt_in_mu_Change();
-    void txt_in_mu_KeyPress(int& key);
+    // The key filter of an upper-bound box: true when the box takes the character.
+    bool txt_in_mu_KeyPress(unsigned char key);
     void cmd_opslaan_Click();
     void cmd_annuleer_Click();
     void cmd_help_Click();

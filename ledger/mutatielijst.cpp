@@ -1,7 +1,9 @@
 #include "ledger/mutatielijst.h"
 
 #include <charconv>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <unordered_set>
 
@@ -104,6 +106,18 @@ Delenkaart delen_per_id(const Recordlijst& lst_split) {
     return kaart;
 }
 
+// a + b, held at the ends of the 64-bit range: a file with many huge amounts gives a
+// wrong sum, never an overflow.
+std::int64_t som(std::int64_t a, std::int64_t b) {
+    std::int64_t r;
+    if (!__builtin_add_overflow(a, b, &r)) return r;
+    return b > 0 ? INT64_MAX : INT64_MIN;
+}
+// -a, held at the end of the range likewise.
+std::int64_t tegen(std::int64_t a) {
+    return a == INT64_MIN ? INT64_MAX : -a;
+}
+
 const std::vector<std::uint32_t>* delen_van(const Delenkaart& kaart, std::string_view id) {
     if (id.empty()) return nullptr;
     auto it = kaart.find(id);
@@ -115,7 +129,10 @@ const std::vector<std::uint32_t>* delen_van(const Delenkaart& kaart, std::string
 // ---------------------------------------------------------------- numbers and texts
 
 std::int64_t Bedrag_centen(std::string_view veld) {
-    return static_cast<std::int64_t>(std::llround(leading_number(veld) * 100.0));
+    const double waarde = leading_number(veld);
+    if (!std::isfinite(waarde) || std::fabs(waarde) >= 1e13) return 0;
+    const std::int64_t centen = std::llround(waarde * 100.0);
+    return centen > kGrootsteCenten || centen < -kGrootsteCenten ? 0 : centen;
 }
 
 std::string Bedrag_tekst(std::int64_t centen, std::string_view munteenheid, char decimaal) {
@@ -204,7 +221,7 @@ std::vector<Mutatie_lijstrij> Maak_mutatie_rijen(Toepassing& app, const Lijstvor
         const std::int64_t bedrag = Bedrag_centen(f[Veld_bedrag]);
         const bool inkomen = is_inkomen(f[Veld_soort]);
         if (bank) {
-            W += E;
+            W = som(W, E);
             E = inkomen ? -bedrag : bedrag;
         }
 
@@ -243,7 +260,7 @@ std::vector<Mutatie_lijstrij> Maak_mutatie_rijen(Toepassing& app, const Lijstvor
         if (bank) {
             // The closing balance of a date stands on its first listed row.
             const bool nieuwe_datum = !vorige_gezet || !(datum == vorige);
-            r.Sub(7) = nieuwe_datum ? Bedrag_tekst(B0 + W, vorm.munteenheid, vorm.decimaal) : kBlank;
+            r.Sub(7) = nieuwe_datum ? Bedrag_tekst(som(B0, W), vorm.munteenheid, vorm.decimaal) : kBlank;
         }
         r.Sub(8) = (inkomen ? "+" : "-") + std::string(f[Veld_bedrag]);
         vorige = datum;
@@ -255,7 +272,7 @@ std::vector<Mutatie_lijstrij> Maak_mutatie_rijen(Toepassing& app, const Lijstvor
         for (std::uint32_t k : *mijn_delen) {
             const Velden p(d.lst_split[k]);
             const std::int64_t deel = Bedrag_centen(p[Veld_bedrag]);
-            S += deel;
+            S = som(S, deel);
             Mutatie_lijstrij& pr = rijen.emplace_back();
             pr.Text = std::string(p[Veld_MuID]);
             pr.Sub(1) = datum_tekst(datum_van(p), vorm.maand_eerst);
@@ -267,7 +284,7 @@ std::vector<Mutatie_lijstrij> Maak_mutatie_rijen(Toepassing& app, const Lijstvor
             pr.Sub(6) = deel_inkomen ? kBlank : t;
             pr.Sub(8) = "S";
         }
-        const std::int64_t R = bedrag - S;
+        const std::int64_t R = som(bedrag, tegen(S));
         if (R == 0) continue;
         Mutatie_lijstrij& rr = rijen.emplace_back();
         rr.Text = "RST-";
@@ -275,7 +292,7 @@ std::vector<Mutatie_lijstrij> Maak_mutatie_rijen(Toepassing& app, const Lijstvor
         rr.Sub(2) = kBlank;
         rr.Sub(3) = Bedrag_tekst(R, vorm.munteenheid, vorm.decimaal) + " " + app.Tekst(12, 29);
         const bool links = inkomen == (R > 0);  // the remainder counts as income
-        const std::string t = Bedrag_tekst(R > 0 ? R : -R, vorm.munteenheid, vorm.decimaal);
+        const std::string t = Bedrag_tekst(R > 0 ? R : tegen(R), vorm.munteenheid, vorm.decimaal);
         rr.Sub(5) = links ? t : kBlank;
         rr.Sub(6) = links ? kBlank : t;
         rr.Sub(8) = "S";

@@ -57,7 +57,10 @@ Lijstvorm lijstvorm_uit(const QF_Data& data, char decimaal);
 std::string Bedrag_tekst(std::int64_t centen, std::string_view munteenheid, char decimaal);
 // A number with exactly two decimals and no currency ("1234.50").
 std::string Vast_getal(double waarde, char decimaal);
-// The amount field of a record in whole cents, read leniently (not a number: 0).
+// The largest amount the program reads, in cents: 999,999,999,999.99.
+inline constexpr std::int64_t kGrootsteCenten = 99'999'999'999'999;
+// The amount field of a record in whole cents, read leniently: a text that is no
+// number, or whose amount lies beyond kGrootsteCenten either way, reads as 0.
 std::int64_t Bedrag_centen(std::string_view veld);
 
 // Category names by id, each looked up once (Catagorie_veld with "naam").

@@ -23,6 +23,7 @@
 #include "ledger/catagorien.h"
 #include "ledger/dialoog_layout.h"
 #include "ledger/qf_tb_lijstcatagorien.h"
+#include "ledger/qf_tb_lijstmutaties.h"
 #include "platform/qt_tekst.h"
 
 namespace qz {
@@ -101,7 +102,8 @@ QF_Catagorie::QF_Catagorie(QF_Core& core) : core_(core), app_(core.app()) {
     cmd_annuleer.on_click = [this] { cmd_annuleer_Click(); };
     cmd_help.on_click = [this] { cmd_help_Click(); };
     cmd_help_icon.on_click = [this] { cmd_help_Click(); };
-    txt_ca_budget.on_key_press = [this](int& key) { txt_ca_budget_KeyPress(key); };
+    txt_ca_budget.set_input_rule(
+        [this](unsigned char key, std::string_view) { return txt_ca_budget_KeyPress(key); });
     // Enter first chooses the first colour; other keys do nothing.
     blokkeer_toetsen(combo_ca_kleur, [this](int key) {
         if (key == 13) combo_ca_kleur.set_list_index(0);
@@ -204,8 +206,8 @@ void QF_Catagorie::Show_Catagorie(const std::string& id) {
     }
 }
 
-void QF_Catagorie::txt_ca_budget_KeyPress(int& key) {
-    if (key != 8 && (key < '0' || key > '9')) key = 0;
+bool QF_Catagorie::txt_ca_budget_KeyPress(unsigned char key) {
+    return key >= '0' && key <= '9';
 }
 
 void QF_Catagorie::cmd_annuleer_Click() {
@@ -284,6 +286,8 @@ void QF_Catagorie::cmd_opslaan_Click() {
                         lv.ensure_visible(i);
                     }
             }
+        // A new name shows in the transaction list's rows of that category at once.
+        if (!nieuw_) Lijstmutaties::Categorie_hernoemd(core_, id);
         pie_after_category_change(core_);
         line_after_category_change(core_);
         d.Bestand_gewijzigd = 1;

@@ -59,7 +59,8 @@ class QF_Catagorie : public platform::Form, public TranslatableWindow {
     void cmd_opslaan_Click();
     void cmd_annuleer_Click();
     void cmd_help_Click();
-    void txt_ca_budget_KeyPress(int& key);
+    // The budget's key filter: true when the box takes the character.
+    bool txt_ca_budget_KeyPress(unsigned char key);
 
     bool nieuw() const { return nieuw_; }
 

@@ -63,21 +63,20 @@ void ververs_lijngrafiek(QF_Core& core) {
 
 }  // namespace
 
-int bedrag_toets(int key, const std::string& text) {
+int bedrag_toets(int key, std::string_view text) {
     if (key == '-') return 0;
     if (key == '.' || key == ',')
-        return text.empty() || text.find_first_of(".,") != std::string::npos ? 0 : key;
+        return text.empty() || text.find_first_of(".,") != std::string_view::npos ? 0 : key;
     if (key == 8) return key;
     return key >= '0' && key <= '9' ? key : 0;
 }
 
 bool bedrag_geldig(const std::string& text) {
-    std::string deel;
-    for (char c : text) {
-        if (bedrag_toets(static_cast<unsigned char>(c), deel) == 0) return false;
-        deel += c;
-    }
-    return true;
+    if (!platform::passes_rule(
+            [](unsigned char c, std::string_view voor) { return bedrag_toets(c, voor) != 0; }, text))
+        return false;
+    const std::size_t punt = text.find_first_of(".,");
+    return punt == std::string::npos || text.size() - punt - 1 <= 2;
 }
 
 QF_Mutatie::QF_Mutatie(QF_Core& core) : core_(core), app_(core.app()) {
@@ -126,7 +125,8 @@ QF_Mutatie::QF_Mutatie(QF_Core& core) : core_(core), app_(core.app()) {
     cmd_help_icon.on_click = [this] { cmd_help_Click(); };
     combo_mu_cat.on_click = [this] { combo_mu_cat_Click(); };
     blokkeer_toetsen(combo_mu_cat);
-    txt_mu_bedrag.on_key_press = [this](int& key) { txt_mu_bedrag_KeyPress(key); };
+    txt_mu_bedrag.set_input_rule(
+        [this](unsigned char key, std::string_view voor) { return txt_mu_bedrag_KeyPress(key, voor); });
     opt_soort_0.on_click = [this] { opt_soort_Click(0); };
     opt_soort_1.on_click = [this] { opt_soort_Click(1); };
     dtpick_mu_datum.on_change = [this] { Show_datum(); };
@@ -373,11 +373,12 @@ void QF_Mutatie::cmd_annuleer_Click() {
     unload();
 }
 
-void QF_Mutatie::txt_mu_bedrag_KeyPress(int& key) {
+bool QF_Mutatie::txt_mu_bedrag_KeyPress(unsigned char key, std::string_view before) {
     try {
-        key = bedrag_toets(key, txt_mu_bedrag.text());
+        return bedrag_toets(key, before) != 0;
     } catch (const std::exception& e) {
         Toon_foutmelding(app_, e.what(), "#F5-9");
+        return false;
     }
 }
 
@@ -393,7 +394,8 @@ void QF_Mutatie::cmd_opslaan_Click() {
         for (const std::string& t : {txt_mu_bedrag.text(), txt_mu_rek.text(), txt_mu_vanaan.text(),
                                      txt_mu_omschrijving.text(), combo_mu_cat.text(), txt_mu_details.text()})
             if (!Is_geldige_naam(t)) return weiger();
-        // The amount's key filter, also for a pasted amount.
+        // A new or changed amount is a number with at most two decimals, however it
+        // came into the box: nothing is rounded away on the way to the record.
         if (Mutatie_modus != "BNK-" && (Nieuwe_mutatie == 1 || txt_mu_bedrag.text() != Oud_bedrag) &&
             !bedrag_geldig(txt_mu_bedrag.text()))
             return weiger();

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/qf_core.h"
@@ -72,7 +73,9 @@ class QF_Mutatie : public platform::Form, public TranslatableWindow {
     void cmd_annuleer_Click();
     void cmd_help_Click();
     void combo_mu_cat_Click();
-    void txt_mu_bedrag_KeyPress(int& key);
+    // The amount box's key filter: true when the box takes the character after the
+    // text before it.
+    bool txt_mu_bedrag_KeyPress(unsigned char key, std::string_view before);
     void opt_soort_Click(int index);
     // The help context of the present mode.
     int help_context() const;
@@ -96,8 +99,9 @@ class QF_Mutatie : public platform::Form, public TranslatableWindow {
 
 // The amount key filter: the character the box takes (0: discarded) for a key typed
 // into a box that holds text.
-int bedrag_toets(int key, const std::string& text);
-// True when a whole amount text is one the key filter lets through (pasted text too).
+int bedrag_toets(int key, std::string_view text);
+// True when an amount text is one that Save stores: empty, or digits with at most one
+// decimal separator ("," or "."), not the first character, and at most two decimals.
 bool bedrag_geldig(const std::string& text);
 
 // Registers the transaction editor and the search-and-name dialog and connects the

@@ -240,7 +240,10 @@ void QF_tb_LijstMutaties::build() {
 
     pic_zoek.set_picture(plaatje("edit-find"));
     pic_zoek.on_click = [this] { pic_zoek_Click(); };
-    txt_zoek.on_key_press = [this](int& key) { txt_zoek_KeyPress(key); };
+    txt_zoek.on_return = [this] {
+        int key = 13;
+        txt_zoek_KeyPress(key);
+    };
     PicBack.set_picture(plaatje("go-previous"));
     PicBack.move(120, 120, 360, 360);
     PicBack.on_click = [this] { PicBack_Click(); };
@@ -518,6 +521,17 @@ void QF_tb_LijstMutaties::werk_rijen_bij(const std::vector<std::string>& ids) {
         for (int k = 1; k <= 9; ++k)
             if (r.Sub(k) != voor.Sub(k)) LV_browse_mutaties.set_sub_item(i, k, r.Sub(k));
     }
+}
+
+void QF_tb_LijstMutaties::werk_categorie_rijen_bij(const std::string& CaID) {
+    if (CaID.empty()) return;
+    std::vector<std::string> ids;
+    for (const Recordlijst* lijst : {&app_.data.lst_mutaties, &app_.data.lst_split})
+        for (const std::string& record : *lijst) {
+            const std::vector<std::string> f = split_fields(record);
+            if (f.size() > Veld_MuID && f[Veld_CaID] == CaID) ids.push_back(f[Veld_MuID]);
+        }
+    if (!ids.empty()) werk_rijen_bij(ids);
 }
 
 void QF_tb_LijstMutaties::Mutatie_update(std::string_view MuID) {
@@ -973,6 +987,10 @@ void Maak_mutatie_lijst(QF_Core& core) {
 
 void Mutatie_update(QF_Core& core, std::string_view MuID) {
     if (auto* w = open(core)) w->Mutatie_update(MuID);
+}
+
+void Categorie_hernoemd(QF_Core& core, const std::string& CaID) {
+    if (auto* w = venster(core)) w->werk_categorie_rijen_bij(CaID);
 }
 
 void interface_draw(QF_Core& core) {

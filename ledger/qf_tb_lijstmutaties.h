@@ -68,6 +68,10 @@ class QF_tb_LijstMutaties : public platform::Form, public TranslatableWindow {
     // The row shading, red and green or blue (settings 15).
     void Kleur_mutatie_rijen();
     void Kleur_mutatie_rijen_blauw();
+
+    // Rewrites the rows (transactions and split parts) whose category is CaID, as a
+    // renamed category shows its new name without a rebuild.
+    void werk_categorie_rijen_bij(const std::string& CaID);
     // The bands as last shaded, one per row.
     const std::vector<Rijband>& Rijbanden() const { return banden_; }
 
@@ -156,6 +160,9 @@ void Mutatie_update(QF_Core& core, std::string_view MuID);
 void interface_draw(QF_Core& core);
 void Delete_Mutatie(QF_Core& core);
 void Clear_Category(QF_Core& core);
+// A category's name changed: the rows that show it follow, while the window is open
+// (it is not opened for this).
+void Categorie_hernoemd(QF_Core& core, const std::string& CaID);
 
 // Progress of a long operation: shown on the list window while it is loaded,
 // dropped while it is closed (reporting progress never opens the window).

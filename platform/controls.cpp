@@ -125,35 +125,39 @@ void Control::set_font(std::string_view family, double points, bool bold) {
 
 // ---------------------------------------------------------------- TextBox
 
-// Hands typed characters to on_key_press before the text box sees them.
+// The key filter of a text box: Return for the box's own use, and the characters a
+// key would insert judged by the box's rule before the box sees them.
 class TextBox::KeyFilter : public QObject {
   public:
     explicit KeyFilter(TextBox& box) : box_(box) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress || !box_.on_key_press)
-            return QObject::eventFilter(watched, event);
+        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
         auto* key = static_cast<QKeyEvent*>(event);
-        // Return and Escape of a dialog press its buttons and never reach the box; a
-        // multi-line box keeps Return for its new lines.
         const bool is_return = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if ((key->key() == Qt::Key_Escape || (is_return && box_.line_)) &&
-            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (is_return && plain && box_.line_ && box_.on_return) {
+            // Return of a dialog presses its default button and never reaches the box.
             const Form* form = form_of(box_.widget());
             if (form && form->takes_dialog_key(key->key())) return false;
+            box_.on_return();
+            return true;
         }
-        int code = 0;
-        if (key->matches(QKeySequence::Paste)) {
-            code = 22;
-        } else if (key->key() == Qt::Key_Backspace) {
-            code = 8;
-        } else if (!key->text().isEmpty()) {
-            const std::string b = from_qt(key->text().left(1));
-            code = b.empty() ? 0 : static_cast<unsigned char>(b[0]);
+        if (!box_.rule_ || box_.locked()) return false;
+        const std::optional<QString> inserted = inserted_by_key(*key);
+        if (!inserted) return false;
+        QString result;
+        if (box_.line_) {
+            const QLineEdit* l = box_.line_;
+            result = l->hasSelectedText()
+                         ? text_after_insert(l->text(), l->selectionStart(),
+                                             static_cast<int>(l->selectedText().size()), *inserted)
+                         : text_after_insert(l->text(), l->cursorPosition(), 0, *inserted);
+        } else {
+            const QTextCursor c = box_.multi_->textCursor();
+            result = text_after_insert(box_.multi_->toPlainText(), c.selectionStart(),
+                                       c.selectionEnd() - c.selectionStart(), *inserted);
         }
-        if (code == 0) return false;
-        int changed = code;
-        box_.on_key_press(changed);
-        return changed == 0;  // dropped
+        return !passes_rule(box_.rule_, from_qt(result));  // true: the key is dropped
     }
 
   private:
@@ -172,7 +176,9 @@ TextBox::TextBox(QWidget* parent, bool multi_line)
         keep(QObject::connect(multi_, &QPlainTextEdit::textChanged, [this] {
             const QString now = multi_->toPlainText();
             const QString before = to_qt(before_edit_);
-            if (max_length_ > 0 && now.size() > max_length_ && now.size() > before.size()) {
+            // Too long, or what a paste or drop put in does not pass the rule.
+            if ((max_length_ > 0 && now.size() > max_length_ && now.size() > before.size()) ||
+                (rule_ && edit_inserts(before, now) && !passes_rule(rule_, from_qt(now)))) {
                 const int pos =
                     multi_->textCursor().position() - static_cast<int>(now.size() - before.size());
                 multi_->setPlainText(before);
@@ -190,10 +196,12 @@ TextBox::TextBox(QWidget* parent, bool multi_line)
             if (on_change) on_change();
         }));
         // The maximum length holds for typing: an edit that makes the text longer than
-        // the limit is taken back.
+        // the limit is taken back. So is what a paste from the box's menu or a drop put
+        // in when the text does not pass the rule (keys were judged before they came).
         keep(QObject::connect(line_, &QLineEdit::textEdited, [this](const QString& now) {
             const QString before = to_qt(before_edit_);
-            if (max_length_ > 0 && now.size() > max_length_ && now.size() > before.size()) {
+            if ((max_length_ > 0 && now.size() > max_length_ && now.size() > before.size()) ||
+                (rule_ && edit_inserts(before, now) && !passes_rule(rule_, from_qt(now)))) {
                 const int pos = line_->cursorPosition() - static_cast<int>(now.size() - before.size());
                 line_->setText(before);
                 line_->setCursorPosition(std::max(0, pos));

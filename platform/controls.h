@@ -23,6 +23,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/invoerfilter.h"
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -111,10 +113,14 @@ class TextBox : public Control {
 
     // Runs on every change of the text, by the user or the program.
     std::function<void()> on_change;
-    // Runs for every typed character (Windows-1252 byte, or a control character such
-    // as 8 for backspace and 22 for paste) before it reaches the text; setting key to
-    // 0 drops it.
-    std::function<void(int& key)> on_key_press;
+    // The box's key filter (platform/invoerfilter.h): what typing, pasting or dropping
+    // would insert is let in only when the whole text it would leave passes the rule;
+    // keys that insert nothing keep their meaning. A text set by the program is not
+    // judged.
+    void set_input_rule(CharacterRule rule) { rule_ = std::move(rule); }
+    // Return or Enter pressed in a single-line box, where the window does not take it
+    // for its default button; the key goes no further.
+    std::function<void()> on_return;
 
     QLineEdit* line_edit() const { return line_; }
     QPlainTextEdit* text_edit() const { return multi_; }
@@ -124,6 +130,7 @@ class TextBox : public Control {
     QLineEdit* line_ = nullptr;
     QPlainTextEdit* multi_ = nullptr;
     std::unique_ptr<KeyFilter> filter_;
+    CharacterRule rule_;
     int max_length_ = 0;
     std::string before_edit_;
 };

@@ -93,7 +93,10 @@ QF_Notities::QF_Notities(QF_Core& core) : core_(core), app_(core.app()) {
     LV_Notities.on_mouse_down = [this](int b, int s, int x, int y) { LV_Notities_MouseDown(b, s, x, y); };
     LV_Notities.on_column_click = [this](int c) { LV_Notities_ColumnClick(c); };
     LV_Notities.on_paint_row = [this](QPainter& p, const QRect& r, int i) { paint_row(p, r, i); };
-    txt_tekst.on_key_press = [this](int& k) { txt_tekst_KeyPress(k); };
+    txt_tekst.on_return = [this] {
+        int key = 13;
+        txt_tekst_KeyPress(key);
+    };
     toetsfilter_ = std::make_unique<Toetsfilter>(*this);
     Combo_belang.combo()->installEventFilter(toetsfilter_.get());
     cmd_opslaan.on_click = [this] { cmd_opslaan_Click(); };

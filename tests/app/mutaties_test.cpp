@@ -385,25 +385,18 @@ TEST(VerwijderMutatieId, TransactionGoesWithAllItsParts) {
     }
 }
 
-// The program's exchange sort, as a reference.
-std::vector<std::size_t> reference_order(const std::vector<double>& keys) {
-    std::vector<std::size_t> a(keys.size());
-    for (std::size_t i = 0; i < a.size(); ++i) a[i] = i;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        for (std::size_t j = 0; j < a.size(); ++j)
-            if (i != j && keys[a[j]] < keys[a[i]]) std::swap(a[i], a[j]);
-    return a;
-}
-
-TEST(Sorteer, OrderOfEqualDatesAsTheExchangeLoop) {
+// Newest first, and records of one date in the order they were stored, so that saving
+// again (or importing) never moves a day's rows or its running balance.
+TEST(Sorteer, NewestFirstKeepingTheStoredOrderOfOneDate) {
     struct Case {
         std::vector<double> keys;
         std::vector<std::size_t> order;
     };
     const Case cases[] = {
         {{1, 1, 1}, {0, 1, 2}},
-        {{1, 2, 1, 2}, {1, 3, 2, 0}},
+        {{1, 2, 1, 2}, {1, 3, 0, 2}},
         {{2, 1, 2, 1}, {0, 2, 1, 3}},
+        {{20060102, 20060102, 20060101, 20060102}, {0, 1, 3, 2}},
         {{}, {}},
         {{5}, {0}},
     };
@@ -415,7 +408,18 @@ TEST(Sorteer, OrderOfEqualDatesAsTheExchangeLoop) {
         const int distinct = 1 + static_cast<int>(rng() % 8);
         std::vector<double> keys(n);
         for (auto& k : keys) k = static_cast<double>(rng() % static_cast<unsigned>(distinct));
-        ASSERT_EQ(newest_first_order(keys), reference_order(keys)) << "round " << round;
+        const std::vector<std::size_t> order = newest_first_order(keys);
+        ASSERT_EQ(order.size(), n);
+        for (std::size_t k = 1; k < n; ++k) {
+            const double before = keys[order[k - 1]], now = keys[order[k]];
+            ASSERT_TRUE(before > now || (before == now && order[k - 1] < order[k])) << "round " << round;
+        }
+        // Sorting the sorted list changes nothing.
+        std::vector<double> sorted(n);
+        for (std::size_t k = 0; k < n; ++k) sorted[k] = keys[order[k]];
+        std::vector<std::size_t> same(n);
+        for (std::size_t k = 0; k < n; ++k) same[k] = k;
+        ASSERT_EQ(newest_first_order(sorted), same) << "round " << round;
     }
 }
 
@@ -437,9 +441,9 @@ TEST(Sorteer, NewestFirstOnTheFixture) {
     load_fixture(f.data);
     RecordingProgress p;
     Sorteer_mutaties(f.app, p);
-    // Equal dates of 1 February: the order the exchange loop leaves them in.
+    // Equal dates of 1 February: in the order they were stored.
     EXPECT_EQ(ids_of(f.data.lst_mutaties),
-              (std::vector<std::string>{"BNK-4", "STD-3", "BNK-1", "STD-5", "BNK-2"}));
+              (std::vector<std::string>{"BNK-4", "BNK-1", "STD-3", "STD-5", "BNK-2"}));
     EXPECT_EQ(p.log, (std::vector<std::string>{"status 20.29", "range 0 5", "shown", "busy", "hidden",
                                                "status ", "idle"}));
     ASSERT_FALSE(p.values.empty());
@@ -448,6 +452,10 @@ TEST(Sorteer, NewestFirstOnTheFixture) {
     EXPECT_EQ(f.venster.log, (std::vector<std::string>{"knoppen"}));
     EXPECT_EQ(Zoek_mutatie_index(f.data, "BNK-2"), 4u);
     EXPECT_EQ(f.data.lst_split.size(), 4u);
+    // A second sort (the next save) leaves every row where it is.
+    const std::vector<std::string> once = f.data.lst_mutaties.items();
+    Sorteer_mutaties(f.app, platform::no_progress());
+    EXPECT_EQ(f.data.lst_mutaties.items(), once);
 }
 
 TEST(Sorteer, EmptyListIsLeftAloneAndAMalformedTailCountsAsZero) {

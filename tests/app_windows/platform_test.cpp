@@ -112,9 +112,7 @@ TEST_F(PlatformTest, PasswordBoxShowsStars) {
 
 TEST_F(PlatformTest, KeyPressFilterCanDropACharacter) {
     TextBox box(&parent);
-    box.on_key_press = [](int& key) {
-        if (key < '0' || key > '9') key = 0;
-    };
+    box.set_input_rule([](unsigned char key, std::string_view) { return key >= '0' && key <= '9'; });
     QTest::keyClicks(box.line_edit(), "1a2");
     EXPECT_EQ(box.text(), "12");
 }
@@ -420,7 +418,7 @@ class KeyForm : public LogForm {
             b->set_caption(name);
             b->on_click = [&log, name = std::string(name)] { log.push_back(name); };
         }
-        box.on_key_press = [&log](int& key) { log.push_back("key " + std::to_string(key)); };
+        box.on_return = [&log] { log.push_back("return"); };
     }
     TextBox box{this};
     TextBox lines{this, true};
@@ -457,7 +455,7 @@ TEST_F(PlatformTest, ReturnAndEscapePressTheDialogsButtons) {
          nullptr,
          Qt::Key_Return,
          false,
-         {"load", "key 13"}},
+         {"load", "return"}},
         {"a multi-line box keeps Return for its lines",
          [](KeyForm& f) { f.set_default_button(f.ok); },
          Qt::Key_Return,
@@ -533,7 +531,7 @@ TEST_F(PlatformTest, ReturnPressesTheFocusedButtonAndModelessWindowsKeepTheirKey
     set_modal_driver(nullptr);
     EXPECT_EQ(log, (std::vector<std::string>{"load", "other", "query", "unload"}));
 
-    // A tool window is not a dialog: Escape stays the text box's key and closes nothing.
+    // A tool window is not a dialog: Escape presses no cancel button and closes nothing.
     log.clear();
     QMdiArea area;
     QPointer<KeyForm> tool = new KeyForm(log);
@@ -541,7 +539,7 @@ TEST_F(PlatformTest, ReturnPressesTheFocusedButtonAndModelessWindowsKeepTheirKey
     tool->show_modeless(&area);
     QTest::keyClick(tool->box.line_edit(), Qt::Key_Escape);
     EXPECT_TRUE(tool->loaded());
-    EXPECT_EQ(log, (std::vector<std::string>{"load", "key 27"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"load"}));
     tool->unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -196,17 +196,14 @@ TEST_F(FilterWizard, OptionCascades) {
     EXPECT_EQ(data.temp_importfilter.size(), 0u);
 }
 
-TEST_F(FilterWizard, FieldNumberBoxesTakeDigitsAndBackspace) {
+TEST_F(FilterWizard, FieldNumberBoxesTakeDigitsOnly) {
     QF_DuziRuroda& w = window();
     const struct {
-        int key;
-        int after;
-    } cases[] = {{'0', '0'}, {'9', '9'}, {8, 8}, {'.', 0}, {',', 0}, {'a', 0}, {'-', 0}, {22, 0}, {' ', 0}};
-    for (const auto& c : cases) {
-        int key = c.key;
-        w.txt_vld_KeyPress(3, key);
-        EXPECT_EQ(key, c.after) << c.key;
-    }
+        unsigned char key;
+        bool takes;
+    } cases[] = {{'0', true},  {'9', true},  {'.', false}, {',', false},
+                 {'a', false}, {'-', false}, {' ', false}};
+    for (const auto& c : cases) EXPECT_EQ(w.txt_vld_KeyPress(3, c.key), c.takes) << c.key;
     EXPECT_EQ(w.txt_vld(3).max_length(), 2);
 }
 

@@ -43,6 +43,39 @@ class Rijen : public ::testing::Test, public test::AppFixture {
     Lijstvorm vorm;
 };
 
+// Amounts beyond 999,999,999,999.99 either way are not readable: they count as 0, and
+// no sum of the walk overflows (a file balance of twenty digits overflowed before).
+TEST_F(Rijen, AmountsOutOfRangeAreNotReadAndTheWalkNeverOverflows) {
+    struct Geval {
+        const char* tekst;
+        std::int64_t centen;
+    };
+    const std::string lang(400, '9');
+    for (const Geval& g :
+         {Geval{"999999999999.99", kGrootsteCenten}, Geval{"-999999999999.99", -kGrootsteCenten},
+          Geval{"1000000000000", 0}, Geval{"999999999999.995", 0}, Geval{"99999999999999999999", 0},
+          Geval{"-99999999999999999999", 0}, Geval{lang.c_str(), 0}, Geval{"12.345", 1235}})
+        EXPECT_EQ(Bedrag_centen(g.tekst), g.centen) << g.tekst;
+
+    data.lst_filesettings.set(1, "99999999999999999999");
+    data.lst_mutaties.append(mut("BNK-A", "1", "100.00", "2", "1", "2007"));
+    data.lst_mutaties.append(mut("BNK-B", "0", "5.00", "1", "1", "2007"));
+    auto rijen = bouw("2007");
+    ASSERT_EQ(rijen.size(), 2u);
+    EXPECT_EQ(rijen[0].Sub(7), "EUR 0.00");
+    EXPECT_EQ(rijen[1].Sub(7), "EUR -100.00");
+
+    // Amounts at the bound, many of them: the sums are held at the end of the range.
+    data.lst_filesettings.set(1, "999999999999.99");
+    data.lst_mutaties.clear();
+    for (int i = 0; i < 93000; ++i)
+        data.lst_mutaties.append(mut("BNK-" + std::to_string(i), "0", "999999999999.99", "1", "1", "2007"));
+    data.lst_mutaties.append(mut("BNK-Z", "0", "1.00", "2", "1", "2007"));
+    rijen = bouw("2007", "bnk-z");  // the walk passes every record; one row is listed
+    ASSERT_EQ(rijen.size(), 1u);
+    EXPECT_EQ(rijen[0].Sub(7), "EUR 92233720368547758.07");
+}
+
 TEST_F(Rijen, TheBalanceIsWalkedBackFromTheFileBalanceOverEveryNewerBankRow) {
     for (const auto& r : {
              mut("BNK-A", "1", "100.00", "10", "1", "2007"),

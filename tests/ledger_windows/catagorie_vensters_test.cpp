@@ -294,6 +294,32 @@ TEST_F(Categorievensters, TheEditorRefusesInItsOrder) {
     }
 }
 
+// A renamed category shows its new name at once in every row of the open transaction
+// list that shows it: transactions and split parts alike, and only those.
+TEST_F(Categorievensters, ARenameShowsInTheTransactionRowsAndSplitRowsOfThatCategory) {
+    QF_tb_LijstMutaties* lijst = Lijstmutaties::open(*core);
+    ASSERT_NE(lijst, nullptr);
+    open();  // the edit command needs the category list
+    auto categorie_cellen = [&] {
+        std::vector<std::string> r;
+        for (int i = 1; i <= lijst->LV_browse_mutaties.count(); ++i)
+            r.push_back(lijst->LV_browse_mutaties.row(i).text + ":" +
+                        lijst->LV_browse_mutaties.sub_item(i, 4));
+        return r;
+    };
+    const std::vector<std::string> voor = categorie_cellen();
+    ASSERT_EQ(voor, (std::vector<std::string>{"BNK-A:Salary", "BNK-B:Rent", "STD-C:Salary",
+                                              "STD-S:", "SPL-1:Salary", "RST-:"}));
+    data.Selected_CaID = "CAT-1";
+    met_editor([&] { core->mnu_catagorie_bewerken_Click(); },
+               [&](QF_Catagorie& e) {
+                   e.txt_ca_naam.set_text("Wages");
+                   e.cmd_opslaan.click();
+               });
+    EXPECT_EQ(categorie_cellen(), (std::vector<std::string>{"BNK-A:Wages", "BNK-B:Rent", "STD-C:Wages",
+                                                            "STD-S:", "SPL-1:Wages", "RST-:"}));
+}
+
 TEST_F(Categorievensters, ANewCategoryGetsItsIdAndEditingKeepsIt) {
     QF_tb_LijstCatagorien& w = open();
     klik(w, 1);
@@ -302,9 +328,7 @@ TEST_F(Categorievensters, ANewCategoryGetsItsIdAndEditingKeepsIt) {
                    EXPECT_EQ(e.caption(), "15.50");
                    EXPECT_TRUE(e.opt_soort_1.value());
                    EXPECT_EQ(e.chk_overwrite.value(), 1);
-                   int key = 'a';
-                   e.txt_ca_budget_KeyPress(key);
-                   EXPECT_EQ(key, 0);
+                   EXPECT_FALSE(e.txt_ca_budget_KeyPress('a'));
                    e.combo_ca_kleur.set_list_index(4);
                    e.txt_ca_naam.set_text("rent");  // another case is another name
                    e.txt_ca_omschrijving.set_text("two\nlines");

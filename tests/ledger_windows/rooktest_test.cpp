@@ -92,5 +92,33 @@ TEST(Rooktest, AnEnteredSplitAndCategorisedExpenseSurvivesSavingAndOpening) {
               std::vector<std::string>(eerste.regels.begin() + 5, eerste.regels.end()));
 }
 
+// With the keyboard alone: a new income (the amount, Tab, the date, Tab, counter-party,
+// Tab, description, Return), the file saved and opened again: the amount is there to
+// the cent.
+TEST(Rooktest, AnIncomeTypedWithTheKeyboardAloneIsStoredToTheCent) {
+    test::TempMap map;
+    test::RooktestProgramma programma(map.pad("home"));
+    programma.instellingen().Instelling[40] = "0";
+    const std::string pad = schrijf_twee_jaren(programma.home() + "/Huishouden.qfn");
+
+    const test::RooktestUitkomst eerste = programma.start(
+        {"lijst", "toetsen mnu_mutatie_inkomsten|1500,25{Tab}25-12-2026{Tab}Employer{Tab}Salary{Return}",
+         "menu mnu_save_file", "records"},
+        {pad});
+    ASSERT_TRUE(eerste.beeindigd);
+    EXPECT_EQ(eerste.exit_code, 0);
+    ASSERT_GE(eerste.regels.size(), 4u);
+    EXPECT_EQ(eerste.regels[1].rfind("toetsen mnu_mutatie_inkomsten [", 0), 0u) << eerste.regels[1];
+    EXPECT_EQ(eerste.regels[1].find("cancelled"), std::string::npos) << eerste.regels[1];
+    EXPECT_EQ(eerste.regels[3], "records 6 0 0");
+
+    const test::RooktestUitkomst tweede = programma.start({"records"}, {pad});
+    ASSERT_TRUE(tweede.beeindigd);
+    ASSERT_EQ(tweede.regels.size(), 8u);
+    EXPECT_EQ(tweede.regels[0], "records 6 0 0");
+    // Newest first: the income of 25 December 2026 leads.
+    EXPECT_EQ(tweede.regels[1], "1500.25|Employer||");
+}
+
 }  // namespace
 }  // namespace qz

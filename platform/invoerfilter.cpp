@@ -1,0 +1,53 @@
+// The one key filter of the program's filtered boxes: keys that insert, and the rule.
+
+#include "platform/invoerfilter.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <algorithm>
+
+namespace qz::platform {
+
+bool passes_rule(const CharacterRule& rule, std::string_view text) {
+    if (!rule) return true;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!rule(static_cast<unsigned char>(text[i]), text.substr(0, i))) return false;
+    return true;
+}
+
+std::optional<QString> inserted_by_key(const QKeyEvent& key) {
+    if (key.matches(QKeySequence::Paste)) {
+        const QClipboard* clipboard = QGuiApplication::clipboard();
+        return clipboard ? clipboard->text() : QString();
+    }
+    // Ctrl and Meta make shortcuts (Ctrl+A, Ctrl+C, Ctrl+Z, ...), not characters.
+    if (key.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return std::nullopt;
+    const QString text = key.text();
+    if (text.isEmpty()) return std::nullopt;
+    // Tab, Return, Escape, Backspace and Delete come with a control character.
+    if (std::any_of(text.begin(), text.end(), [](QChar c) { return !c.isPrint(); })) return std::nullopt;
+    return text;
+}
+
+QString text_after_insert(const QString& text, int selection_start, int selection_length,
+                          const QString& inserted) {
+    const int start = std::clamp(selection_start, 0, static_cast<int>(text.size()));
+    const int length = std::clamp(selection_length, 0, static_cast<int>(text.size()) - start);
+    QString r = text;
+    r.replace(start, length, inserted);
+    return r;
+}
+
+bool edit_inserts(const QString& before, const QString& now) {
+    qsizetype prefix = 0;
+    const qsizetype shortest = std::min(before.size(), now.size());
+    while (prefix < shortest && before[prefix] == now[prefix]) ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shortest - prefix && before[before.size() - 1 - suffix] == now[now.size() - 1 - suffix])
+        ++suffix;
+    return now.size() - prefix - suffix > 0;
+}
+
+}  // namespace qz::platform

@@ -1,0 +1,44 @@
+#pragma once
+
+// The one key filter of the program's filtered boxes: which keys insert characters,
+// and the rule that judges the text they would leave.
+//
+// A key filter judges only the characters that a key (or a paste) would insert. Keys
+// that insert nothing (Tab, Shift+Tab, Return, Escape, the arrows, Home, End,
+// Backspace, Delete and the shortcuts Ctrl+A, Ctrl+C, Ctrl+X, Ctrl+Z) keep the meaning
+// they have in every text box. Typing over a selection replaces it, so the judgement
+// is on the whole text that would result; a paste is judged whole.
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class QKeyEvent;
+
+namespace qz::platform {
+
+// Whether a box takes character c (a Windows-1252 byte) right after the text before
+// it. A rule may tell the user why it refuses (it is asked only while judging what a
+// key or paste would insert).
+using CharacterRule = std::function<bool(unsigned char c, std::string_view before)>;
+
+// True when every character of the text passes the rule after the characters before
+// it, so that the text could have been typed from an empty box. An empty text passes.
+bool passes_rule(const CharacterRule& rule, std::string_view text);
+
+// The characters a key would insert into a text box: its text for a printable key
+// without Ctrl, the clipboard's text for the paste keys; nothing for every other key.
+std::optional<QString> inserted_by_key(const QKeyEvent& key);
+
+// The text that inserting `inserted` would leave: `text` with the characters from
+// `selection_start` (length `selection_length`, 0 for the caret alone) replaced.
+QString text_after_insert(const QString& text, int selection_start, int selection_length,
+                          const QString& inserted);
+
+// True when `now` holds characters that `before` did not have at their place, so that
+// the edit inserted something (and not only removed characters).
+bool edit_inserts(const QString& before, const QString& now);
+
+}  // namespace qz::platform
