@@ -140,7 +140,7 @@ TEST_F(IbanImport, FilesOfTheThreeLayoutsImportIntoTheRightDataFiles) {
             // other stays as it was.
             const bool adopted = std::string(c.rekening).empty();
             EXPECT_EQ(fx.data.lst_filesettings[0], adopted ? kEigen : c.rekening);
-            EXPECT_EQ(fx.berichten.boxes.front().text == Regels({"16.1", std::string("16.2") + kEigen}),
+            EXPECT_EQ(fx.berichten.boxes.front().text == Regels({"16.1", std::string("16.2 ") + kEigen}),
                       adopted);
             ASSERT_EQ(fx.data.lst_mutaties.size(), c.imported);
             if (c.imported == 0) {

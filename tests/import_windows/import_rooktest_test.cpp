@@ -106,7 +106,7 @@ TEST(ImportSmoke, AFileWhoseOwnAccountIsAnIbanImports) {
     const test::RooktestUitkomst eerste = programma.start({"importeer " + bank, "menu mnu_save_file"}, {pad});
     ASSERT_TRUE(eerste.beeindigd);
     EXPECT_EQ(eerste.exit_code, 0);
-    EXPECT_TRUE(has(eerste.regels, "The following account number will be used:NL05INGB0123456789"));
+    EXPECT_TRUE(has(eerste.regels, "The following account number will be used: NL05INGB0123456789"));
     EXPECT_TRUE(has(eerste.regels, "The selected file contains 4 rows."));
     EXPECT_TRUE(has(eerste.regels, "There are 3 transaction imported"));
     EXPECT_TRUE(has(eerste.regels, "transactions:3"));

@@ -374,8 +374,8 @@ TEST_F(FilterWizard, TestRunShowsLinesWithAnIbanAccount) {
     berichten.answers = {platform::MsgAnswer::Yes, platform::MsgAnswer::Yes, platform::MsgAnswer::Yes};
     w.cmd_test_Click();
     ASSERT_EQ(berichten.boxes.size(), 2u);
-    EXPECT_TRUE(berichten.boxes[0].text.starts_with("16.5NL05INGB0123456789\r\n"));
-    EXPECT_TRUE(berichten.boxes[1].text.starts_with("16.5NL12INGB0009876543\r\n"));
+    EXPECT_TRUE(berichten.boxes[0].text.starts_with("16.5 NL05INGB0123456789\r\n"));
+    EXPECT_TRUE(berichten.boxes[1].text.starts_with("16.5 NL12INGB0009876543\r\n"));
     EXPECT_TRUE(data.lst_mutaties.empty());
     EXPECT_EQ(data.lst_filesettings[0], "123456789");
 }
