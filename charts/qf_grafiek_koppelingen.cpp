@@ -105,7 +105,7 @@ void line_after_transaction_change(QF_Core& core) {
 }
 
 void line_after_category_change(QF_Core& core) {
-    if (auto* w = open_line(core)) w->Set_CatCombo();
+    if (auto* w = open_line(core)) w->Catagorieen_gewijzigd();
 }
 
 void pie_after_year_change(QF_Core& core) {
