@@ -435,6 +435,8 @@ void QF_tb_Grafiek_Line::Maak_saldo_lijn() {
 
 void QF_tb_Grafiek_Line::Teken_grafiek() {
     try {
+        // What the info bar told lay on the drawing that goes now.
+        pic_infobar.set_visible(false);
         QF_Data& data = app_.data;
         const QWidget* w = Pic_grafiek->widget();
         vlak_.resize(std::max(1, w->width()), std::max(1, w->height()), kKleurAchtergrond);

@@ -539,6 +539,7 @@ void QF_tb_Grafiek_pie::Vul_pie_info(double totaal) {
 
 void QF_tb_Grafiek_pie::Toon_geen_gegevens() {
     trap("#F8-9", [&] {
+        pic_infobar.set_visible(false);
         PieChart.set_visible(false);
         lbl_nocat.set_visible(true);
         std::string buffer;
@@ -563,6 +564,8 @@ void QF_tb_Grafiek_pie::Set_titel() {
 
 void QF_tb_Grafiek_pie::Teken_pie() {
     trap("#F8-11", [&] {
+        // The hover bar named a slice of the pie that is drawn over now.
+        pic_infobar.set_visible(false);
         PieChart.set_Backcolor(knopkleur());
         std::vector<double> p;
         p.reserve(lijsten.lst_percentage.size());

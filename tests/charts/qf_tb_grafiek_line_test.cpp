@@ -280,6 +280,12 @@ TEST_F(LineWindowTest, TheInfoBarFollowsThePointerOverMarkedColours) {
     ASSERT_TRUE(band);
     w.Pic_grafiek_MouseMove(band->first, band->second);
     EXPECT_FALSE(w.pic_infobar.visible());
+
+    // Over the zero line again, then another graph: the bar goes with the drawing.
+    QCoreApplication::sendEvent(w.Pic_grafiek->widget(), &beweging);
+    ASSERT_TRUE(w.pic_infobar.visible());
+    w.Toolbar.click(QF_tb_Grafiek_Line::kKnopSaldo);
+    EXPECT_FALSE(w.pic_infobar.visible());
 }
 
 TEST_F(LineWindowTest, IsNeverSmallerThanItsMinimum) {
