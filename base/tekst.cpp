@@ -178,6 +178,17 @@ std::string escape_markup(std::string_view text, bool quotes) {
     return r;
 }
 
+std::string escape_markup_cp1252(std::string_view cp1252, bool quotes) {
+    std::string r = escape_markup(cp1252, quotes);
+    for (char& c : r) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        const bool besturing = b < 0x20 && b != '\t' && b != '\n' && b != '\r';
+        const bool ongedefinieerd = b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+        if (besturing || ongedefinieerd) c = '?';
+    }
+    return r;
+}
+
 std::string lower_cp1252(std::string_view s) {
     std::string out(s);
     for (char& c : out) c = to_lower_cp1252(c);

@@ -51,6 +51,11 @@ bool fits_cp1252(std::string_view utf8);
 // HTML and XML. Works alike on Windows-1252 and UTF-8 text (only ASCII bytes change).
 std::string escape_markup(std::string_view text, bool quotes = true);
 
+// Windows-1252 text as markup data: escape_markup, and every byte that no markup reader
+// takes (the control bytes other than TAB, LF and CR, and the five bytes that
+// Windows-1252 leaves undefined: 81, 8D, 8F, 90, 9D) becomes "?".
+std::string escape_markup_cp1252(std::string_view cp1252, bool quotes = true);
+
 // One Windows-1252 case table for every case-insensitive comparison.
 char to_upper_cp1252(char c);
 char to_lower_cp1252(char c);

@@ -76,12 +76,14 @@ bool Save_Grafiek(Toepassing& app, platform::FileDialogs& dialogen, const Raster
     r.filter_pattern = "*.bmp";
     const std::optional<std::string> naam = dialogen.save_file(r);
     if (!naam) return false;
-    if (!write_file_atomic(*naam, bytes, &fout)) {
+    const bool geschreven = write_file_atomic(*naam, bytes, &fout);
+    // The temporary file goes once a name was chosen, whether the picture got there or not.
+    std::error_code ec;
+    std::filesystem::remove(os_path(tijdelijk), ec);
+    if (!geschreven) {
         Toon_foutmelding(app, fout, code);
         return false;
     }
-    std::error_code ec;
-    std::filesystem::remove(os_path(tijdelijk), ec);
     return true;
 }
 

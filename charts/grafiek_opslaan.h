@@ -24,7 +24,7 @@ std::string bmp_tijdelijk_pad(const QF_Data& data);
 // temporary file, asks for a name (title: text sectie.item; filter "*.BMP format",
 // "*.bmp"; the dialog adds ".bmp" to a name without extension and asks before it
 // replaces a file) and writes the picture there. Cancelling leaves the temporary file;
-// after a save it is gone. A failure shows the common error box with the code. Gives
+// after a save, and after a failed one, it is gone. A failure shows the common error box with the code. Gives
 // whether the picture was saved.
 bool Save_Grafiek(Toepassing& app, platform::FileDialogs& dialogen, const Raster& beeld, int sectie, int item,
                   const char* code);

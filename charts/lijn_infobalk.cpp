@@ -39,7 +39,7 @@ bool is_gemarkeerde_kleur(std::uint32_t k) {
 
 InfoBalkActie Pic_grafiek_info(Toepassing& app, const LijnSeries& s, const InfoBalkInvoer& in) {
     InfoBalkActie a;
-    if (s.Max_bedrag == 0) return a;
+    if (!s.te_tekenen(in.Grafiek_type)) return a;
     enum class Modus { Lijn, Staaf, Saldo };
     const Modus modus = in.knop_saldo                   ? Modus::Saldo
                         : lijst_getal(in.barchart) == 1 ? Modus::Staaf

@@ -153,6 +153,11 @@ void LijnSeries::leeg() {
     lst_bedrag_IN.clear();
 }
 
+bool LijnSeries::te_tekenen(int type) const {
+    if (type == kGrafiekSaldo) return Max_bedrag != 0 || !lst_bedrag_UIT.empty();
+    return Max_bedrag != 0;
+}
+
 double lijst_getal(std::string_view tekst) {
     return leading_number(tekst);
 }
@@ -282,8 +287,12 @@ LijnUitkomst Maak_saldo_lijn(Toepassing& app, std::string_view jaar, LijnSeries&
             const std::string_view datum = veld(f, Veld_sort);
             if (van_jaar(lijst[i], j) && (!vorige_datum || *vorige_datum != datum)) {
                 const double p = B + N;
-                if (s.Min_bedrag == 0) s.Min_bedrag = s.Max_bedrag;
-                if (s.Max_bedrag == 0) s.Max_bedrag = p;
+                // The first point sets both ends whatever its value: a balance of 0.00
+                // is a balance like any other, not a scale still to be set.
+                if (s.lst_bedrag_UIT.empty()) {
+                    s.Max_bedrag = p;
+                    s.Min_bedrag = p;
+                }
                 if (p > s.Max_bedrag) s.Max_bedrag = p;
                 if (p < s.Min_bedrag) s.Min_bedrag = p;
                 s.lst_bedrag_UIT.push_back(getal_tekst(p));

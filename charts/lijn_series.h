@@ -22,7 +22,7 @@ namespace qz {
 struct LijnSeries {
     std::vector<std::string> lst_dagmaand_UIT, lst_bedrag_UIT;
     std::vector<std::string> lst_dagmaand_IN, lst_bedrag_IN;
-    double Max_bedrag = 0;  // 0: nothing to draw
+    double Max_bedrag = 0;  // 0: nothing to draw (a balance: see te_tekenen)
     double Min_bedrag = 0;
     double Gemiddelde_UIT = 0;
     double Gemiddelde_IN = 0;
@@ -30,6 +30,9 @@ struct LijnSeries {
 
     // Empties the four lists; the values stay.
     void leeg();
+    // False when the graph of this type has nothing to show: Max_bedrag is 0, except
+    // for a balance, whose highest point may well be 0.00 (it has points then).
+    bool te_tekenen(int type) const;
 };
 
 // Grafiek_type: which graph the toolbar asks for.
@@ -69,7 +72,8 @@ LijnUitkomst Maak_catagorie_lijn(Toepassing& app, std::string_view jaar, std::st
                                  platform::ProgressSink& voortgang);
 // The bank balance: walked back from the balance after the last import (file setting
 // 1) over the bank records ("BNK-"), newest first; one point per date of the year at
-// that date's closing balance. Fields that are not numbers show the error box (#F7-6).
+// that date's closing balance; the first point sets Max_bedrag and Min_bedrag, whatever
+// its value. Fields that are not numbers show the error box (#F7-6).
 LijnUitkomst Maak_saldo_lijn(Toepassing& app, std::string_view jaar, LijnSeries& s,
                              platform::ProgressSink& voortgang);
 

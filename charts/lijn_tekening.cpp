@@ -100,7 +100,7 @@ TekenUitkomst Teken_grafiek(Raster& vlak, const LijnSeries& s, const LijnTekenIn
     vlak.clear(kKleurAchtergrond);
     const bool saldo = in.knop_saldo;
     type = grafiek_type(in.knop_inkomsten, in.knop_uitgaven, in.knop_catagorie, in.knop_saldo);
-    if (s.Max_bedrag == 0) return TekenUitkomst::Leeg;
+    if (!s.te_tekenen(type)) return TekenUitkomst::Leeg;
 
     const double W = static_cast<double>(vlak.width()) * kLijnTwipsPerPixel;
     const double H = static_cast<double>(vlak.height()) * kLijnTwipsPerPixel;

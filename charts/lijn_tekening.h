@@ -58,7 +58,7 @@ struct LijnTekenInvoer {
 };
 
 enum class TekenUitkomst {
-    Leeg,      // Max_bedrag is 0: only the background colour
+    Leeg,      // nothing to draw (LijnSeries::te_tekenen): only the background colour
     Getekend,  // the whole chart; the title is set next
     Fout,      // the range is not above zero: the error box is due (#F7-9)
 };

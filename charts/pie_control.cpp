@@ -51,6 +51,11 @@ class PieControl::Surface : public QWidget {
         if (owner_)
             owner_->mouse_move(knoppen(e->buttons()), float(e->position().x()), float(e->position().y()));
     }
+    // The pointer gone from the control is over no slice, also when it leaves straight
+    // from the pie.
+    void leaveEvent(QEvent*) override {
+        if (owner_ && owner_->MouseOutPiePiece) owner_->MouseOutPiePiece(-1, 0, -1, -1);
+    }
     void mousePressEvent(QMouseEvent* e) override {
         if (owner_)
             owner_->mouse_down(knoppen(e->button()), float(e->position().x()), float(e->position().y()));

@@ -64,6 +64,36 @@ void registreer_stappen() {
                                  w->Toolbar.click(std::atoi(knop.c_str()));
                                  verslag_lijn(*w, verslag);
                              });
+    // Where the shown graph's points fall: how many there are, how many lie inside the
+    // drawing surface (on the scale the drawing used), and their amounts.
+    registreer_rooktest_stap("lijngrafiek_punten", [](QF_Core& c, const std::string&, std::ostream& verslag) {
+        QF_tb_Grafiek_Line* w = open_line(c);
+        if (!w) {
+            verslag << "no line chart\n";
+            return;
+        }
+        const Raster& vlak = w->vlak();
+        const double W = vlak.width() * static_cast<double>(kLijnTwipsPerPixel);
+        const double H = vlak.height() * static_cast<double>(kLijnTwipsPerPixel);
+        const LijnSeries& s = w->series;
+        LijnSchaal sc;
+        const bool schaal = lijn_schaal(w->Grafiek_type, s.Max_bedrag, s.Min_bedrag, W, H, sc);
+        int punten = 0, binnen = 0;
+        std::string bedragen;
+        auto tel = [&](const std::vector<std::string>& xs, const std::vector<std::string>& bs) {
+            for (std::size_t k = 0; k < std::min(xs.size(), bs.size()); ++k) {
+                ++punten;
+                const double x = lijst_getal(xs[k]) * sc.u, y = sc.y(lijst_getal(bs[k]));
+                if (schaal && x >= 0 && x < W && y >= 0 && y < H) ++binnen;
+                bedragen += ' ' + bs[k];
+            }
+        };
+        // The series the shown graph draws (a balance leaves the income lists as they were).
+        const int type = w->Grafiek_type;
+        if (type != kGrafiekInkomsten) tel(s.lst_dagmaand_UIT, s.lst_bedrag_UIT);
+        if (type == kGrafiekInkomsten || type == kGrafiekBeide) tel(s.lst_dagmaand_IN, s.lst_bedrag_IN);
+        verslag << "points " << punten << " inside " << binnen << ':' << bedragen << '\n';
+    });
     // The line window's picture as its save writes it, to the file named (no dialog).
     registreer_rooktest_stap("lijngrafiek_bmp",
                              [](QF_Core& c, const std::string& pad, std::ostream& verslag) {
@@ -105,7 +135,7 @@ void line_after_transaction_change(QF_Core& core) {
 }
 
 void line_after_category_change(QF_Core& core) {
-    if (auto* w = open_line(core)) w->Set_CatCombo();
+    if (auto* w = open_line(core)) w->Catagorieen_gewijzigd();
 }
 
 void pie_after_year_change(QF_Core& core) {

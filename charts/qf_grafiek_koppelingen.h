@@ -36,7 +36,8 @@ void line_after_year_change(QF_Core& core);
 // Transactions categorised, deleted, saved, imported, named, or their categories
 // cleared: when the line window refreshes itself (setting 22 is 1).
 void line_after_transaction_change(QF_Core& core);
-// A category saved or deleted: the selector is filled again and the chart emptied.
+// A category saved or deleted: the selector is filled again, the chosen category kept
+// (the first one when it is gone), and the chart drawn again.
 void line_after_category_change(QF_Core& core);
 
 }  // namespace qz

@@ -291,8 +291,30 @@ void QF_tb_Grafiek_Line::Set_CatCombo() {
     }
 }
 
+void QF_tb_Grafiek_Line::Catagorieen_gewijzigd() {
+    const std::string gekozen = combo_cID.text;
+    Set_CatCombo();
+    if (!gekozen.empty()) {
+        const auto& ids = combo_cID.items;
+        const auto it = std::find(ids.begin(), ids.end(), gekozen);
+        if (it != ids.end()) {
+            combo_cat.set_list_index(static_cast<int>(it - ids.begin()));
+        } else if (!ids.empty()) {
+            combo_cat.set_list_index(0);
+            combo_cID.text = ids.front();
+        } else {
+            combo_cID.text.clear();
+        }
+    }
+    bouw_getoonde_grafiek();
+}
+
 void QF_tb_Grafiek_Line::Refresh_grafiek_Line() {
     if (!Toolbar.pressed(kKnopAutomatisch)) return;
+    bouw_getoonde_grafiek();
+}
+
+void QF_tb_Grafiek_Line::bouw_getoonde_grafiek() {
     if (Toolbar.pressed(kKnopInkomsten) && Toolbar.pressed(kKnopUitgaven)) {
         Maak_inuit_lijn();
         return;
@@ -418,6 +440,8 @@ void QF_tb_Grafiek_Line::Maak_saldo_lijn() {
 
 void QF_tb_Grafiek_Line::Teken_grafiek() {
     try {
+        // What the info bar told lay on the drawing that goes now.
+        pic_infobar.set_visible(false);
         QF_Data& data = app_.data;
         const QWidget* w = Pic_grafiek->widget();
         vlak_.resize(std::max(1, w->width()), std::max(1, w->height()), kKleurAchtergrond);

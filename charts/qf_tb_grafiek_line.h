@@ -8,7 +8,7 @@
 //
 // Other windows reach it only while its open flag is set: Refresh_grafiek_Line after a
 // change of transactions or of the year (it rebuilds only while its automatic refresh
-// is on), Set_CatCombo after a category was saved or deleted, Set_taal after a change
+// is on), Catagorieen_gewijzigd after a category was saved or deleted, Set_taal after a change
 // of language (see qf_grafiek_koppelingen.h).
 
 #include <functional>
@@ -37,6 +37,10 @@ class QF_tb_Grafiek_Line : public platform::Form, public TranslatableWindow, pub
     // Refills the category selector from the file's categories, empties the series and
     // draws the (empty) chart again.
     void Set_CatCombo();
+    // After a category was saved or deleted elsewhere: the selector refilled with the
+    // chosen category kept (the first one when it is gone), and the graph of the pressed
+    // button drawn again instead of left blank.
+    void Catagorieen_gewijzigd();
     // Rebuilds the graph of the pressed graph button, while automatic refresh is on.
     void Refresh_grafiek_Line() override;
     // Saves the window's contents as a bitmap file the user names.
@@ -103,6 +107,8 @@ class QF_tb_Grafiek_Line : public platform::Form, public TranslatableWindow, pub
     void Maak_catagorie_lijn();
     void Maak_saldo_lijn();
     void na_bouw(LijnUitkomst uitkomst);
+    // Builds the graph of the pressed graph button.
+    void bouw_getoonde_grafiek();
     // The width of the info bar for its texts: 1755 twips, or more for a long text.
     int infobalk_breedte() const;
     std::string jaar() const { return jaar_ ? jaar_() : std::string(); }

@@ -1,5 +1,6 @@
 #include "charts/qf_tb_grafiek_pie.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -9,6 +10,8 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolBar>
 #include <QTreeView>
 #include <algorithm>
@@ -27,6 +30,27 @@
 
 namespace qz {
 namespace {
+
+// The width in twips a box asks for to show its text whole: its prompt while nothing
+// is chosen, and each of its items (after the item's picture).
+int tekst_breedte(const QComboBox& box) {
+    const QFontMetrics fm = box.fontMetrics();
+    int tekst = box.currentIndex() < 0 ? fm.horizontalAdvance(box.placeholderText()) : 0;
+    for (int i = 0; i < box.count(); ++i) {
+        int t = fm.horizontalAdvance(box.itemText(i));
+        if (!box.itemIcon(i).isNull()) t += box.iconSize().width() + 4;
+        tekst = std::max(tekst, t);
+    }
+    // The frame and the arrow around the text field, as the style draws them.
+    QStyleOptionComboBox opt;
+    opt.initFrom(&box);
+    opt.editable = box.isEditable();
+    opt.frame = box.hasFrame();
+    opt.rect = QRect(0, 0, 400, box.height());
+    const QRect veld =
+        box.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, &box);
+    return platform::to_twips(tekst + 400 - veld.width() + 1);
+}
 
 constexpr std::uint32_t kPaneelKleur = RGB(208, 208, 213);
 constexpr int kPaneelBreedte = 2200;
@@ -113,6 +137,14 @@ QF_tb_Grafiek_pie::QF_tb_Grafiek_pie(QF_Core& core, std::function<std::string()>
 
     combo_maand.on_click = [this] { combo_maand_Click(); };
     combo_cat.on_click = [this] { combo_cat_Click(); };
+    // A box's width follows what it may show.
+    for (platform::ComboBox* box : {&combo_maand, &combo_cat}) {
+        QComboBox* c = box->combo();
+        QObject::connect(c, &QComboBox::currentIndexChanged, this, [this] { zet_boxen(); });
+        QObject::connect(c->model(), &QAbstractItemModel::rowsInserted, this, [this] { zet_boxen(); });
+        QObject::connect(c->model(), &QAbstractItemModel::rowsRemoved, this, [this] { zet_boxen(); });
+        QObject::connect(c->model(), &QAbstractItemModel::modelReset, this, [this] { zet_boxen(); });
+    }
     set_prompt(combo_maand, "Selecteer maand", true);
     set_prompt(combo_cat, "Selecteer Categorie", true);
     for (platform::ComboBox* box : {&combo_maand, &combo_cat})
@@ -288,6 +320,18 @@ void QF_tb_Grafiek_pie::Set_layout() {
     lbl_nocat.set_left(PieChart.width() / 2 - lbl_nocat.width() / 2 + PieChart.left());
     lbl_nocat.set_top((PieChart.height() - lbl_nocat.height()) / 2 + PieChart.top());
 
+    zet_boxen();
+    Pic_infobox.widget()->raise();
+    pic_infobar.widget()->raise();
+    in_layout_ = false;
+}
+
+// Step 9 of the layout: the two boxes at the toolbar's right end. Each has half the
+// room; where the text a box shows (its prompt while nothing is chosen) or one of its
+// items would be cut, the margins narrow and that box takes what it needs from the
+// other's half, as far as both still fit.
+void QF_tb_Grafiek_pie::zet_boxen() {
+    const int W = width();
     // The room of the boxes begins at button 11 (at the end of the buttons: a mark at
     // the end of a toolbar takes no room, so it begins where button 10 ends).
     if (QLayout* l = Toolbar.toolbar()->layout()) l->activate();
@@ -297,13 +341,29 @@ void QF_tb_Grafiek_pie::Set_layout() {
         knop = QRect(tien.right() + 1, 0, 1, 1);
     }
     const int knop11 = platform::to_twips(knop.left());
-    const int breedte = std::max(0, (W - knop11 - 420) / 2);
+    const int nodig_maand = tekst_breedte(*combo_maand.combo()),
+              nodig_cat = tekst_breedte(*combo_cat.combo());
+    int ruimte = std::max(0, W - knop11 - 420);
+    int rechts = 180, tussen = 60;
+    if (nodig_maand + nodig_cat > ruimte && nodig_maand + nodig_cat <= W - knop11 - 120) {
+        // Narrower margins where that keeps every text whole.
+        rechts = 60;
+        tussen = 30;
+        ruimte = std::max(0, W - knop11 - 120);
+    }
+    int breedte_maand = ruimte / 2, breedte_cat = ruimte / 2;
+    if (nodig_maand + nodig_cat <= ruimte) {
+        if (breedte_maand < nodig_maand) {
+            breedte_maand = nodig_maand;
+            breedte_cat = ruimte - nodig_maand;
+        } else if (breedte_cat < nodig_cat) {
+            breedte_cat = nodig_cat;
+            breedte_maand = ruimte - nodig_cat;
+        }
+    }
     const int hoogte = platform::to_twips(combo_cat.combo()->sizeHint().height());
-    combo_cat.move(W - breedte - 180, 0, breedte, hoogte);
-    combo_maand.move(combo_cat.left() - breedte - 60, 0, breedte, hoogte);
-    Pic_infobox.widget()->raise();
-    pic_infobar.widget()->raise();
-    in_layout_ = false;
+    combo_cat.move(W - breedte_cat - rechts, 0, breedte_cat, hoogte);
+    combo_maand.move(combo_cat.left() - breedte_maand - tussen, 0, breedte_maand, hoogte);
 }
 
 void QF_tb_Grafiek_pie::Set_taal() {
@@ -336,6 +396,7 @@ void QF_tb_Grafiek_pie::Set_taal() {
 void QF_tb_Grafiek_pie::set_prompt(platform::ComboBox& box, const std::string& tekst, bool wis_keuze) {
     box.combo()->setPlaceholderText(platform::to_qt(tekst));
     if (wis_keuze) box.set_list_index(-1);
+    zet_boxen();
 }
 
 // ---------------------------------------------------------------- toolbar and boxes
@@ -554,6 +615,7 @@ void QF_tb_Grafiek_pie::Vul_pie_info(double totaal) {
 
 void QF_tb_Grafiek_pie::Toon_geen_gegevens() {
     trap("#F8-9", [&] {
+        pic_infobar.set_visible(false);
         PieChart.set_visible(false);
         lbl_nocat.set_visible(true);
         std::string buffer;
@@ -578,6 +640,8 @@ void QF_tb_Grafiek_pie::Set_titel() {
 
 void QF_tb_Grafiek_pie::Teken_pie() {
     trap("#F8-11", [&] {
+        // The hover bar named a slice of the pie that is drawn over now.
+        pic_infobar.set_visible(false);
         PieChart.set_Backcolor(knopkleur());
         std::vector<double> p;
         p.reserve(lijsten.lst_percentage.size());

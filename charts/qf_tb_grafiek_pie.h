@@ -127,6 +127,8 @@ class QF_tb_Grafiek_pie : public platform::Form, public TranslatableWindow, publ
   private:
     class Filter;
     void Set_layout();
+    // The widths and places of the month and category boxes.
+    void zet_boxen();
     void Maak_pie_catagorien();
     void Maak_pie_namen(const std::string& CaID);
     void Vul_pie_info(double totaal);

@@ -15,6 +15,8 @@ class DocumentOpener {
     virtual bool open_document(const std::string& path) = 0;
     // Opens an http:// or https:// address in the user's browser.
     virtual bool open_address(const std::string& url) = 0;
+    // After a call that gave false: why, in the opener's own words ("" when it gave none).
+    virtual std::string last_error() const { return {}; }
 };
 
 }  // namespace qz::platform

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QThread>
@@ -193,9 +194,41 @@ bool is_web_address(const std::string& url) {
 }
 
 bool QtDocumentOpener::open_document(const std::string& path) {
+    error_.clear();
     const QString p = to_qt(path);
     if (!QFileInfo(p).isFile()) return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(p));
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        if (QDesktopServices::openUrl(QUrl::fromLocalFile(p))) return true;
+        error_ = "The desktop has no program to open files with (xdg-open).";
+        return false;
+    }
+    // The opener ends at once with its verdict, or runs the program it found in its own
+    // process: still running after a short wait, it has found one and is left running.
+    auto* proces = new QProcess;
+    proces->setProgram(opener);
+    proces->setArguments({p});
+    proces->setStandardInputFile(QProcess::nullDevice());
+    proces->setStandardOutputFile(QProcess::nullDevice());
+    proces->start();
+    if (!proces->waitForStarted(5000)) {
+        error_ = from_qt(proces->errorString());
+        delete proces;
+        return false;
+    }
+    if (!proces->waitForFinished(2000)) {
+        QObject::connect(proces, &QProcess::readyReadStandardError, proces,
+                         [proces] { proces->readAllStandardError(); });
+        QObject::connect(proces, &QProcess::finished, proces, &QObject::deleteLater);
+        return true;
+    }
+    const bool geopend = proces->exitStatus() == QProcess::NormalExit && proces->exitCode() == 0;
+    if (!geopend) {
+        error_ = from_qt(QString::fromLocal8Bit(proces->readAllStandardError()).trimmed());
+        if (error_.empty()) error_ = "xdg-open ended with code " + std::to_string(proces->exitCode()) + ".";
+    }
+    delete proces;
+    return geopend;
 }
 
 bool QtDocumentOpener::open_address(const std::string& url) {

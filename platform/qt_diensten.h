@@ -89,10 +89,16 @@ class HtmlHelp : public Help {
 };
 
 // Documents open with their program, addresses in the browser (http and https only).
+// A document goes to the desktop's opener (xdg-open), whose answer tells whether a
+// program took it.
 class QtDocumentOpener : public DocumentOpener {
   public:
     bool open_document(const std::string& path) override;
     bool open_address(const std::string& url) override;
+    std::string last_error() const override { return error_; }
+
+  private:
+    std::string error_;
 };
 
 // True for an http:// or https:// address with a host.

@@ -19,10 +19,12 @@ class TestOpener : public DocumentOpener {
         addresses.push_back(url);
         return succeed;
     }
+    std::string last_error() const override { return succeed ? std::string() : error; }
 
     std::vector<std::string> documents;
     std::vector<std::string> addresses;
     bool succeed = true;
+    std::string error;  // what a failing call reports
 };
 
 }  // namespace qz::platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string_view>
 
 #include "reports/rapport_getallen.h"
 
@@ -18,10 +19,11 @@ void veld(std::string& t, std::string_view tekst, bool eerste = false) {
     t += '"';
 }
 
-// A text field: commas become points, and a leading formula sign is neutralised.
+// A text field: commas become points, and a leading formula sign (or a TAB or CR,
+// which spreadsheets skip before one) is neutralised.
 void tekstveld(std::string& t, std::string tekst, bool eerste = false) {
     std::replace(tekst.begin(), tekst.end(), ',', '.');
-    if (!tekst.empty() && (tekst[0] == '=' || tekst[0] == '+' || tekst[0] == '-' || tekst[0] == '@'))
+    if (!tekst.empty() && std::string_view("=+-@\t\r").find(tekst[0]) != std::string_view::npos)
         tekst.insert(0, 1, '\'');
     veld(t, tekst, eerste);
 }

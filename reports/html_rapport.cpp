@@ -1,6 +1,7 @@
 #include "reports/html_rapport.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <stdexcept>
 #include <tuple>
@@ -113,6 +114,9 @@ bool lees_datum(std::string_view datum, bool maand_eerst, std::tuple<int, int, i
     if (!Lees_als_getal(datum.substr(0, p1), a) || !Lees_als_getal(datum.substr(p1 + 1, p2 - p1 - 1), b) ||
         !Lees_als_getal(datum.substr(p2 + 1), j))
         return false;
+    // A part beyond any calendar's reach is no date (and would not fit an int).
+    for (double deel : {a, b, j})
+        if (!(std::fabs(deel) <= 1e6)) return false;
     const int d = static_cast<int>(maand_eerst ? b : a);
     const int m = static_cast<int>(maand_eerst ? a : b);
     uit = {static_cast<int>(j), m, d};
@@ -137,7 +141,7 @@ constexpr const char* kKlassen[13][3] = {
 }  // namespace
 
 std::string Html_tekst(std::string_view tekst) {
-    return escape_markup(tekst);
+    return escape_markup_cp1252(tekst);
 }
 
 std::string HTML_header(Exportbron& bron) {
@@ -180,14 +184,18 @@ std::string HTML_titel_info(Exportbron& bron, Rapport_staat& staat, bool printer
         staat.Rapport_aantal_rijen = static_cast<float>(n);
         staat.Rapport_maanden = 0;
         if (n > 0) {
-            // The period runs from the earliest to the latest date of the rows, in
-            // whatever order the list shows them.
+            // The period runs from the earliest to the latest date of the transactions
+            // ("BNK-" and "STD-" rows), in whatever order the list shows them. Split
+            // parts carry the day they were made and remainder rows no date: neither
+            // stretches the period.
             const bool maand_eerst = app.data.Instelling[Instelling_datum] == "1";
             staat.Rapport_tot_datum = bron.rijen.cel(1, 1);
             staat.Rapport_van_datum = bron.rijen.cel(n, 1);
             std::tuple<int, int, int> vroegst{}, laatst{};
             bool gevonden = false;
             for (int i = 1; i <= n; ++i) {
+                const std::string_view soort = std::string_view(bron.rijen.tekst(i)).substr(0, 4);
+                if (soort != "BNK-" && soort != "STD-") continue;
                 std::tuple<int, int, int> d;
                 if (!lees_datum(bron.rijen.cel(i, 1), maand_eerst, d)) continue;
                 if (!gevonden || d < vroegst) {

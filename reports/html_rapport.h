@@ -50,7 +50,7 @@ struct Html_opties {
     bool printer = false;  // narrow tables (650 instead of 750)
 };
 
-// & < > and " as character references.
+// & < > and " as character references; a byte no reader takes becomes "?".
 std::string Html_tekst(std::string_view tekst);
 
 std::string HTML_header(Exportbron& bron);

@@ -8,12 +8,12 @@
 #include "app/vensterlayout.h"
 #include "base/bestanden.h"
 #include "language/help.h"
-#include "language/openmet.h"
 #include "ledger/qf_tb_lijstmutaties.h"
 #include "platform/listview.h"
 #include "platform/pictures.h"
 #include "reports/exportbestand.h"
 #include "reports/html_rapport.h"
+#include "reports/qf_rapport_koppelingen.h"
 #include "reports/xml_export.h"
 
 namespace qz {
@@ -282,7 +282,7 @@ void QF_HTMLExport::Schrijf_en_open(const std::string& tekst, const Bestemming& 
     Toepassing& app = app_;
     platform::Services diensten = core_.services();
     unload();
-    Class_openmet(app, diensten).OpenDialog(pad);
+    Open_exportbestand(app, diensten, pad);
 }
 
 }  // namespace qz

@@ -46,7 +46,7 @@ void csv_command(QF_Core& core) {
         const std::optional<std::string> pad = core.services().file_dialogs.save_file(vraag);
         if (!pad || pad->empty()) return;
         if (!Schrijf_csv_export(core, *pad)) return;
-        Class_openmet(app, core.services()).OpenDialog(*pad);
+        Open_exportbestand(app, core.services(), *pad);
     } catch (const std::exception& e) {
         Toon_foutmelding(app, e.what(), "#F2-9");
     }
@@ -108,6 +108,20 @@ bool Schrijf_csv_export(QF_Core& core, const std::string& pad) {
         return false;
     }
     return true;
+}
+
+void Open_exportbestand(Toepassing& app, const platform::Services& diensten, const std::string& pad) {
+    std::string reden;
+    if (desktop_has_program_for(mime_type_of_file(pad))) {
+        if (diensten.opener.open_document(pad)) return;
+        reden = diensten.opener.last_error();
+        reden = reden.empty() ? "It could not be opened." : "It could not be opened: " + reden;
+    } else {
+        if (diensten.chooser.choose_program(pad)) return;
+        reden = "No program on this computer is set up to open this file.";
+    }
+    app.berichten.show(Regels({"The file has been written:", "", pad, "", reden}), "",
+                       platform::MsgIcon::Information, platform::MsgButtons::Ok);
 }
 
 void connect_reports(QF_Core& core) {

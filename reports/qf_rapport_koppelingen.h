@@ -6,6 +6,9 @@
 
 #include <string>
 
+#include "app/toepassing.h"
+#include "platform/diensten.h"
+
 namespace qz {
 
 class QF_Core;
@@ -15,5 +18,10 @@ void connect_reports(QF_Core& core);
 // The CSV text of the transaction list's rows, written to the path. False after the
 // error box (#F2-9).
 bool Schrijf_csv_export(QF_Core& core, const std::string& pad);
+
+// Opens a written export with the desktop's program for it, or offers the desktop's
+// choice of program. Where nothing can show it, the user is told that the file was
+// written and where, with the opener's own reason.
+void Open_exportbestand(Toepassing& app, const platform::Services& diensten, const std::string& pad);
 
 }  // namespace qz

@@ -51,7 +51,7 @@ std::string kaal_bedrag(std::string cel, const std::string& munt) {
 }  // namespace
 
 std::string Xml_tekst(std::string_view tekst) {
-    return escape_markup(tekst, false);
+    return escape_markup_cp1252(tekst, false);
 }
 
 std::string XML_header(Exportbron& bron) {

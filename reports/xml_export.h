@@ -16,7 +16,7 @@
 
 namespace qz {
 
-// & < and > as character references.
+// & < and > as character references; a byte no reader takes becomes "?".
 std::string Xml_tekst(std::string_view tekst);
 
 std::string XML_header(Exportbron& bron);

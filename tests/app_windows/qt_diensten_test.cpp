@@ -6,6 +6,7 @@
 
 #include <QLocale>
 #include <cstdlib>
+#include <filesystem>
 
 #include "qt_app.h"
 #include "support/temp_map.h"
@@ -45,6 +46,37 @@ TEST(QtServicesTest, HoldThePortalsProgramChooser) {
     ProgramChooser& chooser = diensten.services().chooser;
     EXPECT_NE(dynamic_cast<PortalProgramChooser*>(&chooser), nullptr);
     EXPECT_FALSE(chooser.choose_program(map.pad("bankhelp.chm")));
+}
+
+// A document goes to the desktop's opener, whose exit status and error text say whether
+// a program took it (here a stand-in xdg-open first on the PATH).
+TEST(QtDocumentOpenerTest, TellsTheOpenersVerdictAndReason) {
+    test::qt_app();
+    test::TempMap map;
+    test::schrijf_bytes(map.pad("rapport.html"), "<html></html>");
+    const std::string oud_pad = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (map.map() + ":" + oud_pad).c_str(), 1);
+    struct Geval {
+        const char* script;
+        bool geopend;
+        const char* fout;
+    };
+    for (const Geval& g : {Geval{"echo \"$1\" > \"$(dirname \"$0\")/gekregen\"; exit 0", true, ""},
+                           Geval{"echo 'xdg-open: no method available for opening' >&2; exit 3", false,
+                                 "xdg-open: no method available for opening"},
+                           Geval{"exit 4", false, "xdg-open ended with code 4."}}) {
+        const std::string xdg = map.pad("xdg-open");
+        test::schrijf_bytes(xdg, std::string("#!/bin/sh\n") + g.script + "\n");
+        std::filesystem::permissions(xdg, std::filesystem::perms::owner_all);
+        QtDocumentOpener opener;
+        EXPECT_EQ(opener.open_document(map.pad("rapport.html")), g.geopend) << g.script;
+        EXPECT_EQ(opener.last_error(), g.fout) << g.script;
+    }
+    EXPECT_EQ(test::lees_bytes(map.pad("gekregen")), map.pad("rapport.html") + "\n");
+    // Something that is no file is never handed over.
+    QtDocumentOpener opener;
+    EXPECT_FALSE(opener.open_document(map.pad("missing.html")));
+    setenv("PATH", oud_pad.c_str(), 1);
 }
 
 }  // namespace

@@ -57,5 +57,22 @@ TEST(Markup, EscapesTheMarkupCharactersAndNothingElse) {
     EXPECT_EQ(escape_markup(""), "");
 }
 
+TEST(Markup, Cp1252DataLosesEveryByteNoMarkupReaderTakes) {
+    std::string alle;
+    for (int b = 0; b < 256; ++b) alle += static_cast<char>(b);
+    const std::string uit = escape_markup_cp1252(alle.substr(1), false);
+    std::string verwacht;
+    for (int b = 1; b < 256; ++b) {
+        const bool weg = (b < 0x20 && b != 9 && b != 10 && b != 13) || b == 0x81 || b == 0x8D || b == 0x8F ||
+                         b == 0x90 || b == 0x9D;
+        verwacht += b == '&'   ? "&amp;"
+                    : b == '<' ? "&lt;"
+                    : b == '>' ? "&gt;"
+                               : std::string(1, weg ? '?' : static_cast<char>(b));
+    }
+    EXPECT_EQ(uit, verwacht);
+    EXPECT_EQ(escape_markup_cp1252("\"\x0C\""), "&quot;?&quot;");
+}
+
 }  // namespace
 }  // namespace qz

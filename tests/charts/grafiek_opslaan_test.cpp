@@ -78,13 +78,21 @@ TEST_F(SaveGrafiekTest, TheChosenFileIsReplacedAndTheTemporaryFileIsGone) {
     EXPECT_FALSE(std::filesystem::exists(bmp_tijdelijk_pad(data)));
 }
 
-TEST_F(SaveGrafiekTest, AFailedWriteShowsTheWindowsCode) {
-    dialogen.answers.push_back(map.pad("no/such/folder/grafiek.bmp"));
-    EXPECT_FALSE(Save_Grafiek(app, dialogen, beeld, 8, 16, "#F7-3"));
-    ASSERT_EQ(berichten.boxes.size(), 1u);
-    EXPECT_NE(berichten.boxes[0].text.find("#F7-3"), std::string::npos);
-    // The picture is still in the temporary file.
-    EXPECT_TRUE(std::filesystem::exists(bmp_tijdelijk_pad(data)));
+TEST_F(SaveGrafiekTest, AFailedWriteShowsTheWindowsCodeAndLeavesNoTemporaryFile) {
+    const std::string alleen_lezen = map.pad("readonly.bmp");
+    std::ofstream(alleen_lezen) << "old";
+    std::filesystem::permissions(alleen_lezen, std::filesystem::perms::owner_read);
+    std::filesystem::create_directory(map.pad("folder.bmp"));
+    for (const std::string& doel :
+         {map.pad("no/such/folder/grafiek.bmp"), alleen_lezen, map.pad("folder.bmp")}) {
+        berichten.boxes.clear();
+        dialogen.answers.push_back(doel);
+        EXPECT_FALSE(Save_Grafiek(app, dialogen, beeld, 8, 16, "#F7-3")) << doel;
+        ASSERT_EQ(berichten.boxes.size(), 1u) << doel;
+        EXPECT_NE(berichten.boxes[0].text.find("#F7-3"), std::string::npos) << doel;
+        EXPECT_FALSE(std::filesystem::exists(bmp_tijdelijk_pad(data))) << doel;
+    }
+    EXPECT_EQ(lees(alleen_lezen), "old");
 }
 
 }  // namespace

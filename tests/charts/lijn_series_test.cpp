@@ -143,7 +143,7 @@ TEST_F(SaldoTest, TheBalanceIsWalkedBackFromTheLastImport) {
     ASSERT_EQ(Maak_saldo_lijn(app, "2006", s, v), LijnUitkomst::Getekend);
     EXPECT_EQ(uit(s), (Punten{{"69", "64", "2"}, {"1000", "1100", "1051"}}));
     EXPECT_EQ(s.Max_bedrag, 1100);
-    EXPECT_EQ(s.Min_bedrag, 1000);  // the minimum takes a value from the second point on
+    EXPECT_EQ(s.Min_bedrag, 1000);
     EXPECT_DOUBLE_EQ(s.Gemiddelde, 3151.0 / 3);
 }
 
@@ -179,6 +179,47 @@ TEST_F(SaldoTest, AnAccountInOverdraftThroughoutStaysInsideTheScale) {
     ASSERT_TRUE(lijn_schaal(kGrafiekSaldo, -500, -500, 5475, 3000, sc));
     EXPECT_GT(sc.y(-500), 0);
     EXPECT_LT(sc.y(-500), 3000);
+}
+
+TEST_F(SaldoTest, ABalanceOfZeroIsABalanceAndTheFirstPointSetsBothEnds) {
+    struct Geval {
+        const char* saldo;
+        std::vector<std::string> bedragen;  // newest first: kind then amount
+        Punten punten;
+        double max, min;
+    };
+    const Geval gevallen[] = {
+        // An overdraft that touches zero between two dates.
+        {"-300.00",
+         {"0", "300.00", "1", "200.00", "0", "5.00"},
+         {{"79", "69", "60"}, {"-300", "0", "-200"}},
+         0,
+         -300},
+        // Zero first, then above it.
+        {"0.00", {"1", "50.00", "0", "5.00"}, {{"79", "69"}, {"0", "-50"}}, 0, -50},
+        // One point, and nothing but zeros.
+        {"1000.00", {"0", "5.00"}, {{"79"}, {"1000"}}, 1000, 1000},
+        {"0.00", {"0", "0.00", "1", "0.00"}, {{"79", "69"}, {"0", "0"}}, 0, 0},
+    };
+    for (const Geval& g : gevallen) {
+        data.lst_mutaties.clear();
+        data.lst_filesettings.set(1, g.saldo);
+        const char* dagen[] = {"20", "10", "1"};
+        for (std::size_t k = 0; k < g.bedragen.size() / 2; ++k)
+            data.lst_mutaties.append(mut("BNK-" + std::to_string(k + 1), g.bedragen[2 * k],
+                                         g.bedragen[2 * k + 1], dagen[k], "3", "2006"));
+        ASSERT_EQ(Maak_saldo_lijn(app, "2006", s, v), LijnUitkomst::Getekend) << g.saldo;
+        EXPECT_EQ(uit(s), g.punten) << g.saldo;
+        EXPECT_EQ(s.Max_bedrag, g.max) << g.saldo;
+        EXPECT_EQ(s.Min_bedrag, g.min) << g.saldo;
+        EXPECT_TRUE(s.te_tekenen(kGrafiekSaldo)) << g.saldo;
+        LijnSchaal sc;
+        ASSERT_TRUE(lijn_schaal(kGrafiekSaldo, s.Max_bedrag, s.Min_bedrag, 5475, 3000, sc));
+        for (const std::string& p : s.lst_bedrag_UIT) {
+            EXPECT_GT(sc.y(lijst_getal(p)), 0) << g.saldo << " " << p;
+            EXPECT_LT(sc.y(lijst_getal(p)), 3000) << g.saldo << " " << p;
+        }
+    }
 }
 
 TEST(LijnSchaal, ScalesOfTheGraphTypes) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 #include "base/tekst.h"
 #include "charts/lijn_infobalk.h"
@@ -188,6 +189,26 @@ TEST_F(LijnTekeningTest, TheIronBalanceLineOnlyWithButtonFiveAndStemsForBalanceB
     for (std::uint32_t p : vlak.pixels()) ASSERT_NE(p, kKleurIJzer);
 }
 
+TEST_F(LijnTekeningTest, ABalanceThatTouchesZeroIsDrawnWithEveryPointInside) {
+    in.knop_saldo = true;
+    for (const auto& [max, min, bedragen] :
+         {std::tuple{0.0, -300.0, std::vector<std::string>{"-300", "0", "-200"}},
+          std::tuple{0.0, 0.0, std::vector<std::string>{"0", "0", "0"}}}) {
+        s.Max_bedrag = max;
+        s.Min_bedrag = min;
+        s.lst_dagmaand_UIT = {"300", "200", "100"};
+        s.lst_bedrag_UIT = bedragen;
+        ASSERT_EQ(teken(), TekenUitkomst::Getekend) << min;
+        for (const std::string& b : bedragen) {
+            ASSERT_GE(rij(std::stod(b)), 0) << b;
+            ASSERT_LT(rij(std::stod(b)), 100) << b;
+        }
+        // The segments between the points (the iron-balance line at 0 lies over a flat one).
+        EXPECT_TRUE(in_kolom(150, 0, 99, min < 0 ? kKleurReeks : kKleurIJzer)) << min;
+        EXPECT_TRUE(in_kolom(250, 0, 99, min < 0 ? kKleurReeks : kKleurIJzer)) << min;
+    }
+}
+
 TEST_F(LijnTekeningTest, ASeriesOfOnePointGivesOneBarAndNoSegment) {
     in.knop_uitgaven = true;
     s.Max_bedrag = 40;
@@ -326,6 +347,21 @@ TEST_F(InfobalkTest, BalanceModeGivesTheBalanceOfTheDay) {
     // (top 1110, bottom 990, 1540 / 120 twips per unit).
     a = op(kKleurReeks, 66 * 15, 770);
     EXPECT_EQ(a.lbl_2.value_or("?"), "8.43 EUR 1050,00");
+}
+
+TEST_F(InfobalkTest, ABalanceOfZeroAtTheTopStillAnswers) {
+    in.knop_saldo = true;
+    in.Grafiek_type = kGrafiekSaldo;
+    s.Max_bedrag = 0;
+    s.Min_bedrag = -300;
+    s.lst_dagmaand_UIT = {"79", "69", "60"};
+    s.lst_bedrag_UIT = {"-300", "0", "-200"};
+    // top 30, bottom -330: 1540 / 360 twips per unit; the zero point 128 twips down.
+    InfoBalkActie a = op(kKleurReeks, 69 * 15, 128);
+    EXPECT_TRUE(a.toon);
+    EXPECT_EQ(a.lbl_2.value_or("?"), "8.43 EUR 0,00");
+    a = op(kKleurReeks, 74 * 15, 770);
+    EXPECT_EQ(a.lbl_2.value_or("?"), "8.43 EUR -150,00");
 }
 
 TEST_F(InfobalkTest, OtherColoursHideAndNothingChangesWithoutAChart) {

@@ -216,16 +216,29 @@ TEST_F(LineWindowTest, TheCategorySelectorAndACategoryChangeElsewhere) {
     EXPECT_EQ(w.caption(), "8.9 8.13 Boodschappen 8.15 2006");
     EXPECT_TRUE(vind(w, kKleurBudget));  // the budget line of a line chart
 
-    // A category saved elsewhere: the selector again, the chart emptied, the id kept.
+    // A category saved elsewhere: the selector again with the chosen category kept, and
+    // its graph drawn again (not left blank until Refresh).
     data.lst_catagorien.append(cat("Huur", "CAT-C3", "0"));
     line_after_category_change(*core);
     EXPECT_EQ(w.combo_cat.list_count(), 3);
-    EXPECT_EQ(w.combo_cat.list_index(), -1);
+    EXPECT_EQ(w.combo_cat.list_index(), 0);
     EXPECT_EQ(w.combo_cID.text, "CAT-A1");
-    EXPECT_TRUE(w.series.lst_bedrag_UIT.empty());
-    EXPECT_EQ(w.series.Max_bedrag, 200);
-    EXPECT_FALSE(vind(w, kKleurReeks));
-    EXPECT_TRUE(vind(w, kKleurNul));
+    EXPECT_EQ(w.series.lst_dagmaand_UIT, (std::vector<std::string>{"90"}));
+    EXPECT_TRUE(vind(w, kKleurGemiddelde));
+    EXPECT_TRUE(vind(w, kKleurBudget));
+
+    // The chosen category deleted: the first one takes its place, drawn as well; also
+    // without the automatic refresh.
+    w.Toolbar.click(QF_tb_Grafiek_Line::kKnopAutomatisch);
+    ASSERT_FALSE(w.Toolbar.pressed(QF_tb_Grafiek_Line::kKnopAutomatisch));
+    data.lst_catagorien.remove(0);
+    line_after_category_change(*core);
+    EXPECT_EQ(w.combo_cat.list_count(), 2);
+    EXPECT_EQ(w.combo_cat.list_index(), 0);
+    EXPECT_EQ(w.combo_cID.text, "CAT-B2");
+    EXPECT_EQ(w.series.lst_dagmaand_UIT, (std::vector<std::string>{"31"}));
+    EXPECT_TRUE(vind(w, kKleurGemiddelde));
+    EXPECT_EQ(w.caption(), "8.9 8.13 Auto 8.15 2006");
 }
 
 TEST_F(LineWindowTest, TheDrawingHasOnlyItsOwnColoursAlsoInItsTexts) {
@@ -266,6 +279,12 @@ TEST_F(LineWindowTest, TheInfoBarFollowsThePointerOverMarkedColours) {
     const auto band = vind(w, kKleurBand);
     ASSERT_TRUE(band);
     w.Pic_grafiek_MouseMove(band->first, band->second);
+    EXPECT_FALSE(w.pic_infobar.visible());
+
+    // Over the zero line again, then another graph: the bar goes with the drawing.
+    QCoreApplication::sendEvent(w.Pic_grafiek->widget(), &beweging);
+    ASSERT_TRUE(w.pic_infobar.visible());
+    w.Toolbar.click(QF_tb_Grafiek_Line::kKnopSaldo);
     EXPECT_FALSE(w.pic_infobar.visible());
 }
 

@@ -356,6 +356,17 @@ TEST_F(PieWindowTest, HoverBarNamesTheSliceInEachMode) {
     w.Toolbar.click(2);
     w.PieChart_MouseOverPiePiece(0, 0, 10, 10);
     EXPECT_EQ(w.lbl_1.caption(), "9.35");
+
+    // The chart's type changing under the bar hides it.
+    ASSERT_TRUE(w.pic_infobar.visible());
+    w.Toolbar.click(2);
+    EXPECT_FALSE(w.pic_infobar.visible());
+    // So does the pointer leaving the control straight from a slice.
+    w.PieChart.mouse_move(0, float(125 + 62.5 * std::cos(m)), float(50 + 25 * std::sin(m)));
+    ASSERT_TRUE(w.pic_infobar.visible());
+    QEvent weg(QEvent::Leave);
+    QCoreApplication::sendEvent(w.PieChart.widget(), &weg);
+    EXPECT_FALSE(w.pic_infobar.visible());
 }
 
 TEST_F(PieWindowTest, NamesPieOfTwelveNamesIsRefusedAndWithoutSlicesShowsNoData) {

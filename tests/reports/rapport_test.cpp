@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
+#include "app/functies.h"
+#include "base/tekst.h"
 #include "reports/csv_export.h"
 #include "reports/exportbestand.h"
 #include "reports/html_rapport.h"
@@ -120,6 +123,34 @@ TEST(HtmlRapport, PeriodRunsFromTheEarliestToTheLatestDateOverTheYearsEnd) {
     EXPECT_EQ(staat.Rapport_van_datum, "12-28-2025");
     EXPECT_EQ(staat.Rapport_maanden, 4);
     EXPECT_TRUE(bevat(HTML_footer(bron, false), " 05-03-2026 "));
+}
+
+TEST(HtmlRapport, PeriodComesFromTheTransactionsOwnDates) {
+    struct Geval {
+        const char* id;
+        const char* datum;
+        const char* van;
+        const char* tot;
+        float maanden;
+    };
+    // A split part made today carries today's date; a date part too large for any
+    // calendar is no date at all; a later transaction does stretch the period.
+    for (const Geval& g : {Geval{"SPL-9", "14-12-2026", "28-12-2025", "15-3-2026", 4},
+                           Geval{"BNK-9", "1-1-99999999999", "28-12-2025", "15-3-2026", 4},
+                           Geval{"STD-9", "1e300-1-2026", "28-12-2025", "15-3-2026", 4},
+                           Geval{"BNK-9", "5-9-inf", "28-12-2025", "15-3-2026", 4},
+                           Geval{"STD-9", "1-6-2026", "28-12-2025", "1-6-2026", 7}}) {
+        RapportFixture fx;
+        fx.rijen.insert(fx.rijen.begin() + 1,
+                        test::lijstrij(g.id, {g.datum, "", "part", "Boodschappen", " ", "\x80 1.00", " "}));
+        Exportbron bron = fx.bron();
+        Rapport_staat staat;
+        HTML_titel_info(bron, staat, false);
+        EXPECT_EQ(staat.Rapport_van_datum, g.van) << g.datum;
+        EXPECT_EQ(staat.Rapport_tot_datum, g.tot) << g.datum;
+        EXPECT_EQ(staat.Rapport_maanden, g.maanden) << g.datum;
+        EXPECT_TRUE(fx.f.berichten.boxes.empty()) << g.datum;
+    }
 }
 
 TEST(HtmlRapport, TableCollectsTheNetSumPerCategoryInItsOwnDirection) {
@@ -339,6 +370,89 @@ TEST(CsvExport, AnEmptyListGivesTheHeaderOnly) {
     EXPECT_EQ(
         Maak_csv_tekst(bron),
         "\"Date:\",\"From/To:\",\"Description:\",\"Category:\",\"Credit:\",\"Debet:\",\"Balance:\"\r\n");
+}
+
+// Every byte 01 to FF in every data text, starting where the test needs it.
+std::string alle_bytes(unsigned char vanaf = 1) {
+    std::string t;
+    for (int k = 0; k < 255; ++k) t += static_cast<char>((vanaf - 1 + k) % 255 + 1);
+    return t;
+}
+
+// What a markup reader must read back of a data text: the byte that none takes as "?".
+std::string als_markup_gelezen(std::string t) {
+    for (char& c : t) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        if ((b < 0x20 && b != '\t' && b != '\n' && b != '\r') || b == 0x81 || b == 0x8D || b == 0x8F ||
+            b == 0x90 || b == 0x9D)
+            c = '?';
+    }
+    return t;
+}
+
+TEST(Exports, EveryByteInEveryDataTextReadsBackInEveryReader) {
+    RapportFixture fx;
+    std::string naam = alle_bytes();
+    naam.erase(std::remove(naam.begin(), naam.end(), kVeldTeken), naam.end());
+    fx.f.data.lst_catagorien.append(test::cat_record(naam, "0", "CAT-9", "10"));
+    for (std::size_t i = 0; i < fx.f.data.lst_filesettings.size(); ++i)
+        if (i != 4) fx.f.data.lst_filesettings.set(i, alle_bytes(static_cast<unsigned char>(i + 1)));
+    fx.f.data.Huidig_bestand = "/home/anna/" + alle_bytes() + ".qfn";
+    for (auto& r : fx.rijen) {
+        r.Sub(2) = alle_bytes('\t');
+        r.Sub(3) = alle_bytes('\r');
+        r.Sub(4) = naam;
+    }
+    Exportbron bron = fx.bron();
+    bron.jaar = alle_bytes();
+    bron.tijd = alle_bytes();
+
+    const std::string html = Maak_html_rapport(bron, {true, true, true, false});
+    const std::string xml = Maak_xml_export(bron);
+    const std::string csv = Maak_csv_tekst(bron);
+    EXPECT_TRUE(fx.f.berichten.boxes.empty());
+
+    const std::string html_pad = fx.f.map.pad("alles.html");
+    test::schrijf_bytes(html_pad, html);
+    EXPECT_EQ(test::html_fouten(html_pad), "");
+    // The fixed markup stays as it is; only the data texts change.
+    EXPECT_TRUE(
+        bevat(html, "<p align=left>" + als_markup_gelezen(escape_markup(alle_bytes('\r'))) + "</p></td>"));
+
+    const std::string xml_pad = fx.f.map.pad("alles.xml");
+    test::schrijf_bytes(xml_pad, xml);
+    EXPECT_EQ(test::xmllint(xml_pad, false), "");
+    EXPECT_EQ(test::qt_xml_fout(xml), "");
+    QXmlStreamReader r(QByteArray(xml.data(), static_cast<qsizetype>(xml.size())));
+    std::vector<std::string> omschrijvingen;
+    std::string auteur;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.name() == QLatin1String("Description"))
+            omschrijvingen.push_back(r.readElementText().toStdString());
+        if (r.isStartElement() && r.name() == QLatin1String("Author"))
+            auteur = r.readElementText().toStdString();
+    }
+    auto gelezen = [](std::string t) {
+        Verwijder_accenten(t);
+        t = als_markup_gelezen(t);
+        std::replace(t.begin(), t.end(), '\r', '\n');  // as every XML reader hands a lone CR on
+        return cp1252_to_utf8(t);
+    };
+    ASSERT_EQ(omschrijvingen.size(), fx.rijen.size());
+    for (const std::string& o : omschrijvingen) EXPECT_EQ(o, gelezen(alle_bytes('\r')));
+    EXPECT_EQ(auteur, gelezen(alle_bytes(6)));
+
+    std::string fout;
+    const auto rijen = test::lees_csv_streng(csv, &fout);
+    ASSERT_TRUE(rijen) << fout;
+    ASSERT_EQ(rijen->size(), fx.rijen.size() + 1);
+    auto csv_veld = [](std::string t) {
+        std::replace(t.begin(), t.end(), ',', '.');
+        return "'" + t;  // a TAB or CR in front gets the guard as a formula sign does
+    };
+    EXPECT_EQ((*rijen)[1][1], csv_veld(alle_bytes('\t')));
+    EXPECT_EQ((*rijen)[1][2], csv_veld(alle_bytes('\r')));
 }
 
 TEST(Exportbestand, ReplacesAFileButNeverAFolder) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/databestand.h"
 #include "support/app_fixture.h"
@@ -68,6 +69,80 @@ TEST(Rooktest, TheProgramExportsHtmlXmlAndCsvThatTheirReadersAccept) {
     ASSERT_EQ(rijen->size(), 4u);
     EXPECT_EQ((*rijen)[1][1], "'=Employer");
     EXPECT_EQ((*rijen)[1][2], "Salary \"March\"");
+}
+
+// An ABN-AMRO bank file of an overdraft account whose balance touches zero on 10 March
+// (the import adds the amounts to the file's balance); the last line's description
+// holds a form feed and the byte 81.
+std::string rood_staan_bank() {
+    std::string t =
+        "Rekeningnummer\tMuntsoort\tBeginsaldo\tEindsaldo\tDatum\tRentedatum\tBedrag\tOmschrijving\r\n";
+    t += "123456789\tEUR\t-100,00\t-300,00\t20050301\t20050301\t-200,00\tBEA   NR:1  Huur\r\n";
+    t += "123456789\tEUR\t-300,00\t0,00\t20050310\t20050310\t300,00\tSalaris maart\r\n";
+    t += "123456789\tEUR\t0,00\t-50,00\t20050320\t20050320\t-50,00\tBEA   NR:3  Winkel\x0C"
+         "A\x81"
+         "B\r\n";
+    return t;
+}
+
+TEST(Rooktest, AnImportedFormFeedReadsBackInEveryExportAndTheOverdraftStaysInsideTheChart) {
+    test::TempMap map;
+    test::RooktestProgramma programma(map.pad("home"));
+    programma.instellingen().Instelling[24] = "ABN-AMRO (.tab)";
+    programma.instellingen().Instelling[19] = "2";  // the line chart opens on the balance
+    const std::string pad = programma.home() + "/Huishouden.qfn";
+    {
+        test::AppFixture f;
+        // The balance before the import: -100.00, after it -50.00.
+        for (const char* item : {"", "-100.00", "0.00", "", "EUR", "Anna"})
+            f.data.lst_filesettings.append(item);
+        f.data.Versleuteld = "0";
+        ASSERT_TRUE(Save_bestand(f.app, pad));
+    }
+    const std::string bank = programma.home() + "/Documents/export.tab";
+    test::schrijf_bytes(bank, rood_staan_bank());
+
+    const test::RooktestUitkomst uit =
+        programma.start({"importeer " + bank, "menu mnu_save_file", "lijst", "export_html", "export_xml",
+                         "export_csv", "lijngrafiek", "lijngrafiek_knop 5", "lijngrafiek_punten"},
+                        {pad});
+    std::string verslag;
+    for (const std::string& r : uit.regels) verslag += r + "\n";
+    ASSERT_TRUE(uit.beeindigd) << verslag;
+    EXPECT_EQ(uit.exit_code, 0);
+    ASSERT_FALSE(uit.regels.empty());
+    EXPECT_EQ(uit.regels.back(), "end");
+    auto regel = [&](const std::string& begin) {
+        for (const std::string& r : uit.regels)
+            if (r.rfind(begin, 0) == 0) return r;
+        return std::string();
+    };
+    ASSERT_EQ(regel("transactions:"), "transactions:3");
+
+    // The three exports, each read back by its reader.
+    std::vector<std::string> bestanden;
+    for (const std::string& r : uit.regels)
+        if (r.rfind(programma.home() + "/", 0) == 0) bestanden.push_back(r);
+    ASSERT_EQ(bestanden.size(), 3u);
+    const std::string html = test::lees_bytes(bestanden[0]);
+    EXPECT_NE(html.find("winkel?a?b"), std::string::npos);
+    EXPECT_EQ(test::html_fouten(bestanden[0]), "");
+    const std::string xml = test::lees_bytes(bestanden[1]);
+    EXPECT_NE(xml.find("winkel?a?b"), std::string::npos);
+    EXPECT_EQ(test::xmllint(bestanden[1], false), "");
+    EXPECT_EQ(test::qt_xml_fout(xml), "");
+    std::string fout;
+    const auto rijen = test::lees_csv_streng(test::lees_bytes(bestanden[2]), &fout);
+    ASSERT_TRUE(rijen) << fout;
+    ASSERT_EQ(rijen->size(), 4u);
+    // The import writes descriptions in lower case; the CSV keeps the bytes as they are.
+    EXPECT_EQ((*rijen)[1][2],
+              "bea nr:3 winkel\x0C"
+              "a\x81"
+              "b");
+
+    // The balance: three dates, the highest exactly 0, every point inside the drawing.
+    EXPECT_EQ(regel("points "), "points 3 inside 3: -50 0 -300");
 }
 
 }  // namespace

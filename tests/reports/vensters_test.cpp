@@ -183,6 +183,41 @@ TEST_F(Vensters, XmlToTheAutomaticFileInTheApplicationData) {
     EXPECT_EQ(geopend(), std::vector<std::string>{pad});
 }
 
+TEST_F(Vensters, AnExportNothingCanShowSaysWhereTheFileWasWritten) {
+    open_lijst();
+    diensten.opener.succeed = false;
+    diensten.opener.error = "xdg-open: no method available for opening the file";
+    diensten.chooser.offered = false;
+    const std::string csv = map.pad("export.csv");
+    diensten.file_dialogs.answers.push_back(csv);
+    const struct {
+        int type;  // the dialog's option: 0 HTML, 1 XML; -1 the CSV command
+        std::string pad;
+    } gevallen[] = {{0, data.Rapporten_map + "AutoReportFile.html"},
+                    {1, data.AppData_map + "/TempExportfile.xml"},
+                    {-1, csv}};
+    for (const auto& g : gevallen) {
+        diensten.messages.boxes.clear();
+        if (g.type >= 0) {
+            met_dialoog([&](QF_HTMLExport& d) {
+                d.opt_type(g.type).set_value(true);
+                d.cmd_exporteer.click();
+            });
+        } else {
+            core->menu("mnu_export_csv").click();
+        }
+        EXPECT_TRUE(std::filesystem::exists(g.pad)) << g.pad;
+        EXPECT_EQ(data.Vlag(Venster::QF_HTMLExport), 0);
+        ASSERT_EQ(diensten.messages.boxes.size(), 1u) << g.pad;
+        const std::string& t = diensten.messages.boxes[0].text;
+        EXPECT_EQ(t.rfind("The file has been written:\r\n\r\n" + g.pad + "\r\n\r\n", 0), 0u) << t;
+        // The opener's own reason where it was asked, else that nothing is set up for it.
+        const bool gevraagd = !diensten.opener.documents.empty() && diensten.opener.documents.back() == g.pad;
+        EXPECT_NE(t.find(gevraagd ? diensten.opener.error : "No program on this computer"), std::string::npos)
+            << t;
+    }
+}
+
 TEST_F(Vensters, OwnFileName) {
     open_lijst();
     // Cancelled: nothing written, no message, the dialog stays.

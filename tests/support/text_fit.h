@@ -2,11 +2,13 @@
 
 // Checks that the captions of a window fit their controls as the user sees them: every
 // label (a word-wrapping one by its wrapped height), button, check box, option button,
-// frame title and toolbar button, measured with the control's own font and the style's
-// room for the text. Status-bar panels show changing texts and are left out.
+// frame title, toolbar button and combo box (the prompt it shows and each of its items,
+// beside the item's picture), measured with the control's own font and the style's room for
+// the text. Status-bar panels show changing texts and are left out.
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTextDocument>
 #include <QToolBar>
@@ -112,6 +115,25 @@ inline void check_frame(const QGroupBox& g, std::vector<std::string>& out) {
         out.push_back(describe("frame", title, QSize(label.right() + 1, label.height()), g.size()));
 }
 
+// A combo box shows its prompt while nothing is chosen and any of its items once one
+// is: the prompt it shows and each item must fit the style's edit field, an item after
+// its picture.
+inline void check_combo(const QComboBox& c, std::vector<std::string>& out) {
+    QStyleOptionComboBox opt;
+    opt.initFrom(&c);
+    opt.editable = c.isEditable();
+    opt.frame = c.hasFrame();
+    const QRect room = c.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, &c);
+    auto check = [&](const QString& text, bool icon) {
+        if (text.isEmpty()) return;
+        QSize needed = c.fontMetrics().size(Qt::TextSingleLine, text);
+        if (icon) needed.rwidth() += c.iconSize().width() + 4;
+        if (!fits(needed, room.size())) out.push_back(describe("combo box", text, needed, room.size()));
+    };
+    if (c.currentIndex() < 0) check(c.placeholderText(), false);
+    for (int i = 0; i < c.count(); ++i) check(c.itemText(i), !c.itemIcon(i).isNull());
+}
+
 // A toolbar fits when none of its buttons is moved behind the overflow button and each
 // button has the width its caption asks for.
 inline void check_toolbar(const QToolBar& t, std::vector<std::string>& out) {
@@ -155,6 +177,8 @@ inline std::vector<std::string> unfit_texts(QWidget& window) {
             check_frame(*g, out);
         else if (auto* t = qobject_cast<QToolBar*>(w))
             check_toolbar(*t, out);
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            check_combo(*c, out);
     }
     return out;
 }

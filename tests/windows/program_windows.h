@@ -427,9 +427,14 @@ inline const std::vector<ProgramWindow>& program_windows() {
              for (const auto& r : regels)
                  w.data.lst_mutaties.append(record({"NL01", "", "0", r[0], r[1], "03", "2005", r[2], "", r[3],
                                                     "", "BNK-1", std::string("200503") + r[1]}));
+             // First a year without transactions: both boxes show their prompts.
+             w.data.Selected_jaar = "2004";
              w.core->mnu_grafiek_pie_Click();
              auto& pie =
                  dynamic_cast<QF_tb_Grafiek_pie&>(*w.core->windows().loaded(Venster::QF_tb_Grafiek_pie));
+             check(pie, "no transactions");
+             w.data.Selected_jaar = "2005";
+             pie.Maak_Maanden();
              check(pie, "month");
              pie.PieChart_MouseOverPiePiece(0, 0, 100, 40);
              check(pie, "hover bar");

@@ -89,13 +89,22 @@ TEST(TextFit, FindsACaptionThatIsCut) {
     option.move(0, 1400, 1500, 300);
     platform::Frame frame(&window);
     frame.move(0, 1800, 1500, 600);
-    window.resize(200, 200);
+    platform::ComboBox prompt(&window);
+    prompt.move(1600, 0, 1500, 315);
+    platform::ComboBox items(&window);
+    items.move(1600, 400, 1500, 315);
+    window.resize(400, 200);
 
     for (auto* c : std::initializer_list<platform::Label*>{&label, &wrapping}) c->set_caption("OK");
     button.set_caption("OK");
     check.set_caption("OK");
     option.set_caption("OK");
     frame.set_caption("OK");
+    prompt.combo()->setPlaceholderText("OK");
+    items.add_item("OK");
+    items.set_list_index(0);
+    // A prompt that is not shown is not seen.
+    items.combo()->setPlaceholderText(QString::fromStdString(lang));
     EXPECT_TRUE(test::unfit_texts(window).empty()) << joined(test::unfit_texts(window));
 
     label.set_caption(lang);
@@ -104,9 +113,12 @@ TEST(TextFit, FindsACaptionThatIsCut) {
     check.set_caption(lang);
     option.set_caption(lang);
     frame.set_caption(lang);
+    prompt.combo()->setPlaceholderText(QString::fromStdString(lang));
+    items.add_item(lang);  // an item not chosen yet
     const auto unfit = test::unfit_texts(window);
-    ASSERT_EQ(unfit.size(), 6u) << joined(unfit);
-    for (const char* kind : {"label", "wrapping label", "button", "check box", "option button", "frame"}) {
+    ASSERT_EQ(unfit.size(), 8u) << joined(unfit);
+    for (const char* kind :
+         {"label", "wrapping label", "button", "check box", "option button", "frame", "combo box"}) {
         bool found = false;
         for (const std::string& u : unfit) found = found || u.rfind(std::string(kind) + " \"", 0) == 0;
         EXPECT_TRUE(found) << kind << joined(unfit);
