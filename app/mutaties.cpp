@@ -193,6 +193,19 @@ std::string normalise_amount(std::string_view bedrag) {
     return (n.negative && !zero ? "-" : "") + whole + "." + frac;
 }
 
+std::optional<std::int64_t> amount_cents(std::string_view bedrag) {
+    const std::string t = normalise_amount(bedrag);
+    const bool negatief = !t.empty() && t.front() == '-';
+    const std::string_view cijfers = std::string_view(t).substr(negatief ? 1 : 0);
+    const std::size_t punt = cijfers.find('.');
+    // At most twelve digits before the point: 999,999,999,999.99 at most.
+    if (punt == std::string_view::npos || punt > 12) return std::nullopt;
+    std::int64_t cents = 0;
+    for (char c : cijfers)
+        if (c != '.') cents = cents * 10 + (c - '0');
+    return negatief ? -cents : cents;
+}
+
 double leading_number(std::string_view text) {
     const Leading n = read_leading(text);
     if (!n.found) return 0;
