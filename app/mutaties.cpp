@@ -236,17 +236,20 @@ std::string Maak_mutatie_record(Toepassing& app, std::string& rek, const std::st
     remove_chars(details, weg);
 
     const std::string soort_tekst = std::to_string(soort);
-    std::string record = join_record({&rek, &ParentMuID, &soort_tekst, &bedrag, &dag, &maand, &jaar, &vanaan,
-                                      &omschrijving, &CaID, &details, &MuID, &sort});
-    if (record.size() > kMaxMutatieLengte) {
-        const std::string tekst = Regels({app.Tekst(20, 30), app.Tekst(20, 31)});
-        app.berichten.show(tekst, "", platform::MsgIcon::Information, platform::MsgButtons::Ok);
-        const std::string kort_omschrijving = omschrijving.substr(0, 10);
-        const std::string kort_details = details.substr(0, 10);
-        record = join_record({&rek, &ParentMuID, &soort_tekst, &bedrag, &dag, &maand, &jaar, &vanaan,
-                              &kort_omschrijving, &CaID, &kort_details, &MuID, &sort});
-    }
-    return record;
+    const std::array<const std::string*, kMutatieVelden> velden{
+        &rek,    &ParentMuID,   &soort_tekst, &bedrag,  &dag,  &maand, &jaar,
+        &vanaan, &omschrijving, &CaID,        &details, &MuID, &sort};
+    // The length is known before the record is joined: a record too long to keep is
+    // never built in full.
+    std::size_t lengte = kMutatieVelden;
+    for (const std::string* v : velden) lengte += v->size();
+    if (lengte <= kMaxMutatieLengte) return join_record(velden);
+    const std::string tekst = Regels({app.Tekst(20, 30), app.Tekst(20, 31)});
+    app.berichten.show(tekst, "", platform::MsgIcon::Information, platform::MsgButtons::Ok);
+    const std::string kort_omschrijving = omschrijving.substr(0, 10);
+    const std::string kort_details = details.substr(0, 10);
+    return join_record({&rek, &ParentMuID, &soort_tekst, &bedrag, &dag, &maand, &jaar, &vanaan,
+                        &kort_omschrijving, &CaID, &kort_details, &MuID, &sort});
 }
 
 std::vector<std::string> split_fields(std::string_view record) {

@@ -183,9 +183,7 @@ ImportResult run_import(Toepassing& app, const std::string& pad, Import_modus mo
     for (std::size_t i = 0; cursor.next(regel); ++i) {
         voortgang.value(i);
         if (regel.size() < 5) continue;
-        BankLine r = read_bank_line(regel, f);
-        // Only the id is needed of the id text.
-        std::string().swap(r.id_tekst);
+        BankLine r = read_bank_line(regel, f, true);
         if (bank && !starts_with_nonzero_number(r.rekening)) continue;
         // The file's account, while it has none, comes from the first line imported
         // (below); until then no line is of another account.
