@@ -131,12 +131,12 @@ namespace {
 
 // The run itself; an allocation that fails anywhere in it ends it with std::bad_alloc,
 // which the caller turns into a message.
-ImportResult run_import(Toepassing& app, const std::string& pad, Import_modus modus,
-                        Importvenster_poort* venster_in) {
+// opgeslagen is set once the records of the run stand in the transaction list.
+void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Importvenster_poort* venster_in,
+                ImportResult& res, bool& opgeslagen) {
     QF_Data& d = app.data;
     const Filter_record& f = d.Filter;
     const bool importeren = modus == Import_modus::Importeren;
-    ImportResult res;
     auto venster = [&]() -> Importvenster_poort* {
         return venster_in && d.Vlag(Venster::QF_Importeer) == 1 ? venster_in : nullptr;
     };
@@ -149,7 +149,7 @@ ImportResult run_import(Toepassing& app, const std::string& pad, Import_modus mo
         if (!tekst) {
             res.failed = true;
             Toon_foutmelding(app, fout, "#FF17-1");
-            return res;
+            return;
         }
         for (char& c : std::span(tekst->data(), tekst->size()))
             if (is_reserved(c)) c = '?';
@@ -208,7 +208,7 @@ ImportResult run_import(Toepassing& app, const std::string& pad, Import_modus mo
             res.failed = true;
             res.finished = true;
             if (Importvenster_poort* v = venster()) v->run_klaar();
-            return res;
+            return;
         }
         if (Zoek_mutatie_index(d, r.id)) {
             ++res.dubbel;
@@ -236,11 +236,13 @@ ImportResult run_import(Toepassing& app, const std::string& pad, Import_modus mo
         }
         ++res.geimporteerd;
     }
-    if (afgebroken) return res;
+    if (afgebroken) return;
 
     d.lst_mutaties.reserve(d.lst_mutaties.size() + nieuw.size());
     for (std::string& rec : nieuw)
         if (!rec.empty()) d.lst_mutaties.append(std::move(rec));
+    // From here on the run's records are stored, and the bank file may move.
+    opgeslagen = true;
 
     if (Importvenster_poort* v = venster()) {
         v->voortgang_waarde(0);
@@ -268,7 +270,7 @@ ImportResult run_import(Toepassing& app, const std::string& pad, Import_modus mo
     }
     res.finished = true;
     if (Importvenster_poort* v = venster()) v->run_klaar();
-    return res;
+    return;
 }
 
 }  // namespace
@@ -284,19 +286,31 @@ ImportResult Importeer_mutatiebestand(Toepassing& app, const std::string& pad, I
     // What a run may change, to be put back when memory runs out.
     Recordlijst filesettings = d.lst_filesettings;
     const std::size_t aantal = d.lst_mutaties.size();
+    bool opgeslagen = false;
+    ImportResult res;
     try {
-        return run_import(app, pad, modus, venster);
+        run_import(app, pad, modus, venster, res, opgeslagen);
+        return res;
     } catch (const std::bad_alloc&) {
         d.temp_importfilter.clear();
-        while (d.lst_mutaties.size() > aantal) d.lst_mutaties.remove(d.lst_mutaties.size() - 1);
-        d.lst_filesettings = std::move(filesettings);
-        if (venster && d.Vlag(Venster::QF_Importeer) == 1) {
+        const bool open = venster && d.Vlag(Venster::QF_Importeer) == 1;
+        if (open) {
             venster->voortgang_waarde(0);
             venster->voortgang_zichtbaar(false);
         }
-        Toon_foutmelding(app, kOutOfMemory, "#FF17-1");
-        ImportResult res;
-        res.failed = true;
+        if (!opgeslagen) {
+            while (d.lst_mutaties.size() > aantal) d.lst_mutaties.remove(d.lst_mutaties.size() - 1);
+            d.lst_filesettings = std::move(filesettings);
+            Toon_foutmelding(app, kOutOfMemory, "#FF17-1");
+            ImportResult niets;
+            niets.failed = true;
+            return niets;
+        }
+        // The records were stored before memory ran out: the run counts as finished, so
+        // that the window sorts them and marks the file changed.
+        Toon_foutmelding(app, "Out of memory.", "#FF17-1");
+        res.finished = true;
+        if (open) venster->run_klaar();
         return res;
     }
 }

@@ -441,11 +441,19 @@ TEST_F(ImportEngine, MemoryRunningOutStoresNothingOfTheRun) {
     EXPECT_NE(boxes.boxes[1].text.find("Out of memory"), std::string::npos);
     EXPECT_NE(boxes.boxes[1].text.find("#FF17-1"), std::string::npos);
 
+    // Once the records are stored, memory running out (here at the box that says the
+    // file moved) keeps them: the run counts as finished, for the window to sort them.
     boxes.boxes.clear();
-    boxes.at = SIZE_MAX;
+    boxes.at = 2;
     const ImportResult weer = Importeer_mutatiebestand(app, pad, Import_modus::Importeren);
+    EXPECT_TRUE(weer.finished);
+    EXPECT_FALSE(weer.failed);
     EXPECT_EQ(weer.geimporteerd, 2u);
+    EXPECT_EQ(fx.data.lst_mutaties.size(), 2u);
     EXPECT_EQ(fx.data.lst_filesettings[0], "123");
+    EXPECT_FALSE(std::filesystem::exists(pad));
+    ASSERT_EQ(boxes.boxes.size(), 3u);
+    EXPECT_NE(boxes.boxes[2].text.find("Out of memory."), std::string::npos);
 }
 
 TEST(MoveImportedFile, CopyFailureLeavesTheSource) {
