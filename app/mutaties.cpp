@@ -192,6 +192,19 @@ std::string normalise_amount(std::string_view bedrag) {
     return (n.negative && !zero ? "-" : "") + whole + "." + frac;
 }
 
+std::optional<std::int64_t> amount_cents(std::string_view bedrag) {
+    const std::string t = normalise_amount(bedrag);
+    const bool negatief = !t.empty() && t.front() == '-';
+    const std::string_view cijfers = std::string_view(t).substr(negatief ? 1 : 0);
+    const std::size_t punt = cijfers.find('.');
+    // At most twelve digits before the point: 999,999,999,999.99 at most.
+    if (punt == std::string_view::npos || punt > 12) return std::nullopt;
+    std::int64_t cents = 0;
+    for (char c : cijfers)
+        if (c != '.') cents = cents * 10 + (c - '0');
+    return negatief ? -cents : cents;
+}
+
 double leading_number(std::string_view text) {
     const Leading n = read_leading(text);
     if (!n.found) return 0;
@@ -222,17 +235,20 @@ std::string Maak_mutatie_record(Toepassing& app, std::string& rek, const std::st
     remove_chars(details, weg);
 
     const std::string soort_tekst = std::to_string(soort);
-    std::string record = join_record({&rek, &ParentMuID, &soort_tekst, &bedrag, &dag, &maand, &jaar, &vanaan,
-                                      &omschrijving, &CaID, &details, &MuID, &sort});
-    if (record.size() > kMaxMutatieLengte) {
-        const std::string tekst = Regels({app.Tekst(20, 30), app.Tekst(20, 31)});
-        app.berichten.show(tekst, "", platform::MsgIcon::Information, platform::MsgButtons::Ok);
-        const std::string kort_omschrijving = omschrijving.substr(0, 10);
-        const std::string kort_details = details.substr(0, 10);
-        record = join_record({&rek, &ParentMuID, &soort_tekst, &bedrag, &dag, &maand, &jaar, &vanaan,
-                              &kort_omschrijving, &CaID, &kort_details, &MuID, &sort});
-    }
-    return record;
+    const std::array<const std::string*, kMutatieVelden> velden{
+        &rek,    &ParentMuID,   &soort_tekst, &bedrag,  &dag,  &maand, &jaar,
+        &vanaan, &omschrijving, &CaID,        &details, &MuID, &sort};
+    // The length is known before the record is joined: a record too long to keep is
+    // never built in full.
+    std::size_t lengte = kMutatieVelden;
+    for (const std::string* v : velden) lengte += v->size();
+    if (lengte <= kMaxMutatieLengte) return join_record(velden);
+    const std::string tekst = Regels({app.Tekst(20, 30), app.Tekst(20, 31)});
+    app.berichten.show(tekst, "", platform::MsgIcon::Information, platform::MsgButtons::Ok);
+    const std::string kort_omschrijving = omschrijving.substr(0, 10);
+    const std::string kort_details = details.substr(0, 10);
+    return join_record({&rek, &ParentMuID, &soort_tekst, &bedrag, &dag, &maand, &jaar, &vanaan,
+                        &kort_omschrijving, &CaID, &kort_details, &MuID, &sort});
 }
 
 std::vector<std::string> split_fields(std::string_view record) {

@@ -63,6 +63,15 @@ std::string normalise_amount(std::string_view bedrag);
 // text does not start with a number.
 double leading_number(std::string_view text);
 
+// The largest amount the program keeps, 999,999,999,999.99, in cents. A larger amount
+// read from outside (a bank line, a stored balance) is not a readable amount.
+inline constexpr std::int64_t kMaxAmountCents = 99'999'999'999'999;
+// An amount text in whole cents, read as the record builder writes it
+// (normalise_amount: "," as decimal point, the leading number, rounded to two
+// decimals; no number is 0). Nothing when its value is above 999,999,999,999.99 or
+// below its negative, so that sums of such amounts cannot overflow.
+std::optional<std::int64_t> amount_cents(std::string_view bedrag);
+
 // The fields of a record: every text that a field terminator ends, in order. Text
 // after the last terminator is dropped.
 std::vector<std::string> split_fields(std::string_view record);

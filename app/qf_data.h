@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/cipher.h"
+#include "base/regellijst.h"
 #include "id_index.h"
 #include "import/filter_record.h"
 
@@ -147,7 +148,7 @@ class QF_Data {
     Recordlijst lst_leenlijst;
     // Scratch lists.
     Recordlijst temp_filter;
-    Recordlijst temp_importfilter;
+    Regellijst temp_importfilter;  // the lines of the last bank file read
 
     // Program-wide globals.
     std::string Programma_versie;

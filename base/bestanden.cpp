@@ -41,6 +41,22 @@ bool Bestand_bestaat(const std::string& path) {
     return in.is_open();
 }
 
+namespace {
+
+// Read-only is the file's own mode: no write right for its owner, or none for this
+// user. The mode decides also for root, whom the system lets write anyway.
+bool read_only_mode(const fs::path& p, const struct stat& st) {
+    return (st.st_mode & S_IWUSR) == 0 || (::access(p.c_str(), W_OK) != 0 && errno == EACCES);
+}
+
+}  // namespace
+
+bool is_read_only_file(const std::string& path) {
+    const fs::path p = os_path(path);
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && read_only_mode(p, st);
+}
+
 std::optional<std::string> read_whole_file(const std::string& path, std::string* error) {
     const fs::path p = os_path(path);
     std::error_code ec;
@@ -164,11 +180,8 @@ bool Atomic_file_writer::begin(const std::string& path, std::string* error) {
     struct stat old {};
     const bool had_file = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     // A file the user has made read-only is not replaced, although the rename below would
-    // manage it (it needs only the folder's rights). Read-only is the file's own mode:
-    // no write right for its owner, or none for this user. The mode decides also for
-    // root, whom the system lets write anyway.
-    if (had_file &&
-        ((old.st_mode & S_IWUSR) == 0 || (::access(target.c_str(), W_OK) != 0 && errno == EACCES))) {
+    // manage it (it needs only the folder's rights).
+    if (had_file && read_only_mode(target, old)) {
         errno = EACCES;
         if (error) *error = errno_text("Could not replace", path);
         return false;

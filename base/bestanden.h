@@ -18,6 +18,10 @@ std::string from_os_path(const std::filesystem::path& p);
 // A folder, an empty path or a file without read access gives false.
 bool Bestand_bestaat(const std::string& path);
 
+// True when a regular file stands at the path that the user has made read-only: no
+// write right for its owner, or none for this user. Such a file is never replaced.
+bool is_read_only_file(const std::string& path);
+
 // Reads a whole file. On failure gives nullopt and a description in *error.
 std::optional<std::string> read_whole_file(const std::string& path, std::string* error);
 

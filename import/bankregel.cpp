@@ -1,6 +1,7 @@
 #include "import/bankregel.h"
 
 #include <charconv>
+#include <cstdint>
 
 #include "app/mutaties.h"
 #include "base/tekst.h"
@@ -88,6 +89,30 @@ void cut_date(BankLine& r, float format) {
     }
 }
 
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+void trim_in_place(std::string& s) {
+    const std::string_view t = trimmed(s);
+    if (t.size() == s.size()) return;
+    const std::size_t voor = static_cast<std::size_t>(t.data() - s.data());
+    s.resize(voor + t.size());
+    s.erase(0, voor);
+}
+
+// Upper-case hexadecimal without leading zeros, as the ids write a CRC.
+std::string hex_of(std::uint32_t v) {
+    char buf[9];
+    const auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v, 16);
+    std::string r(buf, p);
+    for (char& c : r)
+        if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
+    return r;
+}
+
 std::string without_trailing_cr(const std::string& s) {
     if (!s.empty() && s.back() == '\r') return s.substr(0, s.size() - 1);
     return s;
@@ -101,10 +126,29 @@ std::string trim_blanks(std::string_view s) {
     return std::string(s);
 }
 
+void squeeze_blanks_in_place(std::string& s) {
+    // The three passes change each run of blanks on its own: a run of n blanks keeps
+    // n / 3 + n % 3 after the first, and m / 2 + m % 2 of m after each of the others.
+    std::size_t uit = 0;
+    for (std::size_t i = 0; i < s.size();) {
+        if (s[i] != ' ') {
+            s[uit++] = s[i++];
+            continue;
+        }
+        std::size_t n = 0;
+        while (i < s.size() && s[i] == ' ') ++n, ++i;
+        n = n / 3 + n % 3;
+        n = n / 2 + n % 2;
+        n = n / 2 + n % 2;
+        for (; n > 0; --n) s[uit++] = ' ';
+    }
+    s.resize(uit);
+}
+
 std::string squeeze_blanks(std::string_view s) {
-    std::string r = replace_all(s, "   ", " ");
-    r = replace_all(r, "  ", " ");
-    return replace_all(r, "  ", " ");
+    std::string r(s);
+    squeeze_blanks_in_place(r);
+    return r;
 }
 
 std::vector<std::string> split_bank_line(std::string_view line, const Filter_record& f,
@@ -153,8 +197,9 @@ bool is_calendar_date(std::string_view dag, std::string_view maand, std::string_
     return d <= max;
 }
 
-BankLine read_bank_line(std::string_view line, const Filter_record& f) {
+BankLine read_bank_line(std::string_view line, const Filter_record& f, bool lean) {
     BankLine r;
+    r.lean = lean;
     r.fields = split_bank_line(line, f);
     auto veld = [&](int k) -> const std::string& { return field_of(r.fields, f.FF[k]); };
 
@@ -163,7 +208,7 @@ BankLine read_bank_line(std::string_view line, const Filter_record& f) {
     // Amount and kind.
     r.ruw_bedrag = veld(7);
     if (f.FF_8 == 0) {
-        const std::string b = trim_blanks(r.ruw_bedrag);
+        const std::string_view b = trimmed(r.ruw_bedrag);
         r.soort = !b.empty() && b.front() == '-' ? 0 : 1;
         for (char c : b) {
             if (c == '-' || c == '+') continue;
@@ -190,34 +235,47 @@ BankLine read_bank_line(std::string_view line, const Filter_record& f) {
         r.ruwe_vanaan = trim_blanks(veld(12));
 
     r.ruwe_omschrijving = trim_blanks(veld(13));
-    r.ruwe_details = trim_blanks(veld(15)) + trim_blanks(veld(16)) + trim_blanks(veld(17));
+    const std::string_view d1 = trimmed(veld(15)), d2 = trimmed(veld(16)), d3 = trimmed(veld(17));
 
-    r.id_tekst.reserve(r.ruwe_datum.size() + r.ruw_bedrag.size() + r.ruwe_vanaan.size() +
-                       r.ruwe_omschrijving.size() + r.ruwe_details.size());
-    r.id_tekst.append(r.ruwe_datum)
-        .append(r.ruw_bedrag)
-        .append(r.ruwe_vanaan)
-        .append(r.ruwe_omschrijving)
-        .append(r.ruwe_details);
+    // The id: the CRC of the raw texts joined, taken part by part.
+    const std::string_view delen[] = {
+        r.ruwe_datum, r.ruw_bedrag, r.ruwe_vanaan, r.ruwe_omschrijving, d1, d2, d3};
+    if (!lean) {
+        r.ruwe_details.append(d1).append(d2).append(d3);
+        std::size_t n = 0;
+        for (std::string_view d : delen) n += d.size();
+        r.id_tekst.reserve(n);
+        for (std::string_view d : delen) r.id_tekst.append(d);
+    }
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::string_view d : delen) crc = CRC32_Bijwerken(d, crc);
+    const std::string hex = hex_of(CRC32_Afsluiten(crc));
     if (f.FF[23] == "1")
-        r.id = "BNK-" + CRC32_van_tekst(r.id_tekst);
+        r.id = "BNK-" + hex;
     else if (f.FF[23] == "0")
-        r.id = "STD-" + CRC32_van_tekst(r.id_tekst);
+        r.id = "STD-" + hex;
     return r;
 }
 
 void finish_bank_line(BankLine& r, const Filter_record& f, const CardLabels& labels) {
     auto veld = [&](int k) -> const std::string& { return field_of(r.fields, f.FF[k]); };
     r.vanaan = r.ruwe_vanaan;
-    r.omschrijving = squeeze_blanks(r.ruwe_omschrijving);
+    if (r.lean)
+        r.omschrijving = std::move(r.ruwe_omschrijving);
+    else
+        r.omschrijving = r.ruwe_omschrijving;
+    squeeze_blanks_in_place(r.omschrijving);
 
     // Details.
-    const std::string d1 = trim_blanks(veld(15)), d2 = trim_blanks(veld(16)), d3 = trim_blanks(veld(17));
-    std::string details;
+    const std::string_view d1 = trimmed(veld(15)), d2 = trimmed(veld(16)), d3 = trimmed(veld(17));
+    std::string& details = r.details;
+    details.clear();
     if (f.FF_14 == 1 || f.FF_14 == 2 || f.FF_14 == 3) details = d1;
-    if ((f.FF_14 == 2 || f.FF_14 == 3) && !d2.empty()) details += "\r\n" + d2;
-    if (f.FF_14 == 3 && !d3.empty()) details += "\r\n" + d3;
-    r.details = squeeze_blanks(trim_blanks(details));
+    if ((f.FF_14 == 2 || f.FF_14 == 3) && !d2.empty()) details.append("\r\n").append(d2);
+    if (f.FF_14 == 3 && !d3.empty()) details.append("\r\n").append(d3);
+    trim_in_place(details);
+    squeeze_blanks_in_place(details);
+    if (r.lean) std::vector<std::string>().swap(r.fields);
 
     // Card payments.
     if (f.FF_20 == 1) {
@@ -228,8 +286,11 @@ void finish_bank_line(BankLine& r, const Filter_record& f, const CardLabels& lab
     }
 
     // Lower case: FF_18 the description, FF_19 the details, as the wizard labels them.
-    if (f.FF_18 == 1) r.omschrijving = lower_cp1252(r.omschrijving);
-    if (f.FF_19 == 1) r.details = lower_cp1252(r.details);
+    auto lower = [](std::string& s) {
+        for (char& c : s) c = to_lower_cp1252(c);
+    };
+    if (f.FF_18 == 1) lower(r.omschrijving);
+    if (f.FF_19 == 1) lower(r.details);
 }
 
 BankLine parse_bank_line(std::string_view line, const Filter_record& f, const CardLabels& labels) {

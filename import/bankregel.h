@@ -46,6 +46,11 @@ struct BankLine {
     std::string details;  // the detail fields joined by CR LF
     std::string id_tekst;
     std::string id;  // "" when the filter's kind is neither "1" nor "0"
+    // Read for storing only: the id text and the raw details are not kept (the id is
+    // the same), and finishing takes the raw description over into the description and
+    // lets go of the fields, so that a line of any length is held in as few copies as
+    // can be.
+    bool lean = false;
 };
 
 // The fields of a line: the separator becomes the internal one, one is appended, quotes
@@ -61,7 +66,7 @@ const std::string& field_of(const std::vector<std::string>& fields, std::string_
 // Reads one line through the filter: read_bank_line gives the fields, the account, the
 // amount and kind, the date, the raw texts and the id; finish_bank_line adds the
 // counter-party, description and details as they are stored.
-BankLine read_bank_line(std::string_view line, const Filter_record& f);
+BankLine read_bank_line(std::string_view line, const Filter_record& f, bool lean = false);
 void finish_bank_line(BankLine& r, const Filter_record& f, const CardLabels& labels);
 BankLine parse_bank_line(std::string_view line, const Filter_record& f, const CardLabels& labels);
 
@@ -74,5 +79,6 @@ std::string trim_blanks(std::string_view s);
 
 // Every run of three blanks, then twice every two blanks, become one blank.
 std::string squeeze_blanks(std::string_view s);
+void squeeze_blanks_in_place(std::string& s);
 
 }  // namespace qz

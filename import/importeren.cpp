@@ -1,9 +1,13 @@
+// The import engine: a bank export file read through the current filter into transactions.
+
 #include "import/importeren.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
+#include <new>
+#include <span>
 #include <vector>
 
 #include "app/bestandsinstellingen.h"
@@ -20,40 +24,25 @@ using platform::MsgAnswer;
 using platform::MsgButtons;
 using platform::MsgIcon;
 
-// An amount as the record builder writes it ("-12.34") in cents.
-std::int64_t cents_of(std::string_view bedrag) {
-    bool negatief = false;
-    if (!bedrag.empty() && bedrag.front() == '-') {
-        negatief = true;
-        bedrag.remove_prefix(1);
-    }
-    std::int64_t cents = 0;
-    int decimalen = -1;
-    for (char c : bedrag) {
-        if (c == '.') {
-            decimalen = 0;
-            continue;
-        }
-        if (c < '0' || c > '9') break;
-        if (decimalen >= 2) break;
-        cents = cents * 10 + (c - '0');
-        if (decimalen >= 0) ++decimalen;
-    }
-    for (int k = std::max(decimalen, 0); k < 2; ++k) cents *= 10;
-    return negatief ? -cents : cents;
-}
-
-std::string format_cents(std::int64_t cents) {
+// A sum of cents as the balance is stored: "-12.34". Wide enough for any number of
+// bounded amounts.
+std::string format_cents(__int128 cents) {
     const bool negatief = cents < 0;
-    const std::uint64_t a =
-        negatief ? static_cast<std::uint64_t>(-(cents + 1)) + 1 : static_cast<std::uint64_t>(cents);
-    std::string r = std::to_string(a / 100);
-    const unsigned rest = static_cast<unsigned>(a % 100);
-    r += '.';
-    r += static_cast<char>('0' + rest / 10);
-    r += static_cast<char>('0' + rest % 10);
+    unsigned __int128 a =
+        negatief ? static_cast<unsigned __int128>(-(cents + 1)) + 1 : static_cast<unsigned __int128>(cents);
+    std::string r;
+    for (int k = 0; k < 2; ++k, a /= 10)
+        r.insert(r.begin(), static_cast<char>('0' + static_cast<int>(a % 10)));
+    r.insert(r.begin(), '.');
+    do {
+        r.insert(r.begin(), static_cast<char>('0' + static_cast<int>(a % 10)));
+        a /= 10;
+    } while (a != 0);
     return negatief ? "-" + r : r;
 }
+
+constexpr std::string_view kOutOfMemory =
+    "Out of memory: the file is too large to import. Nothing of it has been imported.";
 
 bool is_reserved(char c) {
     return c == kVeldTeken || c == kGereserveerdTeken || c == kLijstTeken || c == kInternScheidingsteken;
@@ -115,6 +104,11 @@ std::string summary_text(Toepassing& app, const ImportResult& r) {
 }  // namespace
 
 bool move_imported_file(const std::string& pad, const std::string& doel, std::string* error) {
+    // A read-only file of that name in the folder is kept, whichever way the file goes.
+    if (is_read_only_file(doel)) {
+        if (error) *error = "Could not replace " + doel + ": Permission denied";
+        return false;
+    }
     std::error_code ec;
     std::filesystem::rename(os_path(pad), os_path(doel), ec);
     if (!ec) return true;
@@ -133,45 +127,37 @@ bool move_imported_file(const std::string& pad, const std::string& doel, std::st
     return true;
 }
 
-ImportResult Importeer_mutatiebestand(Toepassing& app, const std::string& pad, Import_modus modus,
-                                      Importvenster_poort* venster_in) {
+namespace {
+
+// The run itself; an allocation that fails anywhere in it ends it with std::bad_alloc,
+// which the caller turns into a message.
+// opgeslagen is set once the records of the run stand in the transaction list.
+void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Importvenster_poort* venster_in,
+                ImportResult& res, bool& opgeslagen) {
     QF_Data& d = app.data;
     const Filter_record& f = d.Filter;
     const bool importeren = modus == Import_modus::Importeren;
-    ImportResult res;
     auto venster = [&]() -> Importvenster_poort* {
         return venster_in && d.Vlag(Venster::QF_Importeer) == 1 ? venster_in : nullptr;
     };
 
-    if (!Bestand_bestaat(pad)) return res;
-    if (d.lst_filesettings.empty()) {
-        app.berichten.show(app.Tekst(16, 0), "", MsgIcon::Critical, MsgButtons::Ok);
-        return res;
-    }
-
-    // The lines of the file, with the reserved characters made harmless.
-    std::vector<std::string> regels;
+    // The lines of the file, with the reserved characters made harmless: views into the
+    // file's bytes, kept in the scratch list.
     {
         std::string fout;
-        std::optional<std::string> tekst = read_whole_file(pad, &fout);
+        std::optional<File_buffer> tekst = read_file_buffer(pad, &fout);
         if (!tekst) {
             res.failed = true;
             Toon_foutmelding(app, fout, "#FF17-1");
-            return res;
+            return;
         }
-        for (char& c : *tekst)
+        for (char& c : std::span(tekst->data(), tekst->size()))
             if (is_reserved(c)) c = '?';
-        const std::string& sep = f.FF[0];
-        if (!sep.empty()) {
-            std::size_t start = 0;
-            for (std::size_t p = tekst->find(sep); p != std::string::npos; p = tekst->find(sep, start)) {
-                regels.emplace_back(*tekst, start, p - start);
-                start = p + 1;
-            }
-        }
+        // A byte-order mark is no part of the first line.
+        const std::size_t begin = tekst->view().starts_with("\xEF\xBB\xBF") ? 3 : 0;
+        d.temp_importfilter.assign(std::move(*tekst), begin, f.FF[0]);
     }
-    d.temp_importfilter.clear();
-    d.temp_importfilter.reserve(regels.size());
+    const Regellijst& regels = d.temp_importfilter;
     res.regels = regels.size();
 
     if (Importvenster_poort* v = venster()) {
@@ -185,29 +171,30 @@ ImportResult Importeer_mutatiebestand(Toepassing& app, const std::string& pad, I
     // A filter without an own-account field leaves the file's account alone.
     const bool met_rekening = !f.FF[3].empty() && trim_blanks(f.FF[3]) != "0";
     while (d.lst_filesettings.size() < 2) d.lst_filesettings.append("");
-    std::int64_t saldo = cents_of(balance_fixed(d.lst_filesettings[1], '.'));
+    // A stored balance too large to be an amount is left as it stands.
+    const std::optional<std::int64_t> begin_saldo = amount_cents(balance_fixed(d.lst_filesettings[1], '.'));
+    __int128 saldo = begin_saldo.value_or(0);
 
     std::vector<std::string> nieuw;
     SparseValue voortgang(venster(), regels.size());
     bool afgebroken = false;
-    for (std::size_t i = 0; i < regels.size(); ++i) {
+    Regellijst::Cursor cursor(regels);
+    std::string_view regel;
+    for (std::size_t i = 0; cursor.next(regel); ++i) {
         voortgang.value(i);
-        const std::string& regel = regels[i];
         if (regel.size() < 5) continue;
-        BankLine r = read_bank_line(regel, f);
+        BankLine r = read_bank_line(regel, f, true);
         if (bank && !is_account_number(r.rekening)) continue;
-        if (importeren && met_rekening) {
-            if (d.lst_filesettings[0].empty() && !r.rekening.empty()) {
-                d.lst_filesettings.set(0, r.rekening);
-                app.berichten.show(Regels({app.Tekst(16, 1), met_waarde(app.Tekst(16, 2), r.rekening)}), "",
-                                   MsgIcon::Information, MsgButtons::Ok);
-            }
-            if (!same_account(r.rekening, d.lst_filesettings[0])) {
-                ++res.andere_rekening;
-                continue;
-            }
+        // The file's account, while it has none, comes from the first line imported
+        // (below); until then no line is of another account.
+        if (importeren && met_rekening && !d.lst_filesettings[0].empty() &&
+            !same_account(r.rekening, d.lst_filesettings[0])) {
+            ++res.andere_rekening;
+            continue;
         }
-        if (!r.datum_geldig) {
+        // An amount beyond what the program keeps is as unreadable as a wrong date.
+        const std::optional<std::int64_t> centen = amount_cents(r.bedrag);
+        if (!r.datum_geldig || !centen) {
             ++res.foute_datum;
             continue;
         }
@@ -220,9 +207,8 @@ ImportResult Importeer_mutatiebestand(Toepassing& app, const std::string& pad, I
                                "", MsgIcon::Critical, MsgButtons::Ok);
             res.failed = true;
             res.finished = true;
-            d.temp_importfilter.assign(std::move(regels));
             if (Importvenster_poort* v = venster()) v->run_klaar();
-            return res;
+            return;
         }
         if (Zoek_mutatie_index(d, r.id)) {
             ++res.dubbel;
@@ -237,18 +223,26 @@ ImportResult Importeer_mutatiebestand(Toepassing& app, const std::string& pad, I
             }
             continue;
         }
+        if (met_rekening && d.lst_filesettings[0].empty() && !r.rekening.empty()) {
+            d.lst_filesettings.set(0, r.rekening);
+            app.berichten.show(Regels({app.Tekst(16, 1), met_waarde(app.Tekst(16, 2), r.rekening)}), "",
+                               MsgIcon::Information, MsgButtons::Ok);
+        }
         nieuw.push_back(Maak_mutatie_record(app, r.rekening, "", r.soort, r.bedrag, r.dag, r.maand, r.jaar,
                                             r.vanaan, r.omschrijving, "", r.details, r.id));
-        saldo += r.soort == 1 ? cents_of(r.bedrag) : -cents_of(r.bedrag);
-        d.lst_filesettings.set(1, format_cents(saldo));
+        if (begin_saldo) {
+            saldo += r.soort == 1 ? *centen : -*centen;
+            d.lst_filesettings.set(1, format_cents(saldo));
+        }
         ++res.geimporteerd;
     }
-    d.temp_importfilter.assign(std::move(regels));
-    if (afgebroken) return res;
+    if (afgebroken) return;
 
     d.lst_mutaties.reserve(d.lst_mutaties.size() + nieuw.size());
     for (std::string& rec : nieuw)
         if (!rec.empty()) d.lst_mutaties.append(std::move(rec));
+    // From here on the run's records are stored, and the bank file may move.
+    opgeslagen = true;
 
     if (Importvenster_poort* v = venster()) {
         v->voortgang_waarde(0);
@@ -256,9 +250,11 @@ ImportResult Importeer_mutatiebestand(Toepassing& app, const std::string& pad, I
     }
 
     if (importeren) {
+        // A file of which nothing was imported or found already stays where it is, so
+        // that it can be tried again with another filter.
         const std::string naam = venster() ? venster()->bestandsnaam() : file_name_of(pad);
         const std::string doel = d.Import_map + naam;
-        if (!same_file(pad, doel)) {
+        if (res.geimporteerd + res.dubbel > 0 && !same_file(pad, doel)) {
             std::string fout;
             make_folders(d.Import_map);
             if (move_imported_file(pad, doel, &fout)) {
@@ -274,7 +270,49 @@ ImportResult Importeer_mutatiebestand(Toepassing& app, const std::string& pad, I
     }
     res.finished = true;
     if (Importvenster_poort* v = venster()) v->run_klaar();
-    return res;
+    return;
+}
+
+}  // namespace
+
+ImportResult Importeer_mutatiebestand(Toepassing& app, const std::string& pad, Import_modus modus,
+                                      Importvenster_poort* venster) {
+    QF_Data& d = app.data;
+    if (!Bestand_bestaat(pad)) return {};
+    if (d.lst_filesettings.empty()) {
+        app.berichten.show(app.Tekst(16, 0), "", MsgIcon::Critical, MsgButtons::Ok);
+        return {};
+    }
+    // What a run may change, to be put back when memory runs out.
+    Recordlijst filesettings = d.lst_filesettings;
+    const std::size_t aantal = d.lst_mutaties.size();
+    bool opgeslagen = false;
+    ImportResult res;
+    try {
+        run_import(app, pad, modus, venster, res, opgeslagen);
+        return res;
+    } catch (const std::bad_alloc&) {
+        d.temp_importfilter.clear();
+        const bool open = venster && d.Vlag(Venster::QF_Importeer) == 1;
+        if (open) {
+            venster->voortgang_waarde(0);
+            venster->voortgang_zichtbaar(false);
+        }
+        if (!opgeslagen) {
+            while (d.lst_mutaties.size() > aantal) d.lst_mutaties.remove(d.lst_mutaties.size() - 1);
+            d.lst_filesettings = std::move(filesettings);
+            Toon_foutmelding(app, kOutOfMemory, "#FF17-1");
+            ImportResult niets;
+            niets.failed = true;
+            return niets;
+        }
+        // The records were stored before memory ran out: the run counts as finished, so
+        // that the window sorts them and marks the file changed.
+        Toon_foutmelding(app, "Out of memory.", "#FF17-1");
+        res.finished = true;
+        if (open) venster->run_klaar();
+        return res;
+    }
 }
 
 }  // namespace qz

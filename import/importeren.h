@@ -2,14 +2,20 @@
 
 // The import engine: applies the current filter definition to one bank export file.
 //
-// The run, in order: the file is read whole; the reserved characters become "?"; the
-// text is cut into lines at the filter's line separator (text after the last one is
-// no line); every line of five characters or more is read (bankregel.h), then lines of
-// other accounts, lines without a real date and lines whose id a transaction already
-// carries are left out. In import mode the other lines become transaction records,
-// appended after the last line in file order, and the bank balance follows each one;
-// the bank file then moves into "Imported files" and a summary shows the counts. In
-// test mode every line is shown in a Yes/No box and nothing is stored or moved.
+// The run, in order: the file is read whole; the reserved characters become "?" and a
+// UTF-8 byte-order mark at its start is dropped; the text is cut into lines at the
+// filter's line separator (text after the last one is no line), kept as views into the
+// file's bytes; every line of five characters or more is read (bankregel.h), then lines
+// of other accounts, lines without a real date or a readable amount (at most
+// 999,999,999,999.99) and lines whose id a transaction already carries are left out. In
+// import mode the other lines become transaction records, appended after the last line
+// in file order, and the bank balance follows each one; a file without an account
+// number takes that of the first line imported. When a line was imported or found
+// already, the bank file then moves into "Imported files"; a summary shows the counts.
+// In test mode every line is shown in a Yes/No box and nothing is stored or moved.
+//
+// When memory runs out during a run, the run ends with a message and leaves the data
+// store and the bank file as they were.
 
 #include <cstddef>
 #include <string>
@@ -53,8 +59,8 @@ ImportResult Importeer_mutatiebestand(Toepassing& app, const std::string& pad, I
 
 // Moves the bank file into the folder: renamed when it can be, else copied beside the
 // target, flushed and renamed over it, and only then removed. A file of that name in
-// the folder is replaced. False (and the bank file kept where it stood) on failure,
-// with the reason in *error.
+// the folder is replaced, unless it is read-only. False (and the bank file kept where
+// it stood) on failure, with the reason in *error.
 bool move_imported_file(const std::string& pad, const std::string& doel, std::string* error);
 
 }  // namespace qz

@@ -450,18 +450,9 @@ void QF_DuziRuroda::Laad_voorbeeldbestand(const std::string& path) {
             return;
         }
         std::string fout;
-        const std::optional<std::string> tekst = read_whole_file(path, &fout);
+        std::optional<File_buffer> tekst = read_file_buffer(path, &fout);
         if (!tekst) throw std::runtime_error(fout);
-        std::vector<std::string> rijen;
-        const std::string& sep = app_.data.Filter.FF[0];
-        if (!sep.empty()) {
-            std::size_t start = 0;
-            for (std::size_t p = tekst->find(sep); p != std::string::npos; p = tekst->find(sep, start)) {
-                rijen.emplace_back(*tekst, start, p - start);
-                start = p + 1;
-            }
-        }
-        app_.data.temp_importfilter.assign(std::move(rijen));
+        app_.data.temp_importfilter.assign(std::move(*tekst), 0, app_.data.Filter.FF[0]);
         Toon_voorbeeldregel(1);
     });
 }
@@ -470,10 +461,10 @@ void QF_DuziRuroda::Toon_voorbeeldregel(int row) {
     trap("#F4-13", [&] {
         txt_regel.set_text(std::to_string(row));
         lst_SampleData.clear();
-        const Recordlijst& rijen = app_.data.temp_importfilter;
+        const Regellijst& rijen = app_.data.temp_importfilter;
         // A row that the sample does not have shows no fields.
         if (row < 1 || static_cast<std::size_t>(row) > rijen.size()) return;
-        const std::string& rij = rijen[static_cast<std::size_t>(row - 1)];
+        const std::string_view rij = rijen[static_cast<std::size_t>(row - 1)];
         const std::vector<std::string> velden = split_bank_line(rij, app_.data.Filter, false);
         for (std::size_t k = 1; k < velden.size(); ++k) lst_SampleData.add_item(velden[k]);
     });
@@ -610,6 +601,7 @@ void QF_DuziRuroda::cmd_openen_Click() {
         r.folder = app_.data.Filter_map;
         r.filter_description = app_.Tekst(4, 77);
         r.filter_pattern = "*.fil";
+        r.more_filters = {{app_.Tekst(4, 76), "*.*"}};
         const std::optional<std::string> gekozen = diensten_.file_dialogs.open_file(r);
         if (!gekozen || gekozen->empty()) return;
         const std::string naam = name_part(*gekozen);

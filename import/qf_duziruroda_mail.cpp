@@ -101,6 +101,7 @@ void QF_DuziRuroda_Mail::cmd_openen_Click() {
         r.folder = app_.data.Filter_map;
         r.filter_description = app_.Tekst(4, 77);
         r.filter_pattern = "*.fil";
+        r.more_filters = {{app_.Tekst(4, 76), "*.*"}};
         const std::optional<std::string> gekozen = diensten_.file_dialogs.open_file(r);
         if (!gekozen || gekozen->empty()) return;
         // The file is always the one of that name in "My Filters".

@@ -232,6 +232,7 @@ void QF_Importeer::cmd_browse_Click() {
         r.folder = app_.data.Data_map;
         r.filter_description = f.FF[21];
         r.filter_pattern = "*." + f.FF[22];
+        r.more_filters = {{app_.Tekst(5, 16), "*.*"}};
         const std::optional<std::string> pad = diensten_.file_dialogs.open_file(r);
         if (!pad || !Bestand_bestaat(*pad)) return;
         txt_MuBestand.set_text(*pad);

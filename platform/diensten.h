@@ -8,8 +8,16 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qz::platform {
+
+// One entry of a dialog's file-type list.
+struct FileFilter {
+    std::string description;  // "All files"
+    std::string pattern;      // "*.*": every file
+    bool operator==(const FileFilter&) const = default;
+};
 
 // What an open or save dialog starts with.
 struct FileDialogRequest {
@@ -18,6 +26,8 @@ struct FileDialogRequest {
     std::string file_name;           // the name it proposes (save dialogs)
     std::string filter_description;  // "Quillory files"
     std::string filter_pattern;      // "*.qfn"; "" for every file
+    // The entries offered after the first one, in order.
+    std::vector<FileFilter> more_filters;
 };
 
 // The common open and save dialogs. Cancelling gives nullopt; a name is never used

@@ -54,9 +54,19 @@ MsgAnswer QtMessageBoxes::show(std::string_view text, std::string_view title, Ms
 
 namespace {
 
+QString filter_entry(const std::string& description, const std::string& pattern) {
+    // "*.*" is every file, also one whose name has no dot.
+    const std::string p = pattern == "*.*" ? std::string("*") : pattern;
+    return to_qt(description) + QStringLiteral(" (") + to_qt(p) + QStringLiteral(")");
+}
+
+// The file-type list as Qt takes it: the entries joined by ";;".
 QString filter_text(const FileDialogRequest& r) {
     if (r.filter_pattern.empty()) return {};
-    return to_qt(r.filter_description) + QStringLiteral(" (") + to_qt(r.filter_pattern) + QStringLiteral(")");
+    QString t = filter_entry(r.filter_description, r.filter_pattern);
+    for (const FileFilter& f : r.more_filters)
+        t += QStringLiteral(";;") + filter_entry(f.description, f.pattern);
+    return t;
 }
 
 QString start_path(const FileDialogRequest& r) {

@@ -428,7 +428,7 @@ TEST_F(DataFile, WisDataClearsTheFileButNotTheImportLines) {
     data.Selected_CaID = "CAT-1";
     data.Bestand_gewijzigd = 1;
     data.temp_filter.append("f");
-    data.temp_importfilter.append("line");
+    data.temp_importfilter.assign("line\n", "\n");
     Wis_data(app);
     for (const Recordlijst* l : data.Opgeslagen_lijsten()) EXPECT_TRUE(l->empty());
     EXPECT_TRUE(data.temp_filter.empty());

@@ -164,6 +164,31 @@ TEST(MaakMutatieRecord, CleansAndCompletes) {
     EXPECT_TRUE(f.berichten.boxes.empty());
 }
 
+// An amount in cents as the record builder reads it, bounded at 999,999,999,999.99:
+// anything beyond is no amount, so that no sum of amounts can overflow.
+TEST(AmountCents, ReadsAsTheBuilderAndRefusesWhatIsTooLarge) {
+    const struct {
+        const char* tekst;
+        std::optional<std::int64_t> centen;
+    } gevallen[] = {
+        {"", 0},
+        {"abc", 0},
+        {"12,5", 1250},
+        {"-2.25", -225},
+        {"1.234,56", 123456},
+        {"0.005", 1},
+        {"999999999999.99", 99999999999999},
+        {"-999999999999.99", -99999999999999},
+        {"000000000000001", 100},
+        {"999999999999.995", std::nullopt},  // rounds to 1,000,000,000,000.00
+        {"1000000000000", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"-99999999999999999999", std::nullopt},
+        {"123456789012345678901234567890123456789012345678901234567890", std::nullopt},
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(amount_cents(g.tekst), g.centen) << g.tekst;
+}
+
 TEST(MaakMutatieRecord, FieldOrder) {
     test::AppFixture f;
     std::string rek = "NL01", bedrag = "12,5", dag = "7", maand = "3", jaar = "6", vanaan = "Shop",

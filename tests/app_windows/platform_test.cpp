@@ -725,6 +725,32 @@ TEST_F(SaveDialog, CancelGivesNoName) {
     EXPECT_TRUE(cancel.done());
 }
 
+// The open dialog offers its file types in order; "*.*" is every file, also a name
+// without a dot.
+TEST_F(PlatformTest, OpenDialogOffersItsFileTypesInOrder) {
+    test::TempMap folder;
+    test::schrijf_bytes(folder.pad("export"), "x");
+    FileDialogRequest r;
+    r.title = "Open";
+    r.folder = folder.map();
+    r.filter_description = "Rabobank (.txt)";
+    r.filter_pattern = "*.txt";
+    r.more_filters = {{"All files", "*.*"}};
+    QStringList filters;
+    ModalScript script({[&filters](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        filters = dialog->nameFilters();
+        dialog->selectNameFilter(filters.last());
+        dialog->selectFile("export");
+        static_cast<QDialog*>(dialog)->accept();
+    }});
+    QtFileDialogs dialogs{&parent};
+    EXPECT_EQ(dialogs.open_file(r), folder.pad("export"));
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(filters, (QStringList{"Rabobank (.txt) (*.txt)", "All files (*)"}));
+}
+
 TEST(WebAddress, OnlyHttpAndHttpsAreAddresses) {
     EXPECT_TRUE(is_web_address("https://www.example.org/bank"));
     EXPECT_TRUE(is_web_address("HTTP://example.org"));

@@ -94,6 +94,12 @@ TEST_P(BuiltInLayout, GivesTheValuesAndTheStoredId) {
     EXPECT_EQ(r.details, g.details);
     EXPECT_EQ(r.id_tekst, g.id_tekst);
     EXPECT_EQ(r.id, g.id);
+    // Read for storing, without the id text, the line gives the same id and texts.
+    BankLine l = read_bank_line(g.line, f, true);
+    finish_bank_line(l, f, kLabels);
+    EXPECT_EQ(l.id, g.id);
+    EXPECT_TRUE(l.id_tekst.empty());
+    EXPECT_EQ(std::tie(l.vanaan, l.omschrijving, l.details), std::tie(r.vanaan, r.omschrijving, r.details));
 }
 
 INSTANTIATE_TEST_SUITE_P(Filters, BuiltInLayout, ::testing::ValuesIn(kGolden),
@@ -237,6 +243,20 @@ TEST(BankLineTexts, CounterAccountOfBlanksAndSqueezedBlanks) {
     EXPECT_EQ(r.omschrijving, "a b c");
     EXPECT_EQ(r.ruwe_omschrijving, "a     b  c");
     EXPECT_EQ(squeeze_blanks("a        b"), "a b");
+}
+
+// The blanks are squeezed in one pass; the result is that of the three passes over the
+// whole text (three blanks to one, then twice two to one), for every length of a run.
+TEST(BankLineTexts, SqueezingInOnePassEqualsTheThreePasses) {
+    auto pass = [](std::string s, const std::string& van) {
+        for (std::size_t p = s.find(van); p != std::string::npos; p = s.find(van, p + 1))
+            s.replace(p, van.size(), " ");
+        return s;
+    };
+    for (std::size_t n = 0; n <= 40; ++n) {
+        const std::string tekst = "a" + std::string(n, ' ') + "b" + std::string(n / 2, ' ');
+        EXPECT_EQ(squeeze_blanks(tekst), pass(pass(pass(tekst, "   "), "  "), "  ")) << n;
+    }
 }
 
 TEST(BankLineTexts, DetailsStartWithABreakWhenTheFirstIsEmpty) {

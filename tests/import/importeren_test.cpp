@@ -297,6 +297,166 @@ TEST_F(ImportEngine, AFailedMoveKeepsTheBankFile) {
     EXPECT_EQ(fx.berichten.boxes[1].text, summary(1, 1, 0, 0, 0));
 }
 
+// Amounts beyond 999,999,999,999.99 are not readable: such a line counts with the
+// wrong dates and is not imported, and the balance sums what was imported exactly.
+TEST_F(ImportEngine, AnAmountBeyondReadingIsLeftOut) {
+    const std::string tekst = abn("123456789", "20050301", "99999999999999999999", "Te groot") + "\n" +
+                              abn("123456789", "20050302", "-1000000000000,00", "Ook te groot") + "\n" +
+                              abn("123456789", "20050303", "999999999999,99", "Grootste") + "\n" +
+                              abn("123456789", "20050304", "999999999999,99", "Nog eens") + "\n";
+    const ImportResult r = Importeer_mutatiebestand(fx.app, bank_file(tekst), Import_modus::Importeren);
+    EXPECT_EQ(r.geimporteerd, 2u);
+    EXPECT_EQ(fx.berichten.boxes.back().text, summary(4, 2, 0, 0, 2));
+    EXPECT_EQ(fx.data.lst_filesettings[1], "2000000001000.48");
+    EXPECT_EQ(split_fields(fx.data.lst_mutaties.item(0))[Veld_bedrag], "999999999999.99");
+
+    // A stored balance beyond reading is left as it stands.
+    fx.data.lst_filesettings.set(1, "99999999999999999999");
+    Importeer_mutatiebestand(fx.app, bank_file(abn("123456789", "20050305", "1,00", "Een") + "\n"),
+                             Import_modus::Importeren);
+    EXPECT_EQ(fx.data.lst_mutaties.size(), 3u);
+    EXPECT_EQ(fx.data.lst_filesettings[1], "99999999999999999999");
+}
+
+// A data file without an account number takes it from the first line that is
+// imported: lines left out (no real date, an amount beyond reading) cannot set it.
+TEST_F(ImportEngine, AFileWithoutAccountTakesItFromTheFirstLineImported) {
+    fx.data.lst_filesettings.set(0, "");
+    const std::string tekst = abn("999", "x7\x01\xFF", "1,00", "binair") + "\n" +
+                              abn("888", "20050301", "99999999999999999999", "x") + "\n" +
+                              abn("123", "20050302", "1,00", "b") + "\n" +
+                              abn("456", "20050303", "1,00", "c") + "\n";
+    const ImportResult r = Importeer_mutatiebestand(fx.app, bank_file(tekst), Import_modus::Importeren);
+    EXPECT_EQ(fx.data.lst_filesettings[0], "123");
+    EXPECT_EQ(fx.berichten.boxes.at(0).text, Regels({"16.1", "16.2123"}));
+    EXPECT_EQ(r.geimporteerd, 1u);
+    EXPECT_EQ(r.andere_rekening, 1u);
+    EXPECT_EQ(r.foute_datum, 2u);
+
+    // Nothing imported: the file keeps having no account number.
+    fx.data.lst_filesettings.set(0, "");
+    Importeer_mutatiebestand(fx.app, bank_file(abn("999", "x7\x01\xFF", "1,00", "binair") + "\n"),
+                             Import_modus::Importeren);
+    EXPECT_EQ(fx.data.lst_filesettings[0], "");
+}
+
+// A UTF-8 byte-order mark before the first line is dropped: that line is read as any
+// other.
+TEST_F(ImportEngine, AByteOrderMarkIsNoPartOfTheFirstLine) {
+    const std::string eerste = abn("123456789", "20050301", "1,00", "a");
+    const std::string tweede = abn("123456789", "20050302", "2,00", "b");
+    const ImportResult r = Importeer_mutatiebestand(
+        fx.app, bank_file("\xEF\xBB\xBF" + eerste + "\n" + tweede + "\n"), Import_modus::Importeren);
+    EXPECT_EQ(r.regels, 2u);
+    EXPECT_EQ(r.geimporteerd, 2u);
+    EXPECT_EQ(ids(), (std::vector<std::string>{id_of(eerste), id_of(tweede)}));
+    EXPECT_EQ(fx.data.temp_importfilter[0], eerste);
+}
+
+// The bank file moves only when a line was imported or found already; a file of which
+// nothing could be used stays where it is, to be tried with another filter.
+TEST_F(ImportEngine, MovesOnlyAFileOfWhichALineWasUsed) {
+    const std::string line = abn("123456789", "20050301", "1,00", "a") + "\n";
+    std::string utf16 = "\xFF\xFE";
+    for (char c : line) utf16 += std::string{c, '\0'};
+    const struct {
+        const char* naam;
+        std::string inhoud;
+        bool verplaatst;
+    } gevallen[] = {
+        {"empty.tab", "", false},
+        {"binary.tab", std::string("\x01\x02\x03\x04\x05\x06\n\x00\x00\x00\x00\x00\n", 14), false},
+        {"utf16.tab", utf16, false},
+        {"hsbc.csv", "15/03/2005,Shop,-7.25\n16/03/2005,Pay,100.00\n", false},
+        {"new.tab", line, true},
+        {"again.tab", line, true},  // every line already there
+    };
+    for (const auto& g : gevallen) {
+        fx.berichten.boxes.clear();
+        const std::string pad = bank_file(g.inhoud, g.naam);
+        const ImportResult r = Importeer_mutatiebestand(fx.app, pad, Import_modus::Importeren);
+        EXPECT_TRUE(r.finished) << g.naam;
+        EXPECT_EQ(r.moved, g.verplaatst) << g.naam;
+        EXPECT_EQ(std::filesystem::exists(pad), !g.verplaatst) << g.naam;
+        EXPECT_EQ(std::filesystem::exists(fx.data.Import_map + g.naam), g.verplaatst) << g.naam;
+        EXPECT_EQ(fx.berichten.boxes.size(), g.verplaatst ? 2u : 1u) << g.naam;
+    }
+}
+
+// A read-only file of the same name in "Imported files" is not replaced, whether the
+// bank file is renamed or copied: the move fails and the bank file stays.
+TEST_F(ImportEngine, AReadOnlyFileInImportedFilesIsKept) {
+    std::filesystem::create_directories(fx.data.Import_map);
+    const std::string doel = fx.data.Import_map + "bank.tab";
+    test::schrijf_bytes(doel, "old");
+    std::filesystem::permissions(doel,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::group_read,
+                                 std::filesystem::perm_options::replace);
+    const std::string pad = bank_file(abn("123456789", "20050301", "1,00", "a") + "\n");
+
+    const ImportResult r = Importeer_mutatiebestand(fx.app, pad, Import_modus::Importeren);
+    EXPECT_FALSE(r.moved);
+    EXPECT_EQ(r.geimporteerd, 1u);
+    EXPECT_TRUE(std::filesystem::exists(pad));
+    EXPECT_EQ(test::lees_bytes(doel), "old");
+    ASSERT_EQ(fx.berichten.boxes.size(), 2u);
+    EXPECT_NE(fx.berichten.boxes[0].text.find("#FF17-2"), std::string::npos);
+    EXPECT_NE(fx.berichten.boxes[0].text.find("Permission denied"), std::string::npos);
+}
+
+// Message boxes that run out of memory at the n-th box, as any allocation of a run may.
+class BoxesOutOfMemory : public platform::TestBerichten {
+  public:
+    platform::MsgAnswer show(std::string_view text, std::string_view title, platform::MsgIcon icon,
+                             platform::MsgButtons buttons) override {
+        if (boxes.size() == at) {
+            ++at;
+            throw std::bad_alloc();
+        }
+        return TestBerichten::show(text, title, icon, buttons);
+    }
+    std::size_t at = 0;
+};
+
+// When memory runs out in the middle of a run, the run ends with a message and leaves
+// the data store and the bank file as they were; the next run works.
+TEST_F(ImportEngine, MemoryRunningOutStoresNothingOfTheRun) {
+    BoxesOutOfMemory boxes;
+    Toepassing app{fx.data, fx.taal, boxes, fx.venster};
+    fx.data.lst_filesettings.set(0, "");
+    // The first line sets the account (box 0) and the balance; the second builds a
+    // record too long to keep, whose box (box 1) runs out of memory.
+    boxes.at = 1;
+    const std::string tekst = abn("123", "20050301", "1,00", "a") + "\n" +
+                              abn("123", "20050302", "2,00", std::string(900, 'b')) + "\n";
+    const std::string pad = bank_file(tekst);
+    const ImportResult r = Importeer_mutatiebestand(app, pad, Import_modus::Importeren);
+    EXPECT_TRUE(r.failed);
+    EXPECT_FALSE(r.finished);
+    EXPECT_EQ(fx.data.lst_filesettings[0], "");
+    EXPECT_EQ(fx.data.lst_filesettings[1], "1000,50");
+    EXPECT_TRUE(fx.data.lst_mutaties.empty());
+    EXPECT_EQ(test::lees_bytes(pad), tekst);
+    EXPECT_TRUE(fx.data.temp_importfilter.empty());
+    ASSERT_EQ(boxes.boxes.size(), 2u);
+    EXPECT_NE(boxes.boxes[1].text.find("Out of memory"), std::string::npos);
+    EXPECT_NE(boxes.boxes[1].text.find("#FF17-1"), std::string::npos);
+
+    // Once the records are stored, memory running out (here at the box that says the
+    // file moved) keeps them: the run counts as finished, for the window to sort them.
+    boxes.boxes.clear();
+    boxes.at = 2;
+    const ImportResult weer = Importeer_mutatiebestand(app, pad, Import_modus::Importeren);
+    EXPECT_TRUE(weer.finished);
+    EXPECT_FALSE(weer.failed);
+    EXPECT_EQ(weer.geimporteerd, 2u);
+    EXPECT_EQ(fx.data.lst_mutaties.size(), 2u);
+    EXPECT_EQ(fx.data.lst_filesettings[0], "123");
+    EXPECT_FALSE(std::filesystem::exists(pad));
+    ASSERT_EQ(boxes.boxes.size(), 3u);
+    EXPECT_NE(boxes.boxes[2].text.find("Out of memory."), std::string::npos);
+}
+
 TEST(MoveImportedFile, CopyFailureLeavesTheSource) {
     test::TempMap map;
     test::schrijf_bytes(map.pad("a"), "data");

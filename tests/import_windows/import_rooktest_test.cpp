@@ -1,11 +1,15 @@
 // The built program on the offscreen platform imports a generated ABN-AMRO file into a
 // new data file and saves it; started again on the saved file, it imports the same
 // bank file once more and adds nothing: every line already exists. A bank file whose own
-// account is an IBAN imports as well, and older numeric files of that account follow it.
+// account is an IBAN imports as well, and older numeric files of that account follow it. A
+// bank file that starts with a byte-order mark imports every line, and a file of 20 million
+// empty lines is imported under a memory limit and the program goes on.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -20,10 +24,18 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kRegels = 20;
+// The memory limits of the program that imports 20 million empty lines. Measured: the
+// program peaks at about 60 MiB resident (160 MiB with AddressSanitizer); one text per
+// line took more than 1 GiB for the lines alone. The address space needs room for the
+// stacks and allocator arenas of Qt's threads besides (below some 500 MiB a thread
+// cannot start).
+constexpr int kRssLimitMb = 600;
+constexpr rlim_t kAddressLimit = rlim_t{1000} << 20;
 
-std::string bank_text() {
+std::string bank_text(bool kop = true) {
     std::string t =
-        "Rekeningnummer\tMuntsoort\tBeginsaldo\tEindsaldo\tDatum\tRentedatum\tBedrag\tOmschrijving\r\n";
+        kop ? "Rekeningnummer\tMuntsoort\tBeginsaldo\tEindsaldo\tDatum\tRentedatum\tBedrag\tOmschrijving\r\n"
+            : "";
     for (int k = 1; k <= kRegels; ++k) {
         const std::string dag = (k < 10 ? "0" : "") + std::to_string(k);
         t += "123456789\tEUR\t100,00\t90,00\t200503" + dag + "\t200503" + dag + "\t" + (k % 3 ? "-" : "") +
@@ -31,6 +43,16 @@ std::string bank_text() {
              "\r\n";
     }
     return t;
+}
+
+// A new data file without an account number or transactions, at home/Huishouden.qfn.
+std::string new_data_file(const test::RooktestProgramma& programma) {
+    const std::string pad = programma.home() + "/Huishouden.qfn";
+    test::AppFixture f;
+    for (const char* item : {"", "0.00", "0.00", "", "EUR", "Anna"}) f.data.lst_filesettings.append(item);
+    f.data.Versleuteld = "0";
+    EXPECT_TRUE(Save_bestand(f.app, pad));
+    return pad;
 }
 
 bool has(const std::vector<std::string>& regels, const std::string& tekst) {
@@ -126,6 +148,69 @@ TEST(ImportSmoke, AFileWhoseOwnAccountIsAnIbanImports) {
     EXPECT_TRUE(has(tweede.regels, "transactions:4"));
     ASSERT_FALSE(tweede.regels.empty());
     EXPECT_EQ(tweede.regels.back(), "end");
+}
+
+}  // namespace
+}  // namespace qz
+
+namespace qz {
+namespace {
+
+TEST(ImportSmoke, ABankFileWithAByteOrderMarkImportsEveryLine) {
+    test::TempMap map;
+    test::RooktestProgramma programma(map.pad("home"));
+    programma.instellingen().Instelling[24] = "ABN-AMRO (.tab)";
+    const std::string pad = new_data_file(programma);
+    const std::string bank = programma.home() + "/Documents/export.tab";
+    test::schrijf_bytes(bank, "\xEF\xBB\xBF" + bank_text(false));
+
+    const test::RooktestUitkomst uit = programma.start({"importeer " + bank, "menu mnu_save_file"}, {pad});
+    ASSERT_TRUE(uit.beeindigd);
+    EXPECT_EQ(uit.exit_code, 0);
+    EXPECT_TRUE(has(uit.regels, "The following account number will be used:123456789"));
+    EXPECT_TRUE(has(uit.regels, "There are " + std::to_string(kRegels) + " transaction imported"));
+    EXPECT_TRUE(has(uit.regels, "transactions:" + std::to_string(kRegels)));
+    ASSERT_FALSE(uit.regels.empty());
+    EXPECT_EQ(uit.regels.back(), "end");
+}
+
+// Holding one text per line, 20 million empty lines take far more memory than the limit
+// below; read as views into the file's bytes they take hardly more than the file. The
+// import ends with its summary, the file stays where it was (nothing of it was used),
+// and the program goes on to its next step and closes normally.
+TEST(ImportSmoke, TwentyMillionEmptyLinesImportUnderAMemoryLimit) {
+    test::TempMap map;
+    test::RooktestProgramma programma(map.pad("home"));
+    programma.instellingen().Instelling[24] = "ABN-AMRO (.tab)";
+    const std::string pad = new_data_file(programma);
+    const std::string bank = programma.home() + "/Documents/leeg.tab";
+    constexpr std::size_t kLeeg = 20'000'000;
+    test::schrijf_bytes(bank, std::string(kLeeg, '\n'));
+#ifdef __SANITIZE_ADDRESS__
+    // AddressSanitizer reserves terabytes of address space for its shadow memory at
+    // start, so a limit on the address space stops it before main; its own limit on
+    // the resident memory takes that place (the process is ended when it goes over).
+    programma.omgeving = {
+        {"ASAN_OPTIONS", "detect_leaks=0:hard_rss_limit_mb=" + std::to_string(kRssLimitMb)}};
+#else
+    programma.voor_start = [] {
+        const rlimit grens{kAddressLimit, kAddressLimit};
+        ::setrlimit(RLIMIT_AS, &grens);
+    };
+#endif
+    const test::RooktestUitkomst uit = programma.start({"importeer " + bank, "bestand"}, {pad});
+    rusage gebruik{};
+    ::getrusage(RUSAGE_CHILDREN, &gebruik);
+    std::cout << "largest peak resident memory of the programs started: " << gebruik.ru_maxrss / 1024
+              << " MiB\n";
+    ASSERT_TRUE(uit.beeindigd);
+    EXPECT_EQ(uit.exit_code, 0);
+    EXPECT_TRUE(has(uit.regels, "The selected file contains " + std::to_string(kLeeg) + " rows."));
+    EXPECT_TRUE(has(uit.regels, "There are 0 transaction imported"));
+    EXPECT_TRUE(has(uit.regels, "Huishouden.qfn"));
+    EXPECT_TRUE(std::filesystem::exists(bank));
+    ASSERT_FALSE(uit.regels.empty());
+    EXPECT_EQ(uit.regels.back(), "end");
 }
 
 }  // namespace

@@ -113,6 +113,7 @@ TEST_F(FilterListing, ListsTheBuiltInFiltersLineForLine) {
     EXPECT_EQ(r.title, "4.75");
     EXPECT_EQ(r.folder, data.Filter_map);
     EXPECT_EQ(r.filter_pattern, "*.fil");
+    EXPECT_EQ(r.more_filters, (std::vector<platform::FileFilter>{{"4.76", "*.*"}}));
 }
 
 TEST_F(FilterListing, OtherSeparatorsAndNumbersShowAsTheyAre) {

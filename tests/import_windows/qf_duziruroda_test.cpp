@@ -337,6 +337,7 @@ TEST_F(FilterWizard, OpensAFilterOfMyFiltersByItsName) {
     EXPECT_EQ(r.title, "4.75");
     EXPECT_EQ(r.folder, data.Filter_map);
     EXPECT_EQ(r.filter_pattern, "*.fil");
+    EXPECT_EQ(r.more_filters, (std::vector<platform::FileFilter>{{"4.76", "*.*"}}));
 }
 
 TEST_F(FilterWizard, TestRunShowsTheLinesAndStoresNothing) {
@@ -396,6 +397,7 @@ TEST_F(FilterWizard, SavingAddsTheExtensionAndCloses) {
     EXPECT_TRUE(r.save);
     EXPECT_EQ(r.request.title, "4.80");
     EXPECT_EQ(r.request.filter_pattern, "*.fil");
+    EXPECT_TRUE(r.request.more_filters.empty());
     ASSERT_TRUE(std::filesystem::exists(data.Filter_map + "Mine.fil"));
     Filter_record gelezen = data.Filter;
     data.Filter = Filter_record{};

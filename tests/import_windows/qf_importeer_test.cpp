@@ -114,6 +114,8 @@ TEST_F(ImportWindow, BrowseOffersTheFiltersTypeAndCancelKeepsTheChoice) {
     EXPECT_EQ(r.folder, data.Data_map);
     EXPECT_EQ(r.filter_description, "Rabobank (.txt)");
     EXPECT_EQ(r.filter_pattern, "*.txt");
+    // Then every file, so that an export under another extension can be picked.
+    EXPECT_EQ(r.more_filters, (std::vector<platform::FileFilter>{{"5.16", "*.*"}}));
     EXPECT_EQ(w.txt_MuBestand.text(), pad);
     EXPECT_EQ(w.txt_filename.text(), "export.txt");
     EXPECT_TRUE(w.cmd_importeer.enabled());

@@ -13,8 +13,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/instellingen.h"
@@ -47,6 +49,12 @@ class RooktestProgramma {
         Zet_mappen_en_globalen(vorig_, "/");
         Set_standaard_instellingen(vorig_);
     }
+
+    // Runs in the program's own process just before the program itself (a resource
+    // limit, say); only calls that are safe between fork and exec.
+    std::function<void()> voor_start;
+    // Environment variables the program gets besides those of its home folder.
+    std::vector<std::pair<std::string, std::string>> omgeving;
 
     // The settings the program will start with; change them before start().
     QF_Data& instellingen() { return vorig_; }
@@ -81,12 +89,15 @@ class RooktestProgramma {
                    QString::fromStdString("offscreen:configfile=" + home_ + "/screen.json"));
         env.insert("QZ_ROOKTEST", QString::fromStdString(verslag));
         env.insert("QZ_ROOKTEST_STAPPEN", QString::fromStdString(opdrachten));
+        for (const auto& [naam, waarde] : omgeving)
+            env.insert(QString::fromStdString(naam), QString::fromStdString(waarde));
 
         QStringList args;
         for (const std::string& a : argumenten) args << QString::fromStdString(a);
         QProcess programma;
         programma.setProcessEnvironment(env);
         programma.setProcessChannelMode(QProcess::ForwardedChannels);
+        if (voor_start) programma.setChildProcessModifier(voor_start);
         programma.start(QStringLiteral(QZ_PROGRAM), args);
         RooktestUitkomst uit;
         if (!programma.waitForStarted(10000)) return uit;

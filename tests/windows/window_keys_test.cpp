@@ -140,8 +140,8 @@ const ModalWindow kWindows[] = {
      },
      [](ProgramWindows& w) { EXPECT_EQ(w.data.lst_mutaties.size(), 1u); },
      [](ProgramWindows& w) { EXPECT_EQ(w.data.lst_mutaties.size(), 0u); }},
-    // Return imports the chosen bank file (nothing new in it: the window closes after
-    // the summary), Escape is the close box.
+    // Return imports the chosen bank file (one short line, nothing to import: the window
+    // closes after the summary and the file stays), Escape is the close box.
     {"QF_Importeer",
      [](ProgramWindows& w) {
          for (const char* item : {"123456789", "100.00", "0", "", "\x80", "Anna"})
@@ -150,7 +150,7 @@ const ModalWindow kWindows[] = {
          Maak_standaard_filters(w.core->app());
          w.data.Instelling[24] = "ABN-AMRO (.tab)";
          std::filesystem::create_directories(w.data.Data_map);
-         test::schrijf_bytes(w.data.Data_map + "bank.tab", "");
+         test::schrijf_bytes(w.data.Data_map + "bank.tab", "x\n");
          w.diensten.file_dialogs.answers.push_back(w.data.Data_map + "bank.tab");
          show_modal(w, Venster::QF_Importeer);
      },
@@ -159,8 +159,8 @@ const ModalWindow kWindows[] = {
          i.cmd_browse.click();
          return i.txt_filename.line_edit();
      },
-     [](ProgramWindows& w) { EXPECT_TRUE(std::filesystem::exists(w.data.Import_map + "bank.tab")); },
-     [](ProgramWindows& w) { EXPECT_TRUE(std::filesystem::exists(w.data.Data_map + "bank.tab")); }},
+     [](ProgramWindows& w) { EXPECT_EQ(w.data.temp_importfilter.size(), 1u); },
+     [](ProgramWindows& w) { EXPECT_TRUE(w.data.temp_importfilter.empty()); }},
     // At the last step Return saves the filter (and closes), Escape is the close box.
     {"QF_DuziRuroda",
      [](ProgramWindows& w) {
