@@ -328,7 +328,7 @@ TEST_F(ImportEngine, AFileWithoutAccountTakesItFromTheFirstLineImported) {
                               abn("456", "20050303", "1,00", "c") + "\n";
     const ImportResult r = Importeer_mutatiebestand(fx.app, bank_file(tekst), Import_modus::Importeren);
     EXPECT_EQ(fx.data.lst_filesettings[0], "123");
-    EXPECT_EQ(fx.berichten.boxes.at(0).text, Regels({"16.1", "16.2123"}));
+    EXPECT_EQ(fx.berichten.boxes.at(0).text, Regels({"16.1", "16.2 123"}));
     EXPECT_EQ(r.geimporteerd, 1u);
     EXPECT_EQ(r.andere_rekening, 1u);
     EXPECT_EQ(r.foute_datum, 2u);

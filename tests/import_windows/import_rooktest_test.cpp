@@ -167,7 +167,7 @@ TEST(ImportSmoke, ABankFileWithAByteOrderMarkImportsEveryLine) {
     const test::RooktestUitkomst uit = programma.start({"importeer " + bank, "menu mnu_save_file"}, {pad});
     ASSERT_TRUE(uit.beeindigd);
     EXPECT_EQ(uit.exit_code, 0);
-    EXPECT_TRUE(has(uit.regels, "The following account number will be used:123456789"));
+    EXPECT_TRUE(has(uit.regels, "The following account number will be used: 123456789"));
     EXPECT_TRUE(has(uit.regels, "There are " + std::to_string(kRegels) + " transaction imported"));
     EXPECT_TRUE(has(uit.regels, "transactions:" + std::to_string(kRegels)));
     ASSERT_FALSE(uit.regels.empty());
