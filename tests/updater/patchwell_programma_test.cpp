@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/sluitverzoek.h"
 #include "app_windows/qt_app.h"
 #include "base/recordbestand.h"
 #include "language/programma_opties.h"
+#include "platform/sluitverzoek.h"
 #include "support/temp_map.h"
 #include "updater_hulp.h"
 
