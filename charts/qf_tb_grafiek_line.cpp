@@ -22,11 +22,11 @@
 #include "app/mutaties.h"
 #include "app/vensterbeheer.h"
 #include "charts/grafiek_opslaan.h"
-#include "charts/kleur_qt.h"
 #include "charts/lijn_infobalk.h"
 #include "charts/lijn_tekst_qt.h"
 #include "charts/venster_opname.h"
 #include "ledger/catagorien.h"
+#include "platform/kleur_qt.h"
 #include "platform/pictures.h"
 #include "platform/qt_tekst.h"
 

@@ -19,9 +19,9 @@
 #include "app/mutaties.h"
 #include "app/vensterbeheer.h"
 #include "charts/grafiek_opslaan.h"
-#include "charts/kleur_qt.h"
 #include "charts/pie_kleuren.h"
 #include "charts/venster_opname.h"
+#include "platform/kleur_qt.h"
 #include "platform/pictures.h"
 #include "platform/qt_tekst.h"
 

@@ -16,13 +16,13 @@
 #include "app/functies.h"
 #include "app/mutaties.h"
 #include "base/tekst.h"
-#include "charts/kleur_qt.h"
-#include "charts/pie_kleuren.h"
 #include "charts/qf_grafiek_koppelingen.h"
 #include "language/help.h"
+#include "ledger/catagorie_kleuren.h"
 #include "ledger/catagorien.h"
 #include "ledger/dialoog_layout.h"
 #include "ledger/qf_tb_lijstcatagorien.h"
+#include "platform/kleur_qt.h"
 
 namespace qz {
 
