@@ -432,6 +432,7 @@ void QF_tb_Grafiek_Line::Teken_grafiek() {
             uitkomst = qz::Teken_grafiek(vlak_, series, in, *tekstvormer_, Grafiek_type);
         }
         static_cast<Surface*>(Pic_grafiek->widget())->toon(vlak_);
+        ++tekenbeurten;
         if (uitkomst == TekenUitkomst::Fout) Toon_foutmelding(app_, "Division by zero.", "#F7-9");
         if (uitkomst == TekenUitkomst::Getekend) Set_titel();
     } catch (const std::exception& e) {

@@ -396,6 +396,7 @@ void QF_tb_Grafiek_pie::Maak_Maanden() {
 }
 
 void QF_tb_Grafiek_pie::Refresh_grafiek_pie() {
+    ++tekenbeurten;
     trap("#F8-2", [&] {
         if (Toolbar.pressed(kKnopHeelJaar)) {
             Geselecteerde_maand = 0;

@@ -15,8 +15,8 @@
 #include "app/databestand.h"
 #include "app/functies.h"
 #include "app/mutaties.h"
+#include "app/wijzigingen.h"
 #include "base/tekst.h"
-#include "charts/qf_grafiek_koppelingen.h"
 #include "language/help.h"
 #include "ledger/catagorie_kleuren.h"
 #include "ledger/catagorien.h"
@@ -279,8 +279,7 @@ void QF_Catagorie::cmd_opslaan_Click() {
                         lv.ensure_visible(i);
                     }
             }
-        pie_after_category_change(core_);
-        line_after_category_change(core_);
+        core_.changes().announce(Change::Categories);
         d.Bestand_gewijzigd = 1;
         core_.Set_knoppen_status();
         unload();

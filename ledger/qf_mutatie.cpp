@@ -15,9 +15,8 @@
 #include "app/instellingen.h"
 #include "app/mutaties.h"
 #include "app/rooktest.h"
+#include "app/wijzigingen.h"
 #include "base/tekst.h"
-#include "charts/grafiek_vensters.h"
-#include "charts/qf_grafiek_koppelingen.h"
 #include "language/help.h"
 #include "ledger/catagorien.h"
 #include "ledger/dialoog_layout.h"
@@ -52,13 +51,6 @@ void vergrendel(platform::TextBox& box) {
     box.set_locked(true);
     box.set_back_color(kKnopkleur);
     box.widget()->setFocusPolicy(Qt::ClickFocus);
-}
-
-void ververs_lijngrafiek(QF_Core& core) {
-    QF_Data& d = core.app().data;
-    if (d.Instelling[Instelling_line_realtime] == "1" && d.Vlag(Venster::QF_tb_Grafiek_Line) == 1)
-        if (auto* g = dynamic_cast<Lijngrafiek_venster*>(core.windows().loaded(Venster::QF_tb_Grafiek_Line)))
-            g->Refresh_grafiek_Line();
 }
 
 }  // namespace
@@ -445,8 +437,7 @@ void QF_Mutatie::cmd_opslaan_Click() {
             Sorteer_mutaties(app_, Lijstmutaties::voortgang(core_));
         if (Nieuwe_mutatie != 0) {
             Lijstmutaties::Refresh_mutaties(core_);
-            ververs_lijngrafiek(core_);
-            pie_after_transaction_change(core_);
+            core_.changes().announce(Change::Transactions);
         } else {
             const bool bedrag_anders =
                 datum_anders || std::to_string(kind) != Oude_soort || txt_mu_bedrag.text() != Oud_bedrag;
@@ -454,10 +445,7 @@ void QF_Mutatie::cmd_opslaan_Click() {
                 Lijstmutaties::Refresh_mutaties(core_);
             else
                 Lijstmutaties::Mutatie_update(core_, id);
-            if (bedrag_anders || CaID != Oude_CaID) {
-                ververs_lijngrafiek(core_);
-                pie_after_transaction_change(core_);
-            }
+            if (bedrag_anders || CaID != Oude_CaID) core_.changes().announce(Change::Transactions);
         }
         if (QF_tb_LijstMutaties* w = Lijstmutaties::open(core_)) {
             platform::ListView& lv = w->LV_browse_mutaties;

@@ -5,8 +5,7 @@
 #include "app/functies.h"
 #include "app/instellingen.h"
 #include "app/mutaties.h"
-#include "charts/grafiek_vensters.h"
-#include "charts/qf_grafiek_koppelingen.h"
+#include "app/wijzigingen.h"
 #include "language/help.h"
 #include "ledger/catagorien.h"
 #include "ledger/dialoog_layout.h"
@@ -152,11 +151,7 @@ void QF_Zoek_Benoem::cmd_replace_Click() {
         }
         Lijstmutaties::Refresh_mutaties(core_);
         QF_Data& d = app_.data;
-        if (d.Instelling[Instelling_line_realtime] == "1" && d.Vlag(Venster::QF_tb_Grafiek_Line) == 1)
-            if (auto* g =
-                    dynamic_cast<Lijngrafiek_venster*>(core_.windows().loaded(Venster::QF_tb_Grafiek_Line)))
-                g->Refresh_grafiek_Line();
-        pie_after_transaction_change(core_);
+        core_.changes().announce(Change::Transactions);
         d.Bestand_gewijzigd = 1;
         core_.Set_knoppen_status();
         txt_zoek.set_text("");
