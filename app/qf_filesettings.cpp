@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
-#include <QShortcut>
 #include <QTabBar>
 #include <exception>
 
@@ -13,6 +12,7 @@
 #include "app/vensterlayout.h"
 #include "base/tekst.h"
 #include "language/help.h"
+#include "platform/dialoogknoppen.h"
 #include "platform/pictures.h"
 #include "platform/qt_tekst.h"
 
@@ -120,27 +120,21 @@ void QF_FileSettings::build() {
     txt_in_3.text_edit()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     cmd_help_icon.move(120, 5700, 420, 420);
-    cmd_help_icon.set_icon(platform::theme_icon("help-browser"));
     cmd_help.move(600, 5700, 1200, 420);
     cmd_annuleer.move(4440, 5700, 1200, 420);
     cmd_opslaan.move(5760, 5700, 1260, 420);
 
-    set_default_button(cmd_opslaan);
-    set_cancel_button(cmd_annuleer);
-
-    cmd_opslaan.on_click = [this] { cmd_opslaan_Click(); };
-    cmd_annuleer.on_click = [this] { cmd_annuleer_Click(); };
-    cmd_help.on_click = [this] { cmd_help_Click(); };
-    cmd_help_icon.on_click = [this] { cmd_help_Click(); };
+    platform::connect_ok_cancel(
+        *this, cmd_opslaan, [this] { cmd_opslaan_Click(); }, cmd_annuleer, [this] { cmd_annuleer_Click(); });
+    platform::connect_help_buttons(cmd_help, cmd_help_icon, [this] { cmd_help_Click(); });
     txt_in_0.on_key_press = [this](int& key) { txt_in_0_KeyPress(key); };
     txt_in_1.on_key_press = [this](int& key) { txt_in_1_KeyPress(key); };
     txt_in_2.on_key_press = [this](int& key) { txt_in_2_KeyPress(key); };
     // A tab is chosen by click or by keyboard; the strip reports the choice made.
     QObject::connect(TabStrip1.tab_bar(), &QTabBar::currentChanged, this, [this](int) { TabStrip1_Click(); });
 
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    QObject::connect(f1, &QShortcut::activated, this,
-                     [this] { Show_help(app_, diensten_.help, f1_help_context(Venster::QF_FileSettings)); });
+    platform::on_f1_key(
+        *this, [this] { Show_help(app_, diensten_.help, f1_help_context(Venster::QF_FileSettings)); });
 }
 
 void QF_FileSettings::on_load() {

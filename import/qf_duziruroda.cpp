@@ -3,7 +3,6 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPalette>
-#include <QShortcut>
 #include <cctype>
 #include <exception>
 #include <stdexcept>
@@ -16,6 +15,7 @@
 #include "import/bankregel.h"
 #include "import/importeren.h"
 #include "language/help.h"
+#include "platform/dialoogknoppen.h"
 #include "platform/pictures.h"
 
 namespace qz {
@@ -169,7 +169,6 @@ void QF_DuziRuroda::build() {
 
     // The buttons.
     cmd_help_icon.move(120, 5940, 420, 420);
-    cmd_help_icon.set_icon(platform::theme_icon("help-browser"));
     cmd_help.move(600, 5940, 1200, 420);
     cmd_test.move(4200, 5940, 1440, 420);
     cmd_back.move(5760, 5940, 1260, 420);
@@ -202,8 +201,7 @@ void QF_DuziRuroda::build() {
     chk_tremaclear.on_click = [this] { chk_tremaclear_Click(); };
     cmd_next.on_click = [this] { cmd_next_Click(); };
     cmd_back.on_click = [this] { cmd_back_Click(); };
-    cmd_help.on_click = [this] { cmd_help_Click(); };
-    cmd_help_icon.on_click = [this] { cmd_help_Click(); };
+    platform::connect_help_buttons(cmd_help, cmd_help_icon, [this] { cmd_help_Click(); });
     cmd_browse.on_click = [this] { cmd_browse_Click(); };
     cmd_openen.on_click = [this] { cmd_openen_Click(); };
     cmd_nextrow.on_click = [this] { cmd_nextrow_Click(); };
@@ -212,8 +210,7 @@ void QF_DuziRuroda::build() {
     cmd_test.on_click = [this] { cmd_test_Click(); };
     cmd_savefilter.on_click = [this] { cmd_savefilter_Click(); };
 
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    QObject::connect(f1, &QShortcut::activated, this, [this] { cmd_help_Click(); });
+    platform::on_f1_key(*this, [this] { cmd_help_Click(); });
 }
 
 bool QF_DuziRuroda::trap(const char* code, const std::function<void()>& f) {

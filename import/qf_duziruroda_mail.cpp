@@ -2,7 +2,6 @@
 
 #include <QKeySequence>
 #include <QPlainTextEdit>
-#include <QShortcut>
 #include <exception>
 
 #include "app/filterbestand.h"
@@ -10,7 +9,7 @@
 #include "base/bestanden.h"
 #include "import/filterlijst.h"
 #include "language/help.h"
-#include "platform/pictures.h"
+#include "platform/dialoogknoppen.h"
 
 namespace qz {
 
@@ -47,7 +46,6 @@ void QF_DuziRuroda_Mail::build() {
     txt_filter_output.text_edit()->setLineWrapMode(QPlainTextEdit::NoWrap);
 
     cmd_help_icon.move(120, 5880, 420, 420);
-    cmd_help_icon.set_icon(platform::theme_icon("help-browser"));
     cmd_help.move(600, 5880, 1200, 420);
     cmd_annuleer.move(5880, 5880, 1200, 420);
 
@@ -56,10 +54,8 @@ void QF_DuziRuroda_Mail::build() {
 
     cmd_openen.on_click = [this] { cmd_openen_Click(); };
     cmd_annuleer.on_click = [this] { cmd_annuleer_Click(); };
-    cmd_help.on_click = [this] { cmd_help_Click(); };
-    cmd_help_icon.on_click = [this] { cmd_help_Click(); };
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    QObject::connect(f1, &QShortcut::activated, this, [this] { cmd_help_Click(); });
+    platform::connect_help_buttons(cmd_help, cmd_help_icon, [this] { cmd_help_Click(); });
+    platform::on_f1_key(*this, [this] { cmd_help_Click(); });
 }
 
 void QF_DuziRuroda_Mail::on_load() {

@@ -1,7 +1,6 @@
 #include "import/qf_importeer.h"
 
 #include <QKeySequence>
-#include <QShortcut>
 #include <algorithm>
 #include <ctime>
 #include <exception>
@@ -16,7 +15,7 @@
 #include "base/tekst.h"
 #include "language/help.h"
 #include "language/openmet.h"
-#include "platform/pictures.h"
+#include "platform/dialoogknoppen.h"
 
 namespace qz {
 
@@ -98,7 +97,6 @@ void QF_Importeer::build() {
     cmd_browse.set_caption("...");
 
     cmd_help_icon.move(120, 5880, 420, 420);
-    cmd_help_icon.set_icon(platform::theme_icon("help-browser"));
     cmd_help.move(600, 5880, 1200, 420);
     ProgressBar.move(2160, 5940, 2230, 300);
     ProgressBar.set_visible(false);
@@ -116,11 +114,8 @@ void QF_Importeer::build() {
     lbl_bank.on_click = [this] { lbl_bank_Click(); };
     lbl_bankhelp.on_click = [this] { lbl_bankhelp_Click(); };
     cmd_importeer.on_click = [this] { cmd_importeer_Click(); };
-    cmd_help.on_click = [this] { cmd_help_Click(); };
-    cmd_help_icon.on_click = [this] { cmd_help_Click(); };
-
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    QObject::connect(f1, &QShortcut::activated, this, [this] { cmd_help_Click(); });
+    platform::connect_help_buttons(cmd_help, cmd_help_icon, [this] { cmd_help_Click(); });
+    platform::on_f1_key(*this, [this] { cmd_help_Click(); });
 }
 
 void QF_Importeer::trap(const char* code, const std::function<void()>& f) {

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QShortcut>
 #include <QTimer>
 #include <memory>
 
@@ -13,7 +12,7 @@
 #include "app/vensterlayout.h"
 #include "language/help.h"
 #include "ledger/qf_tb_lijstmutaties.h"
-#include "platform/pictures.h"
+#include "platform/dialoogknoppen.h"
 
 namespace qz {
 namespace {
@@ -93,13 +92,8 @@ void bij_modaal_venster(QF_Core& core, Venster v, std::function<void(platform::F
 }
 
 void f1_help(QF_Core& core, QWidget& venster, Venster v) {
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &venster);
-    QObject::connect(f1, &QShortcut::activated, &venster,
-                     [&core, v] { Show_help(core.app(), core.services().help, f1_help_context(v)); });
-}
-
-void zet_help_icoon(platform::CommandButton& knop) {
-    knop.set_icon(platform::theme_icon("help-browser"));
+    platform::on_f1_key(venster,
+                        [&core, v] { Show_help(core.app(), core.services().help, f1_help_context(v)); });
 }
 
 }  // namespace qz

@@ -36,7 +36,4 @@ void bij_modaal_venster(QF_Core& core, Venster v, std::function<void(platform::F
 // F1 in the window opens its help page.
 void f1_help(QF_Core& core, QWidget& venster, Venster v);
 
-// The program's own help button picture.
-void zet_help_icoon(platform::CommandButton& knop);
-
 }  // namespace qz

@@ -22,6 +22,7 @@
 #include "ledger/catagorien.h"
 #include "ledger/dialoog_layout.h"
 #include "ledger/qf_tb_lijstcatagorien.h"
+#include "platform/dialoogknoppen.h"
 #include "platform/kleur_qt.h"
 
 namespace qz {
@@ -89,17 +90,12 @@ QF_Catagorie::QF_Catagorie(QF_Core& core) : core_(core), app_(core.app()) {
     txt_ca_omschrijving.set_max_length(255);
     txt_ca_omschrijving.text_edit()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     cmd_help_icon.move(120, 5880, 420, 420);
-    zet_help_icoon(cmd_help_icon);
     cmd_help.move(600, 5880, 1200, 420);
     cmd_annuleer.move(4080, 5880, 1200, 420);
     cmd_opslaan.move(5400, 5880, 1200, 420);
-    set_default_button(cmd_opslaan);
-    set_cancel_button(cmd_annuleer);
-
-    cmd_opslaan.on_click = [this] { cmd_opslaan_Click(); };
-    cmd_annuleer.on_click = [this] { cmd_annuleer_Click(); };
-    cmd_help.on_click = [this] { cmd_help_Click(); };
-    cmd_help_icon.on_click = [this] { cmd_help_Click(); };
+    platform::connect_ok_cancel(
+        *this, cmd_opslaan, [this] { cmd_opslaan_Click(); }, cmd_annuleer, [this] { cmd_annuleer_Click(); });
+    platform::connect_help_buttons(cmd_help, cmd_help_icon, [this] { cmd_help_Click(); });
     txt_ca_budget.on_key_press = [this](int& key) { txt_ca_budget_KeyPress(key); };
     // Enter first chooses the first colour; other keys do nothing.
     blokkeer_toetsen(combo_ca_kleur, [this](int key) {

@@ -23,6 +23,7 @@
 #include "ledger/mutatielijst.h"
 #include "ledger/qf_tb_lijstmutaties.h"
 #include "ledger/qf_zoek_benoem.h"
+#include "platform/dialoogknoppen.h"
 #include "platform/qt_tekst.h"
 
 namespace qz {
@@ -102,20 +103,15 @@ QF_Mutatie::QF_Mutatie(QF_Core& core) : core_(core), app_(core.app()) {
     txt_mu_details.set_max_length(250);
     txt_mu_details.text_edit()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     cmd_help_icon.move(120, 4980, 420, 420);
-    zet_help_icoon(cmd_help_icon);
     cmd_help.move(600, 4980, 1200, 420);
     cmd_annuleer.move(3840, 4980, 1200, 420);
     cmd_opslaan.move(5160, 4980, 1200, 420);
     if_CaID.move(120, 6000, 1200, 315);
     txt_mu_rek.move(1440, 6000, 1200, 315);
     txt_mu_rek.set_max_length(9);
-    set_default_button(cmd_opslaan);
-    set_cancel_button(cmd_annuleer);
-
-    cmd_opslaan.on_click = [this] { cmd_opslaan_Click(); };
-    cmd_annuleer.on_click = [this] { cmd_annuleer_Click(); };
-    cmd_help.on_click = [this] { cmd_help_Click(); };
-    cmd_help_icon.on_click = [this] { cmd_help_Click(); };
+    platform::connect_ok_cancel(
+        *this, cmd_opslaan, [this] { cmd_opslaan_Click(); }, cmd_annuleer, [this] { cmd_annuleer_Click(); });
+    platform::connect_help_buttons(cmd_help, cmd_help_icon, [this] { cmd_help_Click(); });
     combo_mu_cat.on_click = [this] { combo_mu_cat_Click(); };
     blokkeer_toetsen(combo_mu_cat);
     txt_mu_bedrag.on_key_press = [this](int& key) { txt_mu_bedrag_KeyPress(key); };

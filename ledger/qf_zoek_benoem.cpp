@@ -12,6 +12,7 @@
 #include "ledger/qf_tb_lijstcatagorien.h"
 #include "ledger/qf_tb_lijstmutaties.h"
 #include "ledger/trefwoorden.h"
+#include "platform/dialoogknoppen.h"
 
 namespace qz {
 
@@ -36,18 +37,14 @@ QF_Zoek_Benoem::QF_Zoek_Benoem(QF_Core& core) : core_(core), app_(core.app()) {
     lbl_omschrijving.move(360, 1980, 5280, 400);
     lbl_omschrijving.set_word_wrap(true);
     cmd_help_icon.move(120, 4020, 420, 420);
-    zet_help_icoon(cmd_help_icon);
     cmd_help.move(600, 4020, 1200, 420);
     cmd_annuleer.move(3360, 4020, 1200, 420);
     cmd_replace.move(4680, 4020, 1200, 420);
     if_CaID.move(120, 5000, 1200, 315);
-    set_default_button(cmd_replace);
-    set_cancel_button(cmd_annuleer);
-
-    cmd_replace.on_click = [this] { cmd_replace_Click(); };
-    cmd_annuleer.on_click = [this] { unload(); };
-    cmd_help.on_click = [this] { Show_help(app_, core_.services().help, kHelpZoekBenoem); };
-    cmd_help_icon.on_click = [this] { Show_help(app_, core_.services().help, kHelpZoekBenoem); };
+    platform::connect_ok_cancel(
+        *this, cmd_replace, [this] { cmd_replace_Click(); }, cmd_annuleer, [this] { unload(); });
+    platform::connect_help_buttons(cmd_help, cmd_help_icon,
+                                   [this] { Show_help(app_, core_.services().help, kHelpZoekBenoem); });
     opt_type_0.on_click = [this] { opt_type_Click(0); };
     opt_type_1.on_click = [this] { opt_type_Click(1); };
     txt_zoek.on_change = [this] { txt_zoek_Change(); };

@@ -1,0 +1,31 @@
+// The set-up that every dialog's help buttons, F1 key and OK and Cancel buttons share.
+#include "platform/dialoogknoppen.h"
+
+#include <QKeySequence>
+#include <QShortcut>
+#include <utility>
+
+#include "platform/pictures.h"
+
+namespace qz::platform {
+
+void connect_help_buttons(CommandButton& help, CommandButton& help_icon, std::function<void()> on_help) {
+    help_icon.set_icon(theme_icon("help-browser"));
+    help.on_click = on_help;
+    help_icon.on_click = std::move(on_help);
+}
+
+void on_f1_key(QWidget& window, std::function<void()> on_f1) {
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &window);
+    QObject::connect(f1, &QShortcut::activated, &window, std::move(on_f1));
+}
+
+void connect_ok_cancel(Form& dialog, CommandButton& ok, std::function<void()> on_ok, CommandButton& cancel,
+                       std::function<void()> on_cancel) {
+    dialog.set_default_button(ok);
+    dialog.set_cancel_button(cancel);
+    ok.on_click = std::move(on_ok);
+    cancel.on_click = std::move(on_cancel);
+}
+
+}  // namespace qz::platform

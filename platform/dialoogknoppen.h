@@ -1,0 +1,23 @@
+// What every dialog of the program sets up the same way: its help buttons, F1, and its OK and Cancel.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "platform/controls.h"
+#include "platform/form.h"
+
+namespace qz::platform {
+
+// The dialog's two help buttons: help_icon gets the help picture, and a click on either runs on_help.
+void connect_help_buttons(CommandButton& help, CommandButton& help_icon, std::function<void()> on_help);
+
+// F1 anywhere in the window runs on_f1.
+void on_f1_key(QWidget& window, std::function<void()> on_f1);
+
+// OK and Cancel: Return presses ok and Escape presses cancel while the dialog is shown modal, and a click
+// runs on_ok or on_cancel.
+void connect_ok_cancel(Form& dialog, CommandButton& ok, std::function<void()> on_ok, CommandButton& cancel,
+                       std::function<void()> on_cancel);
+
+}  // namespace qz::platform
