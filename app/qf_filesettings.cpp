@@ -48,8 +48,7 @@ QF_FileSettings::~QF_FileSettings() = default;
 
 // The design of the window, in twips.
 void QF_FileSettings::build() {
-    setWindowFlag(Qt::Dialog, true);
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
+    platform::make_fixed_dialog(*this);
 
     Pic_XP_infobar.move(0, 0, 7200, 900);
     Pic_XP_infobar.set_back_color(0xFFFFFF);

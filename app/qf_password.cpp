@@ -7,6 +7,7 @@
 #include "app/vensterlayout.h"
 #include "base/cipher.h"
 #include "base/tekst.h"
+#include "platform/dialoogknoppen.h"
 
 namespace qz {
 namespace {
@@ -26,8 +27,7 @@ class Cp1252Validator : public QValidator {
 QF_Password::QF_Password(Toepassing& app, platform::ScreenFacts& screen, std::function<int()> list_width)
     : app_(app), screen_(screen), list_width_(std::move(list_width)) {
     set_open_flag(&app_.data.Vlag(Venster::QF_Password));
-    setWindowFlag(Qt::Dialog, true);
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
+    platform::make_fixed_dialog(*this);
 
     lbl_1.move(120, 120, 4800, 300);
     lbl_1.set_font("Arial", 10, true);

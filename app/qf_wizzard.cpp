@@ -27,8 +27,7 @@ QF_Wizzard::~QF_Wizzard() = default;
 
 // The design of the window, in twips.
 void QF_Wizzard::bouw() {
-    setWindowFlag(Qt::Dialog, true);
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
+    platform::make_fixed_dialog(*this);
 
     Pic_XP_infobar.move(0, 0, 6000, 975);
     Pic_XP_infobar.set_back_color(0xFFFFFF);

@@ -61,8 +61,7 @@ QF_DuziRuroda::~QF_DuziRuroda() = default;
 
 // The design of the window, in twips.
 void QF_DuziRuroda::build() {
-    setWindowFlag(Qt::Dialog, true);
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
+    platform::make_fixed_dialog(*this);
 
     Pic_XP_infobar.move(0, 0, 8640, 900);
     Pic_XP_infobar.set_back_color(0xFFFFFF);

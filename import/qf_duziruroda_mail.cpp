@@ -24,8 +24,7 @@ QF_DuziRuroda_Mail::~QF_DuziRuroda_Mail() = default;
 
 // The design of the window, in twips.
 void QF_DuziRuroda_Mail::build() {
-    setWindowFlag(Qt::Dialog, true);
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
+    platform::make_fixed_dialog(*this);
 
     Pic_XP_infobar.move(0, 0, 7260, 1140);
     Pic_XP_infobar.set_back_color(0xFFFFFF);

@@ -60,8 +60,7 @@ QF_Importeer::~QF_Importeer() = default;
 
 // The design of the window, in twips.
 void QF_Importeer::build() {
-    setWindowFlag(Qt::Dialog, true);
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
+    platform::make_fixed_dialog(*this);
 
     Pic_XP_infobar.move(0, 0, 7860, 900);
     Pic_XP_infobar.set_back_color(0xFFFFFF);

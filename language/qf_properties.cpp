@@ -116,8 +116,7 @@ platform::OptionButton& QF_Properties::opt_pietype(int i) {
 
 // The design of the dialog, in twips.
 void QF_Properties::bouw() {
-    setWindowFlag(Qt::Dialog, true);
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
+    platform::make_fixed_dialog(*this);
 
     Pic_XP_infobar.move(0, 0, 7200, 900);
     Pic_XP_infobar.set_back_color(0xFFFFFF);

@@ -11,6 +11,7 @@
 #include "app/mutaties.h"
 #include "app/vensterlayout.h"
 #include "language/help.h"
+#include "ledger/catagorien.h"
 #include "ledger/qf_tb_lijstmutaties.h"
 #include "platform/dialoogknoppen.h"
 
@@ -80,6 +81,14 @@ void Vul_catagorie_combo(Toepassing& app, platform::ComboBox& namen, std::vector
         namen.add_item(f.size() > 0 ? f[0] : std::string());
         ids.push_back(f.size() > 3 ? f[3] : std::string());
     }
+}
+
+void Kies_catagorie(Toepassing& app, const platform::ComboBox& namen, platform::ComboBox& ids,
+                    platform::Label& omschrijving) {
+    const int i = namen.list_index();
+    if (i < 0 || i >= ids.list_count()) return;
+    ids.set_list_index(i);
+    omschrijving.set_caption(Catagorie_veld(app, ids.list(i), "omschrijving"));
 }
 
 void blokkeer_toetsen(platform::ComboBox& combo, std::function<void(int key)> on_key) {

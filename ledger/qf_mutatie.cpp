@@ -335,10 +335,7 @@ void QF_Mutatie::Vul_catagorie_combo() {
 
 void QF_Mutatie::combo_mu_cat_Click() {
     try {
-        const int i = combo_mu_cat.list_index();
-        if (i < 0 || i >= if_CaID.list_count()) return;
-        if_CaID.set_list_index(i);
-        lbl_omschrijving.set_caption(Catagorie_veld(app_, if_CaID.list(i), "omschrijving"));
+        Kies_catagorie(app_, combo_mu_cat, if_CaID, lbl_omschrijving);
     } catch (const std::exception& e) {
         Toon_foutmelding(app_, e.what(), "#F5-8");
     }

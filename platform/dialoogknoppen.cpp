@@ -1,4 +1,4 @@
-// The set-up that every dialog's help buttons, F1 key and OK and Cancel buttons share.
+// The set-up that every dialog's window, help buttons, F1 key and OK and Cancel buttons share.
 #include "platform/dialoogknoppen.h"
 
 #include <QKeySequence>
@@ -8,6 +8,11 @@
 #include "platform/pictures.h"
 
 namespace qz::platform {
+
+void make_fixed_dialog(QWidget& window) {
+    window.setWindowFlag(Qt::Dialog, true);
+    window.setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
+}
 
 void connect_help_buttons(CommandButton& help, CommandButton& help_icon, std::function<void()> on_help) {
     help_icon.set_icon(theme_icon("help-browser"));

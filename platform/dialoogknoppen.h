@@ -1,4 +1,5 @@
-// What every dialog of the program sets up the same way: its help buttons, F1, and its OK and Cancel.
+// What every dialog of the program sets up the same way: its kind of window, its help buttons, F1, and
+// its OK and Cancel.
 #pragma once
 
 #include <QWidget>
@@ -8,6 +9,9 @@
 #include "platform/form.h"
 
 namespace qz::platform {
+
+// A dialog of a fixed size: a dialog window that the user cannot resize.
+void make_fixed_dialog(QWidget& window);
 
 // The dialog's two help buttons: help_icon gets the help picture, and a click on either runs on_help.
 void connect_help_buttons(CommandButton& help, CommandButton& help_icon, std::function<void()> on_help);
