@@ -150,13 +150,8 @@ void QF_FileSettings::on_load() {
 }
 
 void QF_FileSettings::interface_draw() {
-    const int breedte = cmd_opslaan.left() + cmd_opslaan.width() + 180;
-    const int hoogte = cmd_opslaan.top() + cmd_opslaan.height() + 560;
-    const int tpp = diensten_.screen.twips_per_pixel();
     const int lijst = app_.data.Vlag(Venster::QF_tb_LijstMutaties) == 1 && list_width_ ? list_width_() : 0;
-    const DialogPlace plek = dialog_place(diensten_.screen.width_pixels() * tpp,
-                                          diensten_.screen.height_pixels() * tpp, breedte, hoogte, lijst);
-    move_to(plek.left, plek.top, breedte, hoogte);
+    platform::place_by_anchor(*this, cmd_opslaan, diensten_.screen, lijst);
 
     double help = 0;
     if (Lees_als_getal(app_.data.Instelling[42], help) && (help == 0 || help == 1)) {

@@ -249,13 +249,8 @@ void QF_DuziRuroda::on_unload() {
 
 void QF_DuziRuroda::interface_draw() {
     cmd_savefilter.move(cmd_next.left(), cmd_next.top(), cmd_next.width(), cmd_next.height());
-    const int breedte = cmd_next.left() + cmd_next.width() + 180;
-    const int hoogte = cmd_next.top() + cmd_next.height() + 560;
-    const int tpp = diensten_.screen.twips_per_pixel();
     const int lijst = app_.data.Vlag(Venster::QF_tb_LijstMutaties) == 1 && list_width_ ? list_width_() : 0;
-    const DialogPlace plek = dialog_place(diensten_.screen.width_pixels() * tpp,
-                                          diensten_.screen.height_pixels() * tpp, breedte, hoogte, lijst);
-    move_to(plek.left, plek.top, breedte, hoogte);
+    platform::place_by_anchor(*this, cmd_next, diensten_.screen, lijst);
     double help = 1;
     if (Lees_als_getal(app_.data.Instelling[42], help) && (help == 0 || help == 1)) {
         cmd_help.set_visible(help == 1);

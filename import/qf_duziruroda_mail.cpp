@@ -65,13 +65,8 @@ void QF_DuziRuroda_Mail::on_load() {
 // The window takes its size from the Cancel button and shows the help buttons by
 // setting 42.
 void QF_DuziRuroda_Mail::Set_layout() {
-    const int breedte = cmd_annuleer.left() + cmd_annuleer.width() + 180;
-    const int hoogte = cmd_annuleer.top() + cmd_annuleer.height() + 560;
-    const int tpp = diensten_.screen.twips_per_pixel();
     const int lijst = app_.data.Vlag(Venster::QF_tb_LijstMutaties) == 1 && list_width_ ? list_width_() : 0;
-    const DialogPlace plek = dialog_place(diensten_.screen.width_pixels() * tpp,
-                                          diensten_.screen.height_pixels() * tpp, breedte, hoogte, lijst);
-    move_to(plek.left, plek.top, breedte, hoogte);
+    platform::place_by_anchor(*this, cmd_annuleer, diensten_.screen, lijst);
     const bool help = app_.data.Instelling[42] != "0";
     cmd_help.set_visible(help);
     cmd_help_icon.set_visible(help);

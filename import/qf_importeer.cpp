@@ -154,13 +154,8 @@ void QF_Importeer::on_load() {
 }
 
 void QF_Importeer::interface_draw() {
-    const int breedte = cmd_importeer.left() + cmd_importeer.width() + 180;
-    const int hoogte = cmd_importeer.top() + cmd_importeer.height() + 560;
-    const int tpp = diensten_.screen.twips_per_pixel();
     const int lijst = app_.data.Vlag(Venster::QF_tb_LijstMutaties) == 1 && list_width_ ? list_width_() : 0;
-    const DialogPlace plek = dialog_place(diensten_.screen.width_pixels() * tpp,
-                                          diensten_.screen.height_pixels() * tpp, breedte, hoogte, lijst);
-    move_to(plek.left, plek.top, breedte, hoogte);
+    platform::place_by_anchor(*this, cmd_importeer, diensten_.screen, lijst);
 
     const bool help = app_.data.Instelling[42] != "0";
     if (help) {

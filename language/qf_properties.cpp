@@ -261,21 +261,13 @@ void QF_Properties::on_load() {
 }
 
 void QF_Properties::interface_draw() {
-    const int breedte = cmd_opslaan.left() + cmd_opslaan.width() + 180;
-    const int hoogte = cmd_opslaan.top() + cmd_opslaan.height() + 560;
-    platform::ScreenFacts& scherm = core_.services().screen;
-    const int tpp = scherm.twips_per_pixel();
     const platform::Form* lijst = core_.windows().loaded(Venster::QF_tb_LijstMutaties);
     const bool vanuit_wizard = app_.data.Vlag(Venster::QF_Wizzard) == 1;
     const int lijst_breedte =
         !vanuit_wizard && app_.data.Vlag(Venster::QF_tb_LijstMutaties) == 1 && lijst ? lijst->width() : 0;
-    DialogPlace plek = dialog_place(scherm.width_pixels() * tpp, scherm.height_pixels() * tpp, breedte,
-                                    hoogte, lijst_breedte);
-    if (vanuit_wizard) {
-        plek.top += 840;
-        plek.left += 600;
-    }
-    move_to(plek.left, plek.top, breedte, hoogte);
+    // Opened from the start wizard: lower and to the right, so that the wizard shows behind it.
+    platform::place_by_anchor(*this, cmd_opslaan, core_.services().screen, lijst_breedte,
+                              vanuit_wizard ? 600 : 0, vanuit_wizard ? 840 : 0);
 
     double help = 0;
     if (Lees_als_getal(app_.data.Instelling[Instelling_help], help) && (help == 0 || help == 1)) {

@@ -57,15 +57,9 @@ void probeer_modaal(QF_Core& core, Venster v,
 void Set_layout(QF_Core& core, platform::Form& venster, const platform::CommandButton& anker,
                 platform::CommandButton& help, platform::CommandButton& help_icon) {
     Toepassing& app = core.app();
-    const int breedte = anker.left() + anker.width() + 180;
-    const int hoogte = anker.top() + anker.height() + 560;
-    platform::ScreenFacts& scherm = core.services().screen;
-    const int tpp = scherm.twips_per_pixel();
     const QF_tb_LijstMutaties* lijst = Lijstmutaties::venster(core);
     const int lijst_breedte = app.data.Vlag(Venster::QF_tb_LijstMutaties) == 1 && lijst ? lijst->width() : 0;
-    const DialogPlace plek = dialog_place(scherm.width_pixels() * tpp, scherm.height_pixels() * tpp, breedte,
-                                          hoogte, lijst_breedte);
-    venster.move_to(plek.left, plek.top, breedte, hoogte);
+    platform::place_by_anchor(venster, anker, core.services().screen, lijst_breedte);
     double v = 0;
     if (Lees_als_getal(app.data.Instelling[Instelling_help], v) && (v == 0 || v == 1)) {
         help.set_visible(v == 1);

@@ -5,6 +5,7 @@
 #include <QShortcut>
 #include <utility>
 
+#include "platform/dialoogplaats.h"
 #include "platform/pictures.h"
 
 namespace qz::platform {
@@ -12,6 +13,16 @@ namespace qz::platform {
 void make_fixed_dialog(QWidget& window) {
     window.setWindowFlag(Qt::Dialog, true);
     window.setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
+}
+
+void place_by_anchor(Form& dialog, const Control& anchor, ScreenFacts& screen, int list_width, int dx,
+                     int dy) {
+    const int breedte = anchor.left() + anchor.width() + 180;
+    const int hoogte = anchor.top() + anchor.height() + 560;
+    const int tpp = screen.twips_per_pixel();
+    const DialogPlace plek =
+        dialog_place(screen.width_pixels() * tpp, screen.height_pixels() * tpp, breedte, hoogte, list_width);
+    dialog.move_to(plek.left + dx, plek.top + dy, breedte, hoogte);
 }
 
 void connect_help_buttons(CommandButton& help, CommandButton& help_icon, std::function<void()> on_help) {

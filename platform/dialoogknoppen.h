@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/controls.h"
+#include "platform/diensten.h"
 #include "platform/form.h"
 
 namespace qz::platform {
@@ -18,6 +19,12 @@ void connect_help_buttons(CommandButton& help, CommandButton& help_icon, std::fu
 
 // F1 anywhere in the window runs on_f1.
 void on_f1_key(QWidget& window, std::function<void()> on_f1);
+
+// Lays the dialog out around its anchor button: the anchor's right edge + 180 twips wide and its bottom
+// edge + 560 high, at dialog_place (across the transaction list while list_width is above 0), moved by
+// (dx, dy) beyond that.
+void place_by_anchor(Form& dialog, const Control& anchor, ScreenFacts& screen, int list_width, int dx = 0,
+                     int dy = 0);
 
 // OK and Cancel: Return presses ok and Escape presses cancel while the dialog is shown modal, and a click
 // runs on_ok or on_cancel.
