@@ -10,7 +10,6 @@
 #include "app/qf_core.h"
 #include "app/qf_core_koppelingen.h"
 #include "app/rooktest.h"
-#include "app/sluitverzoek.h"
 #include "charts/qf_grafiek_koppelingen.h"
 #include "import/import_koppelingen.h"
 #include "language/qf_instellingen_koppelingen.h"
@@ -22,6 +21,7 @@
 #include "platform/qt_diensten.h"
 #include "platform/qt_tekst.h"
 #include "platform/qt_vertaling.h"
+#include "platform/sluitverzoek.h"
 #include "reports/qf_rapport_koppelingen.h"
 
 int main(int argc, char* argv[]) {

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "base/bestanden.h"
-#include "gebruikersmappen.h"
+#include "base/gebruikersmappen.h"
 #include "versie.h"
 
 namespace qz {

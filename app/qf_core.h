@@ -23,6 +23,7 @@
 #include "app/toepassing.h"
 #include "app/vensterbeheer.h"
 #include "app/vensterlayout.h"
+#include "app/wijzigingen.h"
 #include "platform/controls.h"
 #include "platform/diensten.h"
 
@@ -83,6 +84,8 @@ class QF_Core : public QMainWindow, public Hoofdvenster_poort {
     Toepassing& app() { return app_; }
     platform::Services& services() { return services_; }
     WindowRegistry& windows() { return windows_; }
+    // What changed in the data, announced by the window that changed it (app/wijzigingen.h).
+    ChangeNotifier& changes() { return changes_; }
     QMdiArea* work_area() const { return work_area_; }
 
     // Controls.
@@ -205,6 +208,7 @@ class QF_Core : public QMainWindow, public Hoofdvenster_poort {
     Taalteksten& taal_;
     platform::Services services_;
     Toepassing app_;
+    ChangeNotifier changes_;
     WindowRegistry windows_;
     QMdiArea* work_area_ = nullptr;
     std::unique_ptr<platform::MenuBar> menus_;

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
-#include <QShortcut>
 #include <QTabBar>
 #include <exception>
 
@@ -13,6 +12,7 @@
 #include "app/vensterlayout.h"
 #include "base/tekst.h"
 #include "language/help.h"
+#include "platform/dialoogknoppen.h"
 #include "platform/pictures.h"
 #include "platform/qt_tekst.h"
 
@@ -46,8 +46,7 @@ QF_FileSettings::~QF_FileSettings() = default;
 
 // The design of the window, in twips.
 void QF_FileSettings::build() {
-    setWindowFlag(Qt::Dialog, true);
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
+    platform::make_fixed_dialog(*this);
 
     Pic_XP_infobar.move(0, 0, 7200, 900);
     Pic_XP_infobar.set_back_color(0xFFFFFF);
@@ -118,18 +117,13 @@ void QF_FileSettings::build() {
     txt_in_3.text_edit()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     cmd_help_icon.move(120, 5700, 420, 420);
-    cmd_help_icon.set_icon(platform::theme_icon("help-browser"));
     cmd_help.move(600, 5700, 1200, 420);
     cmd_annuleer.move(4440, 5700, 1200, 420);
     cmd_opslaan.move(5760, 5700, 1260, 420);
 
-    set_default_button(cmd_opslaan);
-    set_cancel_button(cmd_annuleer);
-
-    cmd_opslaan.on_click = [this] { cmd_opslaan_Click(); };
-    cmd_annuleer.on_click = [this] { cmd_annuleer_Click(); };
-    cmd_help.on_click = [this] { cmd_help_Click(); };
-    cmd_help_icon.on_click = [this] { cmd_help_Click(); };
+    platform::connect_ok_cancel(
+        *this, cmd_opslaan, [this] { cmd_opslaan_Click(); }, cmd_annuleer, [this] { cmd_annuleer_Click(); });
+    platform::connect_help_buttons(cmd_help, cmd_help_icon, [this] { cmd_help_Click(); });
     txt_in_0.set_input_rule([this](unsigned char key, std::string_view) { return txt_in_0_KeyPress(key); });
     txt_in_1.set_input_rule(
         [this](unsigned char key, std::string_view before) { return txt_in_1_KeyPress(key, before); });
@@ -138,9 +132,8 @@ void QF_FileSettings::build() {
     // A tab is chosen by click or by keyboard; the strip reports the choice made.
     QObject::connect(TabStrip1.tab_bar(), &QTabBar::currentChanged, this, [this](int) { TabStrip1_Click(); });
 
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    QObject::connect(f1, &QShortcut::activated, this,
-                     [this] { Show_help(app_, diensten_.help, f1_help_context(Venster::QF_FileSettings)); });
+    platform::on_f1_key(
+        *this, [this] { Show_help(app_, diensten_.help, f1_help_context(Venster::QF_FileSettings)); });
 }
 
 void QF_FileSettings::on_load() {
@@ -157,13 +150,8 @@ void QF_FileSettings::on_load() {
 }
 
 void QF_FileSettings::interface_draw() {
-    const int breedte = cmd_opslaan.left() + cmd_opslaan.width() + 180;
-    const int hoogte = cmd_opslaan.top() + cmd_opslaan.height() + 560;
-    const int tpp = diensten_.screen.twips_per_pixel();
     const int lijst = app_.data.Vlag(Venster::QF_tb_LijstMutaties) == 1 && list_width_ ? list_width_() : 0;
-    const DialogPlace plek = dialog_place(diensten_.screen.width_pixels() * tpp,
-                                          diensten_.screen.height_pixels() * tpp, breedte, hoogte, lijst);
-    move_to(plek.left, plek.top, breedte, hoogte);
+    platform::place_by_anchor(*this, cmd_opslaan, diensten_.screen, lijst);
 
     double help = 0;
     if (Lees_als_getal(app_.data.Instelling[42], help) && (help == 0 || help == 1)) {

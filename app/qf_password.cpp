@@ -7,6 +7,7 @@
 #include "app/vensterlayout.h"
 #include "base/cipher.h"
 #include "base/tekst.h"
+#include "platform/dialoogknoppen.h"
 
 namespace qz {
 namespace {
@@ -26,8 +27,7 @@ class Cp1252Validator : public QValidator {
 QF_Password::QF_Password(Toepassing& app, platform::ScreenFacts& screen, std::function<int()> list_width)
     : app_(app), screen_(screen), list_width_(std::move(list_width)) {
     set_open_flag(&app_.data.Vlag(Venster::QF_Password));
-    setWindowFlag(Qt::Dialog, true);
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
+    platform::make_fixed_dialog(*this);
 
     lbl_1.move(120, 120, 4800, 300);
     lbl_1.set_font("Arial", 10, true);
@@ -50,13 +50,8 @@ QF_Password::QF_Password(Toepassing& app, platform::ScreenFacts& screen, std::fu
 QF_Password::~QF_Password() = default;
 
 void QF_Password::on_load() {
-    const int breedte = cmd_ok.left() + cmd_ok.width() + 180;
-    const int hoogte = cmd_ok.top() + cmd_ok.height() + 560;
-    const int tpp = screen_.twips_per_pixel();
     const int lijst = app_.data.Vlag(Venster::QF_tb_LijstMutaties) == 1 && list_width_ ? list_width_() : 0;
-    const DialogPlace plek =
-        dialog_place(screen_.width_pixels() * tpp, screen_.height_pixels() * tpp, breedte, hoogte, lijst);
-    move_to(plek.left, plek.top, breedte, hoogte);
+    platform::place_by_anchor(*this, cmd_ok, screen_, lijst);
     Set_taal();
     txt_pass.set_focus();
 }

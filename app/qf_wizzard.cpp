@@ -1,11 +1,11 @@
 #include "app/qf_wizzard.h"
 
 #include <QKeySequence>
-#include <QShortcut>
 #include <exception>
 
 #include "app/instellingen.h"
 #include "language/help.h"
+#include "platform/dialoogknoppen.h"
 #include "platform/pictures.h"
 
 namespace qz {
@@ -27,8 +27,7 @@ QF_Wizzard::~QF_Wizzard() = default;
 
 // The design of the window, in twips.
 void QF_Wizzard::bouw() {
-    setWindowFlag(Qt::Dialog, true);
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
+    platform::make_fixed_dialog(*this);
 
     Pic_XP_infobar.move(0, 0, 6000, 975);
     Pic_XP_infobar.set_back_color(0xFFFFFF);
@@ -55,20 +54,14 @@ void QF_Wizzard::bouw() {
     chk_wiz.set_value(1);
 
     cmd_help_icon.move(60, 4920, 375, 375);
-    cmd_help_icon.set_icon(platform::theme_icon("help-browser"));
     cmd_help.move(420, 4920, 1095, 375);
     cmd_annuleer.move(2925, 4920, 1300, 375);
     cmd_opslaan.move(4410, 4920, 1300, 375);
-    set_default_button(cmd_opslaan);
-    set_cancel_button(cmd_annuleer);
+    platform::connect_ok_cancel(
+        *this, cmd_opslaan, [this] { cmd_opslaan_Click(); }, cmd_annuleer, [this] { cmd_annuleer_Click(); });
+    platform::connect_help_buttons(cmd_help, cmd_help_icon, [this] { cmd_help_Click(); });
 
-    cmd_opslaan.on_click = [this] { cmd_opslaan_Click(); };
-    cmd_annuleer.on_click = [this] { cmd_annuleer_Click(); };
-    cmd_help.on_click = [this] { cmd_help_Click(); };
-    cmd_help_icon.on_click = [this] { cmd_help_Click(); };
-
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    QObject::connect(f1, &QShortcut::activated, this, [this] {
+    platform::on_f1_key(*this, [this] {
         Show_help(core_.app(), core_.services().help, f1_help_context(Venster::QF_Wizzard));
     });
 }

@@ -99,9 +99,4 @@ void compute_layout(int layout, const LayoutInput& in, WindowPlaces& p) {
     p.Notities_formaat.Width = 8000;
 }
 
-DialogPlace dialog_place(int screen_width, int screen_height, int width, int height, int list_width) {
-    const int across = list_width > 0 ? list_width : screen_width;
-    return {across / 2 - width / 2, screen_height / 2 - height / 2 + 440};
-}
-
 }  // namespace qz

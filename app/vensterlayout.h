@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "platform/dialoogplaats.h"
+
 namespace qz {
 
 struct Vensterrechthoek {
@@ -49,13 +51,8 @@ std::int32_t round_even(double x);
 // values written before it.
 void compute_layout(int layout, const LayoutInput& in, WindowPlaces& places);
 
-// Where a dialog of this size stands, in twips: centred on the screen across, or on the
-// transaction list window while it is open (list_width above 0), and centred on the
-// screen from top to bottom, 440 twips lower.
-struct DialogPlace {
-    int left;
-    int top;
-};
-DialogPlace dialog_place(int screen_width, int screen_height, int width, int height, int list_width);
+// Where a dialog of this size stands (platform/dialoogplaats.h).
+using platform::dialog_place;
+using platform::DialogPlace;
 
 }  // namespace qz

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "charts/kleur_qt.h"
+#include "platform/kleur_qt.h"
 #include "platform/qt_tekst.h"
 
 namespace qz {

@@ -26,6 +26,11 @@ bool refreshes_itself(QF_Core& core) {
     return leading_number(core.app().data.Instelling[Instelling_pie_realtime]) == 1;
 }
 
+// The transaction list and the import ask for the text "1" itself.
+bool pie_setting_is_one(QF_Core& core) {
+    return core.app().data.Instelling[Instelling_pie_realtime] == "1";
+}
+
 QF_tb_Grafiek_Line* open_line(QF_Core& core) {
     if (core.app().data.Vlag(Venster::QF_tb_Grafiek_Line) != 1) return nullptr;
     return dynamic_cast<QF_tb_Grafiek_Line*>(core.windows().loaded(Venster::QF_tb_Grafiek_Line));
@@ -45,6 +50,18 @@ void verslag_lijn(QF_tb_Grafiek_Line& w, std::ostream& verslag) {
 }
 
 void registreer_stappen() {
+    // Opens the pie window (or leaves the open one).
+    registreer_rooktest_stap("taartgrafiek", [](QF_Core& c, const std::string&, std::ostream& verslag) {
+        if (!open_pie(c)) c.mnu_grafiek_pie_Click();
+        verslag << (open_pie(c) ? "pie chart\n" : "no pie chart\n");
+    });
+    // How often each open chart was drawn anew since it was opened ("-" for a closed one).
+    registreer_rooktest_stap("grafieken", [](QF_Core& c, const std::string&, std::ostream& verslag) {
+        const QF_tb_Grafiek_Line* lijn = open_line(c);
+        const QF_tb_Grafiek_pie* pie = open_pie(c);
+        verslag << "drawn line " << (lijn ? std::to_string(lijn->tekenbeurten) : "-") << " pie "
+                << (pie ? std::to_string(pie->tekenbeurten) : "-") << '\n';
+    });
     // Opens the line window (or reports the open one).
     registreer_rooktest_stap("lijngrafiek", [](QF_Core& c, const std::string&, std::ostream& verslag) {
         if (!open_line(c)) c.mnu_grafiek_lijn_Click();
@@ -121,6 +138,27 @@ void connect_chart_windows(QF_Core& core, std::function<std::string()> jaar) {
     core.windows().register_window(Venster::QF_tb_Grafiek_Line, [&core, jaar]() -> platform::Form* {
         return new QF_tb_Grafiek_Line(core, jaar);
     });
+    // The other windows' changes reach the open charts: the line chart first, then the pie.
+    core.changes().subscribe_permanently([&core](Change change) {
+        switch (change) {
+            case Change::Transactions:
+                line_after_transaction_change(core);
+                pie_after_transaction_change(core);
+                break;
+            case Change::TransactionList:
+                line_after_transaction_change(core);
+                pie_after_list_change(core);
+                break;
+            case Change::Categories:
+                line_after_category_change(core);
+                pie_after_category_change(core);
+                break;
+            case Change::Year:
+                line_after_year_change(core);
+                pie_after_year_change(core);
+                break;
+        }
+    });
     registreer_stappen();
 }
 
@@ -129,8 +167,7 @@ void line_after_year_change(QF_Core& core) {
 }
 
 void line_after_transaction_change(QF_Core& core) {
-    if (auto* w = open_line(core);
-        w && leading_number(core.app().data.Instelling[Instelling_line_realtime]) == 1)
+    if (auto* w = open_line(core); w && core.app().data.Instelling[Instelling_line_realtime] == "1")
         w->Refresh_grafiek_Line();
 }
 
@@ -143,7 +180,7 @@ void pie_after_year_change(QF_Core& core) {
 }
 
 void pie_after_list_change(QF_Core& core) {
-    if (auto* pie = open_pie(core); pie && refreshes_itself(core)) pie->Maak_Maanden();
+    if (auto* pie = open_pie(core); pie && pie_setting_is_one(core)) pie->Maak_Maanden();
 }
 
 void pie_after_transaction_change(QF_Core& core) {

@@ -22,11 +22,11 @@
 #include "app/mutaties.h"
 #include "app/vensterbeheer.h"
 #include "charts/grafiek_opslaan.h"
-#include "charts/kleur_qt.h"
 #include "charts/lijn_infobalk.h"
 #include "charts/lijn_tekst_qt.h"
 #include "charts/venster_opname.h"
 #include "ledger/catagorien.h"
+#include "platform/kleur_qt.h"
 #include "platform/pictures.h"
 #include "platform/qt_tekst.h"
 
@@ -461,6 +461,7 @@ void QF_tb_Grafiek_Line::Teken_grafiek() {
             uitkomst = qz::Teken_grafiek(vlak_, series, in, *tekstvormer_, Grafiek_type);
         }
         static_cast<Surface*>(Pic_grafiek->widget())->toon(vlak_);
+        ++tekenbeurten;
         if (uitkomst == TekenUitkomst::Fout) Toon_foutmelding(app_, "Division by zero.", "#F7-9");
         if (uitkomst == TekenUitkomst::Getekend) Set_titel();
     } catch (const std::exception& e) {

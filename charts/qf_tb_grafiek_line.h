@@ -81,6 +81,8 @@ class QF_tb_Grafiek_Line : public platform::Form, public TranslatableWindow, pub
     // Max_bedrag, Min_bedrag and the averages.
     LijnSeries series;
     int Grafiek_type = kGrafiekGeen;
+    // How often the chart was drawn anew since the window was loaded.
+    int tekenbeurten = 0;
 
     // The drawing as it stands on Pic_grafiek, one pixel per 15 twips.
     const Raster& vlak() const { return vlak_; }

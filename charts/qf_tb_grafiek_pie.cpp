@@ -22,9 +22,9 @@
 #include "app/mutaties.h"
 #include "app/vensterbeheer.h"
 #include "charts/grafiek_opslaan.h"
-#include "charts/kleur_qt.h"
 #include "charts/pie_kleuren.h"
 #include "charts/venster_opname.h"
+#include "platform/kleur_qt.h"
 #include "platform/pictures.h"
 #include "platform/qt_tekst.h"
 
@@ -470,6 +470,7 @@ void QF_tb_Grafiek_pie::Maak_Maanden() {
 }
 
 void QF_tb_Grafiek_pie::Refresh_grafiek_pie() {
+    ++tekenbeurten;
     trap("#F8-2", [&] {
         if (Toolbar.pressed(kKnopHeelJaar)) {
             Geselecteerde_maand = 0;

@@ -55,6 +55,7 @@ class QF_tb_Grafiek_pie : public platform::Form, public TranslatableWindow, publ
     int Pie_type = kPieGeen;
     float Handmatig_verversen = 0;  // 1 after "Refresh now" until a message used it
     int Klap_stap = 0;              // step of the panel's slide
+    int tekenbeurten = 0;           // how often the pie was refreshed since the window was loaded
     // The slice lists (lst_catagorien, lst_selvanaan, lst_seldatum, lst_bedrag,
     // lst_percentage); combo_cat shows the names that go with lst_catagorien.
     PieLijsten lijsten;

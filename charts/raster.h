@@ -9,12 +9,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/kleurwaarde.h"
+
 namespace qz {
 
-// A colour value from its three channels.
-constexpr std::uint32_t RGB(unsigned r, unsigned g, unsigned b) {
-    return (r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16);
-}
 inline constexpr std::uint32_t kZwart = 0;
 
 class Raster {

@@ -13,8 +13,8 @@
 #include "app/mutaties.h"
 #include "app/qf_core.h"
 #include "app/rooktest.h"
+#include "app/wijzigingen.h"
 #include "base/bestanden.h"
-#include "charts/grafiek_vensters.h"
 #include "import/qf_duziruroda.h"
 #include "import/qf_duziruroda_mail.h"
 #include "import/qf_importeer.h"
@@ -48,17 +48,7 @@ Import_vervolg import_vervolg(QF_Core& core) {
         Lijstmutaties::Refresh_mutaties(core, na_import ? Na_import::Ja : Na_import::Nee);
     };
     v.categoriseer_alles = [&core] { core.mnu_categoriseer_alles_Click(); };
-    v.ververs_grafieken = [&core] {
-        QF_Data& d = core.app().data;
-        if (d.Instelling[22] == "1" && d.Vlag(Venster::QF_tb_Grafiek_Line) == 1)
-            if (auto* g =
-                    dynamic_cast<Lijngrafiek_venster*>(core.windows().loaded(Venster::QF_tb_Grafiek_Line)))
-                g->Refresh_grafiek_Line();
-        if (d.Instelling[20] == "1" && d.Vlag(Venster::QF_tb_Grafiek_pie) == 1)
-            if (auto* g =
-                    dynamic_cast<Taartgrafiek_venster*>(core.windows().loaded(Venster::QF_tb_Grafiek_pie)))
-                g->Maak_Maanden();
-    };
+    v.ververs_grafieken = [&core] { core.changes().announce(Change::TransactionList); };
     return v;
 }
 

@@ -3,7 +3,6 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPalette>
-#include <QShortcut>
 #include <cctype>
 #include <exception>
 #include <stdexcept>
@@ -16,6 +15,7 @@
 #include "import/bankregel.h"
 #include "import/importeren.h"
 #include "language/help.h"
+#include "platform/dialoogknoppen.h"
 #include "platform/pictures.h"
 
 namespace qz {
@@ -61,8 +61,7 @@ QF_DuziRuroda::~QF_DuziRuroda() = default;
 
 // The design of the window, in twips.
 void QF_DuziRuroda::build() {
-    setWindowFlag(Qt::Dialog, true);
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
+    platform::make_fixed_dialog(*this);
 
     Pic_XP_infobar.move(0, 0, 8640, 900);
     Pic_XP_infobar.set_back_color(0xFFFFFF);
@@ -170,7 +169,6 @@ void QF_DuziRuroda::build() {
 
     // The buttons.
     cmd_help_icon.move(120, 5940, 420, 420);
-    cmd_help_icon.set_icon(platform::theme_icon("help-browser"));
     cmd_help.move(600, 5940, 1200, 420);
     cmd_test.move(4200, 5940, 1440, 420);
     cmd_back.move(5760, 5940, 1260, 420);
@@ -203,8 +201,7 @@ void QF_DuziRuroda::build() {
     chk_tremaclear.on_click = [this] { chk_tremaclear_Click(); };
     cmd_next.on_click = [this] { cmd_next_Click(); };
     cmd_back.on_click = [this] { cmd_back_Click(); };
-    cmd_help.on_click = [this] { cmd_help_Click(); };
-    cmd_help_icon.on_click = [this] { cmd_help_Click(); };
+    platform::connect_help_buttons(cmd_help, cmd_help_icon, [this] { cmd_help_Click(); });
     cmd_browse.on_click = [this] { cmd_browse_Click(); };
     cmd_openen.on_click = [this] { cmd_openen_Click(); };
     cmd_nextrow.on_click = [this] { cmd_nextrow_Click(); };
@@ -213,8 +210,7 @@ void QF_DuziRuroda::build() {
     cmd_test.on_click = [this] { cmd_test_Click(); };
     cmd_savefilter.on_click = [this] { cmd_savefilter_Click(); };
 
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    QObject::connect(f1, &QShortcut::activated, this, [this] { cmd_help_Click(); });
+    platform::on_f1_key(*this, [this] { cmd_help_Click(); });
 }
 
 bool QF_DuziRuroda::trap(const char* code, const std::function<void()>& f) {
@@ -254,13 +250,8 @@ void QF_DuziRuroda::on_unload() {
 
 void QF_DuziRuroda::interface_draw() {
     cmd_savefilter.move(cmd_next.left(), cmd_next.top(), cmd_next.width(), cmd_next.height());
-    const int breedte = cmd_next.left() + cmd_next.width() + 180;
-    const int hoogte = cmd_next.top() + cmd_next.height() + 560;
-    const int tpp = diensten_.screen.twips_per_pixel();
     const int lijst = app_.data.Vlag(Venster::QF_tb_LijstMutaties) == 1 && list_width_ ? list_width_() : 0;
-    const DialogPlace plek = dialog_place(diensten_.screen.width_pixels() * tpp,
-                                          diensten_.screen.height_pixels() * tpp, breedte, hoogte, lijst);
-    move_to(plek.left, plek.top, breedte, hoogte);
+    platform::place_by_anchor(*this, cmd_next, diensten_.screen, lijst);
     double help = 1;
     if (Lees_als_getal(app_.data.Instelling[42], help) && (help == 0 || help == 1)) {
         cmd_help.set_visible(help == 1);

@@ -2,7 +2,6 @@
 
 #include <QKeySequence>
 #include <QPlainTextEdit>
-#include <QShortcut>
 #include <exception>
 
 #include "app/filterbestand.h"
@@ -10,7 +9,7 @@
 #include "base/bestanden.h"
 #include "import/filterlijst.h"
 #include "language/help.h"
-#include "platform/pictures.h"
+#include "platform/dialoogknoppen.h"
 
 namespace qz {
 
@@ -25,8 +24,7 @@ QF_DuziRuroda_Mail::~QF_DuziRuroda_Mail() = default;
 
 // The design of the window, in twips.
 void QF_DuziRuroda_Mail::build() {
-    setWindowFlag(Qt::Dialog, true);
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
+    platform::make_fixed_dialog(*this);
 
     Pic_XP_infobar.move(0, 0, 7260, 1140);
     Pic_XP_infobar.set_back_color(0xFFFFFF);
@@ -47,7 +45,6 @@ void QF_DuziRuroda_Mail::build() {
     txt_filter_output.text_edit()->setLineWrapMode(QPlainTextEdit::NoWrap);
 
     cmd_help_icon.move(120, 5880, 420, 420);
-    cmd_help_icon.set_icon(platform::theme_icon("help-browser"));
     cmd_help.move(600, 5880, 1200, 420);
     cmd_annuleer.move(5880, 5880, 1200, 420);
 
@@ -56,10 +53,8 @@ void QF_DuziRuroda_Mail::build() {
 
     cmd_openen.on_click = [this] { cmd_openen_Click(); };
     cmd_annuleer.on_click = [this] { cmd_annuleer_Click(); };
-    cmd_help.on_click = [this] { cmd_help_Click(); };
-    cmd_help_icon.on_click = [this] { cmd_help_Click(); };
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    QObject::connect(f1, &QShortcut::activated, this, [this] { cmd_help_Click(); });
+    platform::connect_help_buttons(cmd_help, cmd_help_icon, [this] { cmd_help_Click(); });
+    platform::on_f1_key(*this, [this] { cmd_help_Click(); });
 }
 
 void QF_DuziRuroda_Mail::on_load() {
@@ -70,13 +65,8 @@ void QF_DuziRuroda_Mail::on_load() {
 // The window takes its size from the Cancel button and shows the help buttons by
 // setting 42.
 void QF_DuziRuroda_Mail::Set_layout() {
-    const int breedte = cmd_annuleer.left() + cmd_annuleer.width() + 180;
-    const int hoogte = cmd_annuleer.top() + cmd_annuleer.height() + 560;
-    const int tpp = diensten_.screen.twips_per_pixel();
     const int lijst = app_.data.Vlag(Venster::QF_tb_LijstMutaties) == 1 && list_width_ ? list_width_() : 0;
-    const DialogPlace plek = dialog_place(diensten_.screen.width_pixels() * tpp,
-                                          diensten_.screen.height_pixels() * tpp, breedte, hoogte, lijst);
-    move_to(plek.left, plek.top, breedte, hoogte);
+    platform::place_by_anchor(*this, cmd_annuleer, diensten_.screen, lijst);
     const bool help = app_.data.Instelling[42] != "0";
     cmd_help.set_visible(help);
     cmd_help_icon.set_visible(help);

@@ -1,7 +1,6 @@
 #include "import/qf_importeer.h"
 
 #include <QKeySequence>
-#include <QShortcut>
 #include <algorithm>
 #include <ctime>
 #include <exception>
@@ -16,7 +15,7 @@
 #include "base/tekst.h"
 #include "language/help.h"
 #include "language/openmet.h"
-#include "platform/pictures.h"
+#include "platform/dialoogknoppen.h"
 
 namespace qz {
 
@@ -61,8 +60,7 @@ QF_Importeer::~QF_Importeer() = default;
 
 // The design of the window, in twips.
 void QF_Importeer::build() {
-    setWindowFlag(Qt::Dialog, true);
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
+    platform::make_fixed_dialog(*this);
 
     Pic_XP_infobar.move(0, 0, 7860, 900);
     Pic_XP_infobar.set_back_color(0xFFFFFF);
@@ -98,7 +96,6 @@ void QF_Importeer::build() {
     cmd_browse.set_caption("...");
 
     cmd_help_icon.move(120, 5880, 420, 420);
-    cmd_help_icon.set_icon(platform::theme_icon("help-browser"));
     cmd_help.move(600, 5880, 1200, 420);
     ProgressBar.move(2160, 5940, 2230, 300);
     ProgressBar.set_visible(false);
@@ -116,11 +113,8 @@ void QF_Importeer::build() {
     lbl_bank.on_click = [this] { lbl_bank_Click(); };
     lbl_bankhelp.on_click = [this] { lbl_bankhelp_Click(); };
     cmd_importeer.on_click = [this] { cmd_importeer_Click(); };
-    cmd_help.on_click = [this] { cmd_help_Click(); };
-    cmd_help_icon.on_click = [this] { cmd_help_Click(); };
-
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    QObject::connect(f1, &QShortcut::activated, this, [this] { cmd_help_Click(); });
+    platform::connect_help_buttons(cmd_help, cmd_help_icon, [this] { cmd_help_Click(); });
+    platform::on_f1_key(*this, [this] { cmd_help_Click(); });
 }
 
 void QF_Importeer::trap(const char* code, const std::function<void()>& f) {
@@ -160,13 +154,8 @@ void QF_Importeer::on_load() {
 }
 
 void QF_Importeer::interface_draw() {
-    const int breedte = cmd_importeer.left() + cmd_importeer.width() + 180;
-    const int hoogte = cmd_importeer.top() + cmd_importeer.height() + 560;
-    const int tpp = diensten_.screen.twips_per_pixel();
     const int lijst = app_.data.Vlag(Venster::QF_tb_LijstMutaties) == 1 && list_width_ ? list_width_() : 0;
-    const DialogPlace plek = dialog_place(diensten_.screen.width_pixels() * tpp,
-                                          diensten_.screen.height_pixels() * tpp, breedte, hoogte, lijst);
-    move_to(plek.left, plek.top, breedte, hoogte);
+    platform::place_by_anchor(*this, cmd_importeer, diensten_.screen, lijst);
 
     const bool help = app_.data.Instelling[42] != "0";
     if (help) {

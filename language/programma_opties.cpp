@@ -27,9 +27,13 @@ bool has_line_break(std::string_view s) {
 }  // namespace
 
 std::string options_path(const QF_Data& data) {
-    const std::size_t slash = data.Instellingen_pad.find_last_of('/');
+    return options_path(data.Instellingen_pad);
+}
+
+std::string options_path(const std::string& settings_path) {
+    const std::size_t slash = settings_path.find_last_of('/');
     const std::string folder =
-        slash == std::string::npos ? std::string() : data.Instellingen_pad.substr(0, slash + 1);
+        slash == std::string::npos ? std::string() : settings_path.substr(0, slash + 1);
     return folder + "qyfnopt.ini";
 }
 

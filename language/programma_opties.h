@@ -22,6 +22,8 @@ inline constexpr std::string_view kOptionUpdateServer = "update_server";
 
 // The options file beside the settings file (Instellingen_pad).
 std::string options_path(const QF_Data& data);
+// The same beside the settings file at settings_path, for a program without the data store.
+std::string options_path(const std::string& settings_path);
 
 // The value of key in the options file at path, blanks around it removed; nullopt when
 // the file or the key is missing.

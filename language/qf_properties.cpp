@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QShortcut>
 #include <QTabBar>
 #include <algorithm>
 #include <cstdio>
@@ -22,6 +21,7 @@
 #include "language/help.h"
 #include "language/taalbestanden.h"
 #include "language/translatable_window.h"
+#include "platform/dialoogknoppen.h"
 #include "platform/pictures.h"
 
 namespace qz {
@@ -114,8 +114,7 @@ platform::OptionButton& QF_Properties::opt_pietype(int i) {
 
 // The design of the dialog, in twips.
 void QF_Properties::bouw() {
-    setWindowFlag(Qt::Dialog, true);
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
+    platform::make_fixed_dialog(*this);
 
     Pic_XP_infobar.move(0, 0, 7200, 900);
     Pic_XP_infobar.set_back_color(0xFFFFFF);
@@ -190,18 +189,13 @@ void QF_Properties::bouw() {
     chk_barcharts.move(360, 1560, 6240, 300);
 
     cmd_help_icon.move(120, 6060, 420, 420);
-    cmd_help_icon.set_icon(platform::theme_icon("help-browser"));
     cmd_help.move(600, 6060, 1200, 420);
     cmd_annuleer.move(4440, 6060, 1260, 420);
     cmd_opslaan.move(5820, 6060, 1260, 420);
 
-    set_default_button(cmd_opslaan);
-    set_cancel_button(cmd_annuleer);
-
-    cmd_opslaan.on_click = [this] { cmd_opslaan_Click(); };
-    cmd_annuleer.on_click = [this] { cmd_annuleer_Click(); };
-    cmd_help.on_click = [this] { cmd_help_Click(); };
-    cmd_help_icon.on_click = [this] { cmd_help_Click(); };
+    platform::connect_ok_cancel(
+        *this, cmd_opslaan, [this] { cmd_opslaan_Click(); }, cmd_annuleer, [this] { cmd_annuleer_Click(); });
+    platform::connect_help_buttons(cmd_help, cmd_help_icon, [this] { cmd_help_Click(); });
     cmd_reset_filter.on_click = [this] { cmd_reset_filter_Click(); };
     cmd_reset_taal.on_click = [this] { cmd_reset_taal_Click(); };
     Combo_taal.on_click = [this] { Combo_taal_Click(); };
@@ -212,10 +206,8 @@ void QF_Properties::bouw() {
     // A tab is chosen by click or by keyboard; the strip reports the choice made.
     QObject::connect(TabStrip1.tab_bar(), &QTabBar::currentChanged, this, [this](int) { TabStrip1_Click(); });
 
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    QObject::connect(f1, &QShortcut::activated, this, [this] {
-        Show_help(app_, core_.services().help, f1_help_context(Venster::QF_Properties));
-    });
+    platform::on_f1_key(
+        *this, [this] { Show_help(app_, core_.services().help, f1_help_context(Venster::QF_Properties)); });
 }
 
 void QF_Properties::trap(const char* code, const std::function<void()>& f) {
@@ -268,21 +260,13 @@ void QF_Properties::on_load() {
 }
 
 void QF_Properties::interface_draw() {
-    const int breedte = cmd_opslaan.left() + cmd_opslaan.width() + 180;
-    const int hoogte = cmd_opslaan.top() + cmd_opslaan.height() + 560;
-    platform::ScreenFacts& scherm = core_.services().screen;
-    const int tpp = scherm.twips_per_pixel();
     const platform::Form* lijst = core_.windows().loaded(Venster::QF_tb_LijstMutaties);
     const bool vanuit_wizard = app_.data.Vlag(Venster::QF_Wizzard) == 1;
     const int lijst_breedte =
         !vanuit_wizard && app_.data.Vlag(Venster::QF_tb_LijstMutaties) == 1 && lijst ? lijst->width() : 0;
-    DialogPlace plek = dialog_place(scherm.width_pixels() * tpp, scherm.height_pixels() * tpp, breedte,
-                                    hoogte, lijst_breedte);
-    if (vanuit_wizard) {
-        plek.top += 840;
-        plek.left += 600;
-    }
-    move_to(plek.left, plek.top, breedte, hoogte);
+    // Opened from the start wizard: lower and to the right, so that the wizard shows behind it.
+    platform::place_by_anchor(*this, cmd_opslaan, core_.services().screen, lijst_breedte,
+                              vanuit_wizard ? 600 : 0, vanuit_wizard ? 840 : 0);
 
     double help = 0;
     if (Lees_als_getal(app_.data.Instelling[Instelling_help], help) && (help == 0 || help == 1)) {

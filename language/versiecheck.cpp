@@ -112,7 +112,11 @@ std::optional<VersionNumber> read_version_number(std::string_view tekst) {
 }
 
 std::string update_server_address(const QF_Data& data) {
-    const auto adres = read_option(options_path(data), kOptionUpdateServer);
+    return update_server_address(data.Instellingen_pad);
+}
+
+std::string update_server_address(const std::string& settings_path) {
+    const auto adres = read_option(options_path(settings_path), kOptionUpdateServer);
     if (adres && is_web_address(*adres) && !has_blank_or_control(*adres)) return *adres;
     return kDefaultUpdateServer;
 }

@@ -44,6 +44,8 @@ std::optional<VersionNumber> read_version_number(std::string_view tekst);
 // The address of the version query: update_server of the options file when that is an
 // http:// or https:// address, else kDefaultUpdateServer.
 std::string update_server_address(const QF_Data& data);
+// The same for the settings file at settings_path, for a program without the data store.
+std::string update_server_address(const std::string& settings_path);
 
 // What the version-check window shows; the check calls these in order.
 class VersionCheckView {

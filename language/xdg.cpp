@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/gebruikersmappen.h"
 #include "base/bestanden.h"
+#include "base/gebruikersmappen.h"
 
 namespace qz::xdg {
 namespace {

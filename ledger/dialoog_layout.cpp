@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QShortcut>
 #include <QTimer>
 #include <memory>
 
@@ -12,8 +11,9 @@
 #include "app/mutaties.h"
 #include "app/vensterlayout.h"
 #include "language/help.h"
+#include "ledger/catagorien.h"
 #include "ledger/qf_tb_lijstmutaties.h"
-#include "platform/pictures.h"
+#include "platform/dialoogknoppen.h"
 
 namespace qz {
 namespace {
@@ -57,15 +57,9 @@ void probeer_modaal(QF_Core& core, Venster v,
 void Set_layout(QF_Core& core, platform::Form& venster, const platform::CommandButton& anker,
                 platform::CommandButton& help, platform::CommandButton& help_icon) {
     Toepassing& app = core.app();
-    const int breedte = anker.left() + anker.width() + 180;
-    const int hoogte = anker.top() + anker.height() + 560;
-    platform::ScreenFacts& scherm = core.services().screen;
-    const int tpp = scherm.twips_per_pixel();
     const QF_tb_LijstMutaties* lijst = Lijstmutaties::venster(core);
     const int lijst_breedte = app.data.Vlag(Venster::QF_tb_LijstMutaties) == 1 && lijst ? lijst->width() : 0;
-    const DialogPlace plek = dialog_place(scherm.width_pixels() * tpp, scherm.height_pixels() * tpp, breedte,
-                                          hoogte, lijst_breedte);
-    venster.move_to(plek.left, plek.top, breedte, hoogte);
+    platform::place_by_anchor(venster, anker, core.services().screen, lijst_breedte);
     double v = 0;
     if (Lees_als_getal(app.data.Instelling[Instelling_help], v) && (v == 0 || v == 1)) {
         help.set_visible(v == 1);
@@ -83,6 +77,14 @@ void Vul_catagorie_combo(Toepassing& app, platform::ComboBox& namen, std::vector
     }
 }
 
+void Kies_catagorie(Toepassing& app, const platform::ComboBox& namen, platform::ComboBox& ids,
+                    platform::Label& omschrijving) {
+    const int i = namen.list_index();
+    if (i < 0 || i >= ids.list_count()) return;
+    ids.set_list_index(i);
+    omschrijving.set_caption(Catagorie_veld(app, ids.list(i), "omschrijving"));
+}
+
 void blokkeer_toetsen(platform::ComboBox& combo, std::function<void(int key)> on_key) {
     combo.combo()->installEventFilter(new Toetsfilter(combo.combo(), std::move(on_key)));
 }
@@ -93,13 +95,8 @@ void bij_modaal_venster(QF_Core& core, Venster v, std::function<void(platform::F
 }
 
 void f1_help(QF_Core& core, QWidget& venster, Venster v) {
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &venster);
-    QObject::connect(f1, &QShortcut::activated, &venster,
-                     [&core, v] { Show_help(core.app(), core.services().help, f1_help_context(v)); });
-}
-
-void zet_help_icoon(platform::CommandButton& knop) {
-    knop.set_icon(platform::theme_icon("help-browser"));
+    platform::on_f1_key(venster,
+                        [&core, v] { Show_help(core.app(), core.services().help, f1_help_context(v)); });
 }
 
 }  // namespace qz

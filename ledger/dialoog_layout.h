@@ -25,6 +25,11 @@ void Set_layout(QF_Core& core, platform::Form& venster, const platform::CommandB
 // the same positions (entry 0: no category).
 void Vul_catagorie_combo(Toepassing& app, platform::ComboBox& namen, std::vector<std::string>& ids);
 
+// A category picked in namen: ids follows it to the same position and omschrijving shows the
+// category's description. Nothing happens while no entry with an id is picked.
+void Kies_catagorie(Toepassing& app, const platform::ComboBox& namen, platform::ComboBox& ids,
+                    platform::Label& omschrijving);
+
 // Typed characters do not reach the combo (the arrow keys still choose); on_key gets
 // each character first (13 for Enter).
 void blokkeer_toetsen(platform::ComboBox& combo, std::function<void(int key)> on_key = {});
@@ -35,8 +40,5 @@ void bij_modaal_venster(QF_Core& core, Venster v, std::function<void(platform::F
 
 // F1 in the window opens its help page.
 void f1_help(QF_Core& core, QWidget& venster, Venster v);
-
-// The program's own help button picture.
-void zet_help_icoon(platform::CommandButton& knop);
 
 }  // namespace qz

@@ -15,15 +15,16 @@
 #include "app/databestand.h"
 #include "app/functies.h"
 #include "app/mutaties.h"
+#include "app/wijzigingen.h"
 #include "base/tekst.h"
-#include "charts/kleur_qt.h"
-#include "charts/pie_kleuren.h"
-#include "charts/qf_grafiek_koppelingen.h"
 #include "language/help.h"
+#include "ledger/catagorie_kleuren.h"
 #include "ledger/catagorien.h"
 #include "ledger/dialoog_layout.h"
 #include "ledger/qf_tb_lijstcatagorien.h"
 #include "ledger/qf_tb_lijstmutaties.h"
+#include "platform/dialoogknoppen.h"
+#include "platform/kleur_qt.h"
 #include "platform/qt_tekst.h"
 
 namespace qz {
@@ -91,17 +92,12 @@ QF_Catagorie::QF_Catagorie(QF_Core& core) : core_(core), app_(core.app()) {
     txt_ca_omschrijving.set_max_length(255);
     txt_ca_omschrijving.text_edit()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     cmd_help_icon.move(120, 5880, 420, 420);
-    zet_help_icoon(cmd_help_icon);
     cmd_help.move(600, 5880, 1200, 420);
     cmd_annuleer.move(4080, 5880, 1200, 420);
     cmd_opslaan.move(5400, 5880, 1200, 420);
-    set_default_button(cmd_opslaan);
-    set_cancel_button(cmd_annuleer);
-
-    cmd_opslaan.on_click = [this] { cmd_opslaan_Click(); };
-    cmd_annuleer.on_click = [this] { cmd_annuleer_Click(); };
-    cmd_help.on_click = [this] { cmd_help_Click(); };
-    cmd_help_icon.on_click = [this] { cmd_help_Click(); };
+    platform::connect_ok_cancel(
+        *this, cmd_opslaan, [this] { cmd_opslaan_Click(); }, cmd_annuleer, [this] { cmd_annuleer_Click(); });
+    platform::connect_help_buttons(cmd_help, cmd_help_icon, [this] { cmd_help_Click(); });
     txt_ca_budget.set_input_rule(
         [this](unsigned char key, std::string_view) { return txt_ca_budget_KeyPress(key); });
     // Enter first chooses the first colour; other keys do nothing.
@@ -288,8 +284,7 @@ void QF_Catagorie::cmd_opslaan_Click() {
             }
         // A new name shows in the transaction list's rows of that category at once.
         if (!nieuw_) Lijstmutaties::Categorie_hernoemd(core_, id);
-        pie_after_category_change(core_);
-        line_after_category_change(core_);
+        core_.changes().announce(Change::Categories);
         d.Bestand_gewijzigd = 1;
         core_.Set_knoppen_status();
         unload();

@@ -8,6 +8,7 @@
 #include "app/mutaties.h"
 #include "app/vensterlayout.h"
 #include "ledger/qf_tb_lijstmutaties.h"
+#include "platform/dialoogknoppen.h"
 
 namespace qz {
 
@@ -67,15 +68,9 @@ platform::Slider& QF_KolomBreedte::Slider(int i) {
 }
 
 void QF_KolomBreedte::interface_draw() {
-    const int breedte = cmd_apply.left() + cmd_apply.width() + 180;
-    const int hoogte = cmd_apply.top() + cmd_apply.height() + 560;
-    platform::ScreenFacts& scherm = core_.services().screen;
-    const int tpp = scherm.twips_per_pixel();
     const QF_tb_LijstMutaties* lijst = Lijstmutaties::venster(core_);
     const int lijst_breedte = app_.data.Vlag(Venster::QF_tb_LijstMutaties) == 1 && lijst ? lijst->width() : 0;
-    const DialogPlace plek = dialog_place(scherm.width_pixels() * tpp, scherm.height_pixels() * tpp, breedte,
-                                          hoogte, lijst_breedte);
-    move_to(plek.left, plek.top, breedte, hoogte);
+    platform::place_by_anchor(*this, cmd_apply, core_.services().screen, lijst_breedte);
 }
 
 void QF_KolomBreedte::Set_taal() {

@@ -15,15 +15,15 @@
 #include "app/instellingen.h"
 #include "app/mutaties.h"
 #include "app/rooktest.h"
+#include "app/wijzigingen.h"
 #include "base/tekst.h"
-#include "charts/grafiek_vensters.h"
-#include "charts/qf_grafiek_koppelingen.h"
 #include "language/help.h"
 #include "ledger/catagorien.h"
 #include "ledger/dialoog_layout.h"
 #include "ledger/mutatielijst.h"
 #include "ledger/qf_tb_lijstmutaties.h"
 #include "ledger/qf_zoek_benoem.h"
+#include "platform/dialoogknoppen.h"
 #include "platform/qt_tekst.h"
 
 namespace qz {
@@ -52,13 +52,6 @@ void vergrendel(platform::TextBox& box) {
     box.set_locked(true);
     box.set_back_color(kKnopkleur);
     box.widget()->setFocusPolicy(Qt::ClickFocus);
-}
-
-void ververs_lijngrafiek(QF_Core& core) {
-    QF_Data& d = core.app().data;
-    if (d.Instelling[Instelling_line_realtime] == "1" && d.Vlag(Venster::QF_tb_Grafiek_Line) == 1)
-        if (auto* g = dynamic_cast<Lijngrafiek_venster*>(core.windows().loaded(Venster::QF_tb_Grafiek_Line)))
-            g->Refresh_grafiek_Line();
 }
 
 }  // namespace
@@ -109,20 +102,15 @@ QF_Mutatie::QF_Mutatie(QF_Core& core) : core_(core), app_(core.app()) {
     txt_mu_details.set_max_length(250);
     txt_mu_details.text_edit()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     cmd_help_icon.move(120, 4980, 420, 420);
-    zet_help_icoon(cmd_help_icon);
     cmd_help.move(600, 4980, 1200, 420);
     cmd_annuleer.move(3840, 4980, 1200, 420);
     cmd_opslaan.move(5160, 4980, 1200, 420);
     if_CaID.move(120, 6000, 1200, 315);
     txt_mu_rek.move(1440, 6000, 1200, 315);
     txt_mu_rek.set_max_length(9);
-    set_default_button(cmd_opslaan);
-    set_cancel_button(cmd_annuleer);
-
-    cmd_opslaan.on_click = [this] { cmd_opslaan_Click(); };
-    cmd_annuleer.on_click = [this] { cmd_annuleer_Click(); };
-    cmd_help.on_click = [this] { cmd_help_Click(); };
-    cmd_help_icon.on_click = [this] { cmd_help_Click(); };
+    platform::connect_ok_cancel(
+        *this, cmd_opslaan, [this] { cmd_opslaan_Click(); }, cmd_annuleer, [this] { cmd_annuleer_Click(); });
+    platform::connect_help_buttons(cmd_help, cmd_help_icon, [this] { cmd_help_Click(); });
     combo_mu_cat.on_click = [this] { combo_mu_cat_Click(); };
     blokkeer_toetsen(combo_mu_cat);
     txt_mu_bedrag.set_input_rule(
@@ -347,10 +335,7 @@ void QF_Mutatie::Vul_catagorie_combo() {
 
 void QF_Mutatie::combo_mu_cat_Click() {
     try {
-        const int i = combo_mu_cat.list_index();
-        if (i < 0 || i >= if_CaID.list_count()) return;
-        if_CaID.set_list_index(i);
-        lbl_omschrijving.set_caption(Catagorie_veld(app_, if_CaID.list(i), "omschrijving"));
+        Kies_catagorie(app_, combo_mu_cat, if_CaID, lbl_omschrijving);
     } catch (const std::exception& e) {
         Toon_foutmelding(app_, e.what(), "#F5-8");
     }
@@ -447,8 +432,7 @@ void QF_Mutatie::cmd_opslaan_Click() {
             Sorteer_mutaties(app_, Lijstmutaties::voortgang(core_));
         if (Nieuwe_mutatie != 0) {
             Lijstmutaties::Refresh_mutaties(core_);
-            ververs_lijngrafiek(core_);
-            pie_after_transaction_change(core_);
+            core_.changes().announce(Change::Transactions);
         } else {
             const bool bedrag_anders =
                 datum_anders || std::to_string(kind) != Oude_soort || txt_mu_bedrag.text() != Oud_bedrag;
@@ -456,10 +440,7 @@ void QF_Mutatie::cmd_opslaan_Click() {
                 Lijstmutaties::Refresh_mutaties(core_);
             else
                 Lijstmutaties::Mutatie_update(core_, id);
-            if (bedrag_anders || CaID != Oude_CaID) {
-                ververs_lijngrafiek(core_);
-                pie_after_transaction_change(core_);
-            }
+            if (bedrag_anders || CaID != Oude_CaID) core_.changes().announce(Change::Transactions);
         }
         if (QF_tb_LijstMutaties* w = Lijstmutaties::open(core_)) {
             platform::ListView& lv = w->LV_browse_mutaties;

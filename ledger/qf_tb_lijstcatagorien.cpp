@@ -15,9 +15,8 @@
 #include "app/mutaties.h"
 #include "app/rooktest.h"
 #include "app/vensterbeheer.h"
+#include "app/wijzigingen.h"
 #include "base/tekst.h"
-#include "charts/grafiek_vensters.h"
-#include "charts/qf_grafiek_koppelingen.h"
 #include "ledger/catagorien.h"
 #include "ledger/dialoog_layout.h"
 #include "ledger/qf_catagorie.h"
@@ -75,10 +74,7 @@ bool catagorie_bestaat(const QF_Data& d, const std::string& id) {
 void ververs_na_categoriseren(QF_Core& core) {
     QF_Data& d = core.app().data;
     Lijstmutaties::Refresh_mutaties(core);
-    if (d.Instelling[22] == "1" && d.Vlag(Venster::QF_tb_Grafiek_Line) == 1)
-        if (auto* g = dynamic_cast<Lijngrafiek_venster*>(core.windows().loaded(Venster::QF_tb_Grafiek_Line)))
-            g->Refresh_grafiek_Line();
-    pie_after_transaction_change(core);
+    core.changes().announce(Change::Transactions);
     d.Bestand_gewijzigd = 1;
     core.Set_knoppen_status();
 }
@@ -393,8 +389,7 @@ void QF_tb_LijstCatagorien::Delete_Catagorie() {
         d.Selected_CaID.clear();
         Maak_catagorie_lijst();
         if (QF_tb_LijstMutaties* lijst = Lijstmutaties::venster(core_)) lijst->Maak_mutatie_lijst();
-        pie_after_category_change(core_);
-        line_after_category_change(core_);
+        core_.changes().announce(Change::Categories);
         d.Bestand_gewijzigd = 1;
         core_.Set_knoppen_status();
     });

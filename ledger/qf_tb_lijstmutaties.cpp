@@ -20,8 +20,8 @@
 #include "app/mutaties.h"
 #include "app/rooktest.h"
 #include "app/vensterbeheer.h"
+#include "app/wijzigingen.h"
 #include "base/tekst.h"
-#include "charts/grafiek_vensters.h"
 #include "ledger/catagorien.h"
 #include "platform/pictures.h"
 #include "platform/qt_tekst.h"
@@ -585,15 +585,7 @@ void QF_tb_LijstMutaties::Combo_sortjaar_Click() {
     trap("#F11-7", [&] {
         app_.data.Selected_jaar = Combo_sortjaar.text();
         Maak_mutatie_lijst();
-        QF_Data& d = app_.data;
-        if (d.Vlag(Venster::QF_tb_Grafiek_Line) == 1)
-            if (auto* g =
-                    dynamic_cast<Lijngrafiek_venster*>(core_.windows().loaded(Venster::QF_tb_Grafiek_Line)))
-                g->Refresh_grafiek_Line();
-        if (d.Vlag(Venster::QF_tb_Grafiek_pie) == 1)
-            if (auto* g =
-                    dynamic_cast<Taartgrafiek_venster*>(core_.windows().loaded(Venster::QF_tb_Grafiek_pie)))
-                g->Maak_Maanden();
+        core_.changes().announce(Change::Year);
     });
 }
 
@@ -799,13 +791,7 @@ void QF_tb_LijstMutaties::Set_toolbar_status() {
 // ---------------------------------------------------------------- commands
 
 void QF_tb_LijstMutaties::ververs_grafieken() {
-    QF_Data& d = app_.data;
-    if (d.Instelling[Instelling_line_realtime] == "1" && d.Vlag(Venster::QF_tb_Grafiek_Line) == 1)
-        if (auto* g = dynamic_cast<Lijngrafiek_venster*>(core_.windows().loaded(Venster::QF_tb_Grafiek_Line)))
-            g->Refresh_grafiek_Line();
-    if (d.Instelling[Instelling_pie_realtime] == "1" && d.Vlag(Venster::QF_tb_Grafiek_pie) == 1)
-        if (auto* g = dynamic_cast<Taartgrafiek_venster*>(core_.windows().loaded(Venster::QF_tb_Grafiek_pie)))
-            g->Maak_Maanden();
+    core_.changes().announce(Change::TransactionList);
 }
 
 void QF_tb_LijstMutaties::wijzig_einde() {

@@ -5,14 +5,14 @@
 #include "app/functies.h"
 #include "app/instellingen.h"
 #include "app/mutaties.h"
-#include "charts/grafiek_vensters.h"
-#include "charts/qf_grafiek_koppelingen.h"
+#include "app/wijzigingen.h"
 #include "language/help.h"
 #include "ledger/catagorien.h"
 #include "ledger/dialoog_layout.h"
 #include "ledger/qf_tb_lijstcatagorien.h"
 #include "ledger/qf_tb_lijstmutaties.h"
 #include "ledger/trefwoorden.h"
+#include "platform/dialoogknoppen.h"
 
 namespace qz {
 
@@ -37,18 +37,14 @@ QF_Zoek_Benoem::QF_Zoek_Benoem(QF_Core& core) : core_(core), app_(core.app()) {
     lbl_omschrijving.move(360, 1980, 5280, 400);
     lbl_omschrijving.set_word_wrap(true);
     cmd_help_icon.move(120, 4020, 420, 420);
-    zet_help_icoon(cmd_help_icon);
     cmd_help.move(600, 4020, 1200, 420);
     cmd_annuleer.move(3360, 4020, 1200, 420);
     cmd_replace.move(4680, 4020, 1200, 420);
     if_CaID.move(120, 5000, 1200, 315);
-    set_default_button(cmd_replace);
-    set_cancel_button(cmd_annuleer);
-
-    cmd_replace.on_click = [this] { cmd_replace_Click(); };
-    cmd_annuleer.on_click = [this] { unload(); };
-    cmd_help.on_click = [this] { Show_help(app_, core_.services().help, kHelpZoekBenoem); };
-    cmd_help_icon.on_click = [this] { Show_help(app_, core_.services().help, kHelpZoekBenoem); };
+    platform::connect_ok_cancel(
+        *this, cmd_replace, [this] { cmd_replace_Click(); }, cmd_annuleer, [this] { unload(); });
+    platform::connect_help_buttons(cmd_help, cmd_help_icon,
+                                   [this] { Show_help(app_, core_.services().help, kHelpZoekBenoem); });
     opt_type_0.on_click = [this] { opt_type_Click(0); };
     opt_type_1.on_click = [this] { opt_type_Click(1); };
     txt_zoek.on_change = [this] { txt_zoek_Change(); };
@@ -123,10 +119,7 @@ void QF_Zoek_Benoem::txt_zoek_Change() {
 
 void QF_Zoek_Benoem::combo_mu_cat_Click() {
     try {
-        const int i = combo_mu_cat.list_index();
-        if (i < 0 || i >= if_CaID.list_count()) return;
-        if_CaID.set_list_index(i);
-        lbl_omschrijving.set_caption(Catagorie_veld(app_, if_CaID.list(i), "omschrijving"));
+        Kies_catagorie(app_, combo_mu_cat, if_CaID, lbl_omschrijving);
     } catch (const std::exception& e) {
         Toon_foutmelding(app_, e.what(), "#F14-1");
     }
@@ -152,11 +145,7 @@ void QF_Zoek_Benoem::cmd_replace_Click() {
         }
         Lijstmutaties::Refresh_mutaties(core_);
         QF_Data& d = app_.data;
-        if (d.Instelling[Instelling_line_realtime] == "1" && d.Vlag(Venster::QF_tb_Grafiek_Line) == 1)
-            if (auto* g =
-                    dynamic_cast<Lijngrafiek_venster*>(core_.windows().loaded(Venster::QF_tb_Grafiek_Line)))
-                g->Refresh_grafiek_Line();
-        pie_after_transaction_change(core_);
+        core_.changes().announce(Change::Transactions);
         d.Bestand_gewijzigd = 1;
         core_.Set_knoppen_status();
         txt_zoek.set_text("");

@@ -9,6 +9,7 @@
 #include "base/bestanden.h"
 #include "language/help.h"
 #include "ledger/qf_tb_lijstmutaties.h"
+#include "platform/dialoogknoppen.h"
 #include "platform/listview.h"
 #include "platform/pictures.h"
 #include "reports/exportbestand.h"
@@ -122,15 +123,9 @@ void QF_HTMLExport::interface_draw() {
         chk_filename.set_enabled(false);
         cmd_exporteer.set_enabled(false);
     }
-    const int breedte = cmd_exporteer.left() + cmd_exporteer.width() + 180;
-    const int hoogte = cmd_exporteer.top() + cmd_exporteer.height() + 560;
-    platform::ScreenFacts& scherm = core_.services().screen;
-    const int tpp = scherm.twips_per_pixel();
     const QF_tb_LijstMutaties* lijst = Lijstmutaties::venster(core_);
     const int lijst_breedte = lijst_open && lijst ? lijst->width() : 0;
-    const DialogPlace plek = dialog_place(scherm.width_pixels() * tpp, scherm.height_pixels() * tpp, breedte,
-                                          hoogte, lijst_breedte);
-    move_to(plek.left, plek.top, breedte, hoogte);
+    platform::place_by_anchor(*this, cmd_exporteer, core_.services().screen, lijst_breedte);
 
     const std::string& help = app_.data.Instelling[Instelling_help];
     if (help == "0") {

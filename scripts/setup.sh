@@ -13,6 +13,8 @@ packages+=(qt6-translations-l10n)
 packages+=(fonts-liberation2)
 # The report tests read the exported HTML and XML with libxml2's parsers (xmllint).
 packages+=(libxml2-utils)
+# The file-type tests read the registered default back through xdg-mime, as the desktop does.
+packages+=(xdg-utils)
 if [ "${QZ_WITH_BENCH:-0}" = 1 ]; then packages+=(libbenchmark-dev); fi
 
 missing=()

@@ -516,6 +516,13 @@ TEST_F(PropertiesTest, PlacedOnTheScreenOrByTheTransactionList) {
         EXPECT_NEAR(p.left(), lijst_venster->width() / 2 - b / 2, 15);
         EXPECT_NEAR(p.top(), 1024 * 15 / 2 - h / 2 + 440, 15);
     });
+    // Opened from the start wizard: on the screen, whatever the list, 600 to the right and 840 lower.
+    data.Vlag(Venster::QF_Wizzard) = 1;
+    met_dialoog([&](QF_Properties& p) {
+        EXPECT_NEAR(p.left(), 1280 * 15 / 2 - b / 2 + 600, 15);
+        EXPECT_NEAR(p.top(), 1024 * 15 / 2 - h / 2 + 440 + 840, 15);
+    });
+    data.Vlag(Venster::QF_Wizzard) = 0;
 }
 
 }  // namespace

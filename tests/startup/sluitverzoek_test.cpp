@@ -1,6 +1,6 @@
 // The close request: the listener, who may use it, and the real program ended by it.
 
-#include "app/sluitverzoek.h"
+#include "platform/sluitverzoek.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

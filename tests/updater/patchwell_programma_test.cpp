@@ -13,10 +13,10 @@
 #include <fstream>
 #include <vector>
 
-#include "app/sluitverzoek.h"
 #include "app_windows/qt_app.h"
 #include "base/recordbestand.h"
 #include "language/programma_opties.h"
+#include "platform/sluitverzoek.h"
 #include "support/temp_map.h"
 #include "testserver.h"
 #include "tools/updater/updater_kern.h"

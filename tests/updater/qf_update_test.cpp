@@ -15,12 +15,12 @@
 #include <functional>
 #include <optional>
 
-#include "app/sluitverzoek.h"
 #include "app_windows/qt_app.h"
 #include "base/recordbestand.h"
 #include "language/programma_opties.h"
 #include "platform/http_qt.h"
 #include "platform/http_transfer_qt.h"
+#include "platform/sluitverzoek.h"
 #include "platform/test_berichten.h"
 #include "platform/test_diensten.h"
 #include "platform/test_programma.h"

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/dialoogknoppen.h"
 #include "tools/translator/tr_core.h"
 #include "tools/translator/tr_dialoog.h"
 
@@ -10,8 +11,7 @@ namespace qz::translator {
 using platform::MsgIcon;
 
 TR_Replace::TR_Replace(TR_Core& core) : core_(core) {
-    setWindowFlag(Qt::Dialog, true);
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
+    platform::make_fixed_dialog(*this);
     set_caption("Search and replace");
     Zet_infobalk(
         Pic_XP_infobar, pic_mannetje, lbl_info, 6060,

@@ -6,8 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include "app/gebruikersmappen.h"
-#include "app/sluitverzoek.h"
+#include "base/gebruikersmappen.h"
 #include "platform/http_qt.h"
 #include "platform/http_transfer_qt.h"
 #include "platform/lettertype.h"
@@ -15,6 +14,7 @@
 #include "platform/qt_diensten.h"
 #include "platform/qt_tekst.h"
 #include "platform/qt_vertaling.h"
+#include "platform/sluitverzoek.h"
 #include "tools/updater/patchwell_rooktest.h"
 #include "tools/updater/qf_update.h"
 

@@ -9,14 +9,13 @@
 #include <QTimer>
 #include <exception>
 
-#include "app/qf_data.h"
-#include "app/sluitverzoek.h"
 #include "base/bestanden.h"
 #include "base/recordbestand.h"
 #include "base/tekst.h"
 #include "language/programma_opties.h"
 #include "language/versiecheck.h"
 #include "platform/pictures.h"
+#include "platform/sluitverzoek.h"
 #include "tools/updater/bestandsversie.h"
 #include "tools/updater/updater_kern.h"
 #include "tools/updater/verificatie.h"
@@ -149,9 +148,7 @@ void QF_update::on_load() {
     hoofdprogramma_ = omgeving_.programma_map + kHoofdprogramma;
     tijdelijk_pad_ = omgeving_.programma_map + "qyfntmp.dat";
     instellingen_pad_ = omgeving_.appdata_map + "/Torvane/qyfnset.dat";
-    QF_Data data;
-    data.Instellingen_pad = instellingen_pad_;
-    opties_pad_ = options_path(data);
+    opties_pad_ = options_path(instellingen_pad_);
     lbl_nfo_0.set_caption(kHoofdprogramma);
 
     laad_settings();
@@ -246,11 +243,9 @@ void QF_update::cmd_update_Click() {
 
     // The version query.
     Status(" - Connecting");
-    QF_Data data;
-    data.Instellingen_pad = instellingen_pad_;
     const QPointer<QF_update> self(this);
-    const platform::HttpResponse antwoord =
-        diensten_.http.get(update_server_address(data), omgeving_.versievraag_tijd, kMaxServerAnswer);
+    const platform::HttpResponse antwoord = diensten_.http.get(update_server_address(instellingen_pad_),
+                                                               omgeving_.versievraag_tijd, kMaxServerAnswer);
     if (!self || !loaded()) return;
 
     using Outcome = platform::HttpResponse::Outcome;
@@ -350,9 +345,7 @@ bool QF_update::Kan_installeren(const std::string& server_versie) {
         return v;
     }();
     // The answer names the file to install: it must come over https as well.
-    QF_Data data;
-    data.Instellingen_pad = instellingen_pad_;
-    if (!is_toegestaan_downloadadres(update_server_address(data))) {
+    if (!is_toegestaan_downloadadres(update_server_address(instellingen_pad_))) {
         Status(" - Not installed: the update server's address is not a secure (https) address.");
         return false;
     }

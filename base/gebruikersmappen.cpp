@@ -1,4 +1,5 @@
-#include "gebruikersmappen.h"
+// The user's application-data, documents and home folders, as the XDG conventions place them.
+#include "base/gebruikersmappen.h"
 
 #include <pwd.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "app/gebruikersmappen.h"
+#include "base/gebruikersmappen.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

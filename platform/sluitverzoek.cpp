@@ -1,4 +1,5 @@
-#include "app/sluitverzoek.h"
+// The close-request socket between the updater and a running main program.
+#include "platform/sluitverzoek.h"
 
 #include <sys/socket.h>
 #include <sys/stat.h>
