@@ -218,6 +218,11 @@ double leading_number(std::string_view text) {
     return n.negative ? -v : v;
 }
 
+int leading_int(std::string_view text) {
+    const double v = leading_number(text);
+    return v > -2147483649.0 && v < 2147483648.0 ? static_cast<int>(v) : 0;
+}
+
 std::string Maak_mutatie_record(Toepassing& app, std::string& rek, const std::string& ParentMuID, int soort,
                                 std::string& bedrag, std::string& dag, std::string& maand, std::string& jaar,
                                 std::string& vanaan, std::string& omschrijving, const std::string& CaID,

@@ -63,6 +63,12 @@ std::string normalise_amount(std::string_view bedrag);
 // text does not start with a number.
 double leading_number(std::string_view text);
 
+// The leading number of a text as a whole number, cut toward zero; 0 when the text does
+// not start with a number or when the number lies beyond what an int holds, so that a
+// field read from a file (a date part, a kind, a setting) never overflows the integer it
+// becomes.
+int leading_int(std::string_view text);
+
 // The largest amount the program keeps, 999,999,999,999.99, in cents. A larger amount
 // read from outside (a bank line, a stored balance) is not a readable amount.
 inline constexpr std::int64_t kMaxAmountCents = 99'999'999'999'999;

@@ -35,7 +35,7 @@ struct Velden {
 };
 
 long long geheel(std::string_view veld) {
-    return static_cast<long long>(leading_number(veld));
+    return leading_int(veld);
 }
 
 // Day, month and year as numbers; a field that is no number counts as 0.

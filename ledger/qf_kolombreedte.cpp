@@ -88,7 +88,7 @@ void QF_KolomBreedte::on_load() {
     interface_draw();
     Set_taal();
     for (int i = 0; i < 4; ++i)
-        Slider(i).set_value(static_cast<int>(leading_number(app_.data.Instelling[kSchuiven[i].instelling])));
+        Slider(i).set_value(leading_int(app_.data.Instelling[kSchuiven[i].instelling]));
     double v = 0;
     const bool getal = Lees_als_getal(app_.data.Instelling[Kolombreedte_realtime], v);
     chk_realtime.set_value(getal && v == 1 ? 1 : 0);

@@ -206,11 +206,10 @@ void QF_Mutatie::Show_Mutatie(const std::string& MuID) {
         txt_mu_vanaan.set_text(f[Veld_vanaan]);
         txt_mu_omschrijving.set_text(f[Veld_omschrijving]);
         txt_mu_details.set_text(f[Veld_details]);
-        const int kind = static_cast<int>(leading_number(f[Veld_soort]));
+        const int kind = leading_int(f[Veld_soort]);
         zet_datum_formaat();
-        dtpick_mu_datum.set_date(static_cast<int>(leading_number(f[Veld_jaar])),
-                                 static_cast<int>(leading_number(f[Veld_maand])),
-                                 static_cast<int>(leading_number(f[Veld_dag])));
+        dtpick_mu_datum.set_date(leading_int(f[Veld_jaar]), leading_int(f[Veld_maand]),
+                                 leading_int(f[Veld_dag]));
         Show_datum();
         if (kind == 1) opt_soort_0.set_value(true);
         if (kind == 0) opt_soort_1.set_value(true);

@@ -358,7 +358,7 @@ void QF_Notities::mnu_edit_Click() {
     Bewerk_modus = 1;
     Bewerkte_rij = Geselecteerde_rij;
     txt_tekst.set_text(LV_Notities.sub_item(i, 3));
-    const int belang = static_cast<int>(leading_number(LV_Notities.sub_item(i, 2)));
+    const int belang = leading_int(LV_Notities.sub_item(i, 2));
     if (belang >= 1 && belang <= 3) Combo_belang.set_list_index(belang - 1);
 }
 
@@ -384,7 +384,7 @@ void QF_Notities::mnu_del_Click() {
 }
 
 void QF_Notities::paint_row(QPainter& p, const QRect& rect, int index) const {
-    const int belang = static_cast<int>(leading_number(LV_Notities.sub_item(index, 2)));
+    const int belang = leading_int(LV_Notities.sub_item(index, 2));
     const QIcon icoon = belang_icoon(belang >= 1 && belang <= 3 ? belang : 1);
     const int maat = std::min(16, rect.height());
     p.drawPixmap(rect.left() + 4, rect.top() + (rect.height() - maat) / 2, icoon.pixmap(maat, maat));

@@ -189,6 +189,29 @@ TEST(AmountCents, ReadsAsTheBuilderAndRefusesWhatIsTooLarge) {
     for (const auto& g : gevallen) EXPECT_EQ(amount_cents(g.tekst), g.centen) << g.tekst;
 }
 
+// A field read as a whole number (a date part, a kind, a setting): cut toward zero, and 0
+// where it would not fit an int, so that no stored text can overflow the conversion.
+TEST(LeadingInt, CutsTowardZeroAndGivesZeroBeyondAnInt) {
+    const struct {
+        const char* tekst;
+        int getal;
+    } gevallen[] = {
+        {"", 0},
+        {"x7", 0},
+        {"2024", 2024},
+        {"07", 7},
+        {"-3.9", -3},
+        {"12abc", 12},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483648},
+        {"2147483648", 0},
+        {"-2147483649", 0},
+        {"99999999999999999999", 0},
+        {"-99999999999999999999", 0},
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(leading_int(g.tekst), g.getal) << g.tekst;
+}
+
 TEST(MaakMutatieRecord, FieldOrder) {
     test::AppFixture f;
     std::string rek = "NL01", bedrag = "12,5", dag = "7", maand = "3", jaar = "6", vanaan = "Shop",
