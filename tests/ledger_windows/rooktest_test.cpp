@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "app/databestand.h"
@@ -90,6 +92,26 @@ TEST(Rooktest, AnEnteredSplitAndCategorisedExpenseSurvivesSavingAndOpening) {
     ASSERT_TRUE(tweede.beeindigd);
     EXPECT_EQ(std::vector<std::string>(tweede.regels.begin(), tweede.regels.end()),
               std::vector<std::string>(eerste.regels.begin() + 5, eerste.regels.end()));
+}
+
+// A user picks a transaction in the list, changes its description in the editor and
+// saves it: its row shows the new text and stays selected, the data file is written by
+// the save command only.
+TEST(Rooktest, AnEditedDescriptionShowsInItsRowAndReachesTheFileBySavingOnly) {
+    test::TempMap map;
+    test::RooktestProgramma programma(map.pad("home"));
+    const std::string pad = schrijf_twee_jaren(programma.home() + "/Huishouden.qfn");
+
+    const test::RooktestUitkomst uit =
+        programma.start({"lijst", "kies BNK-A", "bewerk Rent paid", "menu mnu_save_file"}, {pad});
+    ASSERT_TRUE(uit.beeindigd);
+    EXPECT_EQ(uit.exit_code, 0);
+    ASSERT_EQ(uit.regels.size(), 5u);
+    EXPECT_EQ(uit.regels[1], "kies BNK-A");
+    EXPECT_EQ(uit.regels[2], "bewerk|Rent paid (selected)|file as it was");
+    std::ifstream in(pad, std::ios::binary);
+    const std::string bestand{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(bestand.find("Rent paid"), std::string::npos);
 }
 
 }  // namespace
