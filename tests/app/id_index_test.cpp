@@ -64,6 +64,11 @@ TEST(IdIndex, AnswersAsAScanThroughEveryChange) {
                                               "BNK",
                                               "BNK-12\xBD"
                                               "STD",
+                                              "BNK-1\xBD"
+                                              "0\xBD",
+                                              "STD-1\xBD"
+                                              "x\xBD"
+                                              "t",
                                               "BNK-9",
                                               "BNK-",
                                               "STD-1\xBD"
