@@ -1,6 +1,7 @@
 #include "id_index.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 #include "base/tekst.h"
@@ -54,11 +55,22 @@ std::string field_key(std::string_view id) {
 }
 
 template <typename F>
-void for_each_token(const std::string& item, F&& f) {
+void for_each_token(std::string_view item, F&& f) {
     for (std::string_view prefix : kImportPrefixes) {
-        for (std::size_t p = item.find(prefix); p != std::string::npos; p = item.find(prefix, p + 1))
+        for (std::size_t p = item.find(prefix); p != std::string_view::npos; p = item.find(prefix, p + 1))
             f(item.substr(p, kTokenLength));
     }
+}
+
+// The shortest text a token question is asked about, and the length of the groups.
+constexpr std::size_t kShortestQuestion = 5;
+constexpr std::size_t kGroupLength = 8;
+
+// The first n (at most 8) characters as one number; the maps keep one length each.
+std::uint64_t packed(std::string_view s, std::size_t n) {
+    std::uint64_t v = 0;
+    std::memcpy(&v, s.data(), std::min<std::size_t>(n, sizeof v));
+    return v;
 }
 
 }  // namespace
@@ -131,20 +143,20 @@ IdIndex::Entry& IdIndex::insert_entry(std::uint64_t h) {
 }
 
 std::uint32_t IdIndex::current_max(Entry& e) const {
-    const bool twee = e.exact && e.count == 2;
+    // Both positions move alike (the second means something only for two exact
+    // holders), without branches: an insert at or before a position moves it up; a
+    // removal at or before it moves it down. An exact holder is never the removed item
+    // (it left the entry first); a bound on it stays a bound one lower.
+    std::uint32_t p0 = e.pos[0], p1 = e.pos[1];
     for (std::size_t k = e.shift; k < shifts_.size(); ++k) {
         const Shift s = shifts_[k];
-        for (int j = 0; j < (twee ? 2 : 1); ++j) {
-            std::uint32_t& p = e.pos[j];
-            if (s.delta > 0) {
-                if (s.pos <= p) ++p;
-            } else if (s.pos < p || (s.pos == p && p > 0)) {
-                // An exact holder is never the removed item (it left the entry first); a
-                // bound on it stays a bound one lower.
-                --p;
-            }
-        }
+        const std::uint32_t up = s.delta > 0;
+        const std::uint32_t a = s.pos <= p0, b = s.pos <= p1;
+        p0 = p0 + (a & up) - (a & (up ^ 1u) & (p0 > 0));
+        p1 = p1 + (b & up) - (b & (up ^ 1u) & (p1 > 0));
     }
+    e.pos[0] = p0;
+    e.pos[1] = p1;
     e.shift = static_cast<std::uint32_t>(shifts_.size()) & 0x7FFFFFFFu;
     return e.pos[0];
 }
@@ -191,13 +203,35 @@ void IdIndex::remove_item(const std::string& item, std::uint32_t pos) {
 }
 
 void IdIndex::add_tokens(const std::string& item) {
-    for_each_token(item, [this](std::string token) { tokens_.insert(std::move(token)); });
+    for_each_token(item, [this](std::string_view token) {
+        for (std::size_t n = kShortestQuestion; n <= std::min(token.size(), kGroupLength); ++n)
+            ++tokens_.starts[n - kShortestQuestion][packed(token, n)];
+        if (token.size() <= kGroupLength) return;
+        Token t;
+        std::memcpy(t.text.data(), token.data(), token.size());
+        t.size = static_cast<std::uint8_t>(token.size());
+        tokens_.longer[packed(token, kGroupLength)].push_back(t);
+    });
 }
 
 void IdIndex::remove_tokens(const std::string& item) {
-    for_each_token(item, [this](const std::string& token) {
-        auto it = tokens_.find(token);
-        if (it != tokens_.end()) tokens_.erase(it);
+    for_each_token(item, [this](std::string_view token) {
+        for (std::size_t n = kShortestQuestion; n <= std::min(token.size(), kGroupLength); ++n) {
+            auto& starts = tokens_.starts[n - kShortestQuestion];
+            auto it = starts.find(packed(token, n));
+            if (it != starts.end() && --it->second == 0) starts.erase(it);
+        }
+        if (token.size() <= kGroupLength) return;
+        auto group = tokens_.longer.find(packed(token, kGroupLength));
+        if (group == tokens_.longer.end()) return;
+        std::vector<Token>& v = group->second;
+        for (Token& t : v)
+            if (std::string_view(t.text.data(), t.size) == token) {
+                t = v.back();
+                v.pop_back();
+                break;
+            }
+        if (v.empty()) tokens_.longer.erase(group);
     });
 }
 
@@ -214,7 +248,7 @@ void IdIndex::refresh(const Recordlijst& list) {
     std::size_t from = stamp_.size;
     if (!appended_only) {
         reset_table(list.size() * 4);
-        tokens_.clear();
+        tokens_ = Tokens{};
         tokens_built_ = false;
         from = 0;
         ++rebuilds_;
@@ -277,7 +311,7 @@ void IdIndex::on_replace(const Recordlijst& list) {
     std::vector<Slot>().swap(slots_);
     std::vector<Shift>().swap(shifts_);
     used_ = 0;
-    tokens_.clear();
+    tokens_ = Tokens{};
     tokens_built_ = list.empty();
     valid_ = list.empty();
     stamp_ = stamp_of(list);
@@ -324,8 +358,13 @@ bool IdIndex::contains_text(const Recordlijst& list, std::string_view id) {
         tokens_built_ = true;
     }
     // Every occurrence of the id starts with its prefix, so it is the start of a token.
-    auto it = tokens_.lower_bound(id);
-    return it != tokens_.end() && std::string_view(*it).starts_with(id);
+    if (id.size() <= kGroupLength)
+        return tokens_.starts[id.size() - kShortestQuestion].count(packed(id, id.size())) > 0;
+    auto group = tokens_.longer.find(packed(id, kGroupLength));
+    if (group == tokens_.longer.end()) return false;
+    for (const Token& t : group->second)
+        if (std::string_view(t.text.data(), t.size).starts_with(id)) return true;
+    return false;
 }
 
 void IdIndex::set_item(Recordlijst& list, std::size_t i, std::string text) {

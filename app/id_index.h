@@ -16,12 +16,13 @@
 // counters: appended items are then taken in as they come, anything else makes it
 // rebuild at the next question.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace qz {
@@ -123,9 +124,20 @@ class IdIndex {
     std::size_t rebuilds_ = 0;
     const Recordlijst* followed_ = nullptr;
     // Id-like texts for contains_text, built at its first use: from every occurrence of
-    // an import prefix, the next kTokenLength characters.
+    // an import prefix, the next kTokenLength characters (fewer at the end of an item).
+    // A question is one or two hash lookups however many items there are: for texts of
+    // 5 to 8 characters how many tokens start with them, for longer ones the tokens of
+    // more than 8 characters themselves, grouped by their first 8.
+    struct Token {
+        std::array<char, 12> text{};
+        std::uint8_t size = 0;
+    };
+    struct Tokens {
+        std::array<std::unordered_map<std::uint64_t, std::uint32_t>, 4> starts;  // by 5 to 8 characters
+        std::unordered_map<std::uint64_t, std::vector<Token>> longer;            // by the first 8
+    };
     bool tokens_built_ = false;
-    std::multiset<std::string, std::less<>> tokens_;
+    Tokens tokens_;
 };
 
 }  // namespace qz

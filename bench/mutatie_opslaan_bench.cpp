@@ -1,7 +1,8 @@
-// Saving one edited transaction from the transaction editor while the transaction list
-// shows 100,000 rows (one year of 100,000 transactions): a change of the description,
-// which rewrites the row in place. The editor opens before the timing starts; the
-// figure is the press of Save alone (checks, record, store, row, selection, close).
+// Editing one transaction while the transaction list shows every transaction (one year
+// of 10,000, 100,000 or 1,000,000): the press of Save in the editor after a change of
+// the description, which rewrites the row in place, and the row update alone. The
+// editor opens before the timing starts; the save figure is the press of Save alone
+// (checks, record, store, row, selection, close).
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +23,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// One window and one data store; vul(n) fills the store with n transactions of one
+// year and shows them.
 struct Omgeving {
     Omgeving() {
         static int argc = 1;
@@ -29,29 +32,11 @@ struct Omgeving {
         static char* argv[] = {name, nullptr};
         if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
         qapp = new QApplication(argc, argv);
-        std::mt19937 rng(2006);
         for (int k = 0; k < kAantalInstellingen; ++k) data.Instelling[k] = Standaard_instelling(k);
         for (const char* v : {"NL01BANK0123456789", "12345,67", "", "", "EUR", ""})
             data.lst_filesettings.append(v);
         data.Huidige_munteenheid = "EUR";
-        data.Aanbevolen_maximum = 1000000;
-        std::vector<std::string> records;
-        for (int n = 0; n < 100000; ++n) {
-            const int dag_van_jaar = 364 - (n * 365) / 100000;
-            std::string dag = std::to_string(1 + dag_van_jaar % 28),
-                        maand = std::to_string(1 + (364 - n * 365 / 100000) / 31 % 12), jaar = "2006",
-                        rek = "NL01BANK0123456789",
-                        bedrag = std::to_string(rng() % 1000) + "," + std::to_string(rng() % 100),
-                        vanaan = "Shop " + std::to_string(rng() % 500), oms = "payment " + std::to_string(n),
-                        details = "reference " + std::to_string(rng());
-            const std::string id = (n % 3 ? "BNK-" : "STD-") + CRC32_van_tekst(std::to_string(n) + oms);
-            ids.push_back(id);
-            records.push_back(Maak_mutatie_record(app, rek, "", static_cast<int>(rng() % 2), bedrag, dag,
-                                                  maand, jaar, vanaan, oms, "", details, id));
-        }
-        data.lst_mutaties.assign(std::move(records));
-        Sorteer_mutaties(app, platform::no_progress());
-        data.Bestand_gewijzigd = 0;
+        data.Aanbevolen_maximum = 10000000;
         core = new QF_Core(data, taal, diensten.services());
         core->resize(1400, 900);
         core->show();
@@ -59,7 +44,33 @@ struct Omgeving {
         connect_mutatie_vensters(*core);
         core->places.Rechthoek_lijstmutaties = {15000, 9000, 0, 0};
         diensten.locale.separator = '.';
+    }
+    void vul(std::size_t n) {
+        if (n == ids.size()) return;
+        std::mt19937 rng(2006);
+        std::vector<std::string> records;
+        records.reserve(n);
+        ids.clear();
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t dag_van_jaar = 364 - (i * 365) / n;
+            std::string dag = std::to_string(1 + dag_van_jaar % 28),
+                        maand = std::to_string(1 + dag_van_jaar / 31 % 12), jaar = "2006",
+                        rek = "NL01BANK0123456789",
+                        bedrag = std::to_string(rng() % 1000) + "," + std::to_string(rng() % 100),
+                        vanaan = "Shop " + std::to_string(rng() % 500), oms = "payment " + std::to_string(i),
+                        details = "reference " + std::to_string(rng());
+            const std::string id = (i % 3 ? "BNK-" : "STD-") + CRC32_van_tekst(std::to_string(i) + oms);
+            ids.push_back(id);
+            records.push_back(Maak_mutatie_record(app, rek, "", static_cast<int>(rng() % 2), bedrag, dag,
+                                                  maand, jaar, vanaan, oms, "", details, id));
+        }
+        data.lst_mutaties.assign(std::move(records));
+        Sorteer_mutaties(app, platform::no_progress());
+        data.Bestand_gewijzigd = 0;
+        data.Selected_jaar = "2006";
         lijst = Lijstmutaties::open(*core);
+        lijst->Refresh_mutaties();
+        (void)Zoek_mutatie_index(data, ids[0]);  // the index, built before timing
     }
     QApplication* qapp;
     QF_Data data;
@@ -69,15 +80,22 @@ struct Omgeving {
     Toepassing app{data, taal, berichten, venster};
     platform::TestServices diensten;
     QF_Core* core;
-    QF_tb_LijstMutaties* lijst;
+    QF_tb_LijstMutaties* lijst = nullptr;
     std::vector<std::string> ids;
 };
 
-void BM_Save_one_edited_transaction(benchmark::State& state) {
+Omgeving& omgeving(std::size_t n) {
     static Omgeving o;
+    o.vul(n);
+    return o;
+}
+
+void BM_Save_one_edited_transaction(benchmark::State& state) {
+    const std::size_t n = static_cast<std::size_t>(state.range(0));
+    Omgeving& o = omgeving(n);
     int k = 0;
     for (auto _ : state) {
-        const std::string& id = o.ids[static_cast<std::size_t>(k * 7919 % 100000)];
+        const std::string& id = o.ids[static_cast<std::size_t>(k) * 7919 % n];
         o.data.Selected_MuID = id;
         double tijd = 0;
         platform::set_modal_driver([&](platform::Form& f) {
@@ -91,9 +109,37 @@ void BM_Save_one_edited_transaction(benchmark::State& state) {
         state.SetIterationTime(tijd);
         ++k;
     }
+    platform::set_modal_driver(nullptr);
     state.counters["rows"] = o.lijst->LV_browse_mutaties.count();
 }
-BENCHMARK(BM_Save_one_edited_transaction)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// The row of one transaction rewritten from its record, as after a change of its text.
+void BM_Update_one_row(benchmark::State& state) {
+    const std::size_t n = static_cast<std::size_t>(state.range(0));
+    Omgeving& o = omgeving(n);
+    std::size_t k = 0;
+    for (auto _ : state) {
+        o.lijst->Mutatie_update(o.ids[k * 7919 % n]);
+        ++k;
+    }
+    state.counters["rows"] = o.lijst->LV_browse_mutaties.count();
+}
+
+// Both at each size in turn, so that each store is built once.
+const bool kGeregistreerd = [] {
+    for (int n : {10000, 100000, 1000000}) {
+        benchmark::RegisterBenchmark("BM_Save_one_edited_transaction", BM_Save_one_edited_transaction)
+            ->Arg(n)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(50);
+        benchmark::RegisterBenchmark("BM_Update_one_row", BM_Update_one_row)
+            ->Arg(n)
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(200);
+    }
+    return true;
+}();
 
 }  // namespace
 }  // namespace qz

@@ -98,7 +98,9 @@ void BM_Rows_of_one_year(benchmark::State& state) {
     }
     state.counters["rows"] = static_cast<double>(rijen);
 }
-BENCHMARK(BM_Rows_of_one_year)->Unit(benchmark::kMillisecond);
+// Warmed up: the first builds of a run also pay for the memory the process takes from
+// the system, which later builds reuse.
+BENCHMARK(BM_Rows_of_one_year)->MinWarmUpTime(0.5)->Unit(benchmark::kMillisecond);
 
 void BM_Search_all_years(benchmark::State& state) {
     Store& s = store();

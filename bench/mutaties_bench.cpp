@@ -97,13 +97,16 @@ void BM_Zoek_mutatie_index(benchmark::State& state) {
     }
 }
 
+// One check an iteration: range(1) 0 asks for stored ids, 1 for an id that no record
+// holds.
 void BM_Duplicate_check(benchmark::State& state) {
     Store& s = store(static_cast<std::size_t>(state.range(0)));
     s.herstel();
+    const bool stored = state.range(1) == 0;
+    const std::string absent = "BNK-0";
     std::size_t k = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(id_occurs_in_transactions(s.data, s.ids[k]));
-        benchmark::DoNotOptimize(id_occurs_in_transactions(s.data, "BNK-0"));
+        benchmark::DoNotOptimize(id_occurs_in_transactions(s.data, stored ? s.ids[k] : absent));
         k = (k + 7919) % s.ids.size();
     }
 }
@@ -122,6 +125,9 @@ void na_wijziging(benchmark::State& state, Question vraag) {
     const std::size_t rebuilds = s.data.Index_mutaties.rebuilds();
     for (auto _ : state) {
         const std::size_t i = rng() % n;
+        // The question is taken before the timing (reading it from a list of a million
+        // ids would be timed as well).
+        const std::string id = s.ids[rng() % n];
         const auto a = Clock::now();
         switch (state.range(1)) {
             case 0:
@@ -139,7 +145,7 @@ void na_wijziging(benchmark::State& state, Question vraag) {
                 break;
         }
         const auto b = Clock::now();
-        vraag(s, s.ids[rng() % n]);
+        vraag(s, id);
         const auto c = Clock::now();
         t_edit += seconds(a, b);
         state.SetIterationTime(seconds(b, c));
@@ -177,6 +183,11 @@ void Groottes(benchmark::internal::Benchmark* b) {
     for (int n : {10000, 100000, 1000000}) b->Arg(n);
 }
 
+void Groottes_en_soorten(benchmark::internal::Benchmark* b) {
+    for (int n : {10000, 100000, 1000000})
+        for (int soort : {0, 1}) b->Args({n, soort});
+}
+
 void Groottes_en_wijzigingen(benchmark::internal::Benchmark* b) {
     for (int n : {10000, 100000, 1000000})
         for (int soort : {0, 1, 2}) b->Args({n, soort});
@@ -185,7 +196,7 @@ void Groottes_en_wijzigingen(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_Sorteer_mutaties)->Apply(Groottes)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Benoem_mutaties)->Apply(Groottes)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Zoek_mutatie_index)->Apply(Groottes)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Duplicate_check)->Apply(Groottes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Duplicate_check)->Apply(Groottes_en_soorten)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Zoek_na_wijziging)
     ->Apply(Groottes_en_wijzigingen)
     ->Iterations(200)

@@ -1,6 +1,6 @@
 // The pie chart: drawing a pie of 12 slices (hit map included) at the window's size and
-// at a large size, and a refresh of the category pie of one month (aggregation, colours
-// and drawing) in a file of 100,000 transactions.
+// at a large size, and a refresh of the category pie of one month and of one year
+// (aggregation, colours and drawing) in a file of 100,000 transactions.
 
 #include <benchmark/benchmark.h>
 
@@ -44,13 +44,12 @@ Store& the_store() {
     return s;
 }
 
-// What Refresh_grafiek_pie does for one month of expenses, without the window's
+// What Refresh_grafiek_pie does for one selection of expenses, without the window's
 // controls: the aggregation, the palette and the drawing.
-void BM_RefreshMaand(benchmark::State& state) {
+void refresh(benchmark::State& state, const PieSelectie& sel) {
     Store& store = the_store();
     Pie pie;
     PieLijsten l;
-    const PieSelectie sel{"2005", 3, kPieUitgaven, ','};
     for (auto _ : state) {
         const PieResultaat r = pie_per_catagorie(store.app, sel, l);
         if (r.uitkomst != PieUitkomst::Tekenen) state.SkipWithError("no pie");
@@ -62,14 +61,16 @@ void BM_RefreshMaand(benchmark::State& state) {
     }
     state.counters["slices"] = static_cast<double>(l.lst_catagorien.size());
 }
+
+// One month of the file.
+void BM_RefreshMaand(benchmark::State& state) {
+    refresh(state, PieSelectie{"2005", 3, kPieUitgaven, ','});
+}
 BENCHMARK(BM_RefreshMaand)->Unit(benchmark::kMillisecond);
 
 // The whole year of the same file.
 void BM_RefreshJaar(benchmark::State& state) {
-    Store& store = the_store();
-    PieLijsten l;
-    const PieSelectie sel{"2005", 0, kPieUitgaven, ','};
-    for (auto _ : state) benchmark::DoNotOptimize(pie_per_catagorie(store.app, sel, l));
+    refresh(state, PieSelectie{"2005", 0, kPieUitgaven, ','});
 }
 BENCHMARK(BM_RefreshJaar)->Unit(benchmark::kMillisecond);
 

@@ -443,11 +443,10 @@ void QF_Mutatie::cmd_opslaan_Click() {
         }
         if (QF_tb_LijstMutaties* w = Lijstmutaties::open(core_)) {
             platform::ListView& lv = w->LV_browse_mutaties;
-            for (int i = 1; i <= lv.count(); ++i)
-                if (lv.row(i).text == id) {
-                    lv.set_item_selected(i, true);
-                    lv.ensure_visible(i);
-                }
+            for (int i : lv.find_items(id)) {
+                lv.set_item_selected(i, true);
+                lv.ensure_visible(i);
+            }
         }
         d.Bestand_gewijzigd = 1;
         core_.Set_knoppen_status();
@@ -517,6 +516,29 @@ void registreer_rooktest_stappen() {
         });
         core.mnu_mutatie_split_Click();
         verslag << "splits " << core.app().data.lst_split.size() << "\n";
+    });
+    // "bewerk DESCRIPTION": the selected transaction opened in the editor, given this
+    // description and saved. Reports what the rows of the transaction show as their
+    // description and whether they are selected, and whether the data file on disk is
+    // still as it was (only the save command writes it).
+    registreer_rooktest_stap("bewerk", [](QF_Core& core, const std::string& arg, std::ostream& verslag) {
+        QF_Data& d = core.app().data;
+        const std::string id = d.Selected_MuID;
+        const std::string voor = CRC32_van_bestand(d.Huidig_bestand);
+        bij_modaal_venster(core, Venster::QF_Mutatie, [arg](platform::Form& f) {
+            auto& e = dynamic_cast<QF_Mutatie&>(f);
+            e.txt_mu_omschrijving.set_text(arg);
+            e.cmd_opslaan.click();
+        });
+        core.mnu_mutatie_bewerken_Click();
+        verslag << "bewerk";
+        if (QF_tb_LijstMutaties* w = Lijstmutaties::venster(core)) {
+            const platform::ListView& lv = w->LV_browse_mutaties;
+            for (int i : lv.find_items(id))
+                verslag << "|" << lv.sub_item(i, 3) << (lv.item_selected(i) ? " (selected)" : "");
+        }
+        verslag << (CRC32_van_bestand(d.Huidig_bestand) == voor ? "|file as it was" : "|file written")
+                << "\n";
     });
     // "records": every transaction and split part with its amount, counter-party or
     // details, and category name.

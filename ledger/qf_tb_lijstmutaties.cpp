@@ -509,9 +509,12 @@ void QF_tb_LijstMutaties::werk_rijen_bij(const std::vector<std::string>& ids) {
     const std::unordered_set<std::string> set(ids.begin(), ids.end());
     const Lijstvorm vorm = lijstvorm_uit(app_.data, core_.services().locale.decimal_separator());
     Catagorie_namen namen(app_);
-    for (int i = 1; i <= LV_browse_mutaties.count(); ++i) {
+    std::vector<int> rijen;
+    for (const std::string& id : set)
+        for (int i : LV_browse_mutaties.find_items(id)) rijen.push_back(i);
+    std::sort(rijen.begin(), rijen.end());
+    for (int i : rijen) {
         const platform::ListView::Row& rij = LV_browse_mutaties.row(i);
-        if (!set.count(rij.text)) continue;
         Mutatie_lijstrij r;
         r.Text = rij.text;
         for (std::size_t k = 0; k < r.cellen.size() && k < rij.sub.size(); ++k) r.cellen[k] = rij.sub[k];

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QTreeView>
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <stdexcept>
 
 #include "base/tekst.h"
@@ -152,6 +154,7 @@ class ListView::Model : public QAbstractTableModel {
     void reset(std::vector<Row> nieuw) {
         beginResetModel();
         rows = std::move(nieuw);
+        index_texts();
         endResetModel();
     }
     void reset_columns(std::vector<Column> nieuw) {
@@ -162,13 +165,58 @@ class ListView::Model : public QAbstractTableModel {
     void insert(int at, Row r) {
         beginInsertRows({}, at, at);
         rows.insert(rows.begin() + at, std::move(r));
+        texts_valid_ = false;
         endInsertRows();
     }
     void erase(int at) {
         beginRemoveRows({}, at, at);
         rows.erase(rows.begin() + at);
+        texts_valid_ = false;
         endRemoveRows();
     }
+    void set_text(int r, std::string_view text) {
+        std::string& t = rows[static_cast<std::size_t>(r)].text;
+        if (t == text) return;
+        t = std::string(text);
+        texts_valid_ = false;
+    }
+
+    // The rows (from 0) whose Text is text, in list order.
+    std::vector<int> rows_with_text(std::string_view text) {
+        if (!texts_valid_) index_texts();
+        std::vector<int> out;
+        const std::size_t h = std::hash<std::string_view>{}(text);
+        for (std::int32_t i = heads_[h & (heads_.size() - 1)]; i >= 0;
+             i = next_[static_cast<std::size_t>(i)]) {
+            const auto k = static_cast<std::size_t>(i);
+            if (hashes_[k] == h && rows[k].text == text) out.push_back(i);
+        }
+        return out;
+    }
+
+  private:
+    // The rows by Text: per bucket of the hash a chain of rows in list order, built with
+    // a new set of rows and again at the first question after a row came, went or took
+    // another Text.
+    void index_texts() {
+        std::size_t buckets = 16;
+        while (buckets < rows.size() * 2) buckets *= 2;
+        heads_.assign(buckets, -1);
+        next_.assign(rows.size(), -1);
+        hashes_.resize(rows.size());
+        for (std::size_t i = rows.size(); i-- > 0;) {
+            const std::size_t h = std::hash<std::string_view>{}(rows[i].text);
+            hashes_[i] = h;
+            std::int32_t& head = heads_[h & (buckets - 1)];
+            next_[i] = head;
+            head = static_cast<std::int32_t>(i);
+        }
+        texts_valid_ = true;
+    }
+    bool texts_valid_ = false;
+    std::vector<std::int32_t> heads_;
+    std::vector<std::int32_t> next_;
+    std::vector<std::size_t> hashes_;
 };
 
 // ---------------------------------------------------------------- the view
@@ -414,7 +462,7 @@ std::string ListView::item_text(int index) const {
 }
 void ListView::set_item_text(int index, std::string_view text) {
     (void)row(index);
-    model_->rows[static_cast<std::size_t>(index - 1)].text = std::string(text);
+    model_->set_text(index - 1, text);
     model_->changed(index - 1);
 }
 std::string ListView::sub_item(int index, int k) const {
@@ -436,6 +484,11 @@ int ListView::find_item(std::string_view text) const {
     for (std::size_t i = 0; i < model_->rows.size(); ++i)
         if (model_->rows[i].text == text) return static_cast<int>(i) + 1;
     return 0;
+}
+std::vector<int> ListView::find_items(std::string_view text) const {
+    std::vector<int> out = model_->rows_with_text(text);
+    for (int& i : out) ++i;
+    return out;
 }
 
 // ---- selection

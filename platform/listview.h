@@ -73,6 +73,11 @@ class ListView : public Control {
     void set_sub_item(int index, int k, std::string_view text);
     // Index of the first row with this Text, 0 when there is none.
     int find_item(std::string_view text) const;
+    // Indexes of every row with this Text, in list order. The rows are indexed by Text
+    // when they are set, and again at the first such question after a row came, went or
+    // took another Text, so a question costs the rows it finds, not the length of the
+    // list.
+    std::vector<int> find_items(std::string_view text) const;
 
     // The current row (the one last clicked or moved to), 0 when none.
     int selected_index() const;

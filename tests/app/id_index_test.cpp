@@ -56,7 +56,19 @@ TEST(IdIndex, AnswersAsAScanThroughEveryChange) {
                                               "0",
                                               "x",
                                               "BNK-1A2B",
+                                              "BNK-1A2B3",
+                                              "BNK-1A2B3C4",
                                               "BNK-1A2B3C4D",
+                                              "BNK-1A2B3C4E",
+                                              "BNK-1\xBD"
+                                              "BNK",
+                                              "BNK-12\xBD"
+                                              "STD",
+                                              "BNK-1\xBD"
+                                              "0\xBD",
+                                              "STD-1\xBD"
+                                              "x\xBD"
+                                              "t",
                                               "BNK-9",
                                               "BNK-",
                                               "STD-1\xBD"

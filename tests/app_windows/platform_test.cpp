@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <random>
 
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -155,6 +156,44 @@ TEST_F(PlatformTest, ListViewItemsAndSubItemsCountFromOne) {
     lv.end_update();
     EXPECT_EQ(lv.item_text(1), "a");
     EXPECT_EQ(lv.item_text(3), "c");
+}
+
+// The rows with a Text, through every change of the rows: as a scan of the list finds
+// them. Texts repeat (as the remainder rows' "RST-" does) and are changed in place.
+TEST_F(PlatformTest, ListViewFindsEveryRowWithATextAsAScanDoes) {
+    ListView lv(&parent);
+    lv.add_column("Id", 1500);
+    lv.add_column("Name", 1500);
+    const std::vector<std::string> texts = {"BNK-1", "BNK-12", "RST-", "SPL-1", "", "bnk-1"};
+    auto scan = [&](const std::string& t) {
+        std::vector<int> r;
+        for (int i = 1; i <= lv.count(); ++i)
+            if (lv.row(i).text == t) r.push_back(i);
+        return r;
+    };
+    std::mt19937 rng(31);
+    auto any_text = [&] { return texts[rng() % texts.size()]; };
+    for (int step = 0; step < 600; ++step) {
+        const unsigned op = rng() % 12;
+        if (op < 4 || lv.count() == 0) {
+            lv.set_sub_item(lv.add_item(any_text()), 1, "x");
+        } else if (op < 6) {
+            lv.set_item_text(1 + static_cast<int>(rng() % static_cast<unsigned>(lv.count())), any_text());
+        } else if (op < 8) {
+            lv.set_sub_item(1 + static_cast<int>(rng() % static_cast<unsigned>(lv.count())), 1, any_text());
+        } else if (op < 10) {
+            lv.remove_item(1 + static_cast<int>(rng() % static_cast<unsigned>(lv.count())));
+        } else if (op == 10) {
+            std::vector<ListView::Row> rows;
+            for (int k = static_cast<int>(rng() % 40); k > 0; --k) rows.push_back({any_text(), {any_text()}});
+            lv.set_rows(std::move(rows));
+        } else {
+            lv.set_sorted(rng() % 2 == 0);
+            lv.sort_by(1 + static_cast<int>(rng() % 2), rng() % 2 == 0);
+        }
+        for (const std::string& t : texts)
+            ASSERT_EQ(lv.find_items(t), scan(t)) << "step " << step << " " << t;
+    }
 }
 
 TEST_F(PlatformTest, ListViewSelectsSeveralRowsAndReportsTheUsersActions) {

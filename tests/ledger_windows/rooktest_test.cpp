@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "app/databestand.h"
@@ -118,6 +120,26 @@ TEST(Rooktest, AnIncomeTypedWithTheKeyboardAloneIsStoredToTheCent) {
     EXPECT_EQ(tweede.regels[0], "records 6 0 0");
     // Newest first: the income of 25 December 2026 leads.
     EXPECT_EQ(tweede.regels[1], "1500.25|Employer||");
+}
+
+// A user picks a transaction in the list, changes its description in the editor and
+// saves it: its row shows the new text and stays selected, the data file is written by
+// the save command only.
+TEST(Rooktest, AnEditedDescriptionShowsInItsRowAndReachesTheFileBySavingOnly) {
+    test::TempMap map;
+    test::RooktestProgramma programma(map.pad("home"));
+    const std::string pad = schrijf_twee_jaren(programma.home() + "/Huishouden.qfn");
+
+    const test::RooktestUitkomst uit =
+        programma.start({"lijst", "kies BNK-A", "bewerk Rent paid", "menu mnu_save_file"}, {pad});
+    ASSERT_TRUE(uit.beeindigd);
+    EXPECT_EQ(uit.exit_code, 0);
+    ASSERT_EQ(uit.regels.size(), 5u);
+    EXPECT_EQ(uit.regels[1], "kies BNK-A");
+    EXPECT_EQ(uit.regels[2], "bewerk|Rent paid (selected)|file as it was");
+    std::ifstream in(pad, std::ios::binary);
+    const std::string bestand{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(bestand.find("Rent paid"), std::string::npos);
 }
 
 }  // namespace
