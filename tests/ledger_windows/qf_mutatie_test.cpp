@@ -129,6 +129,17 @@ TEST_F(Editor, EachKindOfRecordOpensInItsMode) {
     dynamic_cast<QF_Mutatie*>(core->windows().load(Venster::QF_Mutatie))->Show_Mutatie("");
 }
 
+// A stored record whose kind and date parts are numbers far beyond an int (a damaged or
+// hostile data file) opens without an overflow: such a part reads as 0.
+TEST_F(Editor, DatePartsBeyondAnIntOpenWithoutOverflow) {
+    data.lst_mutaties.append(mut("STD-H", "99999999999999999999", "1.00", "99999999999999999999",
+                                 "-99999999999999999999", "99999999999999999999", "Far", "future"));
+    bewerk("STD-H", [](QF_Mutatie& e) {
+        EXPECT_EQ(e.txt_mu_bedrag.text(), "1.00");
+        EXPECT_TRUE(e.opt_soort_1.value());  // kind 0: an expense
+    });
+}
+
 TEST_F(Editor, NewRecordsOpenWithTodayAndTheirKind) {
     data.Instelling[Instelling_datum] = "1";
     met_editor([&] { core->mnu_mutatie_uitgave_Click(); },
