@@ -1,3 +1,4 @@
+// The main window's file commands: Open, Save, Save As and the recent files, asking before changes are lost.
 #include "bestandscommandos.h"
 
 #include <exception>

@@ -1,8 +1,8 @@
-#pragma once
-
 // The file commands of the main window: Open, Save, Save As and the recent files
 // (kept in settings 26 to 30). New is in nieuw_bestand.h. Each command asks first
 // when the open file has unsaved changes, where it would lose them.
+
+#pragma once
 
 #include "platform/diensten.h"
 #include "toepassing.h"

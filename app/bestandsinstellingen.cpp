@@ -1,3 +1,4 @@
+// The settings of one data file behind the file settings window: balances, typed keys, saving, the summary.
 #include "bestandsinstellingen.h"
 
 #include <algorithm>

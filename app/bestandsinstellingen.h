@@ -1,11 +1,11 @@
-#pragma once
-
 // The settings that belong to one data file, as the file settings window shows and
 // saves them: the six items of lst_filesettings (0 account number, 1 current balance,
 // 2 iron balance, 3 notes, 4 currency symbol, 5 owner), the encryption flag and the
 // password of the header, the seven categories a new file starts with, and the
 // summary of the file on disk. The window only moves texts between these and its
 // boxes.
+
+#pragma once
 
 #include <cstdint>
 #include <string>

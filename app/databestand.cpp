@@ -1,3 +1,4 @@
+// The data file (".qfn"): its header record and six list sections, and how it is opened and saved.
 #include "databestand.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
-#pragma once
-
 // The data file (".qfn"): one record of nine texts, the header. Fields 0 to 2 are the
 // version, the stored password and the encryption flag; fields 3 to 8 the six record
 // lists of the data store, each a section: every item followed by the list terminator.
+
+#pragma once
 
 #include <cstddef>
 #include <string>

@@ -1,3 +1,4 @@
+// The bank filter files (".fil") and the notes file: reading and writing them; bad notes are copied aside.
 #include "filterbestand.h"
 
 #include <filesystem>

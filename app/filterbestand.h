@@ -1,6 +1,6 @@
-#pragma once
-
 // The bank filter files (".fil") and the notes file ("MyNotes.dat").
+
+#pragma once
 
 #include <functional>
 #include <string>

@@ -1,3 +1,4 @@
+// Small shared procedures: starting programs, opening documents, the name check, month and day-of-year sums.
 #include "functies.h"
 
 #include <algorithm>

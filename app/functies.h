@@ -1,10 +1,10 @@
-#pragma once
-
 // Small procedures that many windows share: starting a program, opening a document or
 // web address, the check of typed texts, month names and numbers, day-of-year
 // arithmetic on a 365-day year, the accent cleaner of the XML export, the number of
 // months between two dates and the user's date order. The file-exists test is
 // Bestand_bestaat in bestanden.h.
+
+#pragma once
 
 #include <string>
 #include <string_view>

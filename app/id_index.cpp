@@ -1,3 +1,4 @@
+// The id index beside the transaction and split lists: finds a record by id without reading every record.
 #include "id_index.h"
 
 #include <algorithm>

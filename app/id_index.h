@@ -1,5 +1,3 @@
-#pragma once
-
 // An index kept beside a record list (lst_mutaties, lst_split) so that finding a
 // record by id does not read every record. It answers exactly what a scan of the list
 // would answer:
@@ -15,6 +13,8 @@
 // asked about, and any change it was not told of, it notices through the list's change
 // counters: appended items are then taken in as they come, anything else makes it
 // rebuild at the next question.
+
+#pragma once
 
 #include <array>
 #include <cstddef>

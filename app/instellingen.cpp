@@ -1,3 +1,4 @@
+// The 51 program settings: their defaults, the settings file "qyfnset.dat" and the recent-file bookmarks.
 #include "instellingen.h"
 
 #include <vector>

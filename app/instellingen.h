@@ -1,6 +1,6 @@
-#pragma once
-
 // The 51 program settings and their file "qyfnset.dat" in the "Torvane" folder.
+
+#pragma once
 
 #include <string>
 

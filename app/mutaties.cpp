@@ -1,3 +1,4 @@
+// Transaction records and split parts: the record layout and builder, the CRC-32 ids and the list operations.
 #include "mutaties.h"
 
 #include <algorithm>

@@ -1,5 +1,3 @@
-#pragma once
-
 // Transaction records and split parts: the record layout and its only builder, the
 // ids (a four-character prefix and a CRC-32 in hexadecimal), the small readers of one
 // value, and the operations on the transaction and split lists as a whole.
@@ -8,6 +6,8 @@
 //   0 rek, 1 ParentMuID, 2 soort, 3 bedrag, 4 dag, 5 maand, 6 jaar, 7 vanaan,
 //   8 omschrijving, 9 CaID, 10 details, 11 MuID, 12 sort (yyyymmdd)
 // so its last ten characters are terminator, sort key, terminator.
+
+#pragma once
 
 #include <array>
 #include <cstdint>

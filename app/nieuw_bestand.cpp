@@ -1,3 +1,4 @@
+// The new-file command, from the main window and from the start wizard.
 #include "nieuw_bestand.h"
 
 #include <exception>

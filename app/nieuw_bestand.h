@@ -1,7 +1,7 @@
-#pragma once
-
 // The new-file command and its variant for the start wizard. The windows it needs are
 // reached through the ports, so that the command runs with or without the main window.
+
+#pragma once
 
 #include <functional>
 

@@ -1,3 +1,4 @@
+// Start-up steps without a window: the program's folders and globals, the command-line path, screen check.
 #include "opstart.h"
 
 #include <exception>

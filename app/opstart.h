@@ -1,7 +1,7 @@
-#pragma once
-
 // The start-up steps that need no window: folders, path and version globals, and the
 // path named on the command line.
+
+#pragma once
 
 #include <string>
 #include <vector>

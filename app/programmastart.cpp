@@ -1,3 +1,4 @@
+// Start-up and shutdown of the main window: MDIForm_Load step by step, the close question and the unload.
 #include "app/programmastart.h"
 
 #include <QLineEdit>

@@ -1,5 +1,3 @@
-#pragma once
-
 // Start-up and shutdown of the main window.
 //
 // MDIForm_Load runs the whole start-up, in this order:
@@ -22,6 +20,8 @@
 //   16      settings saved
 //   17      the command-line file opened
 // The windows of the program must be connected before (connect_qf_core).
+
+#pragma once
 
 #include <string>
 #include <vector>

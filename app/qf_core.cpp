@@ -1,3 +1,4 @@
+// The main window QF_Core: its menus, toolbars and status bar, the connected commands and the menu handlers.
 #include "app/qf_core.h"
 
 #include <QCloseEvent>

@@ -1,5 +1,3 @@
-#pragma once
-
 // The main window: a multiple-document frame with the menu bar, the main toolbar
 // menu_toolbar, the quick-screen toolbar Toolbar_quickscreens and the status bar.
 // The tool windows (transaction list, category list, line and pie chart) live in its
@@ -10,6 +8,8 @@
 // recent files, the data and maintenance commands, the windows reached by a member
 // call) are connected with connect_command by the code that builds them; the windows that a
 // command opens are registered in windows(). Until then such a command does nothing.
+
+#pragma once
 
 #include <QMainWindow>
 #include <array>

@@ -1,3 +1,4 @@
+// The main window's connections: the windows its commands open and the commands whose work lives elsewhere.
 #include "app/qf_core_koppelingen.h"
 
 #include <exception>

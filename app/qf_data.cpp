@@ -1,3 +1,4 @@
+// The data store: the change count of the record lists, and clearing the lists of the open file.
 #include "qf_data.h"
 
 #include <atomic>

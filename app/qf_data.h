@@ -1,8 +1,8 @@
-#pragma once
-
 // The data store: the record lists of the open data file and the program-wide state
 // that the windows share. One instance lives for the whole run; every window and
 // procedure reaches the records through it.
+
+#pragma once
 
 #include <array>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The file settings window QF_FileSettings: its Settings and Summary tabs, for the open file or a new one.
 #include "app/qf_filesettings.h"
 
 #include <QComboBox>

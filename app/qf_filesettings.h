@@ -1,5 +1,3 @@
-#pragma once
-
 // The file settings window: a modal dialog with two tabs. "Settings" edits the six
 // file settings (account number, current balance, iron balance, currency, owner,
 // notes), the encryption flag and the password of the open file; "Summary" shows the
@@ -7,6 +5,8 @@
 // and the notes. It opens for the open file (ShowFileInfo) or for a new file
 // (NewFile), and is left by Save or Cancel. It writes only into the data store and
 // the header globals; nothing goes to disk here.
+
+#pragma once
 
 #include <functional>
 

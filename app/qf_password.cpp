@@ -1,3 +1,4 @@
+// The password prompt QF_Password, shown while a protected data file is opened.
 #include "app/qf_password.h"
 
 #include <QLineEdit>

@@ -1,10 +1,10 @@
-#pragma once
-
 // The password prompt: a small modal dialog shown while a protected data file is
 // opened. The typed password is compared with the file's stored one; the outcome is
 // Wachtwoord_geaccepteerd, which the loader set to false before showing the prompt.
 // A wrong password can be tried again as often as the user likes; Cancel and the
 // close box leave the file unopened.
+
+#pragma once
 
 #include <functional>
 

@@ -1,3 +1,4 @@
+// The splash window of start-up with its five step icons, and the About box (QF_popup).
 #include "app/qf_popup.h"
 
 #include <QImage>

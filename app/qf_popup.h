@@ -1,10 +1,10 @@
-#pragma once
-
 // The splash window and the About box: one small window without a caption, centred on
 // the screen. Over_modus "1" makes it the About box (thanks panel, version, the
 // maker's address and a Close button; it stays until closed); any other value makes it
 // the splash of start-up, whose five step icons light up one after another and which
 // closes itself 1.3 seconds after it loads.
+
+#pragma once
 
 #include <QWidget>
 #include <array>

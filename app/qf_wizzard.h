@@ -1,9 +1,9 @@
-#pragma once
-
 // The start wizard: a small modal dialog that offers a new user five ways to begin
 // (a new file, a new file with a bank import, opening a file, the program settings,
 // the manual) and whether it shows at the next start (setting 16). It does no work of
 // its own: OK runs the main window's command of the chosen option.
+
+#pragma once
 
 #include "app/qf_core.h"
 #include "language/translatable_window.h"

@@ -1,3 +1,4 @@
+// The program's own smoke test: steps read from a file, run one per event-loop turn, and their report.
 #include "app/rooktest.h"
 
 #include <QAbstractButton>

@@ -1,5 +1,3 @@
-#pragma once
-
 // A check of the built program by its own test run. When the environment variable
 // QZ_ROOKTEST names a report file, the program, once started, carries out the steps
 // listed in the file that QZ_ROOKTEST_STAPPEN names (one a line: the step's name, then
@@ -13,6 +11,8 @@
 // "bestand" reports the path of the open data file; "klik NAME" clicks the menu item
 // NAME, closes every modal window or message that the command shows, and reports their
 // titles and the main window's state afterwards.
+
+#pragma once
 
 #include <functional>
 #include <ostream>

@@ -1,3 +1,4 @@
+// The key file of the data-file cipher: read at start-up, written with the built-in keys when missing.
 #include "sleutelbestand.h"
 
 #include <filesystem>

@@ -1,9 +1,9 @@
-#pragma once
-
 // The key file of the data-file cipher: the 256-byte table and the two fixed words,
 // kept beside the settings file in the "Torvane" folder as a record file of three
 // texts. Start-up reads it into QF_Data::Sleutels; when it is missing it is written
 // with the built-in keys.
+
+#pragma once
 
 #include <string>
 

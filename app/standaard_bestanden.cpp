@@ -1,3 +1,4 @@
+// The default language and bank filter files, written at start-up and by the reset commands.
 #include "standaard_bestanden.h"
 
 #include <exception>

@@ -1,6 +1,6 @@
-#pragma once
-
 // The default files written at start-up and by the reset commands.
+
+#pragma once
 
 #include "toepassing.h"
 

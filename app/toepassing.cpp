@@ -1,3 +1,4 @@
+// What core procedures share: message lines joined, the common error box, and clearing the data store.
 #include "toepassing.h"
 
 namespace qz {

@@ -1,8 +1,8 @@
-#pragma once
-
 // What the core procedures of the main program work with: the data store, the
 // language tables, the message boxes and the few things they ask of the main window.
 // The main window fills in the port; tests give their own.
+
+#pragma once
 
 #include <initializer_list>
 #include <string>

@@ -1,3 +1,4 @@
+// The window registry: the loaded windows by name, their makers and open flags, and their remembered places.
 #include "app/vensterbeheer.h"
 
 #include <algorithm>

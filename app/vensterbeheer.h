@@ -1,9 +1,9 @@
-#pragma once
-
 // Keeps the loaded windows of the program by name, and how to make each one. A window
 // is made only when a command asks for it (never by touching one of its controls),
 // gets its open flag, and is forgotten once it is unloaded. The code that builds a
 // window registers its maker here; until then commands that open it do nothing.
+
+#pragma once
 
 #include <QPointer>
 #include <functional>

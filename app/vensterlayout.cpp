@@ -1,3 +1,4 @@
+// The four window layouts: the tool windows' places in twips from the main window's size, and dialog places.
 #include "vensterlayout.h"
 
 #include <cmath>

@@ -1,9 +1,9 @@
-#pragma once
-
 // The remembered places of the four tool windows and the size of the notes window,
 // and the four window layouts that compute them from the size of the main window.
 // All values are twips. They are held in 32-bit integers: a maximised window on a
 // large screen is wider than a 16-bit number of twips can hold.
+
+#pragma once
 
 #include <cstdint>
 

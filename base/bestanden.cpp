@@ -1,3 +1,4 @@
+// File-system access for the core: Windows-1252 paths to the system, whole-file reads and atomic writes.
 #include "bestanden.h"
 
 #include <fcntl.h>

@@ -1,7 +1,7 @@
-#pragma once
-
 // File-system access for the core. Paths are held as Windows-1252 texts like every
 // other text; they become UTF-8 only when handed to the operating system.
+
+#pragma once
 
 #include <cstdint>
 #include <filesystem>

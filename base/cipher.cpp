@@ -1,3 +1,4 @@
+// The data file's own byte cipher: its per-position terms, the built-in keys, and encrypting and decrypting.
 #include "cipher.h"
 
 #include <algorithm>

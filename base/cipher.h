@@ -1,10 +1,10 @@
-#pragma once
-
 // The data file's own byte cipher: a fixed table of 256 bytes and a password text.
 // It keeps the sections and the stored password of a data file unreadable to the eye;
 // it is not strong encryption. The table and the two fixed words are the program's
 // keys: they are read from the key file in the settings folder, which is written with
 // the built-in values below when it is missing.
+
+#pragma once
 
 #include <array>
 #include <cstddef>

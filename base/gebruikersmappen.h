@@ -1,8 +1,8 @@
-#pragma once
-
 // The user's application-data and documents folders (XDG), without a trailing "/".
 // A folder that cannot be found falls back to the home folder, so that the program's
 // folders never land at the root of the file system.
+
+#pragma once
 
 #include <string>
 

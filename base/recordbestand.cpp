@@ -1,3 +1,4 @@
+// The string-record file, the binary layout of all the program's files: its record types, writes and reads.
 #include "recordbestand.h"
 
 #include <bit>

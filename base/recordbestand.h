@@ -1,5 +1,3 @@
-#pragma once
-
 // The string-record file: the one binary layout of the data file, the settings file,
 // the filter files, the notes file and the language files.
 //
@@ -10,6 +8,8 @@
 // A text of 65,535 bytes or more is written as the length 0xFFFF followed by a 32-bit
 // little-endian length and the bytes; shorter texts are unchanged. A number field is a
 // 4-byte IEEE single, little-endian. Only the first record of a file is used.
+
+#pragma once
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
-#pragma once
-
 // The lines of a text file as views into its bytes: the text is held once, and a line
 // is found again through a sparse index of line starts, so that a file of many millions
 // of lines costs hardly more than its own bytes.
+
+#pragma once
 
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Windows-1252 texts: conversion to and from UTF-8, upper and lower case, terminated lists, markup escapes.
 #include "tekst.h"
 
 #include <array>

@@ -1,8 +1,8 @@
-#pragma once
-
 // Texts in memory are Windows-1252 byte strings, one byte per character, exactly as
 // they stand in the program's files. Conversion to UTF-8 happens only where a text
 // leaves the program (widgets, file names, files that are UTF-8 by definition).
+
+#pragma once
 
 #include <string>
 #include <string_view>

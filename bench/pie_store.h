@@ -1,7 +1,7 @@
-#pragma once
-
 // A data store for the pie benchmarks: twelve categories and 100,000 transactions over
 // ten years (about 830 a month), newest first; four in five carry a category.
+
+#pragma once
 
 #include <random>
 #include <string>

@@ -1,3 +1,4 @@
+// Saving a chart window as a picture: the bytes of a 24-bit BMP file and its temporary file.
 #include "charts/grafiek_opslaan.h"
 
 #include <filesystem>

@@ -1,8 +1,8 @@
-#pragma once
-
 // Saving a chart window as a picture: the window's contents as a Windows bitmap file
 // (24 bits per pixel, rows bottom-up), first into "bmpdump.tmp" in the data folder,
 // then, once the user has picked a name in the save dialog, into that file.
+
+#pragma once
 
 #include <string>
 

@@ -1,3 +1,4 @@
+// The info bar of the line and bar chart: what lies under the pointer, told by the colour of its pixel.
 #include "charts/lijn_infobalk.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
-#pragma once
-
 // The info bar of the line and bar chart: what lies under the pointer, told by the
 // colour of the pixel there (the marked colours of the drawing), with the date or
 // month and the amount of a point, a month's total, a day's balance, or the meaning of
 // the zero, average, iron-balance and budget lines; and where the bar goes.
+
+#pragma once
 
 #include <cstdint>
 #include <optional>

@@ -1,3 +1,4 @@
+// The series of the line and bar chart for one year, its graph type and the scale the drawing shares.
 #include "charts/lijn_series.h"
 
 #include <cmath>

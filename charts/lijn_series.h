@@ -1,5 +1,3 @@
-#pragma once
-
 // What the line and bar chart shows, apart from its window: the series of one year
 // (income and expenses per month, the net amount of one category per month, the bank
 // balance per date), the graph type that the toolbar asks for and the scale that the
@@ -9,6 +7,8 @@
 // list (a day of the year, 1 to 365) and item k of its amount list (a number with "."
 // as decimal point) form point k. The builders fill them and the values beside them;
 // the drawing and the info bar only read them.
+
+#pragma once
 
 #include <string>
 #include <string_view>

@@ -1,3 +1,4 @@
+// The drawing of the line and bar chart: month bands, lines or bars with labels, and the marked lines.
 #include "charts/lijn_tekening.h"
 
 #include <algorithm>

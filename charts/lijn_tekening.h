@@ -1,11 +1,11 @@
-#pragma once
-
 // The drawing of the line and bar chart on a pixel surface at 15 twips per pixel: the
 // year's background with its month bands and names, the series as lines or bars with
 // an amount label per point, and the zero, average, iron-balance and budget lines.
 // Places are worked out in twips, as the window's layout gives them, and drawn on the
 // pixel they fall in. Every series and line keeps its exact colour (nothing is blended),
 // so that the info bar can tell by a pixel's colour what lies under the pointer.
+
+#pragma once
 
 #include <array>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The line chart's texts as pixel masks in the desktop's free fonts, drawn without smoothing.
 #include "charts/lijn_tekst_qt.h"
 
 #include <QFont>

@@ -1,9 +1,9 @@
-#pragma once
-
 // The texts of the line chart as pixels, in the desktop's fonts: "MS Serif" and "MS
 // Sans Serif" become their metric-compatible free counterparts (Liberation Serif and
 // Liberation Sans), drawn without smoothing at 96 dpi. A pixel is inked or not, so a
 // text drawn from the mask keeps its one exact colour. Masks are kept per text.
+
+#pragma once
 
 #include <map>
 #include <string>

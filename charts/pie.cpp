@@ -1,3 +1,4 @@
+// The program's own 3-D pie control without its window: drawing the slices, the palette and the hit map.
 #include "charts/pie.h"
 
 #include <algorithm>

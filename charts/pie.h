@@ -1,5 +1,3 @@
-#pragma once
-
 // The program's own 3-D pie control, without its window: an elliptical top face, a
 // side band of a given depth and cut faces where the pie is not full, drawn from a
 // list of percentages on a pixel surface, coloured from a palette of face and side
@@ -9,6 +7,8 @@
 //
 // The window layer shows surface() pixel for pixel and passes the pointer on to
 // mouse_move, mouse_down and mouse_up; the control answers through the four events.
+
+#pragma once
 
 #include <cstdint>
 #include <functional>

@@ -1,3 +1,4 @@
+// The pie control as a child control of a window: shows the pie's surface and passes the pointer on.
 #include "charts/pie_control.h"
 
 #include <QImage>

@@ -1,8 +1,8 @@
-#pragma once
-
 // The pie control as a child control of a window: shows the surface of the pie
 // (pie.h) pixel for pixel from its top left, on the control's background colour, and
 // passes the pointer on to it in the control's pixels.
+
+#pragma once
 
 #include <QWidget>
 

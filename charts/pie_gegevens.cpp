@@ -1,3 +1,4 @@
+// What the pie chart window shows: the year's months, slices per category or per name, legend and texts.
 #include "charts/pie_gegevens.h"
 
 #include <cmath>

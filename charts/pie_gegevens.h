@@ -1,5 +1,3 @@
-#pragma once
-
 // What the pie chart window shows, apart from its controls: the months of the shown
 // year, the two aggregations (per category of a month or the whole year, or income
 // against expenses; per counter-party within one category of a month), and the texts
@@ -8,6 +6,8 @@
 // The slice lists are kept item for item parallel: position k is slice k, the slice
 // the pie control reports as index k. Amounts and percentages are texts, as the window
 // keeps them; a "," in them is read as the decimal point.
+
+#pragma once
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
-#pragma once
-
 // The pie's palette from the categories' colour numbers (ledger/catagorie_kleuren.h).
+
+#pragma once
 
 #include "charts/pie.h"
 #include "ledger/catagorie_kleuren.h"

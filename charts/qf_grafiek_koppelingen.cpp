@@ -1,3 +1,4 @@
+// The chart windows' connections to the main window, and the refresh calls other windows make to them.
 #include "charts/qf_grafiek_koppelingen.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
-#pragma once
-
 // Connects the chart windows to the main window (its chart commands, toolbar buttons 8
 // and 9 and window layouts open them through the registry) and to the changes the other
 // windows announce (app/wijzigingen.h), which reach the open chart windows through the
 // calls below.
+
+#pragma once
 
 #include <functional>
 #include <string>

@@ -1,3 +1,4 @@
+// The line and bar chart window QF_tb_Grafiek_Line: one year per month, per category or as balance.
 #include "charts/qf_tb_grafiek_line.h"
 
 #include <QComboBox>

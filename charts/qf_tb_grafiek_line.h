@@ -1,5 +1,3 @@
-#pragma once
-
 // The line and bar chart window: a tool window in the main window's work area that
 // shows one year of the open file (the year of the transaction list's year box) as
 // income and expenses per month, the net amount of one category per month, or the
@@ -10,6 +8,8 @@
 // change of transactions or of the year (it rebuilds only while its automatic refresh
 // is on), Catagorieen_gewijzigd after a category was saved or deleted, Set_taal after a change
 // of language (see qf_grafiek_koppelingen.h).
+
+#pragma once
 
 #include <functional>
 #include <memory>

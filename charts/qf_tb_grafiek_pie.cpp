@@ -1,3 +1,4 @@
+// The pie chart window QF_tb_Grafiek_pie: its toolbar, the 3-D pie, the information panel and hover bar.
 #include "charts/qf_tb_grafiek_pie.h"
 
 #include <QAbstractItemModel>

@@ -1,5 +1,3 @@
-#pragma once
-
 // The pie chart window: a tool window in the main window's work area that shows how
 // the money of the shown year is divided, over the categories of one month or of the
 // whole year, income against expenses, or over the counter-parties of one category in
@@ -11,6 +9,8 @@
 // of the shown year or of the transactions, Refresh_grafiek_pie after a change of
 // transactions or categories, Set_taal after a change of language (see
 // qf_grafiek_koppelingen.h for the conditions).
+
+#pragma once
 
 #include <QObject>
 #include <array>

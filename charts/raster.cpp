@@ -1,3 +1,4 @@
+// The pixel surface the charts draw on: 1-pixel lines, reading pixels, flood fill and copying layers.
 #include "charts/raster.h"
 
 #include <algorithm>

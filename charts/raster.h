@@ -1,10 +1,10 @@
-#pragma once
-
 // A pixel surface of 32-bit colour values (red + 256 x green + 65536 x blue) that the
 // chart controls draw on, with exactly the operations they need: clearing, a 1-pixel
 // line that leaves out its end pixel, reading one pixel, a 4-connected flood fill of
 // the seed's colour, and copying another layer onto it. Nothing is blended or
 // smoothed: every pixel holds one of the colours drawn.
+
+#pragma once
 
 #include <cstdint>
 #include <vector>

@@ -1,3 +1,4 @@
+// The picture of a chart window as the user sees it, taken from its widgets as a pixel surface.
 #include "charts/venster_opname.h"
 
 #include <QImage>

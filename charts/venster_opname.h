@@ -1,8 +1,8 @@
-#pragma once
-
 // The picture of a chart window as the user sees it: the window's own contents
 // (toolbar, chart, panels and status bar), taken from the widgets themselves. The
 // frame and title bar around it are the desktop's and cannot be taken along.
+
+#pragma once
 
 #include "charts/raster.h"
 

@@ -1,3 +1,4 @@
+// One line of a bank export file read through a filter: its fields, amount, date and "BNK-" or "STD-" id.
 #include "import/bankregel.h"
 
 #include <charconv>

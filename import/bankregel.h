@@ -1,5 +1,3 @@
-#pragma once
-
 // One line of a bank export file, read through a filter definition: the line is cut
 // into fields, and the fields that the filter names become the values of one
 // transaction and its id.
@@ -11,6 +9,8 @@
 // change: not the untrimmed amount, not the carriage return that a CR LF file leaves at
 // the end of its last field, not the description standing twice where it is also a
 // detail field.
+
+#pragma once
 
 #include <string>
 #include <string_view>

@@ -1,3 +1,4 @@
+// The eight built-in bank filters, each builder filling all 51 fields of a filter definition.
 #include "filter_creation.h"
 
 namespace qz {

@@ -1,7 +1,7 @@
-#pragma once
-
 // The eight built-in bank filters. Each builder overwrites all 51 fields of the given
 // definition (the program passes its current definition).
+
+#pragma once
 
 #include <array>
 

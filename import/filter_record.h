@@ -1,7 +1,7 @@
-#pragma once
-
 // A bank filter definition: the 51 fields FF_0 to FF_50. FF_5, FF_8, FF_14, FF_18,
 // FF_19 and FF_20 are single-precision numbers, the other 45 are texts.
+
+#pragma once
 
 #include <array>
 #include <string>

@@ -1,3 +1,4 @@
+// The listing of a filter definition to copy into an e-mail: one "FF_k = value" line per field.
 #include "import/filterlijst.h"
 
 #include <charconv>

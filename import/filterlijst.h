@@ -1,9 +1,9 @@
-#pragma once
-
 // The listing of a filter definition for the user to copy into an e-mail: 51 lines,
 // one per field, each a tab, "FF_k = ", the value between double quotes and CR LF. A
 // line feed as line separator reads "chr10" and a tab as field separator "chr9"; the
 // six number fields read as plain numbers. Nothing is escaped.
+
+#pragma once
 
 #include <string>
 

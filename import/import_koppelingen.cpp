@@ -1,3 +1,4 @@
+// The bank import's connections to the main window: import window, filter wizard, listing, bank web site.
 #include "import/import_koppelingen.h"
 
 #include <QAbstractButton>

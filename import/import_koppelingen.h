@@ -1,7 +1,7 @@
-#pragma once
-
 // Connects the bank import to the main window: the import window, the filter wizard
 // and the filter listing, and the command that opens the default bank's web site.
+
+#pragma once
 
 namespace qz {
 

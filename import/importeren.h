@@ -1,5 +1,3 @@
-#pragma once
-
 // The import engine: applies the current filter definition to one bank export file.
 //
 // The run, in order: the file is read whole; the reserved characters become "?" and a
@@ -16,6 +14,8 @@
 //
 // When memory runs out during a run, the run ends with a message and leaves the data
 // store and the bank file as they were.
+
+#pragma once
 
 #include <cstddef>
 #include <string>

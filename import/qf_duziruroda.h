@@ -1,5 +1,3 @@
-#pragma once
-
 // The filter wizard: a modal dialog that builds a bank filter from a sample export file
 // in five steps (the file and whether to make or edit a filter; the separators; the
 // account, amount and date fields; the counter-party, description and details; the
@@ -9,6 +7,8 @@
 //
 // The controls are the filter under construction: Filter_uit_formulier writes them
 // into the program's current filter definition, Filter_naar_formulier reads them back.
+
+#pragma once
 
 #include <array>
 #include <functional>

@@ -1,8 +1,8 @@
-#pragma once
-
 // The filter listing window: a small modal dialog that lists a filter file of "My
 // Filters" field by field, for the user to copy into an e-mail to the maker. It only
 // shows the text; it sends nothing and writes no file.
+
+#pragma once
 
 #include <functional>
 

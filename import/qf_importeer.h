@@ -1,11 +1,11 @@
-#pragma once
-
 // The import window: a modal dialog in three steps. Step 1 picks a bank filter from
 // the ".fil" files of "My Filters", step 2 links to the bank's web site for the
 // download of the period since the last import, step 3 picks the downloaded file.
 // Import runs the import engine and then has the program catch up: the transactions
 // are sorted, the transaction list is refreshed (which closes this window and asks
 // about the balance), the categories are applied and the open charts follow.
+
+#pragma once
 
 #include <chrono>
 #include <functional>

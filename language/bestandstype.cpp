@@ -1,3 +1,4 @@
+// Registration of the ".qfn" file type with the desktop: MIME package, desktop entry and mimeapps.list.
 #include "bestandstype.h"
 
 #include <unistd.h>

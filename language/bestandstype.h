@@ -1,5 +1,3 @@
-#pragma once
-
 // Registration of the data-file type ".qfn" with the desktop, per user and by the
 // freedesktop.org conventions:
 //   $XDG_DATA_HOME/mime/packages/QuilloryZozadiz.xml   the MIME type and its "*.qfn" glob
@@ -11,6 +9,8 @@
 // "Registered" means what the desktop does on a double click: the user's MIME
 // packages give the extension a type, and that type has a default program. Its name
 // (the desktop entry without ".desktop") plays the part of the program id.
+
+#pragma once
 
 #include <string>
 

@@ -1,3 +1,4 @@
+// The help calls: the HTML help pages beside the program, by context number, and the F1 contexts.
 #include "help.h"
 
 #include "base/bestanden.h"

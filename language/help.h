@@ -1,9 +1,9 @@
-#pragma once
-
 // The help calls. The help is a set of HTML pages in the folder "help" beside the
 // program: "index.html" is the contents, "<context>.html" the topic of a context
 // number. They are opened in the user's browser through the help service; when the
 // pages are not there the user is told so instead of nothing happening.
+
+#pragma once
 
 #include <string>
 

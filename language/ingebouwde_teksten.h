@@ -1,7 +1,7 @@
-#pragma once
-
 // The built-in English and Dutch texts from which the default language files are made.
 // Texts are Windows-1252 bytes; non-ASCII characters are written as \x escapes.
+
+#pragma once
 
 #include <span>
 

@@ -1,3 +1,4 @@
+// Opening documents with the desktop's program for their type, or offering its chooser when it has none.
 #include "openmet.h"
 
 #include <fnmatch.h>

@@ -1,11 +1,11 @@
-#pragma once
-
 // Opening a document or a web address with the desktop's program for it. The checks
 // and the opening itself are Open_met's (app/functies.h): only http:// and https://
 // addresses, only files that exist. On top of that a document is handed to the desktop
 // only when the desktop has a program for its type; otherwise the desktop's dialog for
 // choosing a program is offered, and where it has none the user is told so (the
 // desktop itself would silently do nothing).
+
+#pragma once
 
 #include <string>
 

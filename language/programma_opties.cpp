@@ -1,3 +1,4 @@
+// The program's own options file "qyfnopt.ini": reading and writing one "key=value" line.
 #include "programma_opties.h"
 
 #include <vector>

@@ -1,5 +1,3 @@
-#pragma once
-
 // The program's own options file "qyfnopt.ini", beside the settings file in the
 // "Torvane" folder. It holds the few choices that the settings file has no field for:
 // one "key=value" line each, lines starting with "#" are comments. Lines this program
@@ -8,6 +6,8 @@
 //   register_file_type=0    the user cleared the file-type association; start-up
 //                           leaves the ".qfn" type alone from then on
 //   update_server=URL       the address the version check asks (http or https)
+
+#pragma once
 
 #include <optional>
 #include <string>

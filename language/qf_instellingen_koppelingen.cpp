@@ -1,3 +1,4 @@
+// The connections of the settings dialog, version-check window and start wizard to the main window.
 #include "language/qf_instellingen_koppelingen.h"
 
 #include <QComboBox>

@@ -1,9 +1,9 @@
-#pragma once
-
 // Connects the program settings dialog, the version-check window and the start wizard
 // to the main window: registers the three windows (the main window's settings and
 // wizard commands load them from there) and connects the update command and the two
 // reset commands.
+
+#pragma once
 
 namespace qz {
 

@@ -1,3 +1,4 @@
+// The program settings dialog QF_Properties: three tabs of settings, language, file type and resets.
 #include "language/qf_properties.h"
 
 #include <QCheckBox>

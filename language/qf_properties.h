@@ -1,5 +1,3 @@
-#pragma once
-
 // The program settings dialog: a modal dialog with three tabs (start, transactions,
 // graphs) in which the user views and changes the program settings. Four actions take
 // effect at once and stay when the dialog is cancelled: the help-buttons box (setting
@@ -7,6 +5,8 @@
 // the open windows; setting 10 itself changes only on Save), the file-association box
 // (the desktop's registration of ".qfn") and the two reset buttons. Every other control
 // reaches the settings only through Save, which also writes the settings file.
+
+#pragma once
 
 #include <functional>
 #include <string>

@@ -1,3 +1,4 @@
+// The version-check window QF_tb_internet_update: shows the steps of the check and closes when it ends.
 #include "language/qf_tb_internet_update.h"
 
 #include <QApplication>

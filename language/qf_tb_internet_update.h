@@ -1,9 +1,9 @@
-#pragma once
-
 // The version-check window: a small tool window in the main window's work area that
 // shows the steps of the version check (Versievraag) and closes itself when the check
 // ends, whatever its outcome. The check itself, its texts and its boxes are in
 // versiecheck.h; this window shows what the check reports.
+
+#pragma once
 
 #include <QStatusBar>
 #include <chrono>

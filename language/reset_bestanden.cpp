@@ -1,3 +1,4 @@
+// The two reset commands: the default bank filter files or the default language files written again.
 #include "language/reset_bestanden.h"
 
 #include <exception>

@@ -1,8 +1,8 @@
-#pragma once
-
 // The two reset commands of the Extra menu and the program settings: they put the
 // default bank filter files or the default language files back as the program
 // writes them at its first start. Each asks first and tells the user when it is done.
+
+#pragma once
 
 #include "app/toepassing.h"
 

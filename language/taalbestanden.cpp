@@ -1,3 +1,4 @@
+// Language files (".lsf"): the record of 26 text fields, read into and written from the language tables.
 #include "taalbestanden.h"
 
 #include <cstddef>

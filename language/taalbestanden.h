@@ -1,5 +1,3 @@
-#pragma once
-
 // Language files (".lsf"): one record of 26 text fields in the string-record layout.
 //
 //   field 0      section names 1 to 25
@@ -13,6 +11,8 @@
 // slots the file has an item for and never clears the tables.
 //
 // These procedures are shared with the translator program.
+
+#pragma once
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#pragma once
-
 // The language tables: every text the main program shows, addressed by section and
 // item number (text 19.0 is item 0 of section 19). The tables start empty and are only
 // ever overwritten slot by slot, by a language file or by the built-in texts.
+
+#pragma once
 
 #include <array>
 #include <string>

@@ -1,3 +1,4 @@
+// The built-in English texts of the language files, section by section.
 #include "ingebouwde_teksten.h"
 
 namespace qz {

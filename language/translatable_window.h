@@ -1,8 +1,8 @@
-#pragma once
-
 // A window whose texts a change of language assigns again while it is open: the
 // program settings reach every open window through this when the user picks a
 // language file.
+
+#pragma once
 
 namespace qz {
 

@@ -1,3 +1,4 @@
+// The version check: the server's answer, the version numbers compared, and the outcome told to the user.
 #include "versiecheck.h"
 
 #include <exception>

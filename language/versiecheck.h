@@ -1,11 +1,11 @@
-#pragma once
-
 // The version check: asks the maker's server for the newest version, shows the steps
 // in the version-check window and tells the user the outcome. The window implements
 // VersionCheckView and calls Versievraag; everything it shows comes from here.
 //
 // The server answers with items, each followed by "½": item 0 the newest version
 // ("2.30"), item 1 the download address (for Patchwell). Further items are ignored.
+
+#pragma once
 
 #include <chrono>
 #include <optional>

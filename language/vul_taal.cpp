@@ -1,3 +1,4 @@
+// The built-in English and Dutch texts filled into the language tables, and the default language files.
 #include "vul_taal.h"
 
 #include <initializer_list>

@@ -1,8 +1,8 @@
-#pragma once
-
 // The built-in English and Dutch texts, and the three default language files made from
 // them. A fill writes its section names (1 to 24, not 13), its texts and info items 0
 // to 4 into the tables and clears nothing: every other slot keeps what it held.
+
+#pragma once
 
 #include <string>
 

@@ -1,3 +1,4 @@
+// Reading freedesktop.org files: the XDG base folders and small text helpers.
 #include "xdg.h"
 
 #include <cstdlib>

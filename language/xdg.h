@@ -1,8 +1,8 @@
-#pragma once
-
 // Reading the freedesktop.org files (MIME packages, desktop entries, mimeapps.list):
 // small text helpers and the XDG base folders. Paths are texts of the program
 // (Windows-1252), without a trailing "/".
+
+#pragma once
 
 #include <string>
 #include <string_view>

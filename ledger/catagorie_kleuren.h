@@ -1,9 +1,9 @@
-#pragma once
-
 // The colours of the categories: every category carries a colour number from 1 to 30,
 // and this table gives each number the face and side colour of its pie slice (the side
 // is the face darkened). The pie chart, its legend and the category editor's swatches
 // all take their colours from here.
+
+#pragma once
 
 #include <array>
 #include <cstdint>

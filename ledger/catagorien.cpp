@@ -1,3 +1,4 @@
+// The category record and the lookups through which every other part reads categories, and new category ids.
 #include "catagorien.h"
 
 #include <cstdio>

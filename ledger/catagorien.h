@@ -1,11 +1,11 @@
-#pragma once
-
 // The category record and the lookups through which every other part reads
 // categories. A category is one text of eight fields in lst_catagorien, each followed
 // by the field terminator:
 //   0 naam, 1 omschrijving, 2 soort, 3 CaID, 4 kleur, 5 budget, 6 trefwoorden,
 //   7 overwrite
 // A transaction or split part names its category by the id in its field 9.
+
+#pragma once
 
 #include <ctime>
 #include <string>

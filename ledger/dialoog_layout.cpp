@@ -1,3 +1,4 @@
+// What the ledger's small dialogs share: size and place, help buttons, category combos, untypeable combos.
 #include "ledger/dialoog_layout.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
-#pragma once
-
 // What the small dialogs of the ledger share: their size and place taken from an
 // anchor button, the help buttons shown by setting 42, a category combo filled with
 // its parallel ids, and combos that take no typed keys.
+
+#pragma once
 
 #include <functional>
 #include <string>

@@ -1,3 +1,4 @@
+// The rows of the transaction list without a window: running balance, split and remainder rows, totals.
 #include "ledger/mutatielijst.h"
 
 #include <charconv>

@@ -1,5 +1,3 @@
-#pragma once
-
 // The rows of the transaction list (Mutatie_lijstrij) and what is computed from them,
 // without any window: building the rows of one year or of a search with the running
 // bank balance, split parts and remainder rows; rewriting the text cells of one row
@@ -8,6 +6,8 @@
 //
 // The list window puts these rows into its list view; the exports and the main
 // window's search commands read the same cells.
+
+#pragma once
 
 #include <array>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The category editor QF_Catagorie: name, colour, budget, kind, description and keywords of one category.
 #include "ledger/qf_catagorie.h"
 
 #include <QComboBox>

@@ -1,10 +1,10 @@
-#pragma once
-
 // The category editor: a modal dialog for a new category or a changed one (name,
 // colour, monthly budget, kind, description, keywords and whether its keywords may
 // replace a category that a transaction already has). It refuses what a category may
 // not hold, stores the record and brings the open windows that show categories up to
 // date.
+
+#pragma once
 
 #include <string>
 

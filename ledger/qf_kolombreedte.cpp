@@ -1,3 +1,4 @@
+// The column-width dialog QF_KolomBreedte: four sliders for the transaction list's column widths.
 #include "ledger/qf_kolombreedte.h"
 
 #include <QSlider>

@@ -1,10 +1,10 @@
-#pragma once
-
 // The column-width dialog: four sliders for the widths of the transaction list's date,
 // counter-party and category columns and of its amount columns. With "Apply
 // realtime" ticked every movement is stored in the settings and shown in the list at
 // once; otherwise the apply button stores the widths and closes the dialog. Storing
 // lays the list out again, which opens the list window when it is closed.
+
+#pragma once
 
 #include <array>
 

@@ -1,3 +1,4 @@
+// The transaction editor QF_Mutatie: income, expense and split parts, with its amount and date checks.
 #include "ledger/qf_mutatie.h"
 
 #include <QDate>

@@ -1,11 +1,11 @@
-#pragma once
-
 // The transaction editor: a modal dialog in which the user enters a new income or
 // expense, a new split part of a transaction, or views and edits one transaction or
 // split part. A bank transaction keeps its amount, date and kind; a transaction with
 // split parts takes no category itself. Saving checks the fields, warns once about a
 // large amount, builds and stores the record, sorts and refreshes the transaction list
 // and the charts as far as the change needs, and closes the dialog.
+
+#pragma once
 
 #include <cstddef>
 #include <string>

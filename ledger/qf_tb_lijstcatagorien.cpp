@@ -1,3 +1,4 @@
+// The category list window QF_tb_LijstCatagorien: every category with its budget, and the category commands.
 #include "ledger/qf_tb_lijstcatagorien.h"
 
 #include <QLabel>

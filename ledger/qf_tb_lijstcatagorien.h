@@ -1,5 +1,3 @@
-#pragma once
-
 // The category list: a tool window in the main window's work area with every category
 // of the open file (colour, name, monthly budget, description), the number of
 // categories and the monthly budget rest. The category clicked here is the one the
@@ -7,6 +5,8 @@
 // carries them on its tool bar and context menu, deletes categories and is the source
 // of category ids dragged onto the transaction list. The category commands and keyword
 // categorising act only while it is open.
+
+#pragma once
 
 #include <map>
 #include <string>

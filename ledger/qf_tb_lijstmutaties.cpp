@@ -1,3 +1,4 @@
+// The transaction list window QF_tb_LijstMutaties: a year or a search, with balance, split parts and shading.
 #include "ledger/qf_tb_lijstmutaties.h"
 
 #include <QComboBox>

@@ -1,5 +1,3 @@
-#pragma once
-
 // The transaction list window: a tool window in the main window's work area that
 // shows the transactions of one year, or of a search over every year, with a running
 // bank balance, split parts and shading. Its tool bar, search box, year box and list
@@ -14,6 +12,8 @@
 // The window's variables (the search text, the warnings shown, the search layout and
 // the column widths) outlive the window object: they belong to the main window for
 // the whole run, as the variables of a window that is unloaded and loaded again.
+
+#pragma once
 
 #include <QObject>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The search-and-name dialog QF_Zoek_Benoem: names the counter-party or sets the category of what it finds.
 #include "ledger/qf_zoek_benoem.h"
 
 #include <exception>

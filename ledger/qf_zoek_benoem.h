@@ -1,9 +1,9 @@
-#pragma once
-
 // The search-and-name dialog: the user types a search text and either gives every
 // transaction whose record holds it a counter-party name, or gives one category to
 // every transaction and split part that the text, read as a keyword list, matches.
 // It stays open for the next search until it is cancelled.
+
+#pragma once
 
 #include <string>
 #include <vector>

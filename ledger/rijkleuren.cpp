@@ -1,3 +1,4 @@
+// The shading of the transaction list's rows: band colours by amount and kind, and the split mark.
 #include "ledger/rijkleuren.h"
 
 #include <cmath>

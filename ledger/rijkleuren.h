@@ -1,10 +1,10 @@
-#pragma once
-
 // The shading of the transaction list's rows: a pale band behind each row, darker for
 // a larger amount, red for expenses and green for income (with the four thresholds of
 // settings 11 to 14) or blue for every row (fixed thresholds). A split part or
 // remainder row keeps the band of its transaction and carries the dashed split mark.
 // Only the sign column ("+12.50", "-3.00", "S") of each row is read.
+
+#pragma once
 
 #include <array>
 #include <cstdint>

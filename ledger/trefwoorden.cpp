@@ -1,3 +1,4 @@
+// Keyword categorising: the keyword table, and giving transactions and split parts a category by keyword.
 #include "ledger/trefwoorden.h"
 
 #include <algorithm>

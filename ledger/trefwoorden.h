@@ -1,5 +1,3 @@
-#pragma once
-
 // Keyword categorising: every transaction and split part whose record text holds one
 // of a category's keywords gets that category.
 //
@@ -14,6 +12,8 @@
 // automaton, each record is read once, and a record is read again only when an
 // assignment changed it. The assignments, and their order, are exactly those of the
 // keyword-by-keyword walk.
+
+#pragma once
 
 #include <stdexcept>
 #include <string>

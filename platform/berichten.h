@@ -1,8 +1,8 @@
-#pragma once
-
 // Message boxes as the windows and the core use them. Texts are Windows-1252 with
 // CR LF line breaks, as the language tables hold them; the implementation converts.
 // This header is plain C++ so that core code can report through it.
+
+#pragma once
 
 #include <string>
 #include <string_view>

@@ -1,3 +1,4 @@
+// The names a save dialog gives back: the chosen filter's extension added to a name typed without one.
 #include "platform/bestandsnamen.h"
 
 namespace qz::platform {

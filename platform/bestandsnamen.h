@@ -1,9 +1,9 @@
-#pragma once
-
 // The names a save dialog gives back: a typed name without an extension gets the
 // extension of the chosen filter, so that a file saved as "Books" under "*.qfn" is
 // "Books.qfn" and an open dialog with the same filter lists it again. Plain C++; names
 // are Windows-1252, as everywhere in the program.
+
+#pragma once
 
 #include <string>
 #include <string_view>

@@ -1,3 +1,4 @@
+// The controls the windows are built from, each a thin layer over one Qt widget, in twips and Windows-1252.
 #include "platform/controls.h"
 
 #include <QAction>

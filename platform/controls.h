@@ -1,5 +1,3 @@
-#pragma once
-
 // The controls the windows are built from, each a thin layer over one Qt widget.
 // They speak the vocabulary of the windows: texts are Windows-1252, sizes and places
 // are twips, list indexes count from 0 (list and combo boxes), list-view items,
@@ -9,6 +7,8 @@
 // parent it is given; Qt owns the widget. Callbacks (on_click and friends) are plain
 // std::function members, called only for what the user does, unless a comment says
 // otherwise. A control disconnects from its widget when it is destroyed.
+
+#pragma once
 
 #include <QAction>
 #include <QMenu>

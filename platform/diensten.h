@@ -1,9 +1,9 @@
-#pragma once
-
 // The services the windows use besides message boxes (berichten.h), each behind a
 // small interface with a real implementation (qt_diensten.h) and a test double
 // (test_diensten.h). Plain C++: core procedures may take them too. Texts and paths
 // are Windows-1252, as everywhere in the program.
+
+#pragma once
 
 #include <chrono>
 #include <optional>

@@ -1,3 +1,4 @@
+// A window of the program and its life: load, modeless or modal showing, and unload; the modal test driver.
 #include "platform/form.h"
 
 #include <QApplication>

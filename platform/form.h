@@ -1,5 +1,3 @@
-#pragma once
-
 // A window of the program and its life: it is loaded (its load handler runs and its
 // open flag is set), shown modeless (on its own or as a tool window inside the main
 // window's work area) or modal, and unloaded (its unload handler runs, its flag is
@@ -7,6 +5,8 @@
 //
 // In tests a modal window is not run in a modal loop: it is handed to the driver set
 // with set_modal_driver, which acts on it as the user would and returns.
+
+#pragma once
 
 #include <QMdiSubWindow>
 #include <QPointer>

@@ -1,7 +1,7 @@
-#pragma once
-
 // A plain HTTP GET, as the version check uses it. Plain C++ so that core code can
 // drive it; the real client is http_qt.h (library qz_platform_net).
+
+#pragma once
 
 #include <chrono>
 #include <cstddef>

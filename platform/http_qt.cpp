@@ -1,3 +1,4 @@
+// The HTTP client on Qt Network: a get that waits in a local event loop, and the network check.
 #include "http_qt.h"
 
 #include <QEventLoop>

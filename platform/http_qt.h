@@ -1,7 +1,7 @@
-#pragma once
-
 // The HTTP client on Qt Network. get() waits in a local event loop, so the program's
 // windows and timers keep running while the answer comes in.
+
+#pragma once
 
 #include <memory>
 

@@ -1,9 +1,9 @@
-#pragma once
-
 // HTTP transfers that run alongside the program's events and hand their body over in
 // pieces as it arrives: the updater's size query (HEAD) and its download (GET), with
 // progress and cancelling. Plain C++; the real implementation is http_transfer_qt.h
 // (library qz_platform_net).
+
+#pragma once
 
 #include <chrono>
 #include <functional>

@@ -1,3 +1,4 @@
+// HTTP transfers on Qt Network, driven by the event loop: data as it comes, time-out and allowed redirects.
 #include "platform/http_transfer_qt.h"
 
 #include <QNetworkAccessManager>

@@ -1,6 +1,6 @@
-#pragma once
-
 // HTTP transfers on Qt Network, driven by the program's event loop.
+
+#pragma once
 
 #include <memory>
 

@@ -1,5 +1,3 @@
-#pragma once
-
 // The one key filter of the program's filtered boxes: which keys insert characters,
 // and the rule that judges the text they would leave.
 //
@@ -8,6 +6,8 @@
 // Backspace, Delete and the shortcuts Ctrl+A, Ctrl+C, Ctrl+X, Ctrl+Z) keep the meaning
 // they have in every text box. Typing over a selection replaces it, so the judgement
 // is on the whole text that would result; a paste is judged whole.
+
+#pragma once
 
 #include <QString>
 #include <functional>

@@ -1,8 +1,8 @@
-#pragma once
-
 // Colour values (red + 256 x green + 65536 x blue, as the category palette and the charts'
 // rasters hold them) as Qt takes colours. The controls of the platform layer take
 // 0xRRGGBB instead; a colour value goes through here on its way to a Qt picture.
+
+#pragma once
 
 #include <QColor>
 #include <cstdint>

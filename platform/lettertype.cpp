@@ -1,3 +1,4 @@
+// The program's font: an 8-point sans-serif at the pixels of the twips layouts, made every widget's font.
 #include "platform/lettertype.h"
 
 #include <QApplication>

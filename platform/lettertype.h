@@ -1,8 +1,8 @@
-#pragma once
-
 // The program's font. The windows are laid out in twips for an 8-point sans-serif
 // font; the program font has the same character widths (Liberation Sans, and Arimo or
 // Arial where it is missing), so that the captions fit the controls they were placed in.
+
+#pragma once
 
 #include <QFont>
 

@@ -1,3 +1,4 @@
+// The list view in report view: rows and sub-items in a model beside a Qt view, selection, menu and drag.
 #include "platform/listview.h"
 
 #include <QAbstractTableModel>

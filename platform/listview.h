@@ -1,5 +1,3 @@
-#pragma once
-
 // List view in report view, as the list windows speak of it: rows in the order shown,
 // counted from 1, each with its Text (column 1) and sub-items 1, 2, ... (column k + 1);
 // columns with a caption, a width in twips (0 hides the column) and an alignment;
@@ -15,6 +13,8 @@
 // with the key code (46 for Delete, 37 to 40 for the arrows) after the list has acted
 // on the key, on_mouse_down with the button (1 left, 2 right, 4 middle). A right
 // press changes neither the current row nor the selection.
+
+#pragma once
 
 #include <functional>
 #include <memory>

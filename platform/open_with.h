@@ -1,8 +1,8 @@
-#pragma once
-
 // The desktop's own dialog in which the user picks a program to open a file with, for
 // a file the desktop has no program for. Plain C++; the real one is
 // open_with_portal.h (library qz_platform_portal).
+
+#pragma once
 
 #include <string>
 

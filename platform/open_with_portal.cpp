@@ -1,3 +1,4 @@
+// The program chooser of the XDG desktop portal, asked to open a file with "ask".
 #include "open_with_portal.h"
 
 #include <fcntl.h>

@@ -1,8 +1,8 @@
-#pragma once
-
 // The program chooser of the XDG desktop portal (org.freedesktop.portal.OpenURI,
 // OpenFile with "ask"), which desktops such as GNOME and KDE show. Without a session
 // bus or a portal the desktop offers no chooser.
+
+#pragma once
 
 #include "platform/open_with.h"
 

@@ -1,8 +1,8 @@
-#pragma once
-
 // Opening a document with its program, or a web address in the browser. Only
 // http:// and https:// addresses are ever handed over as addresses; a document is a
 // local file that exists. Texts are Windows-1252; the implementation converts.
+
+#pragma once
 
 #include <string>
 

@@ -1,3 +1,4 @@
+// Pictures for menus, toolbars and buttons: Tango theme icons, and the chart and layout icons drawn here.
 #include "platform/pictures.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
-#pragma once
-
 // Pictures for menus, toolbars and buttons: the freely licensed Tango icon theme
 // (public domain, Debian package tango-icon-theme) where it has a fitting picture,
 // and a few pictures drawn here where it has none.
+
+#pragma once
 
 #include <QIcon>
 #include <QRectF>

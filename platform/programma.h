@@ -1,8 +1,8 @@
-#pragma once
-
 // Starting another program: a program path and an argument list, never a command
 // line for a shell, so no text can change which program runs. Paths and arguments are
 // Windows-1252 texts like every text of the core; the implementation converts them.
+
+#pragma once
 
 #include <string>
 #include <vector>

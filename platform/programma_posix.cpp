@@ -1,3 +1,4 @@
+// The system's program launcher on POSIX: starts a program with posix_spawn and collects its exit.
 #include <spawn.h>
 #include <sys/wait.h>
 

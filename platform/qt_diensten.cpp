@@ -1,3 +1,4 @@
+// The real services on Qt and XDG: message boxes, file dialogs, folders, screen and locale facts.
 #include "platform/qt_diensten.h"
 
 #include <QCoreApplication>

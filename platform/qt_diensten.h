@@ -1,6 +1,6 @@
-#pragma once
-
 // The real services, on Qt and the XDG conventions.
+
+#pragma once
 
 #include <QLocale>
 #include <QPointer>

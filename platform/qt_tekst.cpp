@@ -1,3 +1,4 @@
+// The edge between Windows-1252 texts and Qt strings, and between twips and pixels.
 #include "platform/qt_tekst.h"
 
 #include "base/tekst.h"

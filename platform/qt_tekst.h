@@ -1,7 +1,7 @@
-#pragma once
-
 // The edge between our Windows-1252 texts and Qt's strings, and between twips and
 // pixels. Every text that goes into or comes out of a widget passes through here.
+
+#pragma once
 
 #include <QString>
 #include <string>

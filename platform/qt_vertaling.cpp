@@ -1,3 +1,4 @@
+// Qt's own texts (message box buttons, file dialogs) in the language of the desktop session.
 #include "platform/qt_vertaling.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
-#pragma once
-
 // Qt's own texts (the buttons of message boxes, the file dialogs) in the language of the
 // desktop session, as the system's own dialogs show them; the program's texts come from its
 // language files and are not touched.
+
+#pragma once
 
 #include <QLocale>
 

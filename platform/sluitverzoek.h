@@ -1,5 +1,3 @@
-#pragma once
-
 // Close requests from other programs of the same user: the updater asks a running
 // main program to close before it replaces the program file. The main program
 // listens on a local socket in a folder of the user's own ("$XDG_RUNTIME_DIR/
@@ -7,6 +5,8 @@
 // only the user may enter. A request is the line kCloseRequest; it is acted on only
 // when the peer runs as the same user, and it runs the main window's normal close,
 // unsaved-changes question included. Anything else is dropped.
+
+#pragma once
 
 #include <QByteArray>
 #include <QObject>

@@ -1,7 +1,7 @@
-#pragma once
-
 // Test double of the message boxes: records every box with its exact text, title,
 // icon and buttons, and answers from a script (Yes/Ok when the script is empty).
+
+#pragma once
 
 #include <deque>
 #include <string>

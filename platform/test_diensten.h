@@ -1,7 +1,7 @@
-#pragma once
-
 // Test doubles of the services in diensten.h: they record what they are asked and
 // answer from what the test puts in.
+
+#pragma once
 
 #include <deque>
 #include <optional>

@@ -1,6 +1,6 @@
-#pragma once
-
 // Test double of the HTTP client: records every request and answers from the test.
+
+#pragma once
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
-#pragma once
-
 // Test double of the document opener: records what it was asked to open.
+
+#pragma once
 
 #include <string>
 #include <vector>

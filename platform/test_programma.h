@@ -1,6 +1,6 @@
-#pragma once
-
 // Test double of the program launcher: records every start and answers from a flag.
+
+#pragma once
 
 #include <string>
 #include <vector>

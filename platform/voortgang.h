@@ -1,5 +1,3 @@
-#pragma once
-
 // Progress of a long operation on the record lists, as the transaction list window
 // shows it: its progress bar (range, value, visibility) and panel 1 of its status bar,
 // plus the busy mouse pointer. The implementation of the list window shows them while
@@ -8,6 +6,8 @@
 //
 // Operations that run without yielding to the event loop report their value sparingly
 // (about one hundred steps for a whole run), so a sink may repaint on every call.
+
+#pragma once
 
 #include <string>
 

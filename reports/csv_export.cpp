@@ -1,3 +1,4 @@
+// The CSV export of the transaction list's rows: quoted fields, CR LF lines, no formulas for spreadsheets.
 #include "reports/csv_export.h"
 
 #include <algorithm>

@@ -1,5 +1,3 @@
-#pragma once
-
 // The CSV export: a header line of the seven column titles and one line per row of the
 // transaction list, every field in double quotes, separated by commas, every line
 // (the last one too) ended by CR LF. Commas in the texts become points; a double quote
@@ -7,6 +5,8 @@
 // apostrophe in front, so that a spreadsheet opening the file never takes it for a
 // formula. The amounts are read back from the cells and written in the "fixed" form
 // with the user's decimal separator, the currency symbol directly in front.
+
+#pragma once
 
 #include <string>
 

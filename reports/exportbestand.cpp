@@ -1,3 +1,4 @@
+// Writing an export file whole: a temporary file beside it takes the old file's place, or nothing changes.
 #include "reports/exportbestand.h"
 
 #include <filesystem>

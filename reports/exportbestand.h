@@ -1,9 +1,9 @@
-#pragma once
-
 // Writing an export file in one piece, in place of any file of that name: the new
 // bytes go to a temporary file beside it that then takes its place, so that a failed
 // write leaves the old file as it was. Something at the name that is not a file (a
 // folder) is not removed: that is an error, as is a file that cannot be replaced.
+
+#pragma once
 
 #include <string>
 #include <string_view>

@@ -1,10 +1,10 @@
-#pragma once
-
 // What the report and export writers read: the rows that the transaction list shows,
 // in its order, and the facts of the moment of the export (today's date, the time in
 // the user's long time form, the user's decimal separator, the year shown). The
 // writers read no records of the data file themselves, only the rows, the file
 // settings, the categories and the language tables.
+
+#pragma once
 
 #include <exception>
 #include <string>

@@ -1,3 +1,4 @@
+// The HTML report: its six section writers (header, title, transactions, statistics) and the whole report.
 #include "reports/html_rapport.h"
 
 #include <algorithm>

@@ -1,5 +1,3 @@
-#pragma once
-
 // The HTML report: six section writers and the report they make together. Each writer
 // gives its section as one text (lines ended by CR LF) and touches no file; a writer
 // that fails shows the common error box with its code and gives an empty text, so that
@@ -13,6 +11,8 @@
 //
 // Every text taken from the data (names, descriptions, categories, owner, account,
 // path, currency) is escaped for HTML; the markup itself is written exactly as it is.
+
+#pragma once
 
 #include <string>
 #include <string_view>

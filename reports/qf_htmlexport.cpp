@@ -1,3 +1,4 @@
+// The export dialog QF_HTMLExport: the listed rows as the HTML report or the XML file, then opened.
 #include "reports/qf_htmlexport.h"
 
 #include <ctime>

@@ -1,5 +1,3 @@
-#pragma once
-
 // The export dialog: writes the rows that the transaction list shows as the HTML report
 // (with its options: transaction and category statistics, averages per month, narrow
 // tables for the printer) or as the XML file, to a file of the user's choice or to the
@@ -9,6 +7,8 @@
 // The options cascade: category statistics only with transaction statistics, averages
 // only with category statistics; the rules run whenever a value changes, by the user or
 // by the program.
+
+#pragma once
 
 #include <memory>
 #include <string>

@@ -1,3 +1,4 @@
+// The notes window QF_Notities: short notes of three importance levels, kept in "MyNotes.dat".
 #include "reports/qf_notities.h"
 
 #include <QComboBox>

@@ -1,5 +1,3 @@
-#pragma once
-
 // The notes window: the user's short notes, each with one of three importance levels,
 // kept in "MyNotes.dat" in the "My Notes" folder independent of the open data file. The
 // window reads the file whenever it opens and writes it after every save and delete.
@@ -8,6 +6,8 @@
 // note being edited is remembered by its row number, so that Save changes that note
 // even when another row was clicked meanwhile. A stored note whose importance does not
 // read as a number is kept, with the lowest importance.
+
+#pragma once
 
 #include <memory>
 #include <string>

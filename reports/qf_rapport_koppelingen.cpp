@@ -1,3 +1,4 @@
+// The connections of the export dialog, the CSV command and the notes window to the main window.
 #include "reports/qf_rapport_koppelingen.h"
 
 #include <exception>

@@ -1,8 +1,8 @@
-#pragma once
-
 // Connects the reports and notes to the main window: the export dialog (the export
 // toolbar button and the HTML and XML menu commands), the CSV command and the notes
 // window (its menu command and toolbar button).
+
+#pragma once
 
 #include <string>
 

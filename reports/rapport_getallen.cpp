@@ -1,3 +1,4 @@
+// The number forms of the reports and exports: fixed money, whole numbers, even rounding, amount cells.
 #include "reports/rapport_getallen.h"
 
 #include <charconv>

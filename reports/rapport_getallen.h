@@ -1,9 +1,9 @@
-#pragma once
-
 // The number forms of the reports and exports, independent of the C locale: the
 // "fixed" money form, the plain number of a single-precision value, the whole-number
 // form "####", rounding to a whole number with halves to the even neighbour, and the
 // reading of an amount cell of the transaction list.
+
+#pragma once
 
 #include <string>
 #include <string_view>

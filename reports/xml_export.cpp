@@ -1,3 +1,4 @@
+// The XML export: its four block writers in Windows-1252, with accents cleaned and markup escaped.
 #include "reports/xml_export.h"
 
 #include <algorithm>

@@ -1,5 +1,3 @@
-#pragma once
-
 // The XML export: four writers, one per block of the file, each giving its block as
 // one text (one element a line, lines ended by CR LF) and touching no file. A writer
 // that fails shows the common error box with its code and gives an empty text.
@@ -8,6 +6,8 @@
 // middle blocks pass through the accent cleaner (Verwijder_accenten); after it, & < and
 // > in the data are written as character references, so that every reader accepts the
 // file.
+
+#pragma once
 
 #include <string>
 #include <string_view>

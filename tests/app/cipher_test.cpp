@@ -1,3 +1,4 @@
+// Tests of the cipher that protects data files: golden bytes and round trips; the key file of its keys.
 #include "base/cipher.h"
 
 #include <gtest/gtest.h>

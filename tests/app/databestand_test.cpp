@@ -1,3 +1,4 @@
+// Tests of the data file: its bytes, round trips, encryption and password, refusals and failed saves.
 #include "app/databestand.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the filter files and the notes file: round trips, failed loads and unreadable notes copied aside.
 #include "app/filterbestand.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the shared procedures: starting programs, names, months and days, accents, opening documents.
 #include "app/functies.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the id index: it answers as a scan of the list would, through every kind of change.
 #include "app/id_index.h"
 
 #include <gtest/gtest.h>

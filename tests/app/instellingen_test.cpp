@@ -1,3 +1,4 @@
+// Tests of the program settings: defaults, the settings file, the first run and the recent files.
 #include "app/instellingen.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of transaction records: CRC-32 ids, the record builder, id lookups, sorting, categories and names.
 #include "app/mutaties.h"
 
 #include <gtest/gtest.h>

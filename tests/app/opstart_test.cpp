@@ -1,3 +1,4 @@
+// Tests of start-up without a window: the folders and globals, and the command-line path.
 #include "app/opstart.h"
 
 #include <gtest/gtest.h>

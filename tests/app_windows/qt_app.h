@@ -1,7 +1,7 @@
-#pragma once
-
 // One QApplication for a whole test program, on Qt's offscreen platform, with the
 // program font as the program sets it.
+
+#pragma once
 
 #include <QApplication>
 #include <cstdlib>

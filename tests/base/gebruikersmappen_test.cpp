@@ -1,3 +1,4 @@
+// Tests of the user's folders: they follow XDG and fall back to the home folder.
 #include "base/gebruikersmappen.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the string-record file: its bytes, refused input, and writes that replace the old file whole.
 #include "base/recordbestand.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the Windows-1252 texts: UTF-8 round trips, the case tables and markup escapes.
 #include "base/tekst.h"
 
 #include <gtest/gtest.h>

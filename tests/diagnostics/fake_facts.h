@@ -1,8 +1,8 @@
-#pragma once
-
 // A facts provider that answers what the test puts in: a machine with a named
 // processor, 3 GB of memory, a 1280 x 1024 screen of 32 bits, an English locale and
 // 40,000 MB free.
+
+#pragma once
 
 #include <map>
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// Tests of the built-in bank filters against golden copies, and of the default files at first start.
 #include "import/filter_creation.h"
 
 #include <gtest/gtest.h>

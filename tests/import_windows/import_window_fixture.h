@@ -1,8 +1,8 @@
-#pragma once
-
 // A data store with an open data file, the built-in filters in "My Filters" and the
 // service doubles, for the windows of the bank import. Texts come from the marker
 // table: text S.I reads "S.I".
+
+#pragma once
 
 #include <QCoreApplication>
 #include <filesystem>

@@ -1,3 +1,4 @@
+// Tests of the language files: the slot layout, round trips, reading into the tables, failures.
 #include "language/taalbestanden.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the built-in English and Dutch texts and of the default language files made from them.
 #include "language/vul_taal.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the ".qfn" file-type registration with the desktop: writing, reading, removal and opt-out.
 #include "language/bestandstype.h"
 
 #include <gtest/gtest.h>

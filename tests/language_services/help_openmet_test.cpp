@@ -1,3 +1,4 @@
+// Tests of the help calls and of opening documents with the desktop's program or its chooser.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

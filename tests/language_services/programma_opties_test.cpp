@@ -1,3 +1,4 @@
+// Tests of the options file "qyfnopt.ini": reading, writing, and keeping unknown lines.
 #include "language/programma_opties.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the version check: version numbers, the server's answer, and each outcome told to the user.
 #include "language/versiecheck.h"
 
 #include <gtest/gtest.h>

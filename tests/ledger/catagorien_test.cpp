@@ -1,3 +1,4 @@
+// Tests of the category lookups: fields by word, ids by name, damaged records and new category ids.
 #include "ledger/catagorien.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#pragma once
-
 // The real readers of the exported files: a strict CSV reader, libxml2's HTML and XML
 // parsers (xmllint) and Qt's XML stream reader; and the golden files of the reports.
+
+#pragma once
 
 #include <stdio.h>
 

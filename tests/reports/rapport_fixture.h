@@ -1,9 +1,9 @@
-#pragma once
-
 // A small list of transactions as the transaction list shows it, with texts that need
 // care in every output (& < > " ' = + @ and accented letters), a zero credit, blank
 // cells, a negative and a zero balance, a remainder row and dates over a year's end;
 // three categories, one of each kind and one with markup in its name.
+
+#pragma once
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
-#pragma once
-
 // What the tests of the settings dialog, the version-check window and the start wizard
 // share: a shown main window on service doubles, marker language tables (text S.I
 // reads "S.I"), the program's folders and the XDG folders in a temporary folder, help
 // pages, and stand-ins for the windows these three open or reach.
+
+#pragma once
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#pragma once
-
 // A main window with its real connections on the offscreen platform, the service
 // doubles, and a home folder of its own (HOME and the XDG folders point into a
 // temporary folder while the fixture lives). Modal windows go to a driver that logs
 // their names and then runs what the test put in `on_modal` for that window.
+
+#pragma once
 
 #include <stdlib.h>
 

@@ -1,7 +1,7 @@
-#pragma once
-
 // A complete core context for tests: data store, marker language tables (text S.I
 // reads "S.I"), recorded message boxes and a main-window port that logs its calls.
+
+#pragma once
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
-#pragma once
-
 // Transaction and split records for tests, written field by field as the data file
 // holds them (the sort key made from the date).
+
+#pragma once
 
 #include <initializer_list>
 #include <string>

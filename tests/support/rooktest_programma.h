@@ -1,9 +1,9 @@
-#pragma once
-
 // The built QuilloryZozadiz as a user starts it, on the offscreen platform, in a home
 // folder of its own (with settings of an earlier run, so that no first-run question waits),
 // carrying out a list of smoke-test steps (see app/rooktest.h) and then closing itself.
 // The test target defines QZ_PROGRAM as the program's path.
+
+#pragma once
 
 #include <stdlib.h>
 

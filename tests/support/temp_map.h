@@ -1,6 +1,6 @@
-#pragma once
-
 // A fresh folder under the system's temporary folder, removed again afterwards.
+
+#pragma once
 
 #include <filesystem>
 #include <fstream>

@@ -1,10 +1,10 @@
-#pragma once
-
 // Checks that the captions of a window fit their controls as the user sees them: every
 // label (a word-wrapping one by its wrapped height), button, check box, option button,
 // frame title, toolbar button and combo box (the prompt it shows and each of its items,
 // beside the item's picture), measured with the control's own font and the style's room for
 // the text. Status-bar panels show changing texts and are left out.
+
+#pragma once
 
 #include <QAbstractButton>
 #include <QCheckBox>

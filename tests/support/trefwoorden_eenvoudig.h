@@ -1,8 +1,8 @@
-#pragma once
-
 // Keyword categorising written as plainly as it is described: for every keyword a
 // walk over all transactions and one over all split parts, each record searched on
 // its own. The tests and the benchmark hold the program's own routine against it.
+
+#pragma once
 
 #include <string>
 #include <vector>

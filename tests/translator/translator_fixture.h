@@ -1,8 +1,8 @@
-#pragma once
-
 // What the window tests of the translator share: its main window, loaded and shown on
 // the service doubles, a documents folder in a temporary folder, and helpers that act
 // as the user does.
+
+#pragma once
 
 #include <gtest/gtest.h>
 

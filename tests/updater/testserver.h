@@ -1,7 +1,7 @@
-#pragma once
-
 // A small HTTP server on a loopback address for the updater's tests: it answers each
 // path as the test says, on the test's own thread, served while the test lets events run.
+
+#pragma once
 
 #include <QByteArray>
 #include <QHostAddress>

@@ -1,7 +1,7 @@
-#pragma once
-
 // What the updater's tests share: a program file with a version block, a signing key
 // pair made for the test, and the texts the server's answer carries.
+
+#pragma once
 
 #include <openssl/evp.h>
 

@@ -1,5 +1,3 @@
-#pragma once
-
 // Every window of the program, loaded as its command loads it, in English or in Dutch
 // (the built-in language tables): the main window at its default size with its real
 // connections, on the service doubles, with a home folder of its own. Modal windows go
@@ -7,6 +5,8 @@
 //
 // A new window joins the checks that run over every window (captions that fit) with one
 // row in program_windows(): its name and how to open it.
+
+#pragma once
 
 #include <stdlib.h>
 

@@ -1,3 +1,4 @@
+// What Probelet asks of the desktop: folders in the file manager, the web site and the display settings.
 #include "tools/diagnostics/desktop.h"
 
 #include <stdexcept>

@@ -1,8 +1,8 @@
-#pragma once
-
 // What Probelet asks of the desktop: a folder opened in the file manager, the maker's
 // web site in the browser, and the desktop's display settings. Plain C++; the real
 // folder opener is on Qt (qt_facts.h).
+
+#pragma once
 
 #include <string>
 #include <string_view>

@@ -1,3 +1,4 @@
+// The run of Probelet's seven checks and its report, apart from the window.
 #include "tools/diagnostics/diagnose.h"
 
 #include <cstdio>

@@ -1,10 +1,10 @@
-#pragma once
-
 // The run of Probelet's checks and its report, apart from the window: the seven
 // checks (administrator rights, screen width, character set, writing and deleting a
 // probe file in the program folder and in the user's application-data folder), the
 // facts about the computer, and the report text that grows by one block per run. The
 // window (HW_Core) puts the label texts and colours that a run gives on its labels.
+
+#pragma once
 
 #include <cstdint>
 #include <functional>

@@ -1,3 +1,4 @@
+// Facts about this computer for Probelet: clsHardware, locale texts, free disk space and network state.
 #include "tools/diagnostics/hardware.h"
 
 #include <cmath>

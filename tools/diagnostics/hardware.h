@@ -1,10 +1,10 @@
-#pragma once
-
 // Facts about this computer for Probelet: the facts provider (SystemFacts), the class
 // clsHardware that the diagnostics window asks, and the small procedures for the
 // locale texts, the free disk space and the network state. Nothing here writes to the
 // system. Plain C++: the real provider lives with the window (qt_facts.h), tests give a
 // fake one.
+
+#pragma once
 
 #include <chrono>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Probelet's main window HW_Core: runs the checks, shows their outcome and the computer's facts.
 #include "tools/diagnostics/hw_core.h"
 
 #include <QLayout>

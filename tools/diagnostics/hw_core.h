@@ -1,10 +1,10 @@
-#pragma once
-
 // Probelet's main window: it runs the checks when it loads and on "Run diagostic test",
 // shows each check's outcome in green or dark red with the facts about the computer in
 // three frames, and keeps the report of every run for the report window (HW_Text). Its
 // menus open the user's folders, the maker's web site and the desktop's display
 // settings. Unloading it ends the program.
+
+#pragma once
 
 #include <QMenuBar>
 #include <memory>

@@ -1,3 +1,4 @@
+// Probelet's report window HW_Text: the text of every run in one box.
 #include "tools/diagnostics/hw_text.h"
 
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
-#pragma once
-
 // The report window: the text of every run of the checks in one box that fills the
 // window.
+
+#pragma once
 
 #include "platform/controls.h"
 #include "platform/form.h"

@@ -1,3 +1,4 @@
+// The Linux sources of Probelet's facts: processor, memory, system, rights, free disk space and route.
 #include "tools/diagnostics/linux_facts.h"
 
 #include <grp.h>

@@ -1,8 +1,8 @@
-#pragma once
-
 // The facts of this computer that Linux keeps in files and system calls: processor,
 // memory, operating system, administrator rights, free disk space and the default
 // route. Plain C++; the screen and locale facts come from the window layer.
+
+#pragma once
 
 #include <cstdint>
 #include <optional>

@@ -1,3 +1,4 @@
+// The real facts for Probelet: Linux files with Qt for screen, locale and network; the folder opener.
 #include "tools/diagnostics/qt_facts.h"
 
 #include <QDateTime>

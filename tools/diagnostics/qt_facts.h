@@ -1,8 +1,8 @@
-#pragma once
-
 // The real facts of this computer for Probelet: the Linux files and system calls
 // (linux_facts.h) for processor, memory, system, rights, disk and route, and Qt for the
 // screen, the user's locale and the network state. Also the real folder opener.
+
+#pragma once
 
 #include "tools/diagnostics/desktop.h"
 #include "tools/diagnostics/hardware.h"

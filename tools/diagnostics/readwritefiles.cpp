@@ -1,3 +1,4 @@
+// Probelet's probe files: whether a file can be written to a folder and deleted from it again.
 #include "tools/diagnostics/readwritefiles.h"
 
 #include <fcntl.h>

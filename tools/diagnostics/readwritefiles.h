@@ -1,8 +1,8 @@
-#pragma once
-
 // The probe files of the diagnostics: can a file be written to a folder, and deleted
 // from it again? Paths are Windows-1252 texts. Neither procedure fails: a probe that
 // cannot be carried out gives false.
+
+#pragma once
 
 #include <string>
 

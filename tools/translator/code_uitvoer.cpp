@@ -1,3 +1,4 @@
+// The translator's Save as code: every non-empty text of the language tables as one line of "output.txt".
 #include "tools/translator/code_uitvoer.h"
 
 #include <cstddef>

@@ -1,5 +1,3 @@
-#pragma once
-
 // Save as code: every non-empty text of the language tables as one assignment line,
 // written to "output.txt" in the user's documents folder. A line names its text by
 // section and slot:
@@ -10,6 +8,8 @@
 //
 // The lines come in that order; a double quote inside a text is doubled, so that every
 // line stays a valid string literal. One more CR LF ends the file.
+
+#pragma once
 
 #include <string>
 

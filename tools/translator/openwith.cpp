@@ -1,3 +1,4 @@
+// The translator's opening of a document or web address with the desktop's program for it.
 #include "tools/translator/openwith.h"
 
 #include "base/bestanden.h"

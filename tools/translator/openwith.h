@@ -1,9 +1,9 @@
-#pragma once
-
 // Opening a document or a web address with the desktop's program for it. An address is
 // handed over only when it is an http:// or https:// address; anything else is opened
 // as a local document. When the desktop cannot open a document that exists, the
 // desktop's dialog for choosing a program is offered. Other failures are ignored.
+
+#pragma once
 
 #include <string>
 

@@ -1,3 +1,4 @@
+// The translator's data: the language tables being edited, the form list and rows, and their commands.
 #include "tools/translator/taaldata.h"
 
 #include <algorithm>

@@ -1,5 +1,3 @@
-#pragma once
-
 // The translator's data: the language tables of the file being edited, the lists the
 // main window shows (the 24 form names and the rows of the selected form) and the
 // state kept beside them. Plain C++, no window: the main window shows these lists and
@@ -9,6 +7,8 @@
 // text never moves to another slot unless the user moves it: each row remembers the
 // slot it came from and goes back there, and empty and one-character slots (which the
 // row list does not show) stay where they are.
+
+#pragma once
 
 #include <array>
 #include <set>

@@ -1,3 +1,4 @@
+// The translator's main window TR_Core: header boxes, the form list and its rows, and the commands.
 #include "tools/translator/tr_core.h"
 
 #include <QEvent>

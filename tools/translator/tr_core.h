@@ -1,10 +1,10 @@
-#pragma once
-
 // The translator's main window and its only top-level window: the header boxes of the
 // open language file, the list of its 24 forms and the rows of the selected form, with
 // the file commands, the row commands, About and the maker's web site. Loading it is
 // the program's start-up; unloading it ends the program. The texts are built in, in
 // English.
+
+#pragma once
 
 #include <functional>
 #include <memory>

@@ -1,3 +1,4 @@
+// What the translator's three dialogs share: the information band, the typed-text check and the size rule.
 #include "tools/translator/tr_dialoog.h"
 
 #include <QLineEdit>

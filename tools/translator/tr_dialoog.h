@@ -1,9 +1,9 @@
-#pragma once
-
 // What the three dialogs of the main window share: the white information band at the
 // top with its picture and text, the text check of what the user typed, and the size
 // rule that fits a dialog to its main button. In each, Return presses the main button
 // and Escape Cancel.
+
+#pragma once
 
 #include <string>
 #include <string_view>

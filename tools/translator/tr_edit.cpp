@@ -1,3 +1,4 @@
+// The translator's row editor TR_Edit: a new text for the selected form, or the selected row changed.
 #include "tools/translator/tr_edit.h"
 
 #include <exception>

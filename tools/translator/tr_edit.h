@@ -1,8 +1,8 @@
-#pragma once
-
 // The row editor: adds a row to the selected form (New text) or changes the selected
 // row (Edit text). A modal dialog; Save checks the text, stores it in the main window's
 // row list and writes the tables back; Cancel changes nothing.
+
+#pragma once
 
 #include "platform/controls.h"
 #include "platform/form.h"

@@ -1,3 +1,4 @@
+// The translator's form-name editor TR_Form: renames a form of the form list.
 #include "tools/translator/tr_form.h"
 
 #include <exception>

@@ -1,7 +1,7 @@
-#pragma once
-
 // The form-name editor: renames a form of the main window's form list. A modal dialog;
 // Save checks the name, puts it in the list and writes the tables back.
+
+#pragma once
 
 #include "platform/controls.h"
 #include "platform/form.h"

@@ -1,3 +1,4 @@
+// The translator's search and replace TR_Replace over the rows of the selected form.
 #include "tools/translator/tr_replace.h"
 
 #include <exception>

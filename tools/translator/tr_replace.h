@@ -1,8 +1,8 @@
-#pragma once
-
 // Search and replace in the rows of the selected form: a modal dialog that replaces a
 // piece of text in every row (case-sensitive) and stays open for the next replacement.
 // The tables see the changed rows at the next write-back.
+
+#pragma once
 
 #include "platform/controls.h"
 #include "platform/form.h"

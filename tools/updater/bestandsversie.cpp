@@ -1,3 +1,4 @@
+// The version of a program file, read from its "FileVersion" entry by a byte search.
 #include "tools/updater/bestandsversie.h"
 
 #include "base/bestanden.h"

@@ -1,9 +1,9 @@
-#pragma once
-
 // The version of a program file, read from the file itself: the "FileVersion" entry of
 // the version block that the main program carries (app/versieblok.cpp), found by a
 // byte search. The block has the layout of a Windows version resource: entry names and
 // values in UTF-16LE, each name preceded by its 16-bit type word 1.
+
+#pragma once
 
 #include <string>
 #include <string_view>

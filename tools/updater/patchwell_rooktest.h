@@ -1,5 +1,3 @@
-#pragma once
-
 // Patchwell's smoke-test run, for its tests with the built program. When the environment
 // variable QZ_ROOKTEST names a report file, Patchwell carries out the steps listed in the
 // file that QZ_ROOKTEST_STAPPEN names (one a line: the step's name, then optionally a
@@ -19,6 +17,8 @@
 // answered OK. After the last step the report ends with "end" while the window stays;
 // when the window is destroyed the report ends with "closed". An unknown step is reported
 // as "unknown step NAME" and ends the run. The run never closes the window itself.
+
+#pragma once
 
 #include "tools/updater/qf_update.h"
 

@@ -1,3 +1,4 @@
+// Patchwell's window QF_update: the version query, the download, its check and the program replaced.
 #include "tools/updater/qf_update.h"
 
 #include <QApplication>

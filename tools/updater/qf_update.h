@@ -1,5 +1,3 @@
-#pragma once
-
 // Patchwell's one window: it shows the main program's file name and version, asks the
 // maker's server for the newest version when the user presses Update and, when the
 // server has a newer one, downloads it, checks it, asks a running main program to
@@ -18,6 +16,8 @@
 //   Installeer           the checked file renamed over the main program; restart
 // Any failure leaves the main program untouched and says in the status line what
 // failed.
+
+#pragma once
 
 #include <QElapsedTimer>
 #include <QMenuBar>

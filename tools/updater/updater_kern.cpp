@@ -1,3 +1,4 @@
+// Patchwell's work apart from its window: the server's answer, versions, progress texts and update key.
 #include "tools/updater/updater_kern.h"
 
 #include <openssl/evp.h>

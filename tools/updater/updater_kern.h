@@ -1,5 +1,3 @@
-#pragma once
-
 // Patchwell's work apart from its window: the server's answer, the comparison of
 // versions, the texts of the download's progress, the download address and the
 // update key from the options file. Standard library only.
@@ -11,6 +9,8 @@
 //   3  the Ed25519 signature of that file, base64
 // A file is installed only when it matches items 2 and 3 and the signature verifies
 // with the update key (option update_public_key, base64 of the 32-byte public key).
+
+#pragma once
 
 #include <cstdint>
 #include <optional>

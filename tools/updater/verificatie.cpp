@@ -1,3 +1,4 @@
+// The check of a downloaded program file: its SHA-256 and Ed25519 signature, with OpenSSL.
 #include "tools/updater/verificatie.h"
 
 #include <openssl/evp.h>

@@ -1,7 +1,7 @@
-#pragma once
-
 // The check of a downloaded program file before it is put in place: its SHA-256 and
 // its Ed25519 signature (OpenSSL). Standard library and OpenSSL only.
+
+#pragma once
 
 #include <optional>
 #include <string>

@@ -1,3 +1,4 @@
+// Putting a new main program in place: a temporary file in the program folder, renamed in one step.
 #include "tools/updater/vervanging.h"
 
 #include <fcntl.h>

@@ -1,9 +1,9 @@
-#pragma once
-
 // Putting a new main program in place: the download goes to a temporary file in the
 // program folder, is flushed to disk and checked, and is then renamed over the main
 // program in one step, so that the folder holds either the old program or the new one,
 // never a part of one. POSIX and the standard library only.
+
+#pragma once
 
 #include <string>
 #include <string_view>
