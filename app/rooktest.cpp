@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/qt_tekst.h"
+#include "platform/rooktest_opdrachten.h"
 
 namespace qz {
 
@@ -29,10 +30,7 @@ std::map<std::string, RooktestStap>& stappen() {
     return s;
 }
 
-struct Opdracht {
-    std::string naam;
-    std::string argument;
-};
+using Opdracht = platform::RooktestOpdracht;
 
 struct Run {
     QF_Core& core;
@@ -40,22 +38,6 @@ struct Run {
     std::vector<Opdracht> opdrachten;
     std::size_t volgende = 0;
 };
-
-std::vector<Opdracht> lees_opdrachten(const char* pad) {
-    std::vector<Opdracht> uit;
-    if (!pad || !*pad) return uit;
-    std::ifstream in(pad, std::ios::binary);
-    for (std::string regel; std::getline(in, regel);) {
-        if (!regel.empty() && regel.back() == '\r') regel.pop_back();
-        if (regel.empty()) continue;
-        const std::size_t spatie = regel.find(' ');
-        if (spatie == std::string::npos)
-            uit.push_back({regel, ""});
-        else
-            uit.push_back({regel.substr(0, spatie), regel.substr(spatie + 1)});
-    }
-    return uit;
-}
 
 void volgende_stap(const std::shared_ptr<Run>& run) {
     QTimer::singleShot(0, &run->core, [run] {
@@ -313,8 +295,9 @@ void start_rooktest_als_gevraagd(QF_Core& core) {
     const char* pad = std::getenv("QZ_ROOKTEST");
     if (!pad || !*pad) return;
     registreer_ingebouwde_stappen();
-    auto run = std::make_shared<Run>(Run{core, std::ofstream(pad, std::ios::binary | std::ios::trunc),
-                                         lees_opdrachten(std::getenv("QZ_ROOKTEST_STAPPEN")), 0});
+    auto run =
+        std::make_shared<Run>(Run{core, std::ofstream(pad, std::ios::binary | std::ios::trunc),
+                                  platform::lees_rooktest_opdrachten(std::getenv("QZ_ROOKTEST_STAPPEN")), 0});
     volgende_stap(run);
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/qt_tekst.h"
+#include "platform/rooktest_opdrachten.h"
 
 namespace qz {
 namespace {
@@ -23,10 +24,7 @@ constexpr int kUpdateHoogstens = 60000;  // ms an "update" step waits
 constexpr int kKijkInterval = 20;        // ms between two looks
 constexpr const char* kBeantwoord = "qz_rooktest_beantwoord";
 
-struct Opdracht {
-    std::string naam;
-    std::string argument;
-};
+using Opdracht = platform::RooktestOpdracht;
 
 struct Run {
     QPointer<QF_update> venster;
@@ -39,22 +37,6 @@ struct Run {
         verslag.flush();
     }
 };
-
-std::vector<Opdracht> lees_opdrachten(const char* pad) {
-    std::vector<Opdracht> uit;
-    if (!pad || !*pad) return uit;
-    std::ifstream in(pad, std::ios::binary);
-    for (std::string regel; std::getline(in, regel);) {
-        if (!regel.empty() && regel.back() == '\r') regel.pop_back();
-        if (regel.empty()) continue;
-        const std::size_t spatie = regel.find(' ');
-        if (spatie == std::string::npos)
-            uit.push_back({regel, ""});
-        else
-            uit.push_back({regel.substr(0, spatie), regel.substr(spatie + 1)});
-    }
-    return uit;
-}
 
 // A text on one line: line breaks become "/".
 std::string op_een_regel(const std::string& t) {
@@ -145,7 +127,7 @@ void start_patchwell_rooktest_als_gevraagd(QF_update& venster) {
     auto run = std::make_shared<Run>();
     run->venster = &venster;
     run->verslag.open(pad, std::ios::binary | std::ios::trunc);
-    run->opdrachten = lees_opdrachten(std::getenv("QZ_ROOKTEST_STAPPEN"));
+    run->opdrachten = platform::lees_rooktest_opdrachten(std::getenv("QZ_ROOKTEST_STAPPEN"));
 
     auto* beantwoorder = new QTimer(qApp);
     beantwoorder->setInterval(10);
