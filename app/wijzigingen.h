@@ -2,12 +2,13 @@
 // that show it hear of it.
 #pragma once
 
-// A window that changes transactions or categories announces it here once its change is made; it need not
-// know which other windows show that data. The windows that show it subscribe when their subsystem is
-// connected to the main window and act only on what concerns them (the chart windows, for instance, only
-// while they are open). Every subscriber hears every announcement, in the order they subscribed; a
-// subscriber that subscribes during an announcement hears the next one, and one that ends its subscription
-// during an announcement (a window unloaded by an earlier subscriber's refresh) is not told any more.
+// A window that changes transactions, categories or the language announces it here once its change is made;
+// it need not know which other windows show that data. The windows that show it subscribe when their
+// subsystem is connected to the main window and act only on what concerns them (the chart windows, for
+// instance, only while they are open). Every subscriber hears every announcement, in the order they
+// subscribed; a subscriber that subscribes during an announcement hears the next one, and one that ends its
+// subscription during an announcement (a window unloaded by an earlier subscriber's refresh) is not told any
+// more.
 
 #include <cstddef>
 #include <functional>
@@ -26,6 +27,8 @@ enum class Change {
     Categories,
     // Another year chosen in the transaction list.
     Year,
+    // Another language file read: every open window assigns its texts again.
+    Language,
 };
 
 class ChangeNotifier {

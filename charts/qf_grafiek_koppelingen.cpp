@@ -158,6 +158,8 @@ void connect_chart_windows(QF_Core& core, std::function<std::string()> jaar) {
                 line_after_year_change(core);
                 pie_after_year_change(core);
                 break;
+            case Change::Language:
+                break;  // every window's own Set_taal, told by the settings' subscription
         }
     });
     registreer_stappen();

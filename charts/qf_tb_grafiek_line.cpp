@@ -22,6 +22,7 @@
 #include "app/instellingen.h"
 #include "app/mutaties.h"
 #include "app/vensterbeheer.h"
+#include "charts/grafiek_knoppen.h"
 #include "charts/grafiek_opslaan.h"
 #include "charts/lijn_infobalk.h"
 #include "charts/lijn_tekst_qt.h"
@@ -186,19 +187,12 @@ void QF_tb_Grafiek_Line::on_load() {
         core_.menu_toolbar().set_pressed(8, true);
         take_rectangle(*this, core_.places.Rechthoek_grafiek_lijn);
         Set_layout();
-        const double pietype = leading_number(data.Instelling[Instelling_pietype]);
-        if (pietype == 0) Toolbar.set_pressed(kKnopUitgaven, true);
-        if (pietype == 1) Toolbar.set_pressed(kKnopInkomsten, true);
-        if (pietype == 2) {
-            Toolbar.set_pressed(kKnopInkomsten, true);
-            Toolbar.set_pressed(kKnopUitgaven, true);
-        }
+        const std::string& realtime = data.Instelling[Instelling_line_realtime];
+        Zet_grafiek_knoppen(Toolbar, data.Instelling[Instelling_pietype], kKnopInkomsten, kKnopUitgaven,
+                            realtime, kKnopAutomatisch);
         const std::string& staaf = data.Instelling[Instelling_barchart];
         if (staaf == "0") Toolbar.set_pressed(kKnopStaaf, false);
         if (staaf == "1") Toolbar.set_pressed(kKnopStaaf, true);
-        const std::string& realtime = data.Instelling[Instelling_line_realtime];
-        if (realtime == "0") Toolbar.set_pressed(kKnopAutomatisch, false);
-        if (realtime == "1") Toolbar.set_pressed(kKnopAutomatisch, true);
         Set_taal();
         Set_CatCombo();
         if (realtime == "1") Refresh_grafiek_Line();

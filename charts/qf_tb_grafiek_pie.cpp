@@ -22,6 +22,7 @@
 #include "app/instellingen.h"
 #include "app/mutaties.h"
 #include "app/vensterbeheer.h"
+#include "charts/grafiek_knoppen.h"
 #include "charts/grafiek_opslaan.h"
 #include "charts/pie_kleuren.h"
 #include "charts/venster_opname.h"
@@ -257,16 +258,9 @@ void QF_tb_Grafiek_pie::on_load() {
         core_.menu_toolbar().set_pressed(9, true);
         take_rectangle(*this, core_.places.Rechthoek_grafiek_pie);
         Set_layout();
-        const double pietype = leading_number(data.Instelling[Instelling_pietype]);
-        if (pietype == 0) Toolbar.set_pressed(kKnopUitgaven, true);
-        if (pietype == 1) Toolbar.set_pressed(kKnopInkomsten, true);
-        if (pietype == 2) {
-            Toolbar.set_pressed(kKnopInkomsten, true);
-            Toolbar.set_pressed(kKnopUitgaven, true);
-        }
         const std::string& realtime = data.Instelling[Instelling_pie_realtime];
-        if (realtime == "0") Toolbar.set_pressed(kKnopAutomatisch, false);
-        if (realtime == "1") Toolbar.set_pressed(kKnopAutomatisch, true);
+        Zet_grafiek_knoppen(Toolbar, data.Instelling[Instelling_pietype], kKnopInkomsten, kKnopUitgaven,
+                            realtime, kKnopAutomatisch);
         Set_taal();
         Maak_Maanden();
         if (realtime == "1") Refresh_grafiek_pie();

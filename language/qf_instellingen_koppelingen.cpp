@@ -16,6 +16,7 @@
 #include "app/qf_core.h"
 #include "app/qf_wizzard.h"
 #include "app/rooktest.h"
+#include "app/wijzigingen.h"
 #include "language/qf_properties.h"
 #include "language/qf_tb_internet_update.h"
 #include "language/reset_bestanden.h"
@@ -104,6 +105,11 @@ void connect_settings_windows(QF_Core& core, platform::HttpClient& http) {
             rand->show();
         }
         venster->Versievraag();
+    });
+
+    // A language picked in the settings reaches the main window and every open window.
+    core.changes().subscribe_permanently([&core](Change change) {
+        if (change == Change::Language) reassign_open_windows(core);
     });
 
     core.connect_command(Command::mnu_reset_filters, [&core] { mnu_reset_filters_Click(core.app()); });

@@ -16,6 +16,7 @@
 #include "app/instellingen.h"
 #include "app/mutaties.h"
 #include "app/vensterlayout.h"
+#include "app/wijzigingen.h"
 #include "base/bestanden.h"
 #include "base/tekst.h"
 #include "language/bestandstype.h"
@@ -378,7 +379,7 @@ void QF_Properties::chk_ass_Click() {
 void QF_Properties::Combo_taal_Click() {
     trap("#F6-6", [&] {
         Lees_taalbestand(app_.taal, app_.data.Taal_map + Combo_taal.text(), app_.berichten);
-        reassign_open_windows(core_);
+        core_.changes().announce(Change::Language);
     });
 }
 

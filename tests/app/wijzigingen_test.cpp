@@ -22,6 +22,8 @@ std::string naam(Change c) {
             return "categories";
         case Change::Year:
             return "year";
+        case Change::Language:
+            return "language";
     }
     return "?";
 }
