@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/mutaties.h"
 #include "app/toepassing.h"
 #include "platform/voortgang.h"
 
@@ -57,8 +58,9 @@ Lijstvorm lijstvorm_uit(const QF_Data& data, char decimaal);
 std::string Bedrag_tekst(std::int64_t centen, std::string_view munteenheid, char decimaal);
 // A number with exactly two decimals and no currency ("1234.50").
 std::string Vast_getal(double waarde, char decimaal);
-// The largest amount the program reads, in cents: 999,999,999,999.99.
-inline constexpr std::int64_t kGrootsteCenten = 99'999'999'999'999;
+// The largest amount the program reads, in cents: 999,999,999,999.99, the one bound of
+// every amount (app/mutaties.h).
+inline constexpr std::int64_t kGrootsteCenten = kMaxAmountCents;
 // The amount field of a record in whole cents, read leniently: a text that is no
 // number, or whose amount lies beyond kGrootsteCenten either way, reads as 0.
 std::int64_t Bedrag_centen(std::string_view veld);
