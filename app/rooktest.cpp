@@ -60,16 +60,6 @@ void volgende_stap(const std::shared_ptr<Run>& run) {
     });
 }
 
-// A text on one line: line breaks become "/".
-std::string op_een_regel(std::string t) {
-    std::string r;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') continue;
-        r += (t[i] == '\r' || t[i] == '\n') ? '/' : t[i];
-    }
-    return r;
-}
-
 // What the main window shows: its tool windows by caption, and whether the file changed.
 std::string toestand(QF_Core& core) {
     std::string r = "windows:";
@@ -106,7 +96,7 @@ void klik(QF_Core& core, const std::string& naam, std::ostream& verslag) {
         if (t.empty()) t = "(untitled)";
         QPointer<QWidget> venster(w);
         if (auto* box = qobject_cast<QMessageBox*>(w)) {
-            t += ": " + op_een_regel(platform::from_qt(box->text()));
+            t += ": " + platform::op_een_regel(platform::from_qt(box->text()));
             QAbstractButton* knop = box->button(QMessageBox::No);
             if (!knop) knop = box->button(QMessageBox::Ok);
             if (!knop) knop = box->escapeButton();
@@ -239,7 +229,7 @@ void toetsen(QF_Core& core, const std::string& argument, std::ostream& verslag) 
         QPointer<QWidget> p(w);
         if (auto* box = qobject_cast<QMessageBox*>(w)) {
             getoond->push_back(platform::from_qt(w->windowTitle()) + ": " +
-                               op_een_regel(platform::from_qt(box->text())));
+                               platform::op_een_regel(platform::from_qt(box->text())));
             QAbstractButton* knop = box->button(QMessageBox::No);
             if (!knop) knop = box->button(QMessageBox::Ok);
             QTimer::singleShot(0, box, [p, knop] {

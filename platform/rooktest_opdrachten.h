@@ -1,5 +1,6 @@
 // The steps of a smoke-test run as the built programs read them from the file that
-// QZ_ROOKTEST_STAPPEN names: one a line, a name and an optional argument after a blank.
+// QZ_ROOKTEST_STAPPEN names: one a line, a name and an optional argument after a blank;
+// and a text as their reports write it, on one line.
 
 #pragma once
 
@@ -30,6 +31,16 @@ inline std::vector<RooktestOpdracht> lees_rooktest_opdrachten(const char* pad) {
             uit.push_back({regel.substr(0, spatie), regel.substr(spatie + 1)});
     }
     return uit;
+}
+
+// A text on one line: line breaks (CR LF, CR or LF) become "/".
+inline std::string op_een_regel(const std::string& t) {
+    std::string r;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') continue;
+        r += (t[i] == '\r' || t[i] == '\n') ? '/' : t[i];
+    }
+    return r;
 }
 
 }  // namespace qz::platform

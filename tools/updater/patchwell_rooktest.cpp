@@ -38,16 +38,6 @@ struct Run {
     }
 };
 
-// A text on one line: line breaks become "/".
-std::string op_een_regel(const std::string& t) {
-    std::string r;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') continue;
-        r += (t[i] == '\r' || t[i] == '\n') ? '/' : t[i];
-    }
-    return r;
-}
-
 // Writes a message box that is shown modal to the report and answers it OK, from the
 // event loop rather than from inside the timer.
 void beantwoord_berichten(const std::shared_ptr<Run>& run) {
@@ -55,7 +45,7 @@ void beantwoord_berichten(const std::shared_ptr<Run>& run) {
     auto* box = qobject_cast<QMessageBox*>(w);
     if (!box || !box->isVisible() || box->property(kBeantwoord).toBool()) return;
     box->setProperty(kBeantwoord, true);
-    run->schrijf("box: " + op_een_regel(platform::from_qt(box->text())));
+    run->schrijf("box: " + platform::op_een_regel(platform::from_qt(box->text())));
     QAbstractButton* knop = box->button(QMessageBox::Ok);
     if (!knop) knop = box->escapeButton();
     QPointer<QMessageBox> venster(box);
