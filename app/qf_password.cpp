@@ -41,11 +41,8 @@ QF_Password::QF_Password(Toepassing& app, platform::ScreenFacts& screen, std::fu
     txt_pass.line_edit()->setValidator(new Cp1252Validator(txt_pass.line_edit()));
     cmd_annuleer.move(2280, 1800, 1200, 375);
     cmd_ok.move(3600, 1800, 1320, 375);
-    set_default_button(cmd_ok);
-    set_cancel_button(cmd_annuleer);
-
-    cmd_ok.on_click = [this] { cmd_ok_Click(); };
-    cmd_annuleer.on_click = [this] { cmd_annuleer_Click(); };
+    platform::connect_ok_cancel(
+        *this, cmd_ok, [this] { cmd_ok_Click(); }, cmd_annuleer, [this] { cmd_annuleer_Click(); });
 }
 
 QF_Password::~QF_Password() = default;

@@ -2,14 +2,13 @@
 #include "language/qf_tb_internet_update.h"
 
 #include <QApplication>
-#include <QKeySequence>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
-#include <QShortcut>
 #include <cmath>
 
 #include "language/help.h"
+#include "platform/dialoogknoppen.h"
 #include "platform/pictures.h"
 #include "platform/qt_tekst.h"
 
@@ -81,8 +80,7 @@ QF_tb_internet_update::QF_tb_internet_update(QF_Core& core, platform::HttpClient
     StatusBar.add_panel(1000);
     StatusBar.add_panel(3650);
 
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    QObject::connect(f1, &QShortcut::activated, this, [this] {
+    platform::on_f1_key(*this, [this] {
         Show_help(core_.app(), core_.services().help, f1_help_context(Venster::QF_tb_internet_update));
     });
 }

@@ -12,7 +12,6 @@
 #include "ledger/qf_tb_lijstmutaties.h"
 #include "platform/dialoogknoppen.h"
 #include "platform/listview.h"
-#include "platform/pictures.h"
 #include "reports/exportbestand.h"
 #include "reports/html_rapport.h"
 #include "reports/qf_rapport_koppelingen.h"
@@ -83,7 +82,6 @@ QF_HTMLExport::QF_HTMLExport(QF_Core& core)
     chk_filename.move(240, 600, 5235, 255);
 
     cmd_help_icon.move(120, 4920, 420, 375);
-    cmd_help_icon.set_icon(platform::theme_icon("help-browser"));
     cmd_help.move(600, 4920, 1500, 375);
     ProgressBar.move(2160, 4980, 2140, 255);
     ProgressBar.set_visible(false);
@@ -102,8 +100,7 @@ QF_HTMLExport::QF_HTMLExport(QF_Core& core)
     chk_mutstat.on_click = [this] { chk_mutstat_Click(); };
     chk_catstat.on_click = [this] { chk_catstat_Click(); };
     cmd_exporteer.on_click = [this] { cmd_exporteer_Click(); };
-    cmd_help.on_click = [this] { cmd_help_Click(); };
-    cmd_help_icon.on_click = [this] { cmd_help_Click(); };
+    platform::connect_help_buttons(cmd_help, cmd_help_icon, [this] { cmd_help_Click(); });
     set_default_button(cmd_exporteer);
 }
 

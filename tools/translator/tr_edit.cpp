@@ -32,10 +32,8 @@ TR_Edit::TR_Edit(TR_Core& core) : core_(core) {
     cmd_save.move(4560, 2820, 1320, 375);
 
     txt_newtxt.on_change = [this] { txt_newtxt_Change(); };
-    cmd_save.on_click = [this] { cmd_save_Click(); };
-    cmd_annuleer.on_click = [this] { cmd_annuleer_Click(); };
-    set_default_button(cmd_save);
-    set_cancel_button(cmd_annuleer);
+    platform::connect_ok_cancel(
+        *this, cmd_save, [this] { cmd_save_Click(); }, cmd_annuleer, [this] { cmd_annuleer_Click(); });
 }
 
 TR_Edit::~TR_Edit() = default;

@@ -28,10 +28,8 @@ TR_Form::TR_Form(TR_Core& core) : core_(core) {
     cmd_save.set_caption("Save");
     cmd_save.move(4560, 1860, 1320, 375);
 
-    cmd_save.on_click = [this] { cmd_save_Click(); };
-    cmd_annuleer.on_click = [this] { cmd_annuleer_Click(); };
-    set_default_button(cmd_save);
-    set_cancel_button(cmd_annuleer);
+    platform::connect_ok_cancel(
+        *this, cmd_save, [this] { cmd_save_Click(); }, cmd_annuleer, [this] { cmd_annuleer_Click(); });
 }
 
 TR_Form::~TR_Form() = default;

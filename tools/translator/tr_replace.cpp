@@ -30,10 +30,8 @@ TR_Replace::TR_Replace(TR_Core& core) : core_(core) {
     cmd_replace.set_caption("Replace");
     cmd_replace.move(4560, 2580, 1320, 375);
 
-    cmd_replace.on_click = [this] { cmd_replace_Click(); };
-    cmd_annuleer.on_click = [this] { cmd_annuleer_Click(); };
-    set_default_button(cmd_replace);
-    set_cancel_button(cmd_annuleer);
+    platform::connect_ok_cancel(
+        *this, cmd_replace, [this] { cmd_replace_Click(); }, cmd_annuleer, [this] { cmd_annuleer_Click(); });
 }
 
 TR_Replace::~TR_Replace() = default;
