@@ -242,7 +242,9 @@ TEST(AmountBox, SaveRefusesWhatItWouldHaveToRound) {
             std::count_if(w.diensten.messages.boxes.begin(), w.diensten.messages.boxes.end(),
                           [&](const auto& m) { return m.text == w.taal.Tekst(19, 1); });
         EXPECT_EQ(refusals, c.stored ? 0 : 1);
-        if (!c.stored) EXPECT_EQ(w.data.Bestand_gewijzigd, 0);
+        if (!c.stored) {
+            EXPECT_EQ(w.data.Bestand_gewijzigd, 0);
+        }
     }
 }
 
