@@ -2,7 +2,6 @@
 #include "app/qf_filesettings.h"
 
 #include <QComboBox>
-#include <QKeySequence>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>

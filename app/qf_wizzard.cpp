@@ -1,7 +1,6 @@
 // The start wizard QF_Wizzard: five ways for a new user to begin, and whether it shows at the next start.
 #include "app/qf_wizzard.h"
 
-#include <QKeySequence>
 #include <exception>
 
 #include "app/instellingen.h"

@@ -1,7 +1,6 @@
 // The filter wizard QF_DuziRuroda: builds a bank filter from a sample file in five steps, with a test run.
 #include "import/qf_duziruroda.h"
 
-#include <QKeySequence>
 #include <QLineEdit>
 #include <QPalette>
 #include <cctype>

@@ -1,7 +1,6 @@
 // The filter listing window QF_DuziRuroda_Mail: a filter of "My Filters" field by field, to copy.
 #include "import/qf_duziruroda_mail.h"
 
-#include <QKeySequence>
 #include <QPlainTextEdit>
 #include <exception>
 

@@ -1,7 +1,6 @@
 // The import window QF_Importeer: pick a filter, visit the bank's web site, pick the file and import it.
 #include "import/qf_importeer.h"
 
-#include <QKeySequence>
 #include <algorithm>
 #include <ctime>
 #include <exception>

@@ -3,7 +3,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeySequence>
 #include <QLineEdit>
 #include <QTabBar>
 #include <algorithm>
