@@ -482,9 +482,8 @@ void ListView::set_sub_item(int index, int k, std::string_view text) {
     model_->changed(index - 1);
 }
 int ListView::find_item(std::string_view text) const {
-    for (std::size_t i = 0; i < model_->rows.size(); ++i)
-        if (model_->rows[i].text == text) return static_cast<int>(i) + 1;
-    return 0;
+    const std::vector<int> rijen = model_->rows_with_text(text);
+    return rijen.empty() ? 0 : rijen.front() + 1;
 }
 std::vector<int> ListView::find_items(std::string_view text) const {
     std::vector<int> out = model_->rows_with_text(text);

@@ -71,7 +71,8 @@ class ListView : public Control {
     // Sub-item k of a row; "" when it was never set.
     std::string sub_item(int index, int k) const;
     void set_sub_item(int index, int k, std::string_view text);
-    // Index of the first row with this Text, 0 when there is none.
+    // Index of the first row with this Text, 0 when there is none (through the same
+    // index as find_items).
     int find_item(std::string_view text) const;
     // Indexes of every row with this Text, in list order. The rows are indexed by Text
     // when they are set, and again at the first such question after a row came, went or

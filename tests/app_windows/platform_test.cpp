@@ -158,8 +158,8 @@ TEST_F(PlatformTest, ListViewItemsAndSubItemsCountFromOne) {
     EXPECT_EQ(lv.item_text(3), "c");
 }
 
-// The rows with a Text, through every change of the rows: as a scan of the list finds
-// them. Texts repeat (as the remainder rows' "RST-" does) and are changed in place.
+// The rows with a Text, and the first of them, through every change of the rows: as a
+// scan of the list finds them. Texts repeat (as the remainder rows' "RST-" does) and are changed in place.
 TEST_F(PlatformTest, ListViewFindsEveryRowWithATextAsAScanDoes) {
     ListView lv(&parent);
     lv.add_column("Id", 1500);
@@ -191,8 +191,11 @@ TEST_F(PlatformTest, ListViewFindsEveryRowWithATextAsAScanDoes) {
             lv.set_sorted(rng() % 2 == 0);
             lv.sort_by(1 + static_cast<int>(rng() % 2), rng() % 2 == 0);
         }
-        for (const std::string& t : texts)
-            ASSERT_EQ(lv.find_items(t), scan(t)) << "step " << step << " " << t;
+        for (const std::string& t : texts) {
+            const std::vector<int> rijen = scan(t);
+            ASSERT_EQ(lv.find_items(t), rijen) << "step " << step << " " << t;
+            ASSERT_EQ(lv.find_item(t), rijen.empty() ? 0 : rijen.front()) << "step " << step << " " << t;
+        }
     }
 }
 
