@@ -121,6 +121,10 @@ std::string without_trailing_cr(const std::string& s) {
 
 }  // namespace
 
+std::size_t bank_text_start(std::string_view bytes) {
+    return bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+}
+
 std::string trim_blanks(std::string_view s) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);

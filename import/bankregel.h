@@ -53,6 +53,10 @@ struct BankLine {
     bool lean = false;
 };
 
+// Where the lines of a bank file's bytes begin: after a UTF-8 byte-order mark, which is
+// no part of the first line.
+std::size_t bank_text_start(std::string_view bytes);
+
 // The fields of a line: the separator becomes the internal one, one is appended, quotes
 // (and apostrophes) go when remove_apostrophes is set and FF_2 is "1"; then every
 // internal separator ends a field. Item 0 of the result is the empty text.

@@ -153,8 +153,7 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
         }
         for (char& c : std::span(tekst->data(), tekst->size()))
             if (is_reserved(c)) c = '?';
-        // A byte-order mark is no part of the first line.
-        const std::size_t begin = tekst->view().starts_with("\xEF\xBB\xBF") ? 3 : 0;
+        const std::size_t begin = bank_text_start(tekst->view());
         d.temp_importfilter.assign(std::move(*tekst), begin, f.FF[0]);
     }
     const Regellijst& regels = d.temp_importfilter;

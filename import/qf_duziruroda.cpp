@@ -443,7 +443,9 @@ void QF_DuziRuroda::Laad_voorbeeldbestand(const std::string& path) {
         std::string fout;
         std::optional<File_buffer> tekst = read_file_buffer(path, &fout);
         if (!tekst) throw std::runtime_error(fout);
-        app_.data.temp_importfilter.assign(std::move(*tekst), 0, app_.data.Filter.FF[0]);
+        // The sample shows the lines as the import reads them: without a byte-order mark.
+        const std::size_t begin = bank_text_start(tekst->view());
+        app_.data.temp_importfilter.assign(std::move(*tekst), begin, app_.data.Filter.FF[0]);
         Toon_voorbeeldregel(1);
     });
 }

@@ -234,6 +234,18 @@ TEST_F(FilterWizard, SamplePanelShowsOneRowSplit) {
     EXPECT_EQ(w.txt_regel.text(), "2");
 }
 
+// A sample that starts with a UTF-8 byte-order mark shows its first field as the import
+// reads it.
+TEST_F(FilterWizard, ASampleWithAByteOrderMarkShowsTheFirstFieldWithoutIt) {
+    QF_DuziRuroda& w = window();
+    w.Opt_veld(1).set_value(true);
+    sample(w,
+           "\xEF\xBB\xBF"
+           "Datum,Bedrag\n20240101,5\n");
+    EXPECT_EQ(data.temp_importfilter.size(), 2u);
+    EXPECT_EQ(sample_fields(w), (std::vector<std::string>{"Datum", "Bedrag"}));
+}
+
 TEST_F(FilterWizard, ASampleWithoutLineFeedHasNoRows) {
     QF_DuziRuroda& w = window();
     sample(w, "a\tb\tc");
