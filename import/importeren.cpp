@@ -229,10 +229,7 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
         }
         nieuw.push_back(Maak_mutatie_record(app, r.rekening, "", r.soort, r.bedrag, r.dag, r.maand, r.jaar,
                                             r.vanaan, r.omschrijving, "", r.details, r.id));
-        if (begin_saldo) {
-            saldo += r.soort == 1 ? *centen : -*centen;
-            d.lst_filesettings.set(1, format_cents(saldo));
-        }
+        saldo += r.soort == 1 ? *centen : -*centen;
         ++res.geimporteerd;
     }
     if (afgebroken) return;
@@ -240,6 +237,7 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     d.lst_mutaties.reserve(d.lst_mutaties.size() + nieuw.size());
     for (std::string& rec : nieuw)
         if (!rec.empty()) d.lst_mutaties.append(std::move(rec));
+    if (begin_saldo && res.geimporteerd > 0) d.lst_filesettings.set(1, format_cents(saldo));
     // From here on the run's records are stored, and the bank file may move.
     opgeslagen = true;
 
