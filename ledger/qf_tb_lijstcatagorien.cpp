@@ -167,8 +167,7 @@ void QF_tb_LijstCatagorien::Set_layout() {
     const int sb_twips = platform::to_twips(sb_h);
     Toolbar.move(0, 0, W - 120, 360);
     LV_browse_categorien.move(0, 360, W - 120, std::max(0, height() - sb_twips - 720));
-    const int panelen[] = {1000, W - 3420, 2420};
-    for (int p = 1; p <= 3; ++p) StatusBar->set_panel_width(p, std::max(0, panelen[p - 1]));
+    zet_panelen();
     QLabel* paneel2 = StatusBar->panel_label(2);
     ProgressBar.bar()->setStyleSheet(QStringLiteral("QProgressBar { border: 0px; }"));
     ProgressBar.move(platform::to_twips(paneel2->x()) + 40, platform::to_twips(sb->y()) + 40,
@@ -179,6 +178,17 @@ void QF_tb_LijstCatagorien::Set_layout() {
         const int breedtes[5] = {300, 0, 1300, 800, LV_browse_categorien.width() - 300 - 1300 - 800 - 360};
         for (int c = 1; c <= 5; ++c) LV_browse_categorien.set_column_width(c, std::max(0, breedtes[c - 1]));
     }
+}
+
+// Panel 3 keeps 2420 twips, or takes what the budget rest needs (a long amount, a longer
+// language) from panel 2, which shows the count and has room to spare.
+void QF_tb_LijstCatagorien::zet_panelen() {
+    QLabel* rest = StatusBar->panel_label(3);
+    const int marge = rest->width() - rest->contentsRect().width() + 6;
+    const int nodig = platform::to_twips(rest->fontMetrics().horizontalAdvance(rest->text()) + marge);
+    const int derde = std::min(std::max(2420, nodig), std::max(2420, width() - 2000));
+    const int panelen[] = {1000, width() - 1000 - derde, derde};
+    for (int p = 1; p <= 3; ++p) StatusBar->set_panel_width(p, std::max(0, panelen[p - 1]));
 }
 
 void QF_tb_LijstCatagorien::Set_taal() {
@@ -238,6 +248,7 @@ void QF_tb_LijstCatagorien::Maak_catagorie_lijst() {
         StatusBar->set_panel_text(2, std::to_string(lv.count()) + " " + app_.Tekst(11, 9));
         StatusBar->set_panel_text(
             3, app_.Tekst(11, 23) + " " + munt + " " + getal_tekst(rest) + " " + app_.Tekst(11, 10));
+        zet_panelen();
         lv.refresh();
     });
 }

@@ -55,6 +55,7 @@ class QF_tb_LijstCatagorien : public platform::Form, public TranslatableWindow {
 
   private:
     void Set_layout();
+    void zet_panelen();
     void Set_menu_status();
     void trap(const char* code, const std::function<void()>& f);
     QF_Core& core_;

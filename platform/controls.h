@@ -356,6 +356,11 @@ class DatePicker : public Control {
     bool set_date(int year, int month, int day);
     QDateEdit* date_edit() const;
     std::function<void()> on_change;
+    ~DatePicker() override;
+
+  private:
+    class SeparatorFilter;
+    std::unique_ptr<SeparatorFilter> filter_;
 };
 
 // Picture box: shows a picture, or what its on_paint draws.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateEdit>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -100,6 +101,38 @@ TEST_F(PlatformTest, MaximumLengthLimitsTypingOnly) {
     box.set_text("abc");
     QTest::keyClicks(box.line_edit(), "defg");
     EXPECT_EQ(box.text(), "abcd");
+}
+
+// A date typed in full, separators and all, as the box shows it: each part lands in its
+// own place, also after a part that was complete (and so moved on by itself) before its
+// separator was typed.
+TEST_F(PlatformTest, ADateTypedInFullKeepsEveryPart) {
+    struct Case {
+        const char* format;
+        const char* typed;
+        int year, month, day;
+    };
+    const Case cases[] = {
+        {"d-M-yyyy", "25-11-2025", 2025, 11, 25},  // the day moves on by itself at "25"
+        {"d-M-yyyy", "05-03-2024", 2024, 3, 5},    // a leading zero, both parts moving on
+        {"d-M-yyyy", "1-1-2024", 2024, 1, 1},      // parts that wait for the separator
+        {"d-M-yyyy", "31-12-2024", 2024, 12, 31},
+        {"d-M-yyyy", "25112025", 2025, 11, 25},    // no separators at all
+        {"M-d-yyyy", "12-25-2024", 2024, 12, 25},  // the American order
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        DatePicker picker(&parent);
+        picker.date_edit()->setDisplayFormat(QString::fromLatin1(c.format));
+        ASSERT_TRUE(picker.set_date(2026, 6, 14));
+        // Where Tab puts the user: the first part selected.
+        picker.date_edit()->setCurrentSectionIndex(0);
+        picker.date_edit()->setSelectedSection(picker.date_edit()->sectionAt(0));
+        QTest::keyClicks(picker.date_edit(), c.typed);
+        EXPECT_EQ(picker.year(), c.year);
+        EXPECT_EQ(picker.month(), c.month);
+        EXPECT_EQ(picker.day(), c.day);
+    }
 }
 
 TEST_F(PlatformTest, PasswordBoxShowsStars) {

@@ -7,8 +7,10 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/databestand.h"
+#include "app/mutaties.h"
 #include "support/app_fixture.h"
 #include "support/mutatie_records.h"
 #include "support/rooktest_programma.h"
@@ -120,6 +122,41 @@ TEST(Rooktest, AnIncomeTypedWithTheKeyboardAloneIsStoredToTheCent) {
     EXPECT_EQ(tweede.regels[0], "records 6 0 0");
     // Newest first: the income of 25 December 2026 leads.
     EXPECT_EQ(tweede.regels[1], "1500.25|Employer||");
+}
+
+// Dates by keyboard alone, in the built program: a date typed in full whose day and month
+// move on by themselves before their separators, and today's date kept by tabbing past it.
+// The file holds what was typed, each text in its own field.
+TEST(Rooktest, DatesTypedWithTheKeyboardAloneReachTheFile) {
+    test::TempMap map;
+    test::RooktestProgramma programma(map.pad("home"));
+    programma.instellingen().Instelling[40] = "0";
+    const std::string pad = schrijf_twee_jaren(programma.home() + "/Huishouden.qfn");
+
+    const test::RooktestUitkomst uit = programma.start(
+        {"lijst", "toetsen mnu_mutatie_inkomsten|12,50{Tab}05-03-2025{Tab}Bakker{Tab}Brood{Return}",
+         "toetsen mnu_mutatie_uitgave|7,25{Tab}{Tab}Kiosk{Tab}Krant{Return}", "menu mnu_save_file"},
+        {pad});
+    ASSERT_TRUE(uit.beeindigd);
+    EXPECT_EQ(uit.exit_code, 0);
+
+    test::AppFixture f;
+    Open_bestand(f.app, pad);
+    std::vector<std::vector<std::string>> nieuw;
+    for (const std::string& r : f.data.lst_mutaties) {
+        std::vector<std::string> v = split_fields(r);
+        if (v[Veld_bedrag] == "12.50" || v[Veld_bedrag] == "7.25") nieuw.push_back(v);
+    }
+    ASSERT_EQ(nieuw.size(), 2u);
+    for (const auto& v : nieuw) {
+        if (v[Veld_bedrag] == "12.50") {
+            EXPECT_EQ(v[Veld_dag] + "-" + v[Veld_maand] + "-" + v[Veld_jaar], "05-03-2025");
+            EXPECT_EQ(v[Veld_vanaan], "Bakker");
+        } else {
+            EXPECT_EQ(v[Veld_vanaan], "Kiosk");
+            EXPECT_EQ(v[Veld_omschrijving], "Krant");
+        }
+    }
 }
 
 // A user picks a transaction in the list, changes its description in the editor and

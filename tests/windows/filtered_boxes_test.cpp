@@ -218,6 +218,39 @@ TEST(AmountBox, TabLeavesTheAmountForTheDate) {
     EXPECT_EQ(f[Veld_soort], "1");
 }
 
+// Tab leaves the date for the next box as it leaves every other box, from whichever part
+// of the date it stands on, and Shift+Tab goes back to the amount: a user who keeps
+// today's date tabs straight on to the counter-party.
+TEST(DateBox, TabMovesOnToTheNextBox) {
+    ProgramWindows w(test::Language::English);
+    w.with_modal([&] { w.core->mnu_mutatie_inkomsten_Click(); },
+                 [&](platform::Form& f) {
+                     auto& e = dynamic_cast<QF_Mutatie&>(f);
+                     e.show();
+                     e.activateWindow();
+                     ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+                     e.txt_mu_bedrag.set_focus();
+                     type("12,50");
+                     press(Qt::Key_Tab);
+                     ASSERT_EQ(QApplication::focusWidget(), e.dtpick_mu_datum.date_edit());
+                     press(Qt::Key_Tab);
+                     EXPECT_EQ(QApplication::focusWidget(), e.txt_mu_vanaan.line_edit());
+                     press(Qt::Key_Tab, Qt::ShiftModifier);
+                     ASSERT_EQ(QApplication::focusWidget(), e.dtpick_mu_datum.date_edit());
+                     press(Qt::Key_Tab, Qt::ShiftModifier);
+                     EXPECT_EQ(QApplication::focusWidget(), e.txt_mu_bedrag.line_edit());
+                     // Typed in full, the date keeps what was typed and Tab still moves on.
+                     press(Qt::Key_Tab);
+                     type("3-4-2025");
+                     press(Qt::Key_Tab);
+                     EXPECT_EQ(QApplication::focusWidget(), e.txt_mu_vanaan.line_edit());
+                     EXPECT_EQ(e.dtpick_mu_datum.day(), 3);
+                     EXPECT_EQ(e.dtpick_mu_datum.month(), 4);
+                     EXPECT_EQ(e.dtpick_mu_datum.year(), 2025);
+                     press(Qt::Key_Escape);
+                 });
+}
+
 // Save stores only what the box shows: an amount with more than two decimals, or one
 // that came in past the keys, is refused with the refusal of a typed text.
 TEST(AmountBox, SaveRefusesWhatItWouldHaveToRound) {

@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "ledger/qf_tb_lijstcatagorien.h"
 #include "platform/controls.h"
 #include "platform/lettertype.h"
 #include "program_windows.h"
+#include "support/mutatie_records.h"
 #include "support/text_fit.h"
 
 namespace qz {
@@ -138,6 +140,26 @@ TEST(TextFit, FindsToolbarButtonsBehindTheOverflow) {
     bar.set_width(15000);
     QCoreApplication::processEvents();
     EXPECT_TRUE(test::unfit_texts(window).empty()) << joined(test::unfit_texts(window));
+}
+
+// The category list's status bar shows the budget rest whole, the Dutch "per maand"
+// included: its panel takes the room it needs from the count's panel beside it.
+TEST(CategoryListStatusBar, ShowsTheBudgetRestWhole) {
+    for (const Language language : {Language::English, Language::Dutch}) {
+        SCOPED_TRACE(test::language_name(language));
+        ProgramWindows w(language);
+        w.data.Huidige_munteenheid = "\x80";
+        w.data.lst_catagorien.append(test::cat("Huur", "CAT-A1"));
+        w.core->mnu_catagorie_Click();
+        auto* lijst =
+            dynamic_cast<QF_tb_LijstCatagorien*>(w.core->windows().loaded(Venster::QF_tb_LijstCatagorien));
+        ASSERT_NE(lijst, nullptr);
+        QLabel* paneel = lijst->StatusBar->panel_label(3);
+        QApplication::processEvents();
+        EXPECT_LE(paneel->fontMetrics().horizontalAdvance(paneel->text()), paneel->contentsRect().width())
+            << paneel->text().toStdString();
+        w.core->mnu_catagorie_Click();
+    }
 }
 
 }  // namespace
