@@ -109,6 +109,9 @@ class QF_tb_Grafiek_pie : public platform::Form, public TranslatableWindow, publ
     // The colour number whose swatch row `index` (from 1) of the legend shows; 0 for none.
     int legenda_kleur(int index) const;
 
+    // The measured widths of a box's items (one for each of the two boxes).
+    class ItemBreedtes;
+
     // Event handlers the user's actions run.
     void Toolbar_ButtonClick(int index);
     void combo_maand_Click();
@@ -124,9 +127,6 @@ class QF_tb_Grafiek_pie : public platform::Form, public TranslatableWindow, publ
     void on_load() override;  // Form_Load
     void on_unload() override;
     void resizeEvent(QResizeEvent* event) override;
-
-    // The measured widths of a box's items (one for each of the two boxes).
-    class ItemBreedtes;
 
   private:
     class Filter;
