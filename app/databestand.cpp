@@ -13,6 +13,7 @@
 #include "base/recordbestand.h"
 #include "base/tekst.h"
 #include "instellingen.h"
+#include "mutaties.h"
 
 namespace qz {
 
@@ -194,6 +195,8 @@ void Open_bestand(Toepassing& app, const std::string& path) {
         lijsten[k]->assign(std::move(items));
     }
     buffer.reset();
+    // Known to stand newest first, an edit puts a transaction in its place.
+    Mutaties_nieuwste_eerst(d);
 
     d.Huidige_munteenheid = d.lst_filesettings.size() > 4 ? d.lst_filesettings[4] : std::string();
     d.Bestand_gewijzigd = 0;

@@ -142,6 +142,20 @@ std::vector<std::size_t> newest_first_order(const std::vector<double>& keys);
 // leading number.
 double sort_key(std::string_view record);
 
+// Whether lst_mutaties stands newest first as Sorteer_mutaties leaves it (a stable
+// sort would not move a record). Remembered for the list's present state.
+bool Mutaties_nieuwste_eerst(QF_Data& data);
+// The same question, answered only from what is remembered (no record is read).
+bool Mutaties_bekend_gesorteerd(const QF_Data& data);
+// A new transaction into lst_mutaties, where Sorteer_mutaties after an append would put
+// it; transaction i given a new record (such as a new date), then moved where that sort
+// would put it. Both read only a few records when the list is known to stand sorted
+// (else they append or replace and sort every record) and mark the file changed as the
+// sort does.
+void Voeg_mutatie_in(Toepassing& app, std::string record, platform::ProgressSink& voortgang);
+void Wijzig_mutatie_en_sorteer(Toepassing& app, std::size_t i, std::string record,
+                               platform::ProgressSink& voortgang);
+
 // Gives one transaction (not one that has split parts) or one split part the category
 // CaID ("" clears it). Unknown ids and other prefixes change nothing.
 void Zet_mutatie_catagorie(Toepassing& app, std::string_view id, const std::string& CaID);

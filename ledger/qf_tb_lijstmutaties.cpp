@@ -115,6 +115,14 @@ void import_stap(QF_Core& core) {
 // Removes every transaction and split part that holds one of the ids as a field after
 // the first: a transaction goes with all its split parts, a split part alone.
 void verwijder_ids(QF_Data& d, const std::unordered_set<std::string>& ids) {
+    // A few at a time through the id index, each record taken out in its place; many
+    // at once in one pass over the records.
+    constexpr std::size_t kVia_index = 64;
+    if (ids.size() <= kVia_index) {
+        for (const std::string& id : ids) Verwijder_mutatie_id(d, id);
+        return;
+    }
+    const bool gesorteerd = Mutaties_bekend_gesorteerd(d);
     for (Recordlijst* lijst : {&d.lst_mutaties, &d.lst_split}) {
         std::vector<std::string> blijft;
         blijft.reserve(lijst->size());
@@ -132,6 +140,8 @@ void verwijder_ids(QF_Data& d, const std::unordered_set<std::string>& ids) {
         }
         if (iets_weg) lijst->assign(std::move(blijft));
     }
+    // What is left of a sorted list stands sorted.
+    if (gesorteerd) d.Mutaties_gesorteerd = d.lst_mutaties.generation();
 }
 
 bool record_bestaat(const QF_Data& d, std::string_view id) {
