@@ -192,8 +192,14 @@ std::string escape_markup_cp1252(std::string_view cp1252, bool quotes) {
 
 std::string lower_cp1252(std::string_view s) {
     std::string out(s);
-    for (char& c : out) c = to_lower_cp1252(c);
+    lower_cp1252_in_place(out);
     return out;
+}
+
+void lower_cp1252_in_place(std::string& s) {
+    // The table once for the whole text.
+    const auto& lower = case_tables().lower;
+    for (char& c : s) c = static_cast<char>(lower[static_cast<unsigned char>(c)]);
 }
 
 bool equals_nocase(std::string_view a, std::string_view b) {

@@ -134,8 +134,11 @@ std::string trim_blanks(std::string_view s) {
 void squeeze_blanks_in_place(std::string& s) {
     // The three passes change each run of blanks on its own: a run of n blanks keeps
     // n / 3 + n % 3 after the first, and m / 2 + m % 2 of m after each of the others.
-    std::size_t uit = 0;
-    for (std::size_t i = 0; i < s.size();) {
+    // A single blank stays as it is: the text changes from its first pair of blanks on.
+    const std::size_t paar = s.find("  ");
+    if (paar == std::string::npos) return;
+    std::size_t uit = paar;
+    for (std::size_t i = paar; i < s.size();) {
         if (s[i] != ' ') {
             s[uit++] = s[i++];
             continue;
@@ -291,11 +294,8 @@ void finish_bank_line(BankLine& r, const Filter_record& f, const CardLabels& lab
     }
 
     // Lower case: FF_18 the description, FF_19 the details, as the wizard labels them.
-    auto lower = [](std::string& s) {
-        for (char& c : s) c = to_lower_cp1252(c);
-    };
-    if (f.FF_18 == 1) lower(r.omschrijving);
-    if (f.FF_19 == 1) lower(r.details);
+    if (f.FF_18 == 1) lower_cp1252_in_place(r.omschrijving);
+    if (f.FF_19 == 1) lower_cp1252_in_place(r.details);
 }
 
 BankLine parse_bank_line(std::string_view line, const Filter_record& f, const CardLabels& labels) {
