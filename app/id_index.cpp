@@ -276,6 +276,24 @@ void IdIndex::refresh(const Recordlijst& list) {
     valid_ = true;
 }
 
+void IdIndex::start_build(std::size_t expected) {
+    reset_table(expected + 64);
+    tokens_ = Tokens{};
+    tokens_built_ = false;
+    valid_ = false;
+}
+
+void IdIndex::adopt(IdIndex&& built, const Recordlijst& list) {
+    slots_.swap(built.slots_);
+    used_ = built.used_;
+    shifts_.clear();
+    tokens_ = Tokens{};
+    tokens_built_ = false;
+    ++rebuilds_;
+    stamp_ = stamp_of(list);
+    valid_ = true;
+}
+
 void IdIndex::on_append(const Recordlijst& list, std::uint64_t before) {
     if (!current(before)) return;
     const std::size_t i = list.size() - 1;

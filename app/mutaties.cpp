@@ -366,6 +366,11 @@ bool Heeft_splitsing(const QF_Data& data, std::string_view id) {
     return !id.empty() && Zoek_split_index(data, id).has_value();
 }
 
+void Bouw_id_indexen(const QF_Data& data) {
+    mutatie_index(data).prepare(data.lst_mutaties);
+    split_index(data).prepare(data.lst_split);
+}
+
 bool id_occurs_in_transactions(const QF_Data& data, std::string_view id) {
     return mutatie_index(data).contains_text(data.lst_mutaties, id);
 }

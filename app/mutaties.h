@@ -108,6 +108,9 @@ std::optional<std::size_t> Zoek_mutatie_index(const QF_Data& data, std::string_v
 std::optional<std::size_t> Zoek_split_index(const QF_Data& data, std::string_view id);
 // True when a split part carries the id (as its parent or as its own id).
 bool Heeft_splitsing(const QF_Data& data, std::string_view id);
+// Builds the id indexes of lst_mutaties and lst_split now (as an open does), so that
+// the first lookup after it is answered at once.
+void Bouw_id_indexen(const QF_Data& data);
 // True when the id occurs as plain text anywhere in a transaction record: the
 // duplicate check of the bank import (an id that is the start of a longer one counts).
 bool id_occurs_in_transactions(const QF_Data& data, std::string_view id);
