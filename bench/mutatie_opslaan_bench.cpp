@@ -126,12 +126,13 @@ void BM_Update_one_row(benchmark::State& state) {
     state.counters["rows"] = o.lijst->LV_browse_mutaties.count();
 }
 
-// The store as an open leaves it: the records read in, no index built yet, the list
-// shown again.
+// The store as an open leaves it: the records read in, known to stand sorted, the id
+// indexes built (as the open builds them while it reads), the list shown again.
 void als_na_openen(Omgeving& o) {
     std::vector<std::string> records = o.data.lst_mutaties.items();
     o.data.lst_mutaties.assign(std::move(records));
     Mutaties_nieuwste_eerst(o.data);
+    Bouw_id_indexen(o.data);
     o.data.Bestand_gewijzigd = 0;
     o.lijst->Refresh_mutaties();
 }

@@ -182,8 +182,9 @@ void BM_Zet_mutatie_catagorie(benchmark::State& state) {
 // One edit in place an iteration, timed alone, then a lookup by id and the duplicate
 // check after it (timed apart): range(1) 0 adds a transaction (put in its place), 1
 // changes a transaction's date (moved to its place), 2 deletes one. The first
-// iteration is cold: the list was just read in (sorted, no index built), as after an
-// open; its figures are first_edit_us and first_lookup_us. The others are warm.
+// iteration is cold: the list was just read in, as an open leaves it (known sorted, the
+// id indexes built beside the reading; index_build_ms is that build on its own); its
+// figures are first_edit_us and first_lookup_us. The others are warm.
 void BM_Edit_in_place(benchmark::State& state) {
     Store& s = store(static_cast<std::size_t>(state.range(0)));
     s.data.lst_mutaties.assign(s.original);
@@ -191,6 +192,10 @@ void BM_Edit_in_place(benchmark::State& state) {
     const std::vector<std::string> gesorteerd = s.data.lst_mutaties.items();
     s.data.lst_mutaties.assign(gesorteerd);  // as an open leaves it
     Mutaties_nieuwste_eerst(s.data);
+    // The open builds the id indexes beside its reading; timed here on their own.
+    const auto i0 = Clock::now();
+    Bouw_id_indexen(s.data);
+    const double t_index = seconds(i0, Clock::now());
     Recordlijst& lijst = s.data.lst_mutaties;
     std::mt19937 rng(9);
     double t_lookup = 0, t_dup = 0, eerste_edit = 0, eerste_lookup = 0;
@@ -237,6 +242,7 @@ void BM_Edit_in_place(benchmark::State& state) {
         ++k;
     }
     const auto warm = static_cast<double>(std::max<std::size_t>(1, k - 1));
+    state.counters["index_build_ms"] = t_index * 1e3;
     state.counters["first_edit_us"] = eerste_edit * 1e6;
     state.counters["first_lookup_us"] = eerste_lookup * 1e6;
     state.counters["lookup_after_us"] = t_lookup / warm * 1e6;
