@@ -33,8 +33,11 @@ struct BankLine {
     std::vector<std::string> fields;  // item 0 is empty; item k is field k
     std::string rekening;             // own account, trimmed
     std::string ruw_bedrag;           // amount field as read
+    // The amount as read (bankbedrag.h): digits, "." and decimals, a "-" before it
+    // only where an indicator field gives the kind.
     std::string bedrag;
-    int soort = 0;  // 1 income, 0 expense
+    bool bedrag_leesbaar = true;  // false: the amount has no single reading
+    int soort = 0;                // 1 income, 0 expense
     std::string ruwe_datum;
     std::string dag, maand, jaar;  // as cut from the date
     bool datum_geldig = false;     // a real calendar date
