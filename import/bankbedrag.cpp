@@ -87,6 +87,11 @@ BankAmount read_bank_amount(std::string_view t) {
     while (i < t.size() && (is_digit(t[i]) || is_separator(t[i]))) ++i;
     const std::string_view body = t.substr(begin, i - begin);
     skip_blanks();
+    if (i < t.size() && (is_digit(t[i]) || is_separator(t[i]))) {
+        // Digits on both sides of a blank ("1 234,56"): no single reading either.
+        a.readable = false;
+        return a;
+    }
     if (i < t.size() && (t[i] == '-' || t[i] == '+')) {
         // A sign after the digits; nothing but blanks may follow it (and those were
         // trimmed), and it may not be a second sign.

@@ -9,8 +9,8 @@
 //   - both kinds: the last one is the decimal separator and occurs once; the other
 //     kind stands between groups of three digits after a first group of one to three
 //     ("1.234.567,89", "1,234.56");
-//   - anything else ("1.23.4,5", "1.000.000", ",234.5") has no single reading and is
-//     unreadable.
+//   - anything else ("1.23.4,5", "1.000.000", ",234.5", "1 234,56") has no single
+//     reading and is unreadable.
 // A text that starts with no number reads as no digits (the record builder makes 0.00
 // of it), and a text after the number is left aside ("12,50 EUR"), as always; a sign
 // with anything but blanks after it, or a sign on both sides, is unreadable. The bound

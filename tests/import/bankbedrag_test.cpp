@@ -38,6 +38,7 @@ TEST(BankAmount, ReadsEveryNotationWholeOrNotAtAll) {
         // The same separator more than once has no single reading.
         {"1.000.000", false, false, ""},
         {"1,000,000", false, false, ""},
+        {"1 234,56", false, false, ""},  // digits on both sides of a blank
         // A sign before or after the digits, blanks around.
         {"12,50-", true, true, "12.50"},
         {"12,50 -", true, true, "12.50"},
