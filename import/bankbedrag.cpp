@@ -1,5 +1,4 @@
-// The amount of a bank line as banks write it: sign before or after, decimal comma or point, grouped
-// thousands.
+// Amounts of bank lines as banks write them: a sign after the digits, grouped thousands.
 #include "import/bankbedrag.h"
 
 namespace qz {

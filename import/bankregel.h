@@ -8,7 +8,9 @@
 // made this way and every later import compares against them, so this rule may never
 // change: not the untrimmed amount, not the carriage return that a CR LF file leaves at
 // the end of its last field, not the description standing twice where it is also a
-// detail field.
+// detail field. A filter that removes quotes keeps the quote that a doubled one inside a
+// quoted field leaves in its values, but makes the id of the texts without any quote, as
+// it did when it removed every quote of a line.
 
 #pragma once
 
@@ -60,9 +62,11 @@ struct BankLine {
 // no part of the first line.
 std::size_t bank_text_start(std::string_view bytes);
 
-// The fields of a line: the separator becomes the internal one, one is appended, quotes
-// (and apostrophes) go when remove_apostrophes is set and FF_2 is "1"; then every
-// internal separator ends a field. Item 0 of the result is the empty text.
+// The fields of a line: every separator (the filter's or the internal one) ends a field,
+// and when FF_2 is "1" quotes go, and apostrophes too when remove_apostrophes is set.
+// With FF_2 "1" a field that begins with a quote runs to its closing quote instead: the
+// separators inside it are text and a doubled quote is one quote (bankregel.cpp). Item
+// 0 of the result is the empty text.
 std::vector<std::string> split_bank_line(std::string_view line, const Filter_record& f,
                                          bool remove_apostrophes = true);
 
