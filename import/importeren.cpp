@@ -16,6 +16,7 @@
 #include "base/tekst.h"
 #include "import/bankregel.h"
 #include "import/rekeningnummer.h"
+#include "language/eigen_teksten.h"
 
 namespace qz {
 namespace {
@@ -40,9 +41,6 @@ std::string format_cents(__int128 cents) {
     } while (a != 0);
     return negatief ? "-" + r : r;
 }
-
-constexpr std::string_view kOutOfMemory =
-    "Out of memory: the file is too large to import. Nothing of it has been imported.";
 
 bool is_reserved(char c) {
     return c == kVeldTeken || c == kGereserveerdTeken || c == kLijstTeken || c == kInternScheidingsteken;
@@ -298,7 +296,7 @@ ImportResult Importeer_mutatiebestand(Toepassing& app, const std::string& pad, I
         if (!opgeslagen) {
             while (d.lst_mutaties.size() > aantal) d.lst_mutaties.remove(d.lst_mutaties.size() - 1);
             d.lst_filesettings = std::move(filesettings);
-            Toon_foutmelding(app, kOutOfMemory, "#FF17-1");
+            Toon_foutmelding(app, Eigen_tekst(app.taal, eigen_tekst::kImportGeheugen), "#FF17-1");
             ImportResult niets;
             niets.failed = true;
             return niets;

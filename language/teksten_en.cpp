@@ -396,6 +396,7 @@ std::span<const Ingebouwde_tekst> Engelse_teksten() {
         {6, 26, "If you use higher amounts the graphs can be unclear or unreadable."},
         {6, 27, "Press OK to continue and change the current amount."},
         {6, 28, "BEWARE!"},
+        {6, 29, "An amount may have at most two decimals."},
 
         {7, 0, "Torvane wants to thank the following people for their contribution:"},
         {7, 1, "Version:"},
@@ -715,6 +716,11 @@ std::span<const Ingebouwde_tekst> Engelse_teksten() {
         {16, 33, "Source file:"},
         {16, 34, "Target file:"},
         {16, 35, "Imported file is moved"},
+        {16, 36, "Out of memory: the file is too large to import. Nothing of it has been imported."},
+        {16, 37,
+         "The import has been stopped: the bank balance would go beyond 999,999,999,999.99, which the "
+         "program cannot hold. Nothing of this file has been imported and the bank file stays where it "
+         "is."},
 
         {17, 0, "Export to HTML/XML"},
         {17, 1,
@@ -739,6 +745,10 @@ std::span<const Ingebouwde_tekst> Engelse_teksten() {
         {17, 18, "*.XML format"},
         {17, 19, "Insert average per month."},
         {17, 20, "Optimize page for printer."},
+        {17, 21, "The file has been written:"},
+        {17, 22, "It could not be opened."},
+        {17, 23, "It could not be opened:"},
+        {17, 24, "No program on this computer is set up to open this file."},
 
         {18, 0, "Quillory ZODERUV Report"},
         {18, 1, "Name:"},
@@ -833,6 +843,8 @@ std::span<const Ingebouwde_tekst> Engelse_teksten() {
         {20, 40, "Open help file for this window"},
         {20, 41, "Help"},
         {20, 42, "(no file opened or file not saved yet)"},
+        {20, 43, "No program on this computer is set up to open this file:"},
+        {20, 44, "The help file was not found:"},
 
         {21, 0, "Notes"},
         {21, 1, "Notes"},
