@@ -6,6 +6,7 @@
 #include "app/qf_core.h"
 #include "app/rooktest.h"
 #include "base/bestanden.h"
+#include "language/eigen_teksten.h"
 #include "language/openmet.h"
 #include "ledger/qf_tb_lijstmutaties.h"
 #include "platform/controls.h"
@@ -112,16 +113,20 @@ bool Schrijf_csv_export(QF_Core& core, const std::string& pad) {
 }
 
 void Open_exportbestand(Toepassing& app, const platform::Services& diensten, const std::string& pad) {
+    using namespace eigen_tekst;
     std::string reden;
     if (desktop_has_program_for(mime_type_of_file(pad))) {
         if (diensten.opener.open_document(pad)) return;
-        reden = diensten.opener.last_error();
-        reden = reden.empty() ? "It could not be opened." : "It could not be opened: " + reden;
+        const std::string fout = diensten.opener.last_error();
+        reden = fout.empty() ? Eigen_tekst(app.taal, kNietGeopend)
+                             : Eigen_tekst(app.taal, kNietGeopendOmdat) + " " + fout;
     } else {
+        // Only a program chosen for the file counts: a chooser that did not show, or that
+        // the user closed without a choice, leaves the file unseen.
         if (diensten.chooser.choose_program(pad)) return;
-        reden = "No program on this computer is set up to open this file.";
+        reden = Eigen_tekst(app.taal, kGeenProgramma);
     }
-    app.berichten.show(Regels({"The file has been written:", "", pad, "", reden}), "",
+    app.berichten.show(Regels({Eigen_tekst(app.taal, kBestandGeschreven), "", pad, "", reden}), "",
                        platform::MsgIcon::Information, platform::MsgButtons::Ok);
 }
 
