@@ -244,12 +244,24 @@ void QF_tb_LijstCatagorien::Maak_catagorie_lijst() {
             if (soort == 1) rest += leading_number(budget);
         }
         lv.set_column_alignment(4, platform::ListView::Align::Right);
+        // The category the commands act on is the row shown selected: it stays selected
+        // through a rebuild, and a category that is gone is no longer chosen.
         if (lv.count() > 0) lv.clear_selection();
+        int gekozen = 0;
+        for (int i = 1; i <= lv.count() && !gekozen && !app_.data.Selected_CaID.empty(); ++i)
+            if (lv.sub_item(i, 1) == app_.data.Selected_CaID) gekozen = i;
+        if (gekozen) {
+            lv.set_selected_index(gekozen);
+            lv.ensure_visible(gekozen);
+        } else {
+            app_.data.Selected_CaID.clear();
+        }
         StatusBar->set_panel_text(2, std::to_string(lv.count()) + " " + app_.Tekst(11, 9));
         StatusBar->set_panel_text(
             3, app_.Tekst(11, 23) + " " + munt + " " + getal_tekst(rest) + " " + app_.Tekst(11, 10));
         zet_panelen();
         lv.refresh();
+        if (loaded()) Set_menu_status();
     });
 }
 
