@@ -1,6 +1,7 @@
 // The category list window QF_tb_LijstCatagorien: every category with its budget, and the category commands.
 #include "ledger/qf_tb_lijstcatagorien.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -536,6 +537,24 @@ void registreer_rooktest_stappen() {
             }
             verslag << "kies_categorie " << naam << (gevonden ? "" : " not shown") << '\n';
         });
+    // "categorie_panelen": the status panels of the category list (opened when it is not),
+    // each with its text and whether it shows it whole.
+    registreer_rooktest_stap("categorie_panelen", [](QF_Core& core, const std::string&,
+                                                     std::ostream& verslag) {
+        if (!lijst_open(core)) core.mnu_catagorie_Click();
+        QF_tb_LijstCatagorien* l = lijst_open(core);
+        if (!l) {
+            verslag << "no category list\n";
+            return;
+        }
+        QApplication::processEvents();
+        for (int p = 1; p <= l->StatusBar->panel_count(); ++p) {
+            QLabel* paneel = l->StatusBar->panel_label(p);
+            const bool heel = paneel->isVisible() && paneel->fontMetrics().horizontalAdvance(
+                                                         paneel->text()) <= paneel->contentsRect().width();
+            verslag << "panel " << p << (heel ? " whole: " : " cut: ") << l->StatusBar->panel_text(p) << '\n';
+        }
+    });
     registreer_rooktest_stap(
         "categoriseer_alles", [](QF_Core& core, const std::string&, std::ostream& verslag) {
             core.mnu_categoriseer_alles_Click();
