@@ -35,6 +35,23 @@ inline constexpr Tekstplaats kGeenProgramma{17, 24};
 // help pages are not where the program looks for them (followed by the path).
 inline constexpr Tekstplaats kGeenProgrammaVoor{20, 43};
 inline constexpr Tekstplaats kHelpNietGevonden{20, 44};
+// Opening a document or address: neither a file nor a web address, or the desktop would
+// not open it (each followed by a blank and the path).
+inline constexpr Tekstplaats kAlleenBestandOfAdres{20, 45};
+inline constexpr Tekstplaats kNietTeOpenen{20, 46};
+// A data file with more list items than the program takes: "The file holds more than",
+// the number, "list items.".
+inline constexpr Tekstplaats kTeVeelItemsBegin{20, 47};
+inline constexpr Tekstplaats kTeVeelItemsEinde{20, 48};
+// The file type registration did not come about, or the type stays with another
+// program (followed by a blank, the program and ".").
+inline constexpr Tekstplaats kTypeNietGeregistreerd{2, 58};
+inline constexpr Tekstplaats kTypeNogGeregistreerd{2, 59};
+// A notes file that cannot be read: the copy kept of it (followed by a blank, the path
+// and "."), or no copy (followed by a blank and the reason) and what that means.
+inline constexpr Tekstplaats kKopieBewaard{21, 25};
+inline constexpr Tekstplaats kGeenKopie{21, 26};
+inline constexpr Tekstplaats kNotitiesNietOpgeslagen{21, 27};
 }  // namespace eigen_tekst
 
 // The text of the item in the tables, or the built-in English text of the item where the

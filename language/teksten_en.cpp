@@ -191,6 +191,8 @@ std::span<const Ingebouwde_tekst> Engelse_teksten() {
         {2, 55, "Use European date format (dd-mm-yyyy)."},
         {2, 56, "Use American date format (mm-dd-yyyy)."},
         {2, 57, "see incomings and expenses"},
+        {2, 58, "The file type \".qfn\" could not be registered."},
+        {2, 59, "The file type \".qfn\" is still registered with"},
 
         {3, 0, "File settings"},
         {3, 1,
@@ -845,6 +847,10 @@ std::span<const Ingebouwde_tekst> Engelse_teksten() {
         {20, 42, "(no file opened or file not saved yet)"},
         {20, 43, "No program on this computer is set up to open this file:"},
         {20, 44, "The help file was not found:"},
+        {20, 45, "Only an existing file or an http:// or https:// address can be opened:"},
+        {20, 46, "The file or address could not be opened:"},
+        {20, 47, "The file holds more than"},
+        {20, 48, "list items."},
 
         {21, 0, "Notes"},
         {21, 1, "Notes"},
@@ -877,6 +883,9 @@ std::span<const Ingebouwde_tekst> Engelse_teksten() {
          "from."},
         {21, 23, "Cancel"},
         {21, 24, "Replace"},
+        {21, 25, "A copy of the file was kept as"},
+        {21, 26, "No copy of the file could be made:"},
+        {21, 27, "The notes will not be saved over it until it can be read or has been moved away."},
 
         {22, 0, "E-Mail a filter to Torvane"},
         {22, 1,

@@ -189,6 +189,8 @@ std::span<const Ingebouwde_tekst> Nederlandse_teksten_1() {
         {2, 55, "Europese datumnotatie gebruiken (dd-mm-jjjj)."},
         {2, 56, "Amerikaanse datumnotatie gebruiken (mm-dd-jjjj)."},
         {2, 57, "inkomsten en uitgaven zien"},
+        {2, 58, "Het bestandstype \".qfn\" kon niet worden geregistreerd."},
+        {2, 59, "Het bestandstype \".qfn\" is nog steeds geregistreerd bij"},
         {3, 0, "Bestandsinstellingen"},
         {3, 1,
          "Voer uw naam en eventueel notities in. U kunt uw saldo en 'ijzeren saldo' aanpassen nadat u "
