@@ -16,6 +16,7 @@
 #include "base/tekst.h"
 #include "import/bankregel.h"
 #include "import/rekeningnummer.h"
+#include "language/eigen_teksten.h"
 
 namespace qz {
 namespace {
@@ -40,12 +41,6 @@ std::string format_cents(__int128 cents) {
     } while (a != 0);
     return negatief ? "-" + r : r;
 }
-
-constexpr std::string_view kOutOfMemory =
-    "Out of memory: the file is too large to import. Nothing of it has been imported.";
-constexpr std::string_view kBalanceOutOfRange =
-    "The bank balance of this file would pass 999,999,999,999.99 or -999,999,999,999.99, the largest "
-    "amount the program keeps. Nothing of the file has been imported.";
 
 // A balance that the file settings and the transaction list can read back.
 bool balance_readable(__int128 cents) {
@@ -317,14 +312,14 @@ ImportResult Importeer_mutatiebestand(Toepassing& app, const std::string& pad, I
     try {
         run_import(app, pad, modus, venster, res, opgeslagen);
         if (res.saldo_buiten_bereik) {
-            ImportResult niets = undo_run(kBalanceOutOfRange);
+            ImportResult niets = undo_run(Eigen_tekst(app.taal, eigen_tekst::kImportSaldoTeGroot));
             niets.saldo_buiten_bereik = true;
             return niets;
         }
         return res;
     } catch (const std::bad_alloc&) {
         d.temp_importfilter.clear();
-        if (!opgeslagen) return undo_run(kOutOfMemory);
+        if (!opgeslagen) return undo_run(Eigen_tekst(app.taal, eigen_tekst::kImportGeheugen));
         // The records were stored before memory ran out: the run counts as finished, so
         // that the window sorts them and marks the file changed.
         if (open) {

@@ -15,6 +15,7 @@
 #include "base/tekst.h"
 #include "import/bankregel.h"
 #include "import/filter_creation.h"
+#include "language/eigen_teksten.h"
 #include "support/app_fixture.h"
 
 namespace qz {
@@ -475,7 +476,7 @@ TEST_F(ImportEngine, ABalanceBeyondReadingStoresNothing) {
         ASSERT_FALSE(fx.berichten.boxes.empty());
         const auto& box = fx.berichten.boxes.back();
         EXPECT_NE(box.text.find("999,999,999,999.99"), std::string::npos);
-        EXPECT_NE(box.text.find("Nothing of the file has been imported."), std::string::npos);
+        EXPECT_NE(box.text.find("Nothing of this file has been imported"), std::string::npos);
         EXPECT_NE(box.text.find("#FF17-1"), std::string::npos);
     }
 }
@@ -601,7 +602,10 @@ TEST_F(ImportEngine, MemoryRunningOutStoresNothingOfTheRun) {
     EXPECT_EQ(test::lees_bytes(pad), tekst);
     EXPECT_TRUE(fx.data.temp_importfilter.empty());
     ASSERT_EQ(boxes.boxes.size(), 2u);
-    EXPECT_NE(boxes.boxes[1].text.find("Out of memory"), std::string::npos);
+    // The message in the program's language.
+    const std::string melding = Eigen_tekst(fx.taal, eigen_tekst::kImportGeheugen);
+    ASSERT_FALSE(melding.empty());
+    EXPECT_NE(boxes.boxes[1].text.find(melding), std::string::npos);
     EXPECT_NE(boxes.boxes[1].text.find("#FF17-1"), std::string::npos);
 
     // Once the records are stored, memory running out (here at the box that says the
