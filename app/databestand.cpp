@@ -17,6 +17,7 @@
 #include "base/recordbestand.h"
 #include "base/tekst.h"
 #include "instellingen.h"
+#include "language/eigen_teksten.h"
 #include "mutaties.h"
 
 namespace qz {
@@ -331,7 +332,9 @@ void Open_bestand(Toepassing& app, const std::string& path) {
         if (totaal > max_list_items()) break;
     }
     if (totaal > max_list_items()) {
-        Laden_mislukt(app, "The file holds more than " + std::to_string(max_list_items()) + " list items.");
+        Laden_mislukt(app, Eigen_tekst(app.taal, eigen_tekst::kTeVeelItemsBegin) + " " +
+                               std::to_string(max_list_items()) + " " +
+                               Eigen_tekst(app.taal, eigen_tekst::kTeVeelItemsEinde));
         return;
     }
 

@@ -8,6 +8,7 @@
 #include "base/bestanden.h"
 #include "base/recordbestand.h"
 #include "base/tekst.h"
+#include "language/eigen_teksten.h"
 
 namespace qz {
 
@@ -151,12 +152,11 @@ void Load_notitie(Toepassing& app, const std::string& path, const FileCopy& copy
         const std::string kopie = Bewaar_kopie(path, copy, &kopie_fout);
         if (!kopie.empty()) {
             if (app.data.notes_file_to_keep == path) app.data.notes_file_to_keep.clear();
-            fout = Regels({fout, "A copy of the file was kept as " + kopie + "."});
+            fout = Regels({fout, Eigen_tekst(app.taal, eigen_tekst::kKopieBewaard) + " " + kopie + "."});
         } else {
             app.data.notes_file_to_keep = path;
-            fout = Regels({fout, "No copy of the file could be made (" + kopie_fout + ").",
-                           "The notes will not be saved over it until it can be read or has been "
-                           "moved away."});
+            fout = Regels({fout, Eigen_tekst(app.taal, eigen_tekst::kGeenKopie) + " " + kopie_fout,
+                           Eigen_tekst(app.taal, eigen_tekst::kNotitiesNietOpgeslagen)});
         }
         Toon_foutmelding(app, fout, "#FF1-6");
         return;

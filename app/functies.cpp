@@ -7,6 +7,7 @@
 #include "base/bestanden.h"
 #include "base/tekst.h"
 #include "databestand.h"
+#include "language/eigen_teksten.h"
 
 namespace qz {
 namespace {
@@ -118,11 +119,12 @@ void Open_met(Toepassing& app, platform::DocumentOpener& opener, const std::stri
     } else if (Bestand_bestaat(pad)) {
         geopend = opener.open_document(pad);
     } else {
-        Toon_foutmelding(app, "Only an existing file or an http:// or https:// address can be opened: " + pad,
+        Toon_foutmelding(app, Eigen_tekst(app.taal, eigen_tekst::kAlleenBestandOfAdres) + " " + pad,
                          "#FF4-14");
         return;
     }
-    if (!geopend) Toon_foutmelding(app, "The file or address could not be opened: " + pad, "#FF4-14");
+    if (!geopend)
+        Toon_foutmelding(app, Eigen_tekst(app.taal, eigen_tekst::kNietTeOpenen) + " " + pad, "#FF4-14");
 }
 
 int Aantal_maanden(Toepassing& app, std::string_view eerste, std::string_view laatste) {

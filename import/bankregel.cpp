@@ -1,12 +1,14 @@
 // One line of a bank export file read through a filter: its fields, amount, date and "BNK-" or "STD-" id.
 #include "import/bankregel.h"
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
 
 #include "app/mutaties.h"
 #include "base/tekst.h"
+#include "import/bankbedrag.h"
 
 namespace qz {
 namespace {
@@ -122,6 +124,124 @@ std::string without_trailing_cr(const std::string& s) {
 
 }  // namespace
 
+// ---- Quoted fields ----
+//
+// A filter that removes quotes reads a field that begins with a quote as CSV does: up
+// to its closing quote, with the separators inside it as text and a doubled quote as
+// one quote. Where the separator itself ends with a quote (quote, comma, quote), the
+// field after it begins inside its quote. A field that does not begin with a quote,
+// and one whose quote never closes, is read as before: up to the next separator,
+// without its quotes. Text after a closing quote up to the separator is read that way
+// too. So a line whose quoted fields hold no separator gives the fields it always did,
+// but for the quote that a doubled one leaves; its id is made without that quote
+// (quoteless_id), so that it keeps the id it always had.
+
+namespace {
+
+// The separator can open and close quoted fields: it is not empty and not quotes alone.
+bool reads_quoted_fields(std::string_view sep) {
+    return sep.find_first_not_of('"') != std::string_view::npos;
+}
+
+std::vector<std::string> split_quoted_line(std::string_view line, std::string_view sep,
+                                           bool remove_apostrophes) {
+    const std::size_t n = line.size();
+    // The length of the separator that stands at i, the filter's or the internal one;
+    // 0 for none.
+    auto separator_at = [&](std::size_t i) -> std::size_t {
+        if (line[i] == kInternScheidingsteken) return 1;
+        return line.substr(i).starts_with(sep) ? sep.size() : 0;
+    };
+    auto weg = [&](char c) { return c == '"' || (remove_apostrophes && c == '\''); };
+    // Text from i up to the next separator, without quotes, appended to veld; gives the
+    // separator's place (n at the end of the line).
+    auto plain = [&](std::size_t i, std::string& veld) {
+        for (; i < n; ++i) {
+            if (separator_at(i) != 0) return i;
+            if (!weg(line[i])) veld += line[i];
+        }
+        return n;
+    };
+    const bool opent = sep.back() == '"';   // the separator opens the next field's quote
+    const bool sluit = sep.front() == '"';  // ... and closes this one's
+
+    std::vector<std::string> fields(1);
+    fields.reserve(16);
+    std::size_t i = 0;
+    bool geopend = false;
+    for (;;) {
+        std::string& veld = fields.emplace_back();
+        std::size_t einde = std::string_view::npos;
+        if (geopend || (i < n && line[i] == '"')) {
+            std::size_t k = geopend ? i : i + 1;
+            for (; k < n; ++k) {
+                if (line[k] == '"') {
+                    if (k + 1 < n && line[k + 1] == '"') {
+                        veld += '"';
+                        ++k;
+                        continue;
+                    }
+                    break;
+                }
+                if (!(remove_apostrophes && line[k] == '\'')) veld += line[k];
+            }
+            if (k < n) {
+                // Closed at k: the separator begins at the quote or right after it.
+                if (sluit && line.substr(k).starts_with(sep))
+                    einde = k;
+                else
+                    einde = plain(k + 1, veld);
+            }
+        }
+        if (einde == std::string_view::npos) {
+            // Not quoted, or a quote that never closes.
+            veld.clear();
+            einde = plain(i, veld);
+        }
+        if (einde == n) break;
+        const std::size_t lengte = separator_at(einde);
+        geopend = opent && lengte == sep.size() && line[einde] != kInternScheidingsteken;
+        i = einde + lengte;
+    }
+    return fields;
+}
+
+// The texts of the id of a line of a filter that removes quotes, taken as they were
+// when every quote of such a line was removed: each field without quotes, trimmed and
+// joined as read_bank_line does. Used only when a field of the id holds a quote (a
+// doubled one in a quoted field).
+struct QuotelessId {
+    bool used = false;
+    std::array<std::string, 7> delen;
+};
+
+QuotelessId quoteless_id(const std::vector<std::string>& fields, const Filter_record& f) {
+    QuotelessId q;
+    if (f.FF[2] != "1") return q;
+    auto veld = [&](int k) -> const std::string& { return field_of(fields, f.FF[k]); };
+    bool quote = false;
+    for (int k : {4, 6, 7, 12, 13, 15, 16, 17}) quote = quote || veld(k).find('"') != std::string::npos;
+    if (!quote) return q;
+    auto zonder = [&](int k) {
+        std::string t = veld(k);
+        std::erase(t, '"');
+        return t;
+    };
+    q.used = true;
+    q.delen[0] = trim_blanks(zonder(6));
+    q.delen[1] = zonder(7);
+    q.delen[2] = trim_blanks(zonder(12));
+    if (const std::string rekening = zonder(4); !rekening.empty())
+        q.delen[2] += " (" + trim_blanks(rekening) + ")";
+    q.delen[3] = trim_blanks(zonder(13));
+    q.delen[4] = trim_blanks(zonder(15));
+    q.delen[5] = trim_blanks(zonder(16));
+    q.delen[6] = trim_blanks(zonder(17));
+    return q;
+}
+
+}  // namespace
+
 std::size_t bank_text_start(std::string_view bytes) {
     return bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0;
 }
@@ -195,6 +315,8 @@ std::string squeeze_blanks(std::string_view s) {
 std::vector<std::string> split_bank_line(std::string_view line, const Filter_record& f,
                                          bool remove_apostrophes) {
     const bool zonder_quotes = f.FF[2] == "1";
+    if (zonder_quotes && reads_quoted_fields(f.FF[1]) && line.find('"') != std::string_view::npos)
+        return split_quoted_line(line, f.FF[1], remove_apostrophes);
     auto weg = [&](char c) { return zonder_quotes && (c == '"' || (remove_apostrophes && c == '\'')); };
     std::vector<std::string> fields(1);
     if (f.FF[1].size() == 1) {
@@ -249,14 +371,16 @@ BankLine read_bank_line(std::string_view line, const Filter_record& f, bool lean
     // Amount and kind.
     r.ruw_bedrag = veld(7);
     if (f.FF_8 == 0) {
-        const std::string_view b = trimmed(r.ruw_bedrag);
-        r.soort = !b.empty() && b.front() == '-' ? 0 : 1;
-        for (char c : b) {
-            if (c == '-' || c == '+') continue;
-            r.bedrag += c == ',' ? '.' : c;
-        }
+        // The sign of the amount gives the kind; the amount is stored without it.
+        BankAmount a = read_bank_amount(r.ruw_bedrag);
+        r.bedrag_leesbaar = a.readable;
+        r.soort = a.negative ? 0 : 1;
+        r.bedrag = std::move(a.number);
     } else if (f.FF_8 == 1) {
-        r.bedrag = trim_blanks(r.ruw_bedrag);
+        // The indicator gives the kind; a sign of the amount stays with it.
+        BankAmount a = read_bank_amount(r.ruw_bedrag);
+        r.bedrag_leesbaar = a.readable;
+        r.bedrag = a.negative ? "-" + a.number : std::move(a.number);
         // A CR LF file leaves a carriage return on its last field; it does not make
         // the indicator another one.
         const std::string indicator = without_trailing_cr(veld(9));
@@ -279,8 +403,10 @@ BankLine read_bank_line(std::string_view line, const Filter_record& f, bool lean
     const std::string_view d1 = trimmed(veld(15)), d2 = trimmed(veld(16)), d3 = trimmed(veld(17));
 
     // The id: the CRC of the raw texts joined, taken part by part.
-    const std::string_view delen[] = {
-        r.ruwe_datum, r.ruw_bedrag, r.ruwe_vanaan, r.ruwe_omschrijving, d1, d2, d3};
+    std::string_view delen[] = {r.ruwe_datum, r.ruw_bedrag, r.ruwe_vanaan, r.ruwe_omschrijving, d1, d2, d3};
+    const QuotelessId zonder = quoteless_id(r.fields, f);
+    if (zonder.used)
+        for (std::size_t k = 0; k < zonder.delen.size(); ++k) delen[k] = zonder.delen[k];
     if (!lean) {
         r.ruwe_details.append(d1).append(d2).append(d3);
         std::size_t n = 0;

@@ -8,7 +8,9 @@
 // made this way and every later import compares against them, so this rule may never
 // change: not the untrimmed amount, not the carriage return that a CR LF file leaves at
 // the end of its last field, not the description standing twice where it is also a
-// detail field.
+// detail field. A filter that removes quotes keeps the quote that a doubled one inside a
+// quoted field leaves in its values, but makes the id of the texts without any quote, as
+// it did when it removed every quote of a line.
 
 #pragma once
 
@@ -33,8 +35,11 @@ struct BankLine {
     std::vector<std::string> fields;  // item 0 is empty; item k is field k
     std::string rekening;             // own account, trimmed
     std::string ruw_bedrag;           // amount field as read
+    // The amount as read (bankbedrag.h): digits, "." and decimals, a "-" before it
+    // only where an indicator field gives the kind.
     std::string bedrag;
-    int soort = 0;  // 1 income, 0 expense
+    bool bedrag_leesbaar = true;  // false: the amount has no single reading
+    int soort = 0;                // 1 income, 0 expense
     std::string ruwe_datum;
     std::string dag, maand, jaar;  // as cut from the date
     bool datum_geldig = false;     // a real calendar date
@@ -57,9 +62,11 @@ struct BankLine {
 // no part of the first line.
 std::size_t bank_text_start(std::string_view bytes);
 
-// The fields of a line: the separator becomes the internal one, one is appended, quotes
-// (and apostrophes) go when remove_apostrophes is set and FF_2 is "1"; then every
-// internal separator ends a field. Item 0 of the result is the empty text.
+// The fields of a line: every separator (the filter's or the internal one) ends a field,
+// and when FF_2 is "1" quotes go, and apostrophes too when remove_apostrophes is set.
+// With FF_2 "1" a field that begins with a quote runs to its closing quote instead: the
+// separators inside it are text and a doubled quote is one quote (bankregel.cpp). Item
+// 0 of the result is the empty text.
 std::vector<std::string> split_bank_line(std::string_view line, const Filter_record& f,
                                          bool remove_apostrophes = true);
 

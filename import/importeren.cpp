@@ -16,6 +16,7 @@
 #include "base/tekst.h"
 #include "import/bankregel.h"
 #include "import/rekeningnummer.h"
+#include "language/eigen_teksten.h"
 
 namespace qz {
 namespace {
@@ -41,8 +42,10 @@ std::string format_cents(__int128 cents) {
     return negatief ? "-" + r : r;
 }
 
-constexpr std::string_view kOutOfMemory =
-    "Out of memory: the file is too large to import. Nothing of it has been imported.";
+// A balance that the file settings and the transaction list can read back.
+bool balance_readable(__int128 cents) {
+    return cents <= kMaxAmountCents && cents >= -kMaxAmountCents;
+}
 
 bool is_reserved(char c) {
     return c == kVeldTeken || c == kGereserveerdTeken || c == kLijstTeken || c == kInternScheidingsteken;
@@ -191,8 +194,10 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
             ++res.andere_rekening;
             continue;
         }
-        // An amount beyond what the program keeps is as unreadable as a wrong date.
-        const std::optional<std::int64_t> centen = amount_cents(r.bedrag);
+        // An amount without a single reading, or beyond what the program keeps, is as
+        // unreadable as a wrong date.
+        const std::optional<std::int64_t> centen =
+            r.bedrag_leesbaar ? amount_cents(r.bedrag) : std::optional<std::int64_t>();
         if (!r.datum_geldig || !centen) {
             ++res.foute_datum;
             continue;
@@ -230,6 +235,10 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
         nieuw.push_back(Maak_mutatie_record(app, r.rekening, "", r.soort, r.bedrag, r.dag, r.maand, r.jaar,
                                             r.vanaan, r.omschrijving, "", r.details, r.id));
         saldo += r.soort == 1 ? *centen : -*centen;
+        if (begin_saldo && !balance_readable(saldo)) {
+            res.saldo_buiten_bereik = true;
+            return;
+        }
         ++res.geimporteerd;
     }
     if (afgebroken) return;
@@ -280,31 +289,43 @@ ImportResult Importeer_mutatiebestand(Toepassing& app, const std::string& pad, I
         app.berichten.show(app.Tekst(16, 0), "", MsgIcon::Critical, MsgButtons::Ok);
         return {};
     }
-    // What a run may change, to be put back when memory runs out.
+    // What a run may change, to be put back when memory runs out or the balance would
+    // leave what can be read back.
     Recordlijst filesettings = d.lst_filesettings;
     const std::size_t aantal = d.lst_mutaties.size();
     bool opgeslagen = false;
     ImportResult res;
-    try {
-        run_import(app, pad, modus, venster, res, opgeslagen);
-        return res;
-    } catch (const std::bad_alloc&) {
-        d.temp_importfilter.clear();
-        const bool open = venster && d.Vlag(Venster::QF_Importeer) == 1;
+    const bool open = venster && d.Vlag(Venster::QF_Importeer) == 1;
+    // Nothing of the run stays, the bank file stays where it is, and the message says why.
+    auto undo_run = [&](std::string_view waarom) {
         if (open) {
             venster->voortgang_waarde(0);
             venster->voortgang_zichtbaar(false);
         }
-        if (!opgeslagen) {
-            while (d.lst_mutaties.size() > aantal) d.lst_mutaties.remove(d.lst_mutaties.size() - 1);
-            d.lst_filesettings = std::move(filesettings);
-            Toon_foutmelding(app, kOutOfMemory, "#FF17-1");
-            ImportResult niets;
-            niets.failed = true;
+        while (d.lst_mutaties.size() > aantal) d.lst_mutaties.remove(d.lst_mutaties.size() - 1);
+        d.lst_filesettings = std::move(filesettings);
+        Toon_foutmelding(app, waarom, "#FF17-1");
+        ImportResult niets;
+        niets.failed = true;
+        return niets;
+    };
+    try {
+        run_import(app, pad, modus, venster, res, opgeslagen);
+        if (res.saldo_buiten_bereik) {
+            ImportResult niets = undo_run(Eigen_tekst(app.taal, eigen_tekst::kImportSaldoTeGroot));
+            niets.saldo_buiten_bereik = true;
             return niets;
         }
+        return res;
+    } catch (const std::bad_alloc&) {
+        d.temp_importfilter.clear();
+        if (!opgeslagen) return undo_run(Eigen_tekst(app.taal, eigen_tekst::kImportGeheugen));
         // The records were stored before memory ran out: the run counts as finished, so
         // that the window sorts them and marks the file changed.
+        if (open) {
+            venster->voortgang_waarde(0);
+            venster->voortgang_zichtbaar(false);
+        }
         Toon_foutmelding(app, "Out of memory.", "#FF17-1");
         res.finished = true;
         if (open) venster->run_klaar();

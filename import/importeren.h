@@ -12,8 +12,9 @@
 // already, the bank file then moves into "Imported files"; a summary shows the counts.
 // In test mode every line is shown in a Yes/No box and nothing is stored or moved.
 //
-// When memory runs out during a run, the run ends with a message and leaves the data
-// store and the bank file as they were.
+// When memory runs out during a run, or when the bank balance of an imported line would
+// pass 999,999,999,999.99 either way (a balance that could not be read back), the run
+// ends with a message and leaves the data store and the bank file as they were.
 
 #pragma once
 
@@ -50,6 +51,9 @@ struct ImportResult {
     std::size_t andere_rekening = 0;
     std::size_t foute_datum = 0;
     bool moved = false;  // the bank file now stands in "Imported files"
+    // The bank balance would have left what can be read back (beyond 999,999,999,999.99
+    // either way): nothing of the run was stored.
+    bool saldo_buiten_bereik = false;
 };
 
 // Runs the engine on the file at pad with the current filter definition (app.data.Filter).

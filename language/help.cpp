@@ -2,13 +2,14 @@
 #include "help.h"
 
 #include "base/bestanden.h"
+#include "language/eigen_teksten.h"
 
 namespace qz {
 namespace {
 
 // The user is told where the help was looked for.
 void help_missing(Toepassing& app, const std::string& path) {
-    const std::string t = Regels({"The help file was not found:", "", path});
+    const std::string t = Regels({Eigen_tekst(app.taal, eigen_tekst::kHelpNietGevonden), "", path});
     app.berichten.show(t, app.Tekst(20, 41), platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
 }
 

@@ -10,6 +10,7 @@
 #include "app/functies.h"
 #include "base/bestanden.h"
 #include "base/tekst.h"
+#include "language/eigen_teksten.h"
 #include "xdg.h"
 
 namespace qz {
@@ -168,7 +169,7 @@ bool desktop_has_program_for(const std::string& mime_type) {
 void Class_openmet::OpenDialog(const std::string& path) {
     if (!is_web_address(path) && Bestand_bestaat(path) && !desktop_has_program_for(mime_type_of_file(path))) {
         if (chooser_ && chooser_->choose_program(path)) return;
-        const std::string t = Regels({"No program on this computer is set up to open this file:", "", path});
+        const std::string t = Regels({Eigen_tekst(app_.taal, eigen_tekst::kGeenProgrammaVoor), "", path});
         app_.berichten.show(t, "", platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
         return;
     }

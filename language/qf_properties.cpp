@@ -19,6 +19,7 @@
 #include "base/bestanden.h"
 #include "base/tekst.h"
 #include "language/bestandstype.h"
+#include "language/eigen_teksten.h"
 #include "language/help.h"
 #include "language/taalbestanden.h"
 #include "language/translatable_window.h"
@@ -366,12 +367,12 @@ void QF_Properties::chk_ass_Click() {
         if (geregistreerd == gevraagd)
             app_.berichten.show(app_.Tekst(2, 41), "", MsgIcon::Information, MsgButtons::Ok);
         else if (gevraagd)
-            Toon_foutmelding(app_, "The file type \".qfn\" could not be registered.", "#F6-3");
+            Toon_foutmelding(app_, Eigen_tekst(app_.taal, eigen_tekst::kTypeNietGeregistreerd), "#F6-3");
         else
-            Toon_foutmelding(
-                app_,
-                "The file type \".qfn\" is still registered with " + Lees_bestandstype(app_, "qfn") + ".",
-                "#F6-3");
+            Toon_foutmelding(app_,
+                             Eigen_tekst(app_.taal, eigen_tekst::kTypeNogGeregistreerd) + " " +
+                                 Lees_bestandstype(app_, "qfn") + ".",
+                             "#F6-3");
     });
 }
 

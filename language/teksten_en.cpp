@@ -191,6 +191,8 @@ std::span<const Ingebouwde_tekst> Engelse_teksten() {
         {2, 55, "Use European date format (dd-mm-yyyy)."},
         {2, 56, "Use American date format (mm-dd-yyyy)."},
         {2, 57, "see incomings and expenses"},
+        {2, 58, "The file type \".qfn\" could not be registered."},
+        {2, 59, "The file type \".qfn\" is still registered with"},
 
         {3, 0, "File settings"},
         {3, 1,
@@ -396,6 +398,7 @@ std::span<const Ingebouwde_tekst> Engelse_teksten() {
         {6, 26, "If you use higher amounts the graphs can be unclear or unreadable."},
         {6, 27, "Press OK to continue and change the current amount."},
         {6, 28, "BEWARE!"},
+        {6, 29, "An amount may have at most two decimals."},
 
         {7, 0, "Torvane wants to thank the following people for their contribution:"},
         {7, 1, "Version:"},
@@ -715,6 +718,11 @@ std::span<const Ingebouwde_tekst> Engelse_teksten() {
         {16, 33, "Source file:"},
         {16, 34, "Target file:"},
         {16, 35, "Imported file is moved"},
+        {16, 36, "Out of memory: the file is too large to import. Nothing of it has been imported."},
+        {16, 37,
+         "The import has been stopped: the bank balance would go beyond 999,999,999,999.99, which the "
+         "program cannot hold. Nothing of this file has been imported and the bank file stays where it "
+         "is."},
 
         {17, 0, "Export to HTML/XML"},
         {17, 1,
@@ -739,6 +747,10 @@ std::span<const Ingebouwde_tekst> Engelse_teksten() {
         {17, 18, "*.XML format"},
         {17, 19, "Insert average per month."},
         {17, 20, "Optimize page for printer."},
+        {17, 21, "The file has been written:"},
+        {17, 22, "It could not be opened."},
+        {17, 23, "It could not be opened:"},
+        {17, 24, "No program on this computer is set up to open this file."},
 
         {18, 0, "Quillory ZODERUV Report"},
         {18, 1, "Name:"},
@@ -833,6 +845,12 @@ std::span<const Ingebouwde_tekst> Engelse_teksten() {
         {20, 40, "Open help file for this window"},
         {20, 41, "Help"},
         {20, 42, "(no file opened or file not saved yet)"},
+        {20, 43, "No program on this computer is set up to open this file:"},
+        {20, 44, "The help file was not found:"},
+        {20, 45, "Only an existing file or an http:// or https:// address can be opened:"},
+        {20, 46, "The file or address could not be opened:"},
+        {20, 47, "The file holds more than"},
+        {20, 48, "list items."},
 
         {21, 0, "Notes"},
         {21, 1, "Notes"},
@@ -865,6 +883,9 @@ std::span<const Ingebouwde_tekst> Engelse_teksten() {
          "from."},
         {21, 23, "Cancel"},
         {21, 24, "Replace"},
+        {21, 25, "A copy of the file was kept as"},
+        {21, 26, "No copy of the file could be made:"},
+        {21, 27, "The notes will not be saved over it until it can be read or has been moved away."},
 
         {22, 0, "E-Mail a filter to Torvane"},
         {22, 1,

@@ -189,6 +189,8 @@ std::span<const Ingebouwde_tekst> Nederlandse_teksten_1() {
         {2, 55, "Europese datumnotatie gebruiken (dd-mm-jjjj)."},
         {2, 56, "Amerikaanse datumnotatie gebruiken (mm-dd-jjjj)."},
         {2, 57, "inkomsten en uitgaven zien"},
+        {2, 58, "Het bestandstype \".qfn\" kon niet worden geregistreerd."},
+        {2, 59, "Het bestandstype \".qfn\" is nog steeds geregistreerd bij"},
         {3, 0, "Bestandsinstellingen"},
         {3, 1,
          "Voer uw naam en eventueel notities in. U kunt uw saldo en 'ijzeren saldo' aanpassen nadat u "
@@ -390,6 +392,7 @@ std::span<const Ingebouwde_tekst> Nederlandse_teksten_1() {
         {6, 26, "Als u hogere bedragen gebruikt, kunnen de grafieken onduidelijk of onleesbaar worden."},
         {6, 27, "Klik op OK om door te gaan en het huidige bedrag te wijzigen."},
         {6, 28, "Let op"},
+        {6, 29, "Een bedrag mag ten hoogste twee cijfers achter de komma hebben."},
         {7, 0, "Torvane wil de volgende mensen bedanken voor hun bijdrage:"},
         {7, 1, "Versie:"},
         {7, 4, "Meer informatie over Quillory ZODERUV vindt u op www.torvane.example"},

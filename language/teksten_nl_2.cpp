@@ -296,6 +296,13 @@ std::span<const Ingebouwde_tekst> Nederlandse_teksten_2() {
         {16, 33, "Bronbestand:"},
         {16, 34, "Doelbestand:"},
         {16, 35, "Ge\xEFmporteerd bestand is verplaatst"},
+        {16, 36,
+         "Onvoldoende geheugen: het bestand is te groot om te importeren. Er is niets uit het bestand "
+         "ge\xEFmporteerd."},
+        {16, 37,
+         "De import is gestopt: het banksaldo zou de grens van 999.999.999.999,99 overschrijden, en "
+         "zo'n saldo kan het programma niet bewaren. Er is niets uit dit bestand ge\xEFmporteerd en het "
+         "bankbestand blijft staan waar het staat."},
         {17, 0, "Exporteren naar HTML/XML"},
         {17, 1,
          "Exporteer het huidige transactiescherm naar een HTML- of XML-bestand. Selecteer de grafieken van "
@@ -319,6 +326,10 @@ std::span<const Ingebouwde_tekst> Nederlandse_teksten_2() {
         {17, 18, "*.XML-formaat"},
         {17, 19, "Gemiddelde per maand opnemen."},
         {17, 20, "Pagina optimaliseren voor de printer."},
+        {17, 21, "Het bestand is opgeslagen:"},
+        {17, 22, "Het kon niet worden geopend."},
+        {17, 23, "Het kon niet worden geopend:"},
+        {17, 24, "Er is op deze computer geen programma ingesteld om dit bestand te openen."},
         {18, 0, "Quillory ZODERUV-rapport"},
         {18, 1, "Naam:"},
         {18, 2, "Rekeningnummer:"},
@@ -410,6 +421,12 @@ std::span<const Ingebouwde_tekst> Nederlandse_teksten_2() {
         {20, 40, "Helpbestand voor dit venster openen"},
         {20, 41, "Help"},
         {20, 42, "(geen bestand geopend of bestand nog niet opgeslagen)"},
+        {20, 43, "Er is op deze computer geen programma ingesteld om dit bestand te openen:"},
+        {20, 44, "Het helpbestand is niet gevonden:"},
+        {20, 45, "Alleen een bestaand bestand of een http://- of https://-adres kan worden geopend:"},
+        {20, 46, "Het bestand of adres kon niet worden geopend:"},
+        {20, 47, "Het bestand bevat meer dan"},
+        {20, 48, "lijstitems."},
         {21, 0, "Notities"},
         {21, 1, "Notities"},
         {21, 2, "Notities"},
@@ -441,6 +458,10 @@ std::span<const Ingebouwde_tekst> Nederlandse_teksten_2() {
          "het vandaan komt."},
         {21, 23, "Annuleren"},
         {21, 24, "Vervangen"},
+        {21, 25, "Er is een kopie van het bestand bewaard als"},
+        {21, 26, "Er kon geen kopie van het bestand worden gemaakt:"},
+        {21, 27,
+         "De notities worden er pas weer overheen opgeslagen als het kan worden gelezen of is verplaatst."},
         {22, 0, "Een filter e-mailen naar Torvane"},
         {22, 1,
          "E-mail een nieuw filter naar Torvane. Selecteer het filter, kopieer de gegenereerde code in een "

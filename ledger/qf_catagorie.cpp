@@ -275,13 +275,9 @@ void QF_Catagorie::cmd_opslaan_Click() {
         if (d.Vlag(Venster::QF_tb_LijstCatagorien) == 1)
             if (auto* lijst = dynamic_cast<QF_tb_LijstCatagorien*>(
                     core_.windows().loaded(Venster::QF_tb_LijstCatagorien))) {
+                // The saved category becomes the selected one, in the list and for the commands.
+                d.Selected_CaID = id;
                 lijst->Maak_catagorie_lijst();
-                platform::ListView& lv = lijst->LV_browse_categorien;
-                for (int i = 1; i <= lv.count(); ++i)
-                    if (lv.sub_item(i, 1) == id) {
-                        lv.set_item_selected(i, true);
-                        lv.ensure_visible(i);
-                    }
             }
         // A new name shows in the transaction list's rows of that category at once.
         if (!nieuw_) Lijstmutaties::Categorie_hernoemd(core_, id);

@@ -19,6 +19,7 @@
 #include "app/rooktest.h"
 #include "app/wijzigingen.h"
 #include "base/tekst.h"
+#include "language/eigen_teksten.h"
 #include "language/help.h"
 #include "ledger/catagorien.h"
 #include "ledger/dialoog_layout.h"
@@ -66,10 +67,13 @@ int bedrag_toets(int key, std::string_view text) {
     return key >= '0' && key <= '9' ? key : 0;
 }
 
+bool bedrag_tekens_geldig(const std::string& text) {
+    return platform::passes_rule(
+        [](unsigned char c, std::string_view voor) { return bedrag_toets(c, voor) != 0; }, text);
+}
+
 bool bedrag_geldig(const std::string& text) {
-    if (!platform::passes_rule(
-            [](unsigned char c, std::string_view voor) { return bedrag_toets(c, voor) != 0; }, text))
-        return false;
+    if (!bedrag_tekens_geldig(text)) return false;
     const std::size_t punt = text.find_first_of(".,");
     return punt == std::string::npos || text.size() - punt - 1 <= 2;
 }
@@ -382,9 +386,15 @@ void QF_Mutatie::cmd_opslaan_Click() {
             if (!Is_geldige_naam(t)) return weiger();
         // A new or changed amount is a number with at most two decimals, however it
         // came into the box: nothing is rounded away on the way to the record.
+        // A character the box does not take is refused as any reserved character is; too
+        // many decimals get their own reason.
         if (Mutatie_modus != "BNK-" && (Nieuwe_mutatie == 1 || txt_mu_bedrag.text() != Oud_bedrag) &&
-            !bedrag_geldig(txt_mu_bedrag.text()))
-            return weiger();
+            !bedrag_geldig(txt_mu_bedrag.text())) {
+            if (!bedrag_tekens_geldig(txt_mu_bedrag.text())) return weiger();
+            app_.berichten.show(Eigen_tekst(app_.taal, eigen_tekst::kTweeDecimalen), "", MsgIcon::Exclamation,
+                                MsgButtons::Ok);
+            return;
+        }
         std::string tekst = txt_mu_bedrag.text();
         for (char& c : tekst)
             if (c == ',') c = '.';

@@ -100,6 +100,8 @@ class QF_Mutatie : public platform::Form, public TranslatableWindow {
 // The amount key filter: the character the box takes (0: discarded) for a key typed
 // into a box that holds text.
 int bedrag_toets(int key, std::string_view text);
+// True when the amount's key filter would take every character of the text as it stands.
+bool bedrag_tekens_geldig(const std::string& text);
 // True when an amount text is one that Save stores: empty, or digits with at most one
 // decimal separator ("," or "."), not the first character, and at most two decimals.
 bool bedrag_geldig(const std::string& text);

@@ -1,6 +1,7 @@
 // The category list window QF_tb_LijstCatagorien: every category with its budget, and the category commands.
 #include "ledger/qf_tb_lijstcatagorien.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -159,6 +160,7 @@ void QF_tb_LijstCatagorien::resizeEvent(QResizeEvent* event) {
 void QF_tb_LijstCatagorien::Set_layout() {
     const auto minimum = [](int twips) { return platform::to_twips(platform::to_pixels(twips)); };
     if (width() < minimum(4000)) set_width(4000);
+    if (width() < panelen_breedte()) set_width(panelen_breedte());
     if (height() < minimum(2000)) set_height(2000);
     const int W = width();
     QWidget* sb = StatusBar->widget();
@@ -180,15 +182,54 @@ void QF_tb_LijstCatagorien::Set_layout() {
     }
 }
 
-// Panel 3 keeps 2420 twips, or takes what the budget rest needs (a long amount, a longer
-// language) from panel 2, which shows the count and has room to spare.
+namespace {
+
+// The room in twips that the status bar keeps around each panel.
+int panel_ruimte() {
+    return platform::to_twips(14);
+}
+
+}  // namespace
+
+// What a panel's text needs in twips, its frame included.
+int QF_tb_LijstCatagorien::paneel_nodig(int paneel) const {
+    QLabel* l = StatusBar->panel_label(paneel);
+    const int marge = l->width() - l->contentsRect().width() + 6;
+    return platform::to_twips(l->fontMetrics().horizontalAdvance(l->text()) + marge);
+}
+
+// The window's width in twips at which the three panels show their texts whole: panel 1
+// keeps at least 1000 twips and panel 3 at least 2420.
+int QF_tb_LijstCatagorien::panelen_breedte() const {
+    const int rand = width() - platform::to_twips(QWidget::width());
+    return rand + std::max(1000, paneel_nodig(1)) + paneel_nodig(2) + std::max(2420, paneel_nodig(3)) +
+           3 * panel_ruimte();
+}
+
+// Panels 1 and 3 get what their texts need (at least 1000 and 2420 twips); panel 2, the
+// count or the clicked category, takes the rest of the bar.
 void QF_tb_LijstCatagorien::zet_panelen() {
-    QLabel* rest = StatusBar->panel_label(3);
-    const int marge = rest->width() - rest->contentsRect().width() + 6;
-    const int nodig = platform::to_twips(rest->fontMetrics().horizontalAdvance(rest->text()) + marge);
-    const int derde = std::min(std::max(2420, nodig), std::max(2420, width() - 2000));
-    const int panelen[] = {1000, width() - 1000 - derde, derde};
+    const int binnen = platform::to_twips(QWidget::width());
+    const int een = std::max(1000, paneel_nodig(1));
+    const int drie = std::max(2420, paneel_nodig(3));
+    const int panelen[] = {een, binnen - een - drie - 3 * panel_ruimte(), drie};
     for (int p = 1; p <= 3; ++p) StatusBar->set_panel_width(p, std::max(0, panelen[p - 1]));
+}
+
+// After the panels' texts changed: a window too narrow for them widens (to the left where
+// it would pass the right edge of the work area), else the panels are laid out anew.
+void QF_tb_LijstCatagorien::toon_panelen() {
+    const int nodig = panelen_breedte();
+    if (width() >= nodig) {
+        zet_panelen();
+        return;
+    }
+    const int links = left();
+    set_width(nodig);
+    if (const QWidget* vlak = frame_widget()->parentWidget()) {
+        const int over = links + nodig - platform::to_twips(vlak->width());
+        if (over > 0) set_left(std::max(0, links - over));
+    }
 }
 
 void QF_tb_LijstCatagorien::Set_taal() {
@@ -244,12 +285,24 @@ void QF_tb_LijstCatagorien::Maak_catagorie_lijst() {
             if (soort == 1) rest += leading_number(budget);
         }
         lv.set_column_alignment(4, platform::ListView::Align::Right);
+        // The category the commands act on is the row shown selected: it stays selected
+        // through a rebuild, and a category that is gone is no longer chosen.
         if (lv.count() > 0) lv.clear_selection();
+        int gekozen = 0;
+        for (int i = 1; i <= lv.count() && !gekozen && !app_.data.Selected_CaID.empty(); ++i)
+            if (lv.sub_item(i, 1) == app_.data.Selected_CaID) gekozen = i;
+        if (gekozen) {
+            lv.set_selected_index(gekozen);
+            lv.ensure_visible(gekozen);
+        } else {
+            app_.data.Selected_CaID.clear();
+        }
         StatusBar->set_panel_text(2, std::to_string(lv.count()) + " " + app_.Tekst(11, 9));
         StatusBar->set_panel_text(
             3, app_.Tekst(11, 23) + " " + munt + " " + getal_tekst(rest) + " " + app_.Tekst(11, 10));
-        zet_panelen();
+        toon_panelen();
         lv.refresh();
+        if (loaded()) Set_menu_status();
     });
 }
 
@@ -271,6 +324,7 @@ void QF_tb_LijstCatagorien::LV_browse_categorien_Click() {
         StatusBar->set_panel_text(2, Catagorie_veld(app_, id, "naam") + ", " + app_.Tekst(11, 22) + " " +
                                          app_.data.Huidige_munteenheid + " " +
                                          Catagorie_veld(app_, id, "budget") + " " + app_.Tekst(11, 10));
+        toon_panelen();
     });
 }
 
@@ -483,6 +537,24 @@ void registreer_rooktest_stappen() {
             }
             verslag << "kies_categorie " << naam << (gevonden ? "" : " not shown") << '\n';
         });
+    // "categorie_panelen": the status panels of the category list (opened when it is not),
+    // each with its text and whether it shows it whole.
+    registreer_rooktest_stap("categorie_panelen", [](QF_Core& core, const std::string&,
+                                                     std::ostream& verslag) {
+        if (!lijst_open(core)) core.mnu_catagorie_Click();
+        QF_tb_LijstCatagorien* l = lijst_open(core);
+        if (!l) {
+            verslag << "no category list\n";
+            return;
+        }
+        QApplication::processEvents();
+        for (int p = 1; p <= l->StatusBar->panel_count(); ++p) {
+            QLabel* paneel = l->StatusBar->panel_label(p);
+            const bool heel = paneel->isVisible() && paneel->fontMetrics().horizontalAdvance(
+                                                         paneel->text()) <= paneel->contentsRect().width();
+            verslag << "panel " << p << (heel ? " whole: " : " cut: ") << l->StatusBar->panel_text(p) << '\n';
+        }
+    });
     registreer_rooktest_stap(
         "categoriseer_alles", [](QF_Core& core, const std::string&, std::ostream& verslag) {
             core.mnu_categoriseer_alles_Click();

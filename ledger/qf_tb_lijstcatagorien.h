@@ -55,7 +55,10 @@ class QF_tb_LijstCatagorien : public platform::Form, public TranslatableWindow {
 
   private:
     void Set_layout();
+    int paneel_nodig(int paneel) const;
+    int panelen_breedte() const;
     void zet_panelen();
+    void toon_panelen();
     void Set_menu_status();
     void trap(const char* code, const std::function<void()>& f);
     QF_Core& core_;

@@ -1,14 +1,25 @@
 // The connections of the export dialog, the CSV command and the notes window to the main window.
 #include "reports/qf_rapport_koppelingen.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <exception>
+#include <memory>
+#include <vector>
 
 #include "app/qf_core.h"
 #include "app/rooktest.h"
 #include "base/bestanden.h"
+#include "language/eigen_teksten.h"
 #include "language/openmet.h"
+#include "ledger/dialoog_layout.h"
 #include "ledger/qf_tb_lijstmutaties.h"
 #include "platform/controls.h"
+#include "platform/qt_tekst.h"
+#include "platform/rooktest_opdrachten.h"
 #include "reports/csv_export.h"
 #include "reports/exportbestand.h"
 #include "reports/qf_htmlexport.h"
@@ -80,6 +91,40 @@ void registreer_stappen() {
         };
     };
     registreer_rooktest_stap("export_html", dialoog_stap(false));
+    // "exporteer_html": the HTML report as the user exports it with the dialog, which then
+    // opens it on the desktop as it is; each message shown meanwhile is reported on one
+    // line and answered with OK.
+    registreer_rooktest_stap("exporteer_html", [](QF_Core& core, const std::string&, std::ostream& verslag) {
+        if (!Lijstmutaties::venster(core)) {
+            verslag << "no list\n";
+            return;
+        }
+        bij_modaal_venster(core, Venster::QF_HTMLExport, [](platform::Form& f) {
+            auto& d = dynamic_cast<QF_HTMLExport&>(f);
+            d.opt_type(0).set_value(true);
+            d.chk_filename.set_value(0);
+            d.cmd_exporteer.click();
+        });
+        auto berichten = std::make_shared<std::vector<std::string>>();
+        QTimer kijker;
+        kijker.setInterval(10);
+        QObject::connect(&kijker, &QTimer::timeout, &core, [berichten] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || box->property("qz_rooktest_gezien").toBool()) return;
+            box->setProperty("qz_rooktest_gezien", true);
+            berichten->push_back(platform::op_een_regel(platform::from_qt(box->text())));
+            QPointer<QMessageBox> p(box);
+            QTimer::singleShot(0, box, [p] {
+                if (QAbstractButton* ok = p ? p->button(QMessageBox::Ok) : nullptr) ok->click();
+            });
+        });
+        kijker.start();
+        core.menu("mnu_export_html").click();
+        kijker.stop();
+        verslag << "exporteer_html [";
+        for (std::size_t i = 0; i < berichten->size(); ++i) verslag << (i ? " | " : "") << (*berichten)[i];
+        verslag << "]\n";
+    });
     registreer_rooktest_stap("export_xml", dialoog_stap(true));
     registreer_rooktest_stap("export_csv", [](QF_Core& core, const std::string&, std::ostream& verslag) {
         const std::string pad = core.app().data.Data_map + "export.csv";
@@ -112,16 +157,20 @@ bool Schrijf_csv_export(QF_Core& core, const std::string& pad) {
 }
 
 void Open_exportbestand(Toepassing& app, const platform::Services& diensten, const std::string& pad) {
+    using namespace eigen_tekst;
     std::string reden;
     if (desktop_has_program_for(mime_type_of_file(pad))) {
         if (diensten.opener.open_document(pad)) return;
-        reden = diensten.opener.last_error();
-        reden = reden.empty() ? "It could not be opened." : "It could not be opened: " + reden;
+        const std::string fout = diensten.opener.last_error();
+        reden = fout.empty() ? Eigen_tekst(app.taal, kNietGeopend)
+                             : Eigen_tekst(app.taal, kNietGeopendOmdat) + " " + fout;
     } else {
+        // Only a program chosen for the file counts: a chooser that did not show, or that
+        // the user closed without a choice, leaves the file unseen.
         if (diensten.chooser.choose_program(pad)) return;
-        reden = "No program on this computer is set up to open this file.";
+        reden = Eigen_tekst(app.taal, kGeenProgramma);
     }
-    app.berichten.show(Regels({"The file has been written:", "", pad, "", reden}), "",
+    app.berichten.show(Regels({Eigen_tekst(app.taal, kBestandGeschreven), "", pad, "", reden}), "",
                        platform::MsgIcon::Information, platform::MsgButtons::Ok);
 }
 

@@ -15,6 +15,8 @@ packages+=(fonts-liberation2)
 packages+=(libxml2-utils)
 # The file-type tests read the registered default back through xdg-mime, as the desktop does.
 packages+=(xdg-utils)
+# The desktop-portal tests start a private session bus of their own.
+packages+=(dbus-daemon)
 if [ "${QZ_WITH_BENCH:-0}" = 1 ]; then packages+=(libbenchmark-dev); fi
 
 missing=()

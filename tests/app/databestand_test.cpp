@@ -280,7 +280,7 @@ TEST_F(DataFile, AFileWithTooManyListItemsIsRefused) {
         if (c.geweigerd) {
             ASSERT_EQ(berichten.boxes.size(), 1u) << c.mutaties;
             EXPECT_TRUE(berichten.boxes[0].text.ends_with("#FF1-0"));
-            EXPECT_NE(berichten.boxes[0].text.find("100 list items"), std::string::npos);
+            EXPECT_NE(berichten.boxes[0].text.find("20.47 100 20.48"), std::string::npos);
             EXPECT_EQ(venster.log.back(), "paneel2:");
             for (const Recordlijst* l : data.Opgeslagen_lijsten()) EXPECT_TRUE(l->empty());
             EXPECT_TRUE(data.Huidig_bestand.empty());

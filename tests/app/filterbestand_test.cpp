@@ -90,8 +90,7 @@ TEST_F(Files, UnreadableNotesAreCopiedAsideBeforeAnythingOverwritesThem) {
     EXPECT_EQ(test::lees_bytes(pad + ".bad"), kapot);
     Load_notitie(app, pad);
     EXPECT_EQ(test::lees_bytes(pad + ".bad2"), kapot);
-    EXPECT_NE(berichten.boxes[1].text.find("A copy of the file was kept as " + pad + ".bad2."),
-              std::string::npos);
+    EXPECT_NE(berichten.boxes[1].text.find("21.25 " + pad + ".bad2."), std::string::npos);
     EXPECT_TRUE(data.notes_file_to_keep.empty());
 }
 
@@ -132,7 +131,7 @@ TEST_F(NotesCopy, AnInterruptedCopyIsTriedAgain) {
     Load_notitie(app, pad, breekt_af(2));
     EXPECT_EQ(pogingen, 3);
     EXPECT_EQ(test::lees_bytes(pad + ".bad"), kapot);
-    EXPECT_TRUE(box_met("A copy of the file was kept as " + pad + ".bad."));
+    EXPECT_TRUE(box_met("21.25 " + pad + ".bad."));
     EXPECT_TRUE(data.notes_file_to_keep.empty());
     EXPECT_TRUE(Save_notitie(app, pad));
 }
@@ -159,8 +158,7 @@ TEST_F(NotesCopy, WithoutAGoodCopyTheUserIsToldAndTheFileIsNeverSavedOver) {
         EXPECT_FALSE(std::filesystem::exists(pad + ".bad"));  // no empty or partial copy left
         ASSERT_EQ(berichten.boxes.size(), 1u);
         EXPECT_TRUE(box_met("Torvane CODE:#FF1-6"));
-        EXPECT_TRUE(box_met(std::string("No copy of the file could be made (") + g.reden + ")."));
-        EXPECT_TRUE(box_met("The notes will not be saved over it"));
+        EXPECT_TRUE(box_met(std::string("21.26 ") + g.reden + "\r\n21.27"));
         EXPECT_EQ(data.notes_file_to_keep, pad);
 
         // The notes window saves after every change: each save is refused and says so.

@@ -53,7 +53,7 @@ const Golden kGolden[] = {
     {"Postbank", Maak_filter_Postbank,
      "\"20050317\",\"Jansen\",\"1234567\",\"P9876543\",\"GT\",\"Af\",\"25,00\",\"Acceptgiro\",\"GEA   "
      "Kerkstraat\"\r",
-     "1234567", "25,00", 0, "17", "03", "2005", "WITHDRAWAL", "gea kerkstraat\r",
+     "1234567", "25.00", 0, "17", "03", "2005", "WITHDRAWAL", "gea kerkstraat\r",
      "p9876543\r\nacceptgiro\r\ngea kerkstraat\r",
      "2005031725,00Jansen (P9876543)GEA   Kerkstraat\rP9876543AcceptgiroGEA   Kerkstraat\r", "BNK-6284B6E8"},
     {"Girotel", Maak_filter_Girotel,
@@ -67,11 +67,11 @@ const Golden kGolden[] = {
      "1234567890", "45.10", 0, "15", "03", "2005", "Energie BV (9876543210)", "termijn energie",
      "klant 12\r\nmaart\r\ntermijn energie",
      "15-03-2005-45.10Energie BV (9876543210)Termijn  energieklant 12maartTermijn  energie", "BNK-266BDF6F"},
-    {"ING", Maak_filter_ING, "1234567;1-3-2005;Bij;100,00;P555;Huur  garage\r", "1234567", "100,00", 1, "1",
+    {"ING", Maak_filter_ING, "1234567;1-3-2005;Bij;100,00;P555;Huur  garage\r", "1234567", "100.00", 1, "1",
      "3", "2005", " (P555)", "huur garage\r", "huur garage\r",
      "1-3-2005100,00 (P555)Huur  garage\rHuur  garage\r", "BNK-65C61667"},
     {"Fortis", Maak_filter_Fortis,
-     "1234567;2005-0042;x;29/02/2004;+1.234,56;y;Belasting;0011223;Teruggaaf 2003", "1234567", "1.234.56", 1,
+     "1234567;2005-0042;x;29/02/2004;+1.234,56;y;Belasting;0011223;Teruggaaf 2003", "1234567", "1234.56", 1,
      "29", "02", "2004", "Belasting (0011223)", "teruggaaf 2003", "1234567\r\n2005-0042\r\nx",
      "29/02/2004+1.234,56Belasting (0011223)Teruggaaf 200312345672005-0042x", "BNK-30C9C4F1"},
 };
@@ -134,16 +134,46 @@ TEST(BankLineAmount, SignInTheAmount) {
         const char* veld;
         const char* bedrag;
         int soort;
+        bool leesbaar;
     } cases[] = {
-        {"-12,50", "12.50", 0}, {"12,50", "12.50", 1}, {"+12,50", "12.50", 1},
-        {" -3.10 ", "3.10", 0}, {"", "", 1},           {"1-2", "12", 1},
+        {"-12,50", "12.50", 0, true},
+        {"12,50", "12.50", 1, true},
+        {"+12,50", "12.50", 1, true},
+        {" -3.10 ", "3.10", 0, true},
+        {"", "", 1, true},
+        {"12,50-", "12.50", 0, true},
+        {"1.234,56", "1234.56", 1, true},
+        {"-1,234.56", "1234.56", 0, true},
+        {"1-2", "", 1, false},
+        {"1.23.4,5", "", 1, false},
     };
     for (const auto& c : cases) {
         const BankLine r =
             parse_bank_line(std::string("20050101;") + c.veld + ";x", rule_filter(1, 0), kLabels);
         EXPECT_EQ(r.bedrag, c.bedrag) << c.veld;
         EXPECT_EQ(r.soort, c.soort) << c.veld;
+        EXPECT_EQ(r.bedrag_leesbaar, c.leesbaar) << c.veld;
         EXPECT_EQ(r.ruw_bedrag, c.veld) << "the id takes the field as read";
+    }
+}
+
+// With an indicator field the kind is the indicator's; the amount keeps its sign,
+// before or after it.
+TEST(BankLineAmount, IndicatorFieldKeepsTheSignOfTheAmount) {
+    const struct {
+        const char* veld;
+        const char* bedrag;
+        bool leesbaar;
+    } cases[] = {
+        {"-1.234,56", "-1234.56", true}, {"12,50-", "-12.50", true}, {"1,234.56", "1234.56", true},
+        {"1.000", "1.000", true},        {"1.000.000", "", false},
+    };
+    for (const auto& c : cases) {
+        const BankLine r =
+            parse_bank_line(std::string("20050101;") + c.veld + ";Bij", rule_filter(1, 1), kLabels);
+        EXPECT_EQ(r.bedrag, c.bedrag) << c.veld;
+        EXPECT_EQ(r.bedrag_leesbaar, c.leesbaar) << c.veld;
+        EXPECT_EQ(r.soort, 1) << c.veld;
     }
 }
 
@@ -158,7 +188,7 @@ TEST(BankLineAmount, IndicatorField) {
         const std::string line = std::string("20050101; 12,50 ;") + c.indicator;
         const BankLine r = parse_bank_line(line, rule_filter(1, 1), kLabels);
         EXPECT_EQ(r.soort, c.soort) << c.indicator;
-        EXPECT_EQ(r.bedrag, "12,50");
+        EXPECT_EQ(r.bedrag, "12.50");
         // The carriage return stays in the id text.
         EXPECT_EQ(r.id_tekst, "20050101 12,50 ");
     }
@@ -221,6 +251,119 @@ TEST(BankLineSplit, SeparatorsQuotesAndEmptyFields) {
     EXPECT_EQ(split_bank_line("\"a\",\"b\"", f), (std::vector<std::string>{"", "\"a", "b\""}));
     f.FF[1] = ";";
     EXPECT_EQ(split_bank_line("a;;b", f), (std::vector<std::string>{"", "a", "", "b"}));
+}
+
+// A filter that removes quotes reads a quoted field whole: separators inside it are
+// text and a doubled quote is one quote. A field that does not begin with a quote, or
+// whose quote never closes, is cut at every separator as before.
+TEST(BankLineSplit, QuotedFieldsRunToTheirClosingQuote) {
+    using V = std::vector<std::string>;
+    Filter_record f = rule_filter(1, 0);
+    f.FF[2] = "1";
+    f.FF[1] = ",";
+    const struct {
+        const char* sep;
+        const char* regel;
+        V velden;
+    } cases[] = {
+        {",", "\"a,b\",c", {"", "a,b", "c"}},
+        {",", "\"Jansen, P.\",\"say \"\"hi\"\"\",\"\"", {"", "Jansen, P.", "say \"hi\"", ""}},
+        {",", "\"\"\"\",x", {"", "\"", "x"}},
+        {",", "\"a\"x,c", {"", "ax", "c"}},  // text after the closing quote
+        {",", "\"O'Brien, J.\",\"b\"\r", {"", "OBrien, J.", "b\r"}},
+        {",", "a,\"b,c", {"", "a", "b", "c"}},  // a quote that never closes
+        {",", "a\"b,c\"", {"", "ab", "c"}},     // not at the start of a field
+        {",", "\"a\",,\"\"", {"", "a", "", ""}},
+        {";", "\"a;b\";\"c\"", {"", "a;b", "c"}},
+        {"\t", "\"a\tb\"\tc", {"", "a\tb", "c"}},
+        // Quote, comma, quote: every field begins inside its quote.
+        {"\",\"", "\"a\",\"b \"\",\"\" c\",\"d\"", {"", "a", "b \",\" c", "d"}},
+        {"\",\"", "\"a\",\"\",\"b\"\r", {"", "a", "", "b\r"}},
+        {"\",\"", "\"a\",\"say \"\"hi\"\"\",\"b\"", {"", "a", "say \"hi\"", "b"}},
+    };
+    for (const auto& c : cases) {
+        f.FF[1] = c.sep;
+        EXPECT_EQ(split_bank_line(c.regel, f), c.velden) << c.regel;
+    }
+    // The wizard's sample keeps apostrophes; a filter that keeps quotes splits as before.
+    f.FF[1] = ",";
+    EXPECT_EQ(split_bank_line("\"O'Brien, J.\",b", f, false), (V{"", "O'Brien, J.", "b"}));
+    f.FF[2] = "0";
+    EXPECT_EQ(split_bank_line("\"a,b\",c", f), (V{"", "\"a", "b\"", "c"}));
+}
+
+// A Rabobank line whose counter-party and description hold a comma and a doubled quote:
+// the date, the amount and the texts come from their own fields.
+TEST(BankLineSplit, RabobankWithCommasAndQuotesInsideNames) {
+    Filter_record f;
+    Maak_filter_Rabobank(f);
+    const BankLine r = parse_bank_line(
+        "\"0123456789\",\"EUR\",\"20050315\",\"D\",\"1.234,56\",\"0987654321\",\"Jansen, P.\",\"20050316\","
+        "\"ov\",\"\",\"Huur \"\"De Linde\"\", maart\",\"periode 03\",\"\",\"ref, 7\"\r",
+        f, kLabels);
+    EXPECT_EQ(r.rekening, "0123456789");
+    EXPECT_TRUE(r.datum_geldig);
+    EXPECT_EQ(r.dag + "-" + r.maand + "-" + r.jaar, "16-03-2005");
+    EXPECT_EQ(r.bedrag, "1234.56");
+    EXPECT_EQ(r.soort, 0);
+    EXPECT_EQ(r.vanaan, "Jansen, P. (0987654321)");
+    EXPECT_EQ(r.omschrijving, "huur \"de linde\", maart");
+    EXPECT_EQ(r.details, "periode 03\r\nref, 7\r");
+    // The id is made of the raw texts without quotes.
+    EXPECT_EQ(r.id_tekst, "200503161.234,56Jansen, P. (0987654321)Huur De Linde, maartperiode 03ref, 7\r");
+    EXPECT_EQ(r.id, "BNK-" + CRC32_van_tekst(r.id_tekst));
+}
+
+// The Postbank layout (quote, comma, quote): a name that holds the separator itself and
+// a doubled quote.
+TEST(BankLineSplit, PostbankWithTheSeparatorInsideANameAndQuotes) {
+    Filter_record f;
+    Maak_filter_Postbank(f);
+    const BankLine r = parse_bank_line(
+        "\"20050317\",\"Bakker \"\"De Zon\"\",\"\" "
+        "Oost\",\"1234567\",\"P9876543\",\"GT\",\"Af\",\"1.234,56\","
+        "\"Acceptgiro\",\"Factuur \"\"12\"\", maart\"\r",
+        f, kLabels);
+    EXPECT_EQ(r.rekening, "1234567");
+    EXPECT_TRUE(r.datum_geldig);
+    EXPECT_EQ(r.bedrag, "1234.56");
+    EXPECT_EQ(r.soort, 0);
+    EXPECT_EQ(r.vanaan, "Bakker \"De Zon\",\" Oost (P9876543)");
+    EXPECT_EQ(r.omschrijving, "factuur \"12\", maart\r");
+    EXPECT_EQ(r.id, "BNK-" + CRC32_van_tekst(r.id_tekst));
+    EXPECT_EQ(r.id_tekst.find('"'), std::string::npos);
+}
+
+// A line whose quoted fields hold no separator keeps the id it always had, also where a
+// doubled quote now leaves one quote in its texts: the same line with every quote
+// removed (which has its fields as before) gives the same id.
+TEST(BankLineId, QuotesInsideFieldsKeepTheId) {
+    const struct {
+        void (*maak)(Filter_record&);
+        const char* regel;
+        const char* zonder_quotes;
+    } cases[] = {
+        {Maak_filter_Rabobank,
+         "\"0123456789\",\"EUR\",\"20050315\",\"C\",\"1250.00\",\"0987654321\",\"J. \"\"Joe\"\" O'Brien\","
+         "\"20050315\",\"ov\",\"\",\"\"\" Salaris  \"\"maart\"\"\",\"\"\"\",\"\",\"ref 7\"",
+         "0123456789,EUR,20050315,C,1250.00,0987654321,J. Joe OBrien,20050315,ov,, Salaris  maart,,,ref 7"},
+        {Maak_filter_Postbank,
+         "\"20050317\",\"Jansen \"\"JJ\"\"\",\"1234567\",\"\"\"P9\"\"\",\"GT\",\"Af\",\"25,00\","
+         "\"Acceptgiro\",\"GEA \"\"Kerk\"\"straat\"\r",
+         "20050317\",\"Jansen JJ\",\"1234567\",\"P9\",\"GT\",\"Af\",\"25,00\",\"Acceptgiro\",\"GEA "
+         "Kerkstraat\r"},
+    };
+    for (const auto& c : cases) {
+        Filter_record f;
+        c.maak(f);
+        const BankLine met = parse_bank_line(c.regel, f, kLabels);
+        const BankLine zonder = parse_bank_line(c.zonder_quotes, f, kLabels);
+        EXPECT_NE(met.ruwe_vanaan, zonder.ruwe_vanaan) << "the doubled quote stays in the values";
+        EXPECT_EQ(met.id_tekst, zonder.id_tekst) << c.regel;
+        EXPECT_EQ(met.id, zonder.id) << c.regel;
+        BankLine lean = read_bank_line(c.regel, f, true);
+        EXPECT_EQ(lean.id, zonder.id);
+    }
 }
 
 TEST(BankLineSplit, FieldNumbers) {

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <set>
 
@@ -13,6 +15,7 @@
 #include "base/tekst.h"
 #include "import/bankregel.h"
 #include "import/filter_creation.h"
+#include "language/eigen_teksten.h"
 #include "support/app_fixture.h"
 
 namespace qz {
@@ -300,14 +303,15 @@ TEST_F(ImportEngine, AFailedMoveKeepsTheBankFile) {
 // Amounts beyond 999,999,999,999.99 are not readable: such a line counts with the
 // wrong dates and is not imported, and the balance sums what was imported exactly.
 TEST_F(ImportEngine, AnAmountBeyondReadingIsLeftOut) {
+    fx.data.lst_filesettings.set(1, "0,00");
     const std::string tekst = abn("123456789", "20050301", "99999999999999999999", "Te groot") + "\n" +
                               abn("123456789", "20050302", "-1000000000000,00", "Ook te groot") + "\n" +
                               abn("123456789", "20050303", "999999999999,99", "Grootste") + "\n" +
-                              abn("123456789", "20050304", "999999999999,99", "Nog eens") + "\n";
+                              abn("123456789", "20050304", "-999999999999,99", "Terug") + "\n";
     const ImportResult r = Importeer_mutatiebestand(fx.app, bank_file(tekst), Import_modus::Importeren);
     EXPECT_EQ(r.geimporteerd, 2u);
     EXPECT_EQ(fx.berichten.boxes.back().text, summary(4, 2, 0, 0, 2));
-    EXPECT_EQ(fx.data.lst_filesettings[1], "2000000001000.48");
+    EXPECT_EQ(fx.data.lst_filesettings[1], "0.00");
     EXPECT_EQ(split_fields(fx.data.lst_mutaties.item(0))[Veld_bedrag], "999999999999.99");
 
     // A stored balance beyond reading is left as it stands.
@@ -316,6 +320,165 @@ TEST_F(ImportEngine, AnAmountBeyondReadingIsLeftOut) {
                              Import_modus::Importeren);
     EXPECT_EQ(fx.data.lst_mutaties.size(), 3u);
     EXPECT_EQ(fx.data.lst_filesettings[1], "99999999999999999999");
+}
+
+// A line in the layout of a filter: the own account, the date (1 March 2005 and on, a
+// day per line), the amount, the income indicator and the description in the filter's
+// fields, "x" in every other field; every field quoted where the filter removes quotes.
+std::string line_for(const Filter_record& f, int dag, const std::string& bedrag,
+                     const std::string& omschrijving) {
+    auto nummer = [&](int k) { return std::atoi(f.FF[k].c_str()); };
+    int n = 0;
+    for (int k : {3, 4, 6, 7, 9, 12, 13, 15, 16, 17}) n = std::max(n, nummer(k));
+    std::vector<std::string> velden(static_cast<std::size_t>(n), "x");
+    auto zet = [&](int k, const std::string& v) {
+        if (nummer(k) > 0) velden[static_cast<std::size_t>(nummer(k) - 1)] = v;
+    };
+    const std::string d = std::to_string(dag);
+    const std::string datum = f.FF_5 == 1   ? "200503" + std::string(dag < 10 ? "0" : "") + d
+                              : f.FF_5 == 3 ? d + "-3-2005"
+                                            : d + "/3/2005";
+    zet(3, "123456789");
+    zet(6, datum);
+    zet(7, bedrag);
+    if (f.FF_8 == 1) zet(9, f.FF[10]);
+    zet(13, omschrijving);
+    std::string regel;
+    const bool quotes = f.FF[2] == "1";
+    const bool qkq = f.FF[1] == "\",\"";
+    for (std::size_t k = 0; k < velden.size(); ++k) {
+        if (k > 0) regel += f.FF[1];
+        regel += quotes && !qkq ? "\"" + velden[k] + "\"" : velden[k];
+    }
+    return qkq ? "\"" + regel + "\"" : regel;
+}
+
+// Amounts as banks write them, through every built-in filter and one made with the
+// filter wizard: the stored amount and kind, or left out with the wrong dates. Where the
+// amount carries the sign it gives the kind; where an indicator field gives the kind
+// (here: income) the amount keeps its sign.
+TEST_F(ImportEngine, AmountsAsBanksWriteThemThroughEveryFilter) {
+    Filter_record ontworpen;
+    ontworpen.FF[0] = "\n";
+    ontworpen.FF[1] = ",";
+    ontworpen.FF[2] = "1";
+    ontworpen.FF[3] = "1";
+    ontworpen.FF[4] = "0";
+    ontworpen.FF_5 = 3;
+    ontworpen.FF[6] = "2";
+    ontworpen.FF[7] = "3";
+    ontworpen.FF_8 = 0;
+    ontworpen.FF[9] = "0";
+    ontworpen.FF[12] = "0";
+    ontworpen.FF[13] = "4";
+    ontworpen.FF_14 = 1;
+    ontworpen.FF[15] = "4";
+    ontworpen.FF[23] = "1";
+    const struct {
+        const char* naam;
+        void (*maak)(Filter_record&);
+    } filters[] = {
+        {"ABN-AMRO", Maak_filter_ABN_AMRO},
+        {"Rabobank", Maak_filter_Rabobank},
+        {"Postbank", Maak_filter_Postbank},
+        {"Girotel", Maak_filter_Girotel},
+        {"HSBC", Maak_filter_HSBC},
+        {"SNS", Maak_filter_SNS},
+        {"ING", Maak_filter_ING},
+        {"Fortis", Maak_filter_Fortis},
+        {"designed", nullptr},
+    };
+    const struct {
+        const char* bedrag;
+        const char* teken;      // stored with the sign in the amount: amount and kind, "" left out
+        const char* indicator;  // stored with an income indicator
+    } bedragen[] = {
+        {"1.234,56", "1234.56 1", "1234.56 1"},
+        {"-1.234,56", "1234.56 0", "-1234.56 1"},
+        {"1,234.56", "1234.56 1", "1234.56 1"},
+        {"1.234.567,89", "1234567.89 1", "1234567.89 1"},
+        {"12,50-", "12.50 0", "-12.50 1"},
+        {"1.000.000.000.000,00", "", ""},
+        {"1.23.4,5", "", ""},
+        {"12,50", "12.50 1", "12.50 1"},
+    };
+    for (const auto& filter : filters) {
+        SCOPED_TRACE(filter.naam);
+        if (filter.maak)
+            filter.maak(fx.data.Filter);
+        else
+            fx.data.Filter = ontworpen;
+        fx.data.lst_mutaties.clear();
+        fx.berichten.boxes.clear();
+        std::string tekst;
+        for (int k = 0; k < 8; ++k)
+            tekst += line_for(fx.data.Filter, k + 1, bedragen[k].bedrag, "Regel") + "\n";
+        const ImportResult r = Importeer_mutatiebestand(
+            fx.app, bank_file(tekst, std::string(filter.naam) + ".txt"), Import_modus::Importeren);
+        EXPECT_EQ(r.foute_datum, 2u);
+        EXPECT_EQ(r.geimporteerd, 6u);
+        std::map<int, std::string> opgeslagen;  // by day
+        for (const std::string& rec : fx.data.lst_mutaties) {
+            const std::vector<std::string> v = split_fields(rec);
+            opgeslagen[std::stoi(v[Veld_dag])] = v[Veld_bedrag] + " " + v[Veld_soort];
+        }
+        for (int k = 0; k < 8; ++k) {
+            const std::string verwacht = fx.data.Filter.FF_8 == 0 ? bedragen[k].teken : bedragen[k].indicator;
+            EXPECT_EQ(opgeslagen.contains(k + 1) ? opgeslagen[k + 1] : "", verwacht) << bedragen[k].bedrag;
+        }
+    }
+}
+
+// The bank balance stays within what can be read back: an import that would take it
+// past 999,999,999,999.99 either way, at any of its lines, stores nothing, says why and
+// leaves the bank file where it is.
+TEST_F(ImportEngine, ABalanceBeyondReadingStoresNothing) {
+    const struct {
+        const char* saldo;
+        std::vector<std::string> bedragen;
+        const char* na;  // the balance after the run; "" when the run stores nothing
+    } cases[] = {
+        {"999999999999,99", {"0,02"}, ""},
+        {"-999999999999,99", {"-0,02"}, ""},
+        {"999999999999.99", {"1,00", "-0,02", "0,03"}, ""},
+        {"999999999999,99", {"0,02", "-0,02"}, ""},  // past the bound on the way
+        {"999999999999,97", {"0,02"}, "999999999999.99"},
+        {"-999999999999,97", {"-0,02"}, "-999999999999.99"},
+    };
+    int ronde = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saldo + std::string(" ") + c.bedragen[0]);
+        fx.berichten.boxes.clear();
+        fx.data.lst_mutaties.clear();
+        fx.data.lst_filesettings.set(0, "");
+        fx.data.lst_filesettings.set(1, c.saldo);
+        std::string tekst;
+        for (std::size_t k = 0; k < c.bedragen.size(); ++k)
+            tekst += abn("123456789", "2005030" + std::to_string(k + 1), c.bedragen[k],
+                         "R" + std::to_string(ronde)) +
+                     "\n";
+        const std::string pad = bank_file(tekst, "bank" + std::to_string(ronde++) + ".tab");
+        const ImportResult r = Importeer_mutatiebestand(fx.app, pad, Import_modus::Importeren);
+        if (*c.na) {
+            EXPECT_TRUE(r.finished);
+            EXPECT_EQ(fx.data.lst_filesettings[1], c.na);
+            EXPECT_EQ(fx.data.lst_mutaties.size(), c.bedragen.size());
+            continue;
+        }
+        EXPECT_TRUE(r.failed);
+        EXPECT_TRUE(r.saldo_buiten_bereik);
+        EXPECT_FALSE(r.finished);
+        EXPECT_EQ(r.geimporteerd, 0u);
+        EXPECT_TRUE(fx.data.lst_mutaties.empty());
+        EXPECT_EQ(fx.data.lst_filesettings[1], c.saldo);
+        EXPECT_EQ(fx.data.lst_filesettings[0], "") << "the account of the bank file is not taken either";
+        EXPECT_EQ(test::lees_bytes(pad), tekst);
+        ASSERT_FALSE(fx.berichten.boxes.empty());
+        const auto& box = fx.berichten.boxes.back();
+        EXPECT_NE(box.text.find("999,999,999,999.99"), std::string::npos);
+        EXPECT_NE(box.text.find("Nothing of this file has been imported"), std::string::npos);
+        EXPECT_NE(box.text.find("#FF17-1"), std::string::npos);
+    }
 }
 
 // A data file without an account number takes it from the first line that is
@@ -439,7 +602,10 @@ TEST_F(ImportEngine, MemoryRunningOutStoresNothingOfTheRun) {
     EXPECT_EQ(test::lees_bytes(pad), tekst);
     EXPECT_TRUE(fx.data.temp_importfilter.empty());
     ASSERT_EQ(boxes.boxes.size(), 2u);
-    EXPECT_NE(boxes.boxes[1].text.find("Out of memory"), std::string::npos);
+    // The message in the program's language.
+    const std::string melding = Eigen_tekst(fx.taal, eigen_tekst::kImportGeheugen);
+    ASSERT_FALSE(melding.empty());
+    EXPECT_NE(boxes.boxes[1].text.find(melding), std::string::npos);
     EXPECT_NE(boxes.boxes[1].text.find("#FF17-1"), std::string::npos);
 
     // Once the records are stored, memory running out (here at the box that says the

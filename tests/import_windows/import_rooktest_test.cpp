@@ -3,17 +3,21 @@
 // bank file once more and adds nothing: every line already exists. A bank file whose own
 // account is an IBAN imports as well, and older numeric files of that account follow it. A
 // bank file that starts with a byte-order mark imports every line, and a file of 20 million
-// empty lines is imported under a memory limit and the program goes on.
+// empty lines is imported under a memory limit and the program goes on. Amounts with
+// thousands separators and a sign after the digits, and quoted names with a comma, reach
+// the saved file as the banks meant them.
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "app/databestand.h"
+#include "app/mutaties.h"
 #include "support/app_fixture.h"
 #include "support/rooktest_programma.h"
 #include "support/temp_map.h"
@@ -211,6 +215,76 @@ TEST(ImportSmoke, TwentyMillionEmptyLinesImportUnderAMemoryLimit) {
     EXPECT_TRUE(std::filesystem::exists(bank));
     ASSERT_FALSE(uit.regels.empty());
     EXPECT_EQ(uit.regels.back(), "end");
+}
+
+}  // namespace
+}  // namespace qz
+
+namespace qz {
+namespace {
+
+// The built program imports a Rabobank file whose amounts carry thousands separators and
+// whose counter-party and description hold a comma and doubled quotes inside their
+// quotes, then an ABN-AMRO file with a sign after an amount; the saved file holds every
+// amount, kind and text as the banks meant them, and the line whose amount has no single
+// reading is left out.
+TEST(ImportSmoke, AmountsAndQuotedNamesAsBanksWriteThemReachTheSavedFile) {
+    test::TempMap map;
+    test::RooktestProgramma programma(map.pad("home"));
+    programma.instellingen().Instelling[24] = "Rabobank (.txt)";
+    const std::string pad = new_data_file(programma);
+    auto rabo = [](const std::string& datum, const std::string& teken, const std::string& bedrag,
+                   const std::string& tegen, const std::string& naam, const std::string& omschrijving) {
+        return "\"0123456789\",\"EUR\",\"" + datum + "\",\"" + teken + "\",\"" + bedrag + "\",\"" + tegen +
+               "\",\"" + naam + "\",\"" + datum + "\",\"ov\",\"\",\"" + omschrijving +
+               "\",\"\",\"\",\"\"\r\n";
+    };
+    const std::string bank = programma.home() + "/Documents/rabo.txt";
+    test::schrijf_bytes(
+        bank, rabo("20240301", "D", "1.234,56", "0987654321", "Jansen, P.", "Huur \"\"maart\"\", woning") +
+                  rabo("20240302", "C", "1.234.567,89", "0555555555", "Werkgever B.V.", "Salaris") +
+                  rabo("20240303", "D", "12,50", "0987654321", "Jansen, P.", "Koffie") +
+                  rabo("20240304", "D", "1.23.4,5", "0987654321", "Fout", "Onleesbaar"));
+
+    const test::RooktestUitkomst eerste = programma.start({"importeer " + bank, "menu mnu_save_file"}, {pad});
+    ASSERT_TRUE(eerste.beeindigd);
+    EXPECT_EQ(eerste.exit_code, 0);
+    EXPECT_TRUE(has(eerste.regels, "There are 3 transaction imported"));
+    EXPECT_TRUE(has(eerste.regels, " -  1 had a wrong date stamp."));
+    EXPECT_TRUE(has(eerste.regels, "transactions:3"));
+
+    programma.instellingen().Instelling[24] = "ABN-AMRO (.tab)";
+    const std::string abn = programma.home() + "/Documents/abn.tab";
+    test::schrijf_bytes(abn,
+                        "0123456789\tEUR\t0\t0\t20240305\t20240305\t1.234,56\tStorting\n"
+                        "0123456789\tEUR\t0\t0\t20240306\t20240306\t12,50-\tPin\n");
+    const test::RooktestUitkomst tweede = programma.start({"importeer " + abn, "menu mnu_save_file"}, {pad});
+    ASSERT_TRUE(tweede.beeindigd);
+    EXPECT_EQ(tweede.exit_code, 0);
+    EXPECT_TRUE(has(tweede.regels, "There are 2 transaction imported"));
+    ASSERT_FALSE(tweede.regels.empty());
+    EXPECT_EQ(tweede.regels.back(), "end");
+
+    test::AppFixture f;
+    Open_bestand(f.app, pad);
+    std::map<std::string, std::string> opgeslagen;  // by date: kind, amount, counter-party, description
+    for (const std::string& r : f.data.lst_mutaties) {
+        const std::vector<std::string> v = split_fields(r);
+        opgeslagen[v[Veld_jaar] + v[Veld_maand] + v[Veld_dag]] =
+            v[Veld_soort] + " " + v[Veld_bedrag] + " | " + v[Veld_vanaan] + " | " + v[Veld_omschrijving];
+    }
+    EXPECT_EQ(opgeslagen, (std::map<std::string, std::string>{
+                              {"20240301", "0 1234.56 | Jansen, P. (0987654321) | huur \"maart\", woning"},
+                              {"20240302", "1 1234567.89 | Werkgever B.V. (0555555555) | salaris"},
+                              {"20240303", "0 12.50 | Jansen, P. (0987654321) | koffie"},
+                              {"20240305", "1 1234.56 |  | storting"},
+                              {"20240306", "0 12.50 |  | pin"},
+                          }));
+    // 0 - 1234.56 + 1234567.89 - 12.50 + 1234.56 - 12.50
+    std::string saldo = f.data.lst_filesettings[1];
+    for (char& c : saldo)
+        if (c == ',') c = '.';
+    EXPECT_EQ(saldo, "1234542.89");
 }
 
 }  // namespace

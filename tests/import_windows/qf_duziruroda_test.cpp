@@ -371,6 +371,38 @@ TEST_F(FilterWizard, TestRunShowsTheLinesAndStoresNothing) {
     EXPECT_TRUE(std::filesystem::exists(data.Data_map + "sample.csv"));
 }
 
+// A designed filter that removes quotes shows a quoted name with a comma as one field,
+// and its test run shows the amounts as they will be stored: grouped thousands and a
+// sign after the digits read whole, a line whose amount has no single reading left out.
+TEST_F(FilterWizard, TestRunReadsAmountsAndQuotedFieldsAsTheImportDoes) {
+    QF_DuziRuroda& w = window();
+    w.Opt_veld(1).set_value(true);
+    sample(w,
+           "1234,20050301,\"1.234,56\",\"Jansen, P.\"\n"
+           "1234,20050302,\"1.23.4,5\",\"Bakker\"\n"
+           "1234,20050303,\"12,50-\",\"Smit \"\"De Hoek\"\"\"\n");
+    go_to(w, 2);
+    w.chk_tremaclear.set_value(1);
+    EXPECT_EQ(sample_fields(w), (std::vector<std::string>{"1234", "20050301", "1.234,56", "Jansen, P."}));
+    w.txt_vld(0).set_text("1");
+    w.txt_vld(2).set_text("2");
+    w.txt_vld(3).set_text("3");
+    w.txt_vld(5).set_text("4");
+    open_file("1234");
+    berichten.answers = {platform::MsgAnswer::Yes, platform::MsgAnswer::Yes, platform::MsgAnswer::Yes};
+    w.cmd_test_Click();
+    ASSERT_EQ(berichten.boxes.size(), 2u);
+    const std::string& eerste = berichten.boxes[0].text;
+    EXPECT_NE(eerste.find("16.6 1234.56\r\n"), std::string::npos) << eerste;
+    EXPECT_NE(eerste.find("16.11 1\r\n"), std::string::npos) << eerste;
+    EXPECT_NE(eerste.find("16.12 Jansen, P.\r\n"), std::string::npos) << eerste;
+    const std::string& tweede = berichten.boxes[1].text;
+    EXPECT_NE(tweede.find("16.6 12.50\r\n"), std::string::npos) << tweede;
+    EXPECT_NE(tweede.find("16.11 0\r\n"), std::string::npos) << tweede;
+    EXPECT_NE(tweede.find("16.12 Smit \"De Hoek\"\r\n"), std::string::npos) << tweede;
+    EXPECT_TRUE(data.lst_mutaties.empty());
+}
+
 // A bank filter's test run shows the lines whose own account is an IBAN, of any account,
 // and passes over the heading and an account written with blanks, as an import does.
 TEST_F(FilterWizard, TestRunShowsLinesWithAnIbanAccount) {

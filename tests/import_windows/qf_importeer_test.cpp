@@ -170,6 +170,34 @@ TEST_F(ImportWindow, AnEngineThatDidNotRunLeavesImportAvailable) {
     EXPECT_TRUE(order.empty());
 }
 
+// An import that would take the bank balance past 999,999,999,999.99 stores nothing: the
+// message says why, the bank file stays where it is, nothing follows, and the window
+// stays open for another file.
+TEST_F(ImportWindow, ABalanceBeyondReadingIsRefusedWithItsReason) {
+    built_in_filters();
+    open_file();
+    data.lst_filesettings.set(1, "999999999999,99");
+    data.Instelling[24] = "ABN-AMRO (.tab)";
+    QF_Importeer& w = window();
+    const std::string tekst = "123456789\tEUR\t0\t0\t20050301\t20050301\t0,02\tRente\n";
+    const std::string pad = bank_file("bank.tab", tekst);
+    choose(w, pad);
+    w.cmd_importeer_Click();
+    ASSERT_EQ(berichten.boxes.size(), 1u);
+    EXPECT_NE(berichten.boxes[0].text.find("999,999,999,999.99"), std::string::npos);
+    EXPECT_NE(berichten.boxes[0].text.find("Nothing of this file has been imported"), std::string::npos);
+    EXPECT_TRUE(order.empty());
+    EXPECT_TRUE(data.lst_mutaties.empty());
+    EXPECT_EQ(data.lst_filesettings[1], "999999999999,99");
+    EXPECT_EQ(test::lees_bytes(pad), tekst);
+    EXPECT_FALSE(std::filesystem::exists(data.Import_map + "bank.tab"));
+    EXPECT_EQ(data.Bestand_gewijzigd, 0);
+    ASSERT_FALSE(w_.isNull());
+    EXPECT_TRUE(w.loaded());
+    EXPECT_EQ(w.txt_status.text(), "0");
+    EXPECT_FALSE(w.ProgressBar.visible());
+}
+
 TEST_F(ImportWindow, TheEngineShowsItsProgressAndFinishesTheWindow) {
     built_in_filters();
     open_file();

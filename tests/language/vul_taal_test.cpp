@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/tekst.h"
+#include "language/eigen_teksten.h"
 #include "language/ingebouwde_teksten.h"
 #include "language/taalbestanden.h"
 #include "platform/test_berichten.h"
@@ -91,10 +92,11 @@ TEST(IngebouwdeTeksten, EnglishSetHasTheSectionsItShould) {
     struct Rij {
         int sectie, aantal, laatste;
     };
-    const Rij tabel[] = {{1, 137, 146}, {2, 43, 57},  {3, 49, 48},  {4, 90, 89},  {5, 24, 23},  {6, 29, 28},
+    // Sections 2, 6, 16, 17, 20 and 21 end in the messages of the program's own guards.
+    const Rij tabel[] = {{1, 137, 146}, {2, 45, 59},  {3, 49, 48},  {4, 90, 89},  {5, 24, 23},  {6, 30, 29},
                          {7, 18, 22},   {8, 44, 43},  {9, 44, 43},  {10, 14, 14}, {11, 26, 25}, {12, 46, 45},
-                         {14, 21, 20},  {15, 55, 54}, {16, 36, 35}, {17, 21, 20}, {18, 46, 45}, {19, 8, 7},
-                         {20, 37, 42},  {21, 25, 24}, {22, 6, 5},   {23, 8, 7}};
+                         {14, 21, 20},  {15, 55, 54}, {16, 38, 37}, {17, 25, 24}, {18, 46, 45}, {19, 8, 7},
+                         {20, 43, 48},  {21, 28, 27}, {22, 6, 5},   {23, 8, 7}};
     std::map<int, std::pair<int, int>> gevonden;  // section -> count, last item
     for (const auto& t : Engelse_teksten()) {
         auto& g = gevonden[t.sectie];
@@ -108,7 +110,7 @@ TEST(IngebouwdeTeksten, EnglishSetHasTheSectionsItShould) {
         EXPECT_EQ(gevonden[r.sectie].second, r.laatste);
     }
     const auto k = sleutels({Engelse_teksten()});
-    EXPECT_EQ(k.size(), 827u);
+    EXPECT_EQ(k.size(), 845u);
     EXPECT_TRUE(std::is_sorted(k.begin(), k.end()));
     EXPECT_EQ(std::set<Sleutel>(k.begin(), k.end()).size(), k.size());
 }
@@ -118,6 +120,45 @@ TEST(IngebouwdeTeksten, DutchSetFillsExactlyTheEnglishSlots) {
     EXPECT_EQ(nl, sleutels({Engelse_teksten()}));
     for (const auto& t : Nederlandse_teksten_1()) EXPECT_LE(t.sectie, 7) << t.sectie << "." << t.item;
     for (const auto& t : Nederlandse_teksten_2()) EXPECT_GE(t.sectie, 8) << t.sectie << "." << t.item;
+}
+
+// The guarding messages in the language of the file; a file made before them, which holds
+// their items empty, shows the built-in English text, and a translator's own text stands.
+TEST(IngebouwdeTeksten, GuardingMessagesFallBackToEnglishWhereAFileHoldsThemEmpty) {
+    using namespace eigen_tekst;
+    const Tekstplaats plaatsen[] = {
+        kTweeDecimalen,    kImportGeheugen,        kImportSaldoTeGroot,   kBestandGeschreven,
+        kNietGeopend,      kNietGeopendOmdat,      kGeenProgramma,        kGeenProgrammaVoor,
+        kHelpNietGevonden, kAlleenBestandOfAdres,  kNietTeOpenen,         kTeVeelItemsBegin,
+        kTeVeelItemsEinde, kTypeNietGeregistreerd, kTypeNogGeregistreerd, kKopieBewaard,
+        kGeenKopie,        kNotitiesNietOpgeslagen};
+    TempMap map;
+    TestBerichten berichten;
+    Taalteksten nl;
+    Vul_taal_Nederlands(nl);
+    Taalteksten oud = nl;
+    for (const Tekstplaats p : plaatsen) oud.Slot(p.sectie, p.item).clear();
+    oud.Slot(17, 22) = "Niet te openen.";
+    ASSERT_TRUE(Schrijf_taalbestand(oud, map.pad("oud.lsf"), berichten));
+    Taalteksten gelezen;
+    Vul_taal_Nederlands(gelezen);  // what the program held before it read the file
+    Lees_taalbestand(gelezen, map.pad("oud.lsf"), berichten);
+
+    Taalteksten en;
+    Vul_taal_Engels(en);
+    for (const Tekstplaats p : plaatsen) {
+        SCOPED_TRACE(std::to_string(p.sectie) + "." + std::to_string(p.item));
+        EXPECT_FALSE(en.Tekst(p.sectie, p.item).empty());
+        EXPECT_NE(nl.Tekst(p.sectie, p.item), en.Tekst(p.sectie, p.item));
+        EXPECT_EQ(Eigen_tekst(nl, p), nl.Tekst(p.sectie, p.item));
+        EXPECT_EQ(Eigen_tekst(Taalteksten{}, p), en.Tekst(p.sectie, p.item));
+        if (p.sectie == 17 && p.item == 22)
+            EXPECT_EQ(Eigen_tekst(gelezen, p), "Niet te openen.");
+        else
+            EXPECT_EQ(Eigen_tekst(gelezen, p), en.Tekst(p.sectie, p.item));
+    }
+    EXPECT_EQ(Eigen_tekst(nl, kBestandGeschreven), "Het bestand is opgeslagen:");
+    EXPECT_EQ(Eigen_tekst(Taalteksten{}, Tekstplaats{24, 5}), "");
 }
 
 TEST(IngebouwdeTeksten, DutchTextsFixedAsGiven) {
@@ -230,7 +271,7 @@ TEST(StandaardTaalbestanden, FirstStartWritesTheThreeFiles) {
     Taalteksten uit_bestand;
     Lees_taalbestand(uit_bestand, map.pad("English.lsf"), berichten);
     const auto& golden = engelse_golden();
-    ASSERT_EQ(golden.size(), 827u);
+    ASSERT_EQ(golden.size(), 845u);
     for (int s = 1; s <= Taalteksten::kSecties; ++s) {
         for (int i = 0; i < Taalteksten::kItems; ++i) {
             const auto g = golden.find({s, i});
@@ -241,12 +282,12 @@ TEST(StandaardTaalbestanden, FirstStartWritesTheThreeFiles) {
         const auto it = kEngelseNamen.find(n);
         EXPECT_EQ(uit_bestand.Sectienaam[n], it == kEngelseNamen.end() ? "" : it->second) << n;
     }
-    // 24,709 bytes of fixed texts and layout, plus the author and the five texts that
-    // carry an address.
+    // 24,709 bytes of fixed texts and layout and the 899 of the guarding messages, plus the
+    // author and the five texts that carry an address.
     std::size_t vrij = uit_bestand.Taal_header[2].size();
     for (Sleutel k : {Sleutel{1, 106}, {4, 72}, {7, 4}, {7, 5}, {22, 1}})
         vrij += uit_bestand.Tekst(k.first, k.second).size();
-    EXPECT_EQ(engels.size(), 24709u + vrij);
+    EXPECT_EQ(engels.size(), 24709u + 899u + vrij);
 
     EXPECT_EQ(uit_bestand.Taal_header[0], "Quillory ZODERUV");
     EXPECT_EQ(uit_bestand.Taal_header[1], "2.28");

@@ -26,8 +26,7 @@ TEST(Help, OpensTheTopicPageOrTheContentsOrSaysItIsMissing) {
     Show_help_index(f.app, help);
     EXPECT_TRUE(help.shown.empty());
     ASSERT_EQ(f.berichten.boxes.size(), 2u);
-    EXPECT_EQ(f.berichten.boxes[0].text,
-              "The help file was not found:\r\n\r\n" + f.map.map() + "help/index.html");
+    EXPECT_EQ(f.berichten.boxes[0].text, "20.44\r\n\r\n" + f.map.map() + "help/index.html");
     EXPECT_EQ(f.berichten.boxes[0].title, "20.41");
     EXPECT_EQ(f.berichten.boxes[0].icon, MsgIcon::Exclamation);
 
@@ -170,8 +169,7 @@ TEST_F(Desktop, OpenDialogSaysWhenNoProgramOpensTheDocumentAndTheDesktopOffersNo
     EXPECT_TRUE(opener.documents.empty());
     ASSERT_EQ(f.berichten.boxes.size(), 2u);
     EXPECT_EQ(f.berichten.boxes[1].text, f.berichten.boxes[0].text);
-    EXPECT_EQ(f.berichten.boxes[0].text,
-              "No program on this computer is set up to open this file:\r\n\r\n" + map.pad("bankhelp.chm"));
+    EXPECT_EQ(f.berichten.boxes[0].text, "20.43\r\n\r\n" + map.pad("bankhelp.chm"));
     EXPECT_EQ(f.berichten.boxes[0].icon, MsgIcon::Exclamation);
 }
 
@@ -190,8 +188,7 @@ TEST_F(Desktop, OpenDialogFromTheServicesOffersTheirChooser) {
     diensten.chooser.offered = false;
     Class_openmet(f.app, diensten.services()).OpenDialog(map.pad("bankhelp.chm"));
     ASSERT_EQ(f.berichten.boxes.size(), 1u);
-    EXPECT_EQ(f.berichten.boxes[0].text,
-              "No program on this computer is set up to open this file:\r\n\r\n" + map.pad("bankhelp.chm"));
+    EXPECT_EQ(f.berichten.boxes[0].text, "20.43\r\n\r\n" + map.pad("bankhelp.chm"));
     EXPECT_EQ(diensten.opener.documents.size(), 1u);
 }
 

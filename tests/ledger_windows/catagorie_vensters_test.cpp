@@ -151,7 +151,7 @@ TEST_F(Categorievensters, TheCommandRules) {
         bool mutaties;
         std::array<bool, 7> aan;  // new, edit, delete, categorise, submenu, all, filter
     } const cases[] = {
-        {false, "", true, {1, 0, 0, 0, 0, 0, 0}},      {false, "CAT-1", true, {1, 1, 1, 1, 1, 1, 1}},
+        {false, "", true, {1, 0, 0, 0, 0, 0, 0}},      {false, "CAT-1", true, {1, 0, 0, 0, 0, 0, 0}},
         {true, "", true, {1, 0, 0, 0, 0, 0, 0}},       {true, "CAT-1", true, {1, 1, 1, 1, 1, 1, 1}},
         {true, "CAT-1", false, {1, 1, 1, 0, 0, 0, 0}}, {true, "", false, {1, 1, 1, 0, 0, 0, 0}},
     };
@@ -170,6 +170,57 @@ TEST_F(Categorievensters, TheCommandRules) {
         EXPECT_EQ(w.Toolbar.button_enabled(3), c.aan[1]);
         core->mnu_catagorie_Click();
     }
+}
+
+// Edit, delete and categorise act on the row the list shows selected, and are enabled only
+// while one is: after a save (the saved category), a categorise-all and a language
+// change (the same row again) and a delete (none).
+TEST_F(Categorievensters, TheCommandsFollowTheRowShownSelected) {
+    QF_tb_LijstCatagorien& w = open();
+    const auto volgt = [&](const char* na, const std::string& naam) {
+        SCOPED_TRACE(na);
+        const std::vector<int> rijen = w.LV_browse_categorien.selected_indexes();
+        ASSERT_EQ(rijen.size(), naam.empty() ? 0u : 1u);
+        const bool getoond = !rijen.empty();
+        if (getoond) EXPECT_EQ(w.LV_browse_categorien.sub_item(rijen[0], 2), naam);
+        EXPECT_EQ(data.Selected_CaID, getoond ? w.LV_browse_categorien.sub_item(rijen[0], 1) : "");
+        for (const char* item : {"mnu_catagorie_bewerken", "mnu_catagorie_verwijderen", "mnu_categoriseer"})
+            EXPECT_EQ(core->menu(item).enabled(), getoond) << item;
+        for (int knop : {3, 4, 6}) EXPECT_EQ(w.Toolbar.button_enabled(knop), getoond) << knop;
+    };
+    volgt("open", "");
+    met_editor([&] { core->mnu_catagorie_toevoegen_Click(); },
+               [&](QF_Catagorie& e) {
+                   e.txt_ca_naam.set_text("Holidays");
+                   e.combo_ca_kleur.set_list_index(4);
+                   e.cmd_opslaan.click();
+               });
+    volgt("a save", "Holidays");
+    // Edit opens the category shown selected.
+    std::string bewerkt;
+    met_editor([&] { core->mnu_catagorie_bewerken_Click(); },
+               [&](QF_Catagorie& e) {
+                   bewerkt = e.txt_ca_naam.text();
+                   e.cmd_annuleer.click();
+               });
+    EXPECT_EQ(bewerkt, "Holidays");
+
+    klik(w, 2);
+    core->mnu_categoriseer_alles_Click();
+    volgt("categorise all", "Rent");
+    taal.Slot(11, 0) = "Categorieen";
+    dynamic_cast<TranslatableWindow&>(w).Set_taal();
+    volgt("a language change", "Rent");
+    diensten.messages.answers.push_back(MsgAnswer::Yes);
+    core->mnu_catagorie_verwijderen_Click();
+    ASSERT_EQ(data.lst_catagorien.size(), 3u);
+    volgt("a delete", "");
+    // A category chosen before the list opens is shown selected when it opens.
+    klik(w, 1);
+    core->mnu_catagorie_Click();
+    QF_tb_LijstCatagorien& weer = open();
+    EXPECT_EQ(weer.LV_browse_categorien.selected_indexes(), std::vector<int>{1});
+    EXPECT_TRUE(core->menu("mnu_catagorie_bewerken").enabled());
 }
 
 TEST_F(Categorievensters, AColumnSortsDescendingFirstThenFlips) {
@@ -343,7 +394,7 @@ TEST_F(Categorievensters, ANewCategoryGetsItsIdAndEditingKeepsIt) {
               "rent\xBDtwo\r\nlines\xBD"
               "0\xBD" +
                   id + "\xBD" + "5\xBD" + "0\xBD\xBD" + "1\xBD");
-    EXPECT_EQ(data.Selected_CaID, "CAT-1");
+    EXPECT_EQ(data.Selected_CaID, id);
     EXPECT_TRUE(w.LV_browse_categorien.item_selected(4));
 
     // Editing under the same name keeps its place and id.

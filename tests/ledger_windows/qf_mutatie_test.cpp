@@ -220,13 +220,22 @@ TEST_F(Editor, ReservedTextsAndPastedAmountsAreRefused) {
             ASSERT_EQ(diensten.messages.boxes.size(), 1u) << t;
             EXPECT_EQ(diensten.messages.boxes[0].text, "19.1");
         }
-    for (const char* bedrag : {"-5", "12a", ",5"}) {
+    // A character the box does not take is a reserved one; too many decimals have a
+    // message of their own.
+    const struct {
+        const char* bedrag;
+        const char* melding;
+    } bedragen[] = {{"-5", "19.1"}, {"12a", "19.1"}, {",5", "19.1"}, {"12,505", "6.29"}, {"0.001", "6.29"}};
+    for (const auto& b : bedragen) {
+        diensten.messages.boxes.clear();
         met_editor([&] { core->mnu_mutatie_uitgave_Click(); },
                    [&](QF_Mutatie& e) {
-                       e.txt_mu_bedrag.set_text(bedrag);  // pasted past the key filter
+                       e.txt_mu_bedrag.set_text(b.bedrag);  // pasted past the key filter
                        e.cmd_opslaan.click();
                        EXPECT_TRUE(e.loaded());
                    });
+        ASSERT_EQ(diensten.messages.boxes.size(), 1u) << b.bedrag;
+        EXPECT_EQ(diensten.messages.boxes[0].text, b.melding) << b.bedrag;
     }
     EXPECT_EQ(data.lst_mutaties.items(), voor);
     EXPECT_EQ(data.Bestand_gewijzigd, 0);

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/databestand.h"
 #include "support/app_fixture.h"
+#include "support/eigen_bus.h"
 #include "support/mutatie_records.h"
 #include "support/rooktest_programma.h"
 #include "support/temp_map.h"
@@ -69,6 +71,70 @@ TEST(Rooktest, TheProgramExportsHtmlXmlAndCsvThatTheirReadersAccept) {
     ASSERT_EQ(rijen->size(), 4u);
     EXPECT_EQ((*rijen)[1][1], "'=Employer");
     EXPECT_EQ((*rijen)[1][2], "Salary \"March\"");
+}
+
+// The program in Dutch on a desktop without a program for HTML and without the portal's
+// program chooser (a session bus of its own with no portal on it): the HTML report
+// exported with the dialog says where it was written, in Dutch; the category list with a
+// budget of \x80 1250 shows its status panels whole, also after the category is clicked.
+TEST(Rooktest, AnExportNothingShowsSaysWhereItWentAndTheDutchBudgetPanelShowsWhole) {
+    test::TempMap map;
+    test::EigenBus bus;
+    ASSERT_FALSE(bus.address().empty());
+    test::RooktestProgramma programma(map.pad("home"));
+    programma.instellingen().Instelling[10] = "Nederlands.lsf";
+    std::filesystem::create_directories(programma.home() + "/system-share");
+    programma.omgeving = {{"DBUS_SESSION_BUS_ADDRESS", bus.address()},
+                          {"XDG_DATA_DIRS", programma.home() + "/system-share"}};
+    const std::string pad = programma.home() + "/Huishouden.qfn";
+    {
+        test::AppFixture f;
+        for (const char* item : {"NL00BANK0123456789", "100.00", "0", "", "\x80", "Anna"})
+            f.data.lst_filesettings.append(item);
+        std::string huur;
+        for (const char* v : {"Huur", "", "0", "CAT-1A", "1", "1250", "huur", "0"})
+            huur += std::string(v) + "\xBD";
+        f.data.lst_catagorien.append(huur);
+        f.data.lst_mutaties.append(
+            test::mut("BNK-A", "0", "1250.00", "1", "3", "2007", "Verhuurder", "Huur maart"));
+        f.data.Versleuteld = "0";
+        ASSERT_TRUE(Save_bestand(f.app, pad));
+    }
+    const test::RooktestUitkomst uit = programma.start(
+        {"lijst", "exporteer_html", "categorie_panelen", "kies_categorie Huur", "categorie_panelen"}, {pad});
+    std::string verslag;
+    for (const std::string& r : uit.regels) verslag += r + "\n";
+    ASSERT_TRUE(uit.beeindigd) << verslag;
+    EXPECT_EQ(uit.exit_code, 0);
+    ASSERT_FALSE(uit.regels.empty());
+    EXPECT_EQ(uit.regels.back(), "end");
+
+    auto regel = [&](const std::string& begin) {
+        for (const std::string& r : uit.regels)
+            if (r.rfind(begin, 0) == 0) return r;
+        return std::string();
+    };
+    const std::string export_regel = regel("exporteer_html");
+    EXPECT_NE(export_regel.find("Het bestand is opgeslagen:"), std::string::npos) << verslag;
+    EXPECT_NE(export_regel.find("Er is op deze computer geen programma ingesteld om dit bestand te openen."),
+              std::string::npos)
+        << verslag;
+    // The path in the message is the report written.
+    const std::string naam = "/My Reports/AutoReportFile.html";
+    const std::size_t begin = export_regel.find(programma.home() + "/");
+    const std::size_t einde = export_regel.find(naam);
+    ASSERT_TRUE(begin != std::string::npos && einde != std::string::npos && begin < einde) << verslag;
+    const std::string geschreven = export_regel.substr(begin, einde + naam.size() - begin);
+    EXPECT_NE(test::lees_bytes(geschreven).find("Huur maart"), std::string::npos) << geschreven;
+
+    // Both times: the count or the clicked category, and the budget rest, whole.
+    std::vector<std::string> panelen;
+    for (const std::string& r : uit.regels)
+        if (r.rfind("panel ", 0) == 0) panelen.push_back(r);
+    ASSERT_EQ(panelen.size(), 6u) << verslag;
+    for (const std::string& p : panelen) EXPECT_NE(p.find(" whole: "), std::string::npos) << verslag;
+    EXPECT_EQ(panelen[2], "panel 3 whole: Resterend budget: \x80 -1250 per maand") << verslag;
+    EXPECT_EQ(panelen[4], "panel 2 whole: Huur, Budget: \x80 1250 per maand") << verslag;
 }
 
 // An ABN-AMRO bank file of an overdraft account whose balance touches zero on 10 March

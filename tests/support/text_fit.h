@@ -2,7 +2,8 @@
 // label (a word-wrapping one by its wrapped height), button, check box, option button,
 // frame title, toolbar button and combo box (the prompt it shows and each of its items,
 // beside the item's picture), measured with the control's own font and the style's room for
-// the text. Status-bar panels show changing texts and are left out.
+// the text. Status-bar panels show changing texts and are left out; a test that sets the
+// texts a window's panels show measures them with unfit_panel_texts.
 
 #pragma once
 
@@ -179,6 +180,20 @@ inline std::vector<std::string> unfit_texts(QWidget& window) {
             check_toolbar(*t, out);
         else if (auto* c = qobject_cast<QComboBox*>(w))
             check_combo(*c, out);
+    }
+    return out;
+}
+
+// Every panel of the status bar (a label in it) that does not show its text whole, or is
+// not shown at all while it holds text; empty when every panel shows its text.
+inline std::vector<std::string> unfit_panel_texts(QStatusBar& bar) {
+    using namespace text_fit_detail;
+    std::vector<std::string> out;
+    for (QLabel* l : bar.findChildren<QLabel*>()) {
+        if (l->text().isEmpty()) continue;
+        const QSize needed(l->fontMetrics().horizontalAdvance(l->text()), l->fontMetrics().height());
+        const QSize room = l->isVisibleTo(&bar) ? l->contentsRect().size() : QSize();
+        if (!fits(needed, room)) out.push_back(describe("status panel", l->text(), needed, room));
     }
     return out;
 }

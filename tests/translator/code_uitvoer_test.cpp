@@ -32,6 +32,30 @@ TEST(CodeUitvoerTest, OneLinePerNonEmptySlotInSectionOrderWithQuotesDoubled) {
     EXPECT_EQ(Taal_als_code(Taalteksten{}), "\r\n");
 }
 
+// A text that holds line breaks stays one statement on one line, as Basic joins it.
+TEST(CodeUitvoerTest, ALineBreakInsideATextKeepsTheStatementOnItsLine) {
+    const struct {
+        const char* tekst;
+        const char* regel;
+    } gevallen[] = {
+        {"one\r\ntwo", "\tF19_lng_(1) = \"one\" & vbCrLf & \"two\"\r\n"},
+        {"\r\nlead", "\tF19_lng_(1) = \"\" & vbCrLf & \"lead\"\r\n"},
+        {"end\r\n", "\tF19_lng_(1) = \"end\" & vbCrLf & \"\"\r\n"},
+        {"a\rb\nc", "\tF19_lng_(1) = \"a\" & vbCr & \"b\" & vbLf & \"c\"\r\n"},
+        {"\"x\"\r\n\r\ny", "\tF19_lng_(1) = \"\"\"x\"\"\" & vbCrLf & \"\" & vbCrLf & \"y\"\r\n"},
+    };
+    for (const auto& g : gevallen) {
+        Taalteksten t;
+        t.Slot(19, 1) = g.tekst;
+        const std::string code = Taal_als_code(t);
+        EXPECT_EQ(code, std::string(g.regel) + "\r\n") << g.tekst;
+        // One line for the text, then the final empty line: no other line break.
+        std::size_t regels = 0;
+        for (std::size_t p = code.find('\n'); p != std::string::npos; p = code.find('\n', p + 1)) ++regels;
+        EXPECT_EQ(regels, 2u) << g.tekst;
+    }
+}
+
 TEST(CodeUitvoerTest, ANewFileGivesItsFormNamesAndTheHeaderBoxesThatHoldText) {
     Taaldata d;
     d.Nieuw_bestand();

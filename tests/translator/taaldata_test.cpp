@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "language/eigen_teksten.h"
 #include "language/taalbestanden.h"
 #include "language/vul_taal.h"
 #include "platform/test_berichten.h"
@@ -260,6 +261,46 @@ TEST_F(TaaldataTest, TheBuiltInEnglishFileSurvivesListingEveryFormByteForByte) {
     d.Refresh_taaldata(vakken);
     ASSERT_TRUE(d.Schrijf_taalbestand(map.pad("copy.lsf"), berichten));
     EXPECT_EQ(test::lees_bytes(map.pad("copy.lsf")), voor);
+    EXPECT_TRUE(berichten.boxes.empty());
+}
+
+// The messages of the program's guards are rows like every other: listed from the Dutch
+// file, edited, and added in their own slots to a file made before them, which the
+// program then shows.
+TEST_F(TaaldataTest, TheGuardingMessagesAreListedEditedAndAddedLikeEveryRow) {
+    Taalteksten ingebouwd;
+    Maak_standaard_taalbestanden(ingebouwd, map.map(), "2.28", berichten);
+    ASSERT_TRUE(d.Lees_taalbestand(map.pad("Nederlands.lsf"), berichten));
+    d.Vul_formulieren();
+    d.Lijst_formulier(17);
+    ASSERT_GE(d.rij_count(), 4);
+    const std::vector<Rij> laatste(d.rijen().end() - 4, d.rijen().end());
+    EXPECT_EQ(laatste,
+              (std::vector<Rij>{
+                  {21, "Het bestand is opgeslagen:"},
+                  {22, "Het kon niet worden geopend."},
+                  {23, "Het kon niet worden geopend:"},
+                  {24, "Er is op deze computer geen programma ingesteld om dit bestand te openen."}}));
+    d.Zet_rij(d.rij_count() - 3, "Kon niet worden geopend.");
+
+    d.Refresh_taaldata(vakken_van(d.taal));
+
+    // A file made before them: the rows are added after the last one, in their slots.
+    d.Lijst_formulier(6);
+    ASSERT_EQ(d.rijen().back().slot, 29);
+    d.Rij_verwijderen(d.rij_count() - 1);
+    d.Refresh_taaldata(vakken_van(d.taal));
+    d.Lijst_formulier(6);
+    ASSERT_TRUE(d.Rij_toevoegen("Hoogstens twee decimalen."));
+    EXPECT_EQ(d.rijen().back(), (Rij{29, "Hoogstens twee decimalen."}));
+    d.Refresh_taaldata(vakken_van(d.taal));
+    ASSERT_TRUE(d.Schrijf_taalbestand(map.pad("vertaald.lsf"), berichten));
+
+    Taalteksten programma;
+    Lees_taalbestand(programma, map.pad("vertaald.lsf"), berichten);
+    EXPECT_EQ(Eigen_tekst(programma, eigen_tekst::kNietGeopend), "Kon niet worden geopend.");
+    EXPECT_EQ(Eigen_tekst(programma, eigen_tekst::kTweeDecimalen), "Hoogstens twee decimalen.");
+    EXPECT_EQ(Eigen_tekst(programma, eigen_tekst::kBestandGeschreven), "Het bestand is opgeslagen:");
     EXPECT_TRUE(berichten.boxes.empty());
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/mutaties.h"
+#include "language/eigen_teksten.h"
 #include "ledger/qf_mutatie.h"
 #include "program_windows.h"
 #include "reports/qf_notities.h"
@@ -251,8 +252,8 @@ TEST(DateBox, TabMovesOnToTheNextBox) {
                  });
 }
 
-// Save stores only what the box shows: an amount with more than two decimals, or one
-// that came in past the keys, is refused with the refusal of a typed text.
+// Save stores only what the box shows: an amount with more than two decimals is refused
+// with the message that says so (not the refusal of a reserved character).
 TEST(AmountBox, SaveRefusesWhatItWouldHaveToRound) {
     struct Case {
         const char* amount;
@@ -271,10 +272,11 @@ TEST(AmountBox, SaveRefusesWhatItWouldHaveToRound) {
                          e.cmd_opslaan.click();
                      });
         EXPECT_EQ(w.data.lst_mutaties.size(), c.stored ? 1u : 0u);
-        const auto refusals =
-            std::count_if(w.diensten.messages.boxes.begin(), w.diensten.messages.boxes.end(),
-                          [&](const auto& m) { return m.text == w.taal.Tekst(19, 1); });
+        const auto refusals = std::count_if(
+            w.diensten.messages.boxes.begin(), w.diensten.messages.boxes.end(),
+            [&](const auto& m) { return m.text == Eigen_tekst(w.taal, eigen_tekst::kTweeDecimalen); });
         EXPECT_EQ(refusals, c.stored ? 0 : 1);
+        for (const auto& m : w.diensten.messages.boxes) EXPECT_NE(m.text, w.taal.Tekst(19, 1));
         if (!c.stored) {
             EXPECT_EQ(w.data.Bestand_gewijzigd, 0);
         }

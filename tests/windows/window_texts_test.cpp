@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
+#include <QStatusBar>
 #include <QToolBar>
 #include <string>
 #include <vector>
@@ -142,23 +143,43 @@ TEST(TextFit, FindsToolbarButtonsBehindTheOverflow) {
     EXPECT_TRUE(test::unfit_texts(window).empty()) << joined(test::unfit_texts(window));
 }
 
-// The category list's status bar shows the budget rest whole, the Dutch "per maand"
-// included: its panel takes the room it needs from the count's panel beside it.
-TEST(CategoryListStatusBar, ShowsTheBudgetRestWhole) {
+// The category list's status bar shows its panels whole, the Dutch "per maand" included,
+// for budgets and rests of up to six digits with a sign, before and after a category is
+// clicked: each panel gets the room its text needs, and a window too narrow for the three
+// widens as far as they need.
+TEST(CategoryListStatusBar, ShowsTheBudgetRestAndTheClickedBudgetWhole) {
+    const auto categorie = [](const std::string& naam, const char* soort, const std::string& budget) {
+        std::string r;
+        for (const std::string& v : {naam, std::string("x"), std::string(soort), "CAT-" + naam,
+                                     std::string("1"), budget, std::string(), std::string("0")})
+            r += v + kVeldTeken;
+        return r;
+    };
     for (const Language language : {Language::English, Language::Dutch}) {
-        SCOPED_TRACE(test::language_name(language));
-        ProgramWindows w(language);
-        w.data.Huidige_munteenheid = "\x80";
-        w.data.lst_catagorien.append(test::cat("Huur", "CAT-A1"));
-        w.core->mnu_catagorie_Click();
-        auto* lijst =
-            dynamic_cast<QF_tb_LijstCatagorien*>(w.core->windows().loaded(Venster::QF_tb_LijstCatagorien));
-        ASSERT_NE(lijst, nullptr);
-        QLabel* paneel = lijst->StatusBar->panel_label(3);
-        QApplication::processEvents();
-        EXPECT_LE(paneel->fontMetrics().horizontalAdvance(paneel->text()), paneel->contentsRect().width())
-            << paneel->text().toStdString();
-        w.core->mnu_catagorie_Click();
+        // Kind 0 (expense) takes its budget off the rest, kind 1 (income) adds it.
+        const std::pair<const char*, const char*> budgetten[] = {
+            {"0", "0"}, {"0", "300"}, {"0", "1250"}, {"0", "999999"}, {"1", "999999"}, {"0", "-999999"}};
+        for (const auto& [soort, budget] : budgetten) {
+            SCOPED_TRACE(std::string(test::language_name(language)) + " " + soort + " " + budget);
+            ProgramWindows w(language);
+            w.data.Huidige_munteenheid = "\x80";
+            w.data.lst_catagorien.append(categorie("Huur", soort, budget));
+            w.core->mnu_catagorie_Click();
+            auto* lijst = dynamic_cast<QF_tb_LijstCatagorien*>(
+                w.core->windows().loaded(Venster::QF_tb_LijstCatagorien));
+            ASSERT_NE(lijst, nullptr);
+            const auto alle_heel = [&](const char* wanneer) {
+                QApplication::processEvents();
+                auto* balk = static_cast<QStatusBar*>(lijst->StatusBar->widget());
+                EXPECT_TRUE(test::unfit_panel_texts(*balk).empty())
+                    << wanneer << joined(test::unfit_panel_texts(*balk));
+            };
+            alle_heel("opened");
+            lijst->LV_browse_categorien.set_selected_index(1);
+            lijst->LV_browse_categorien_Click();
+            alle_heel("clicked");
+            w.core->mnu_catagorie_Click();
+        }
     }
 }
 

@@ -18,7 +18,16 @@ void regel(std::string& uit, int sectie, int slot, const std::string& tekst) {
     uit += "_lng_(";
     uit += std::to_string(slot);
     uit += ") = \"";
-    for (char c : tekst) {
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        const char c = tekst[i];
+        // A line break becomes Basic's constant for it between two literals, so that the
+        // statement stays on its one line.
+        if (c == '\r' || c == '\n') {
+            const bool crlf = c == '\r' && i + 1 < tekst.size() && tekst[i + 1] == '\n';
+            uit += crlf ? "\" & vbCrLf & \"" : c == '\r' ? "\" & vbCr & \"" : "\" & vbLf & \"";
+            if (crlf) ++i;
+            continue;
+        }
         if (c == '"') uit += '"';
         uit += c;
     }

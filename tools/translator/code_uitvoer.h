@@ -6,8 +6,10 @@
 //   <TAB>F01_lng_(0) = "File"<CR LF>              forms 1 to 24, slots 0 to 200
 //   <TAB>F25_lng_(4) = "3"<CR LF>                 header, slots 0 to 200
 //
-// The lines come in that order; a double quote inside a text is doubled, so that every
-// line stays a valid string literal. One more CR LF ends the file.
+// The lines come in that order; a double quote inside a text is doubled, and a line break
+// inside a text is written as Basic writes it between two literals (CR LF as
+// "..." & vbCrLf & "...", a lone CR as vbCr, a lone LF as vbLf), so that every line stays
+// one valid statement. One more CR LF ends the file.
 
 #pragma once
 
