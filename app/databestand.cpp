@@ -349,7 +349,7 @@ void Open_bestand(Toepassing& app, const std::string& path) {
     bool veranderd = false;
     for (std::size_t k = 0; k < secties.size(); ++k) {
         std::vector<std::string>& items = secties[k];
-        items.reserve(aantallen[k]);
+        items.reserve(aantallen[k] + (k == kMutaties ? kMutatieRuimte : 0));
         deel.clear();
         if (k == kMutaties && aantallen[k] >= kIndexBijLezen) bouwer = std::make_unique<Indexbouwer>(items);
         Indexbouwer* volgt = k == kMutaties ? bouwer.get() : nullptr;

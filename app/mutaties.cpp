@@ -449,7 +449,7 @@ void Sorteer_mutaties(Toepassing& app, platform::ProgressSink& voortgang) {
     for (std::size_t i = 0; i < n; ++i) keys[i] = sort_key(lijst[i]);
     const std::vector<std::size_t> order = newest_first_order(keys);
     std::vector<std::string> sorted;
-    sorted.reserve(n);
+    sorted.reserve(n + kMutatieRuimte);
     SparseProgress progress(voortgang, n);
     for (std::size_t k = 0; k < n; ++k) {
         sorted.push_back(lijst[order[k]]);

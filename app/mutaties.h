@@ -145,6 +145,10 @@ std::vector<std::size_t> newest_first_order(const std::vector<double>& keys);
 // leading number.
 double sort_key(std::string_view record);
 
+// Room for new transactions kept free in lst_mutaties after an open or a sort, so that
+// the first one added does not move every record to a larger list.
+inline constexpr std::size_t kMutatieRuimte = 4096;
+
 // Whether lst_mutaties stands newest first as Sorteer_mutaties leaves it (a stable
 // sort would not move a record). Remembered for the list's present state.
 bool Mutaties_nieuwste_eerst(QF_Data& data);

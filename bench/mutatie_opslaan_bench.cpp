@@ -129,7 +129,9 @@ void BM_Update_one_row(benchmark::State& state) {
 // The store as an open leaves it: the records read in, known to stand sorted, the id
 // indexes built (as the open builds them while it reads), the list shown again.
 void als_na_openen(Omgeving& o) {
-    std::vector<std::string> records = o.data.lst_mutaties.items();
+    std::vector<std::string> records;
+    records.reserve(o.data.lst_mutaties.size() + kMutatieRuimte);
+    records.insert(records.end(), o.data.lst_mutaties.begin(), o.data.lst_mutaties.end());
     o.data.lst_mutaties.assign(std::move(records));
     Mutaties_nieuwste_eerst(o.data);
     Bouw_id_indexen(o.data);

@@ -190,7 +190,10 @@ void BM_Edit_in_place(benchmark::State& state) {
     s.data.lst_mutaties.assign(s.original);
     Sorteer_mutaties(s.app, platform::no_progress());
     const std::vector<std::string> gesorteerd = s.data.lst_mutaties.items();
-    s.data.lst_mutaties.assign(gesorteerd);  // as an open leaves it
+    std::vector<std::string> gelezen;  // as an open leaves it, with room for new ones
+    gelezen.reserve(gesorteerd.size() + kMutatieRuimte);
+    gelezen.insert(gelezen.end(), gesorteerd.begin(), gesorteerd.end());
+    s.data.lst_mutaties.assign(std::move(gelezen));
     Mutaties_nieuwste_eerst(s.data);
     // The open builds the id indexes beside its reading; timed here on their own.
     const auto i0 = Clock::now();
