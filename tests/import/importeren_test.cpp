@@ -475,8 +475,10 @@ TEST_F(ImportEngine, ABalanceBeyondReadingStoresNothing) {
         EXPECT_EQ(test::lees_bytes(pad), tekst);
         ASSERT_FALSE(fx.berichten.boxes.empty());
         const auto& box = fx.berichten.boxes.back();
-        EXPECT_NE(box.text.find("999,999,999,999.99"), std::string::npos);
-        EXPECT_NE(box.text.find("Nothing of this file has been imported"), std::string::npos);
+        // The reason in the program's language.
+        const std::string melding = Eigen_tekst(fx.taal, eigen_tekst::kImportSaldoTeGroot);
+        ASSERT_FALSE(melding.empty());
+        EXPECT_NE(box.text.find(melding), std::string::npos);
         EXPECT_NE(box.text.find("#FF17-1"), std::string::npos);
     }
 }
