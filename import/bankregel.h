@@ -8,7 +8,8 @@
 // made this way and every later import compares against them, so this rule may never
 // change: not the untrimmed amount, not the carriage return that a CR LF file leaves at
 // the end of its last field, not the description standing twice where it is also a
-// detail field.
+// detail field. This is the id of a line's first occurrence in its file; a line that
+// repeats an earlier one gets the id of its repeat (app/herhaling.h).
 
 #pragma once
 
