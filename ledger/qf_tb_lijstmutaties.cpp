@@ -1080,27 +1080,20 @@ void connect_lijstmutaties(QF_Core& core) {
         verslag << "kies " << id << (i > 0 ? "" : " not shown") << '\n';
     });
 
-    // "kies_rij N": a click on row N of the open list; reports the row's id.
-    registreer_rooktest_stap("kies_rij", [](QF_Core& c, const std::string& n, std::ostream& verslag) {
+    // "verwijder_rij N": a click on row N of the open list, then its delete button, the
+    // question for bank transactions answered Yes. Reports the row's id, how many
+    // questions came and how many rows the list keeps.
+    registreer_rooktest_stap("verwijder_rij", [](QF_Core& c, const std::string& n, std::ostream& verslag) {
         QF_tb_LijstMutaties* w = Lijstmutaties::venster(c);
         int i = 0;
         for (char ch : n) i = ch >= '0' && ch <= '9' && i < 100000000 ? i * 10 + (ch - '0') : -1;
         if (!w || i < 1 || i > w->LV_browse_mutaties.count()) {
-            verslag << "kies_rij " << n << " not shown\n";
+            verslag << "verwijder_rij " << n << " not shown\n";
             return;
         }
         w->LV_browse_mutaties.set_selected_index(i);
         w->LV_browse_mutaties_Click();
-        verslag << "kies_rij " << i << ' ' << w->LV_browse_mutaties.item_text(i) << '\n';
-    });
-    // "verwijder": the selected rows deleted with the list's delete button, its question
-    // answered Yes; reports how many questions came and how many rows the list keeps.
-    registreer_rooktest_stap("verwijder", [](QF_Core& c, const std::string&, std::ostream& verslag) {
-        QF_tb_LijstMutaties* w = Lijstmutaties::venster(c);
-        if (!w) {
-            verslag << "no list\n";
-            return;
-        }
+        const std::string id = w->LV_browse_mutaties.item_text(i);
         auto gezien = std::make_shared<std::set<QWidget*>>();
         QTimer kijker;
         kijker.setInterval(10);
@@ -1117,7 +1110,8 @@ void connect_lijstmutaties(QF_Core& core) {
         kijker.start();
         w->Toolbar_ButtonClick(6);
         kijker.stop();
-        verslag << "verwijder " << gezien->size() << '|' << w->LV_browse_mutaties.count() << '\n';
+        verslag << "verwijder_rij " << i << ' ' << id << '|' << gezien->size() << '|'
+                << w->LV_browse_mutaties.count() << '\n';
     });
 
     core.connect_command(Command::mnu_mutatie_verwijderen, [&core] {
