@@ -70,7 +70,6 @@ void Verwijder_records(QF_Data& data, const std::vector<Record_keuze>& rijen, Re
             weg_deel[*p] = true;
         }
     }
-    if (!iets) return;
     // The split parts of an id that a transaction still carries stay with it.
     if (!weg_ids.empty())
         for (std::size_t i = 0; i < data.lst_mutaties.size(); ++i)
@@ -91,6 +90,7 @@ void Verwijder_records(QF_Data& data, const std::vector<Record_keuze>& rijen, Re
             volg->positie = *p - voor;
         }
     }
+    if (!iets) return;
     for (auto [lijst, weg] :
          {std::pair{&data.lst_mutaties, &weg_mutatie}, std::pair{&data.lst_split, &weg_deel}}) {
         std::vector<std::string> blijft;
