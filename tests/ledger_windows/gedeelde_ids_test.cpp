@@ -215,5 +215,26 @@ TEST(GedeeldeIds, PartsOfASharedIdStayWhileOneTransactionCarriesIt) {
     EXPECT_EQ(gekozen.positie, std::optional<std::size_t>(0)) << "it moved up with its record";
 }
 
+// A record that must be told apart from others of its id takes the first id of a repeat
+// that no record holds; one whose id is its own keeps it. A row's position names its
+// record while that record carries the row's id; otherwise the last of the id answers.
+TEST(GedeeldeIds, AnIdOfItsOwnIsTheFirstFreeRepeat) {
+    QF_Data d;
+    d.lst_mutaties.append(mut(kEerste, "0", "7.00", "02", "03", "2005"));
+    d.lst_mutaties.append(mut(kEerste, "0", "7.00", "02", "03", "2005"));
+    d.lst_mutaties.append(mut(repeat_id(kEerste, 2), "0", "7.00", "02", "03", "2005"));
+    d.lst_mutaties.append(mut("STD-B", "0", "1.00", "01", "03", "2005"));
+    EXPECT_EQ(Zoek_record_index(d, kEerste, 0), std::optional<std::size_t>(0));
+    EXPECT_EQ(Zoek_record_index(d, kEerste, 2), std::optional<std::size_t>(1)) << "another id stands there";
+    EXPECT_EQ(Zoek_record_index(d, kEerste, 9), std::optional<std::size_t>(1));
+    EXPECT_EQ(Zoek_record_index(d, "RST-", 0), std::nullopt);
+
+    EXPECT_EQ(Eigen_id_van_transactie(d, 3), "STD-B");
+    EXPECT_EQ(Eigen_id_van_transactie(d, 0), repeat_id(kEerste, 3));
+    EXPECT_EQ(d.lst_mutaties[0], mut(repeat_id(kEerste, 3), "0", "7.00", "02", "03", "2005"));
+    EXPECT_EQ(Eigen_id_van_transactie(d, 1), kEerste) << "now the only one of its id";
+    EXPECT_EQ(Eigen_id_van_transactie(d, 4), "");
+}
+
 }  // namespace
 }  // namespace qz
