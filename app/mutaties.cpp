@@ -9,6 +9,7 @@
 #include "base/bestanden.h"
 #include "base/tekst.h"
 #include "databestand.h"
+#include "recordplaats.h"
 
 namespace qz {
 namespace {
@@ -458,7 +459,8 @@ void Sorteer_mutaties(Toepassing& app, platform::ProgressSink& voortgang) {
     app.venster.Set_knoppen_status();
 }
 
-void Zet_mutatie_catagorie(Toepassing& app, std::string_view id, const std::string& CaID) {
+void Zet_mutatie_catagorie(Toepassing& app, std::string_view id, const std::string& CaID,
+                           std::optional<std::size_t> positie) {
     if (id.empty()) return;
     QF_Data& d = app.data;
     const std::string soort = Mutatie_type(id);
@@ -466,12 +468,12 @@ void Zet_mutatie_catagorie(Toepassing& app, std::string_view id, const std::stri
     IdIndex* index = nullptr;
     std::optional<std::size_t> pos;
     if (soort == "STD-" || soort == "BNK-") {
-        pos = Zoek_mutatie_index(d, id);
+        pos = Zoek_record_index(d, id, positie);
         if (!pos || Heeft_splitsing(d, id)) return;
         lijst = &d.lst_mutaties;
         index = &d.Index_mutaties;
     } else if (soort == "SPL-") {
-        pos = Zoek_split_index(d, id);
+        pos = Zoek_record_index(d, id, positie);
         if (!pos) return;
         lijst = &d.lst_split;
         index = &d.Index_split;

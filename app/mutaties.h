@@ -143,8 +143,10 @@ std::vector<std::size_t> newest_first_order(const std::vector<double>& keys);
 double sort_key(std::string_view record);
 
 // Gives one transaction (not one that has split parts) or one split part the category
-// CaID ("" clears it). Unknown ids and other prefixes change nothing.
-void Zet_mutatie_catagorie(Toepassing& app, std::string_view id, const std::string& CaID);
+// CaID ("" clears it). Unknown ids and other prefixes change nothing. positie: where the
+// record of a list row stood (recordplaats.h); without it, the last record of the id.
+void Zet_mutatie_catagorie(Toepassing& app, std::string_view id, const std::string& CaID,
+                           std::optional<std::size_t> positie = std::nullopt);
 
 // Gives every transaction whose record contains the search text (any case) the
 // counter-party name: all of them when overwrite is true, else those without one.
