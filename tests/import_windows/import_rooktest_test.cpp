@@ -5,8 +5,8 @@
 // bank file that starts with a byte-order mark imports every line, and a file of 20 million
 // empty lines is imported under a memory limit and the program goes on. Amounts with
 // thousands separators and a sign after the digits, and quoted names with a comma, reach
-// the saved file as the banks meant them. Of a line that
-// stands twice in a bank file, one transaction can be deleted and the other is kept.
+// the saved file as the banks meant them. Of a line that stands twice in a bank file, one
+// transaction can be deleted and the other is kept.
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
