@@ -77,8 +77,7 @@ std::string balance_fixed(std::string_view text, char separator) {
 
 KeyOutcome account_key(int key) {
     if (key == ',' || key == '.') return KeyOutcome::Drop;
-    if (key == kBackspace || is_digit(key)) return KeyOutcome::Pass;
-    return KeyOutcome::Drop;
+    return is_digit(key) ? KeyOutcome::Pass : KeyOutcome::Drop;
 }
 
 KeyOutcome balance_key(std::string_view text, int key) {
@@ -87,8 +86,7 @@ KeyOutcome balance_key(std::string_view text, int key) {
         const bool heeft_teken = text.find_first_of(".,") != std::string_view::npos;
         return text.empty() || heeft_teken ? KeyOutcome::Drop : KeyOutcome::Pass;
     }
-    if (key == kBackspace || is_digit(key)) return KeyOutcome::Pass;
-    return KeyOutcome::Drop;
+    return is_digit(key) ? KeyOutcome::Pass : KeyOutcome::Drop;
 }
 
 // ---- The boxes of the window ----
