@@ -221,8 +221,15 @@ double leading_number(std::string_view text) {
 }
 
 int leading_int(std::string_view text) {
-    const double v = leading_number(text);
-    return v > -2147483649.0 && v < 2147483648.0 ? static_cast<int>(v) : 0;
+    // From the whole digits alone: a long fraction never rounds the number up.
+    const Leading n = read_leading(text);
+    std::int64_t v = 0;
+    for (char c : n.whole) {
+        v = v * 10 + (c - '0');
+        if (v > std::int64_t{INT_MAX} + 1) return 0;
+    }
+    if (n.negative) v = -v;
+    return v >= INT_MIN && v <= INT_MAX ? static_cast<int>(v) : 0;
 }
 
 std::string Maak_mutatie_record(Toepassing& app, std::string& rek, const std::string& ParentMuID, int soort,

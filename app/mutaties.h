@@ -63,8 +63,9 @@ std::string normalise_amount(std::string_view bedrag);
 // text does not start with a number.
 double leading_number(std::string_view text);
 
-// The leading number of a text as a whole number, cut toward zero; 0 when the text does
-// not start with a number or when the number lies beyond what an int holds, so that a
+// The leading number of a text as a whole number, cut toward zero: the whole digits
+// alone, whatever the fraction ("9.999999999999999" is 9); 0 when the text does not
+// start with a number or when the number lies beyond what an int holds, so that a
 // field read from a file (a date part, a kind, a setting) never overflows the integer it
 // becomes.
 int leading_int(std::string_view text);

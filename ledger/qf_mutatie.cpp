@@ -63,7 +63,6 @@ int bedrag_toets(int key, std::string_view text) {
     if (key == '-') return 0;
     if (key == '.' || key == ',')
         return text.empty() || text.find_first_of(".,") != std::string_view::npos ? 0 : key;
-    if (key == 8) return key;
     return key >= '0' && key <= '9' ? key : 0;
 }
 
