@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -11,6 +10,7 @@
 
 #include "base/bestanden.h"
 #include "base/cipher.h"
+#include "base/getallen.h"
 #include "base/tekst.h"
 #include "databestand.h"
 #include "functies.h"
@@ -62,12 +62,7 @@ std::string join_fields(std::initializer_list<std::string_view> velden) {
 std::string format_fixed(double value, char separator) {
     // Ten decimals hold every size in KB exactly; the rounding to two is done on the
     // digits, half away from zero.
-    const int n = std::snprintf(nullptr, 0, "%.10f", value);
-    if (n <= 0) return with_separator("0.00", separator);
-    std::string buf(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(buf.data(), buf.size(), "%.10f", value);
-    buf.resize(static_cast<std::size_t>(n));
-    return with_separator(normalise_amount(buf), separator);
+    return with_separator(normalise_amount(fixed_number(value, 10)), separator);
 }
 
 double read_balance(std::string_view text) {
@@ -82,8 +77,7 @@ std::string balance_fixed(std::string_view text, char separator) {
 
 KeyOutcome account_key(int key) {
     if (key == ',' || key == '.') return KeyOutcome::Drop;
-    if (key == kBackspace || is_digit(key)) return KeyOutcome::Pass;
-    return KeyOutcome::Drop;
+    return is_digit(key) ? KeyOutcome::Pass : KeyOutcome::Drop;
 }
 
 KeyOutcome balance_key(std::string_view text, int key) {
@@ -92,8 +86,7 @@ KeyOutcome balance_key(std::string_view text, int key) {
         const bool heeft_teken = text.find_first_of(".,") != std::string_view::npos;
         return text.empty() || heeft_teken ? KeyOutcome::Drop : KeyOutcome::Pass;
     }
-    if (key == kBackspace || is_digit(key)) return KeyOutcome::Pass;
-    return KeyOutcome::Drop;
+    return is_digit(key) ? KeyOutcome::Pass : KeyOutcome::Drop;
 }
 
 // ---- The boxes of the window ----

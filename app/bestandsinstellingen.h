@@ -38,13 +38,13 @@ inline constexpr double kOneMillion = 1000000.0;
 // ---- Typed characters ----
 
 enum class KeyOutcome { Pass, Drop, Message };
-inline constexpr int kBackspace = 8;
 
-// The account number box: digits and backspace pass, everything else is dropped.
+// The account number box: digits pass, everything else (a control character too) is dropped.
 KeyOutcome account_key(int key);
 // A balance box holding text: "-" only into an empty box (else the message, text
 // 3.12); "," or "." only into a box that is not empty and holds no separator yet;
-// digits and backspace pass; everything else is dropped.
+// digits pass; everything else (a control character too) is dropped. Keys that insert
+// nothing, such as Backspace, never reach these rules (platform/invoerfilter.h).
 KeyOutcome balance_key(std::string_view text, int key);
 
 // ---- The boxes of the window ----

@@ -10,6 +10,7 @@
 #include "base/bestanden.h"
 #include "base/tekst.h"
 #include "databestand.h"
+#include "recordplaats.h"
 
 namespace qz {
 namespace {
@@ -223,8 +224,15 @@ double leading_number(std::string_view text) {
 }
 
 int leading_int(std::string_view text) {
-    const double v = leading_number(text);
-    return v > -2147483649.0 && v < 2147483648.0 ? static_cast<int>(v) : 0;
+    // From the whole digits alone: a long fraction never rounds the number up.
+    const Leading n = read_leading(text);
+    std::int64_t v = 0;
+    for (char c : n.whole) {
+        v = v * 10 + (c - '0');
+        if (v > std::int64_t{INT_MAX} + 1) return 0;
+    }
+    if (n.negative) v = -v;
+    return v >= INT_MIN && v <= INT_MAX ? static_cast<int>(v) : 0;
 }
 
 std::string Maak_mutatie_record(Toepassing& app, std::string& rek, const std::string& ParentMuID, int soort,
@@ -524,14 +532,17 @@ void Voeg_mutatie_in(Toepassing& app, std::string record, platform::ProgressSink
     na_plaatsing(app);
 }
 
-void Wijzig_mutatie_en_sorteer(Toepassing& app, std::size_t i, std::string record,
-                               platform::ProgressSink& voortgang) {
+std::size_t Wijzig_mutatie_en_sorteer(Toepassing& app, std::size_t i, std::string record,
+                                      platform::ProgressSink& voortgang) {
     Recordlijst& lijst = app.data.lst_mutaties;
     const double k = sort_key(record);
     if (i >= lijst.size() || !Mutaties_bekend_gesorteerd(app.data) || k != k) {
+        const std::string tekst = record;
         lijst.set(i, std::move(record));
         Sorteer_mutaties(app, voortgang);
-        return;
+        for (std::size_t j = 0; j < lijst.size(); ++j)
+            if (lijst[j] == tekst) return j;
+        return i;
     }
     const double oud = sort_key(lijst[i]);
     std::size_t naar = i;
@@ -554,9 +565,16 @@ void Wijzig_mutatie_en_sorteer(Toepassing& app, std::size_t i, std::string recor
     }
     lijst.move(i, naar, std::move(record));
     na_plaatsing(app);
+    // The first record of this text: records of one text share a date, and those of one
+    // date stand together.
+    std::size_t eerste = naar;
+    for (std::size_t j = naar; j-- > 0 && sort_key(lijst[j]) == k;)
+        if (lijst[j] == lijst[naar]) eerste = j;
+    return eerste;
 }
 
-void Zet_mutatie_catagorie(Toepassing& app, std::string_view id, const std::string& CaID) {
+void Zet_mutatie_catagorie(Toepassing& app, std::string_view id, const std::string& CaID,
+                           std::optional<std::size_t> positie) {
     if (id.empty()) return;
     QF_Data& d = app.data;
     const std::string soort = Mutatie_type(id);
@@ -564,12 +582,12 @@ void Zet_mutatie_catagorie(Toepassing& app, std::string_view id, const std::stri
     IdIndex* index = nullptr;
     std::optional<std::size_t> pos;
     if (soort == "STD-" || soort == "BNK-") {
-        pos = Zoek_mutatie_index(d, id);
+        pos = Zoek_record_index(d, id, positie);
         if (!pos || Heeft_splitsing(d, id)) return;
         lijst = &d.lst_mutaties;
         index = &d.Index_mutaties;
     } else if (soort == "SPL-") {
-        pos = Zoek_split_index(d, id);
+        pos = Zoek_record_index(d, id, positie);
         if (!pos) return;
         lijst = &d.lst_split;
         index = &d.Index_split;

@@ -63,8 +63,9 @@ std::string normalise_amount(std::string_view bedrag);
 // text does not start with a number.
 double leading_number(std::string_view text);
 
-// The leading number of a text as a whole number, cut toward zero; 0 when the text does
-// not start with a number or when the number lies beyond what an int holds, so that a
+// The leading number of a text as a whole number, cut toward zero: the whole digits
+// alone, whatever the fraction ("9.999999999999999" is 9); 0 when the text does not
+// start with a number or when the number lies beyond what an int holds, so that a
 // field read from a file (a date part, a kind, a setting) never overflows the integer it
 // becomes.
 int leading_int(std::string_view text);
@@ -158,14 +159,16 @@ bool Mutaties_bekend_gesorteerd(const QF_Data& data);
 // it; transaction i given a new record (such as a new date), then moved where that sort
 // would put it. Both read only a few records when the list is known to stand sorted
 // (else they append or replace and sort every record) and mark the file changed as the
-// sort does.
+// sort does. The second gives where the first record of the new text stands then.
 void Voeg_mutatie_in(Toepassing& app, std::string record, platform::ProgressSink& voortgang);
-void Wijzig_mutatie_en_sorteer(Toepassing& app, std::size_t i, std::string record,
-                               platform::ProgressSink& voortgang);
+std::size_t Wijzig_mutatie_en_sorteer(Toepassing& app, std::size_t i, std::string record,
+                                      platform::ProgressSink& voortgang);
 
 // Gives one transaction (not one that has split parts) or one split part the category
-// CaID ("" clears it). Unknown ids and other prefixes change nothing.
-void Zet_mutatie_catagorie(Toepassing& app, std::string_view id, const std::string& CaID);
+// CaID ("" clears it). Unknown ids and other prefixes change nothing. positie: where the
+// record of a list row stood (recordplaats.h); without it, the last record of the id.
+void Zet_mutatie_catagorie(Toepassing& app, std::string_view id, const std::string& CaID,
+                           std::optional<std::size_t> positie = std::nullopt);
 
 // Gives every transaction whose record contains the search text (any case) the
 // counter-party name: all of them when overwrite is true, else those without one.

@@ -15,6 +15,7 @@ void QF_Data::Wis_lijsten() {
     temp_filter.clear();
     Huidig_bestand.clear();
     Selected_MuID.clear();
+    Selected_positie.reset();
     Selected_CaID.clear();
     Versie.clear();
     Opgeslagen_wachtwoord.clear();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -189,6 +190,8 @@ class QF_Data {
     int Bestand_gewijzigd = 0;
     std::string Huidige_munteenheid;
     std::string Selected_MuID;
+    // Where the record of the selected row stood when the list was made (recordplaats.h).
+    std::optional<std::size_t> Selected_positie;
     std::string Selected_CaID;
     std::string Selected_jaar;
     std::string Over_modus;

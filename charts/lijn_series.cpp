@@ -2,13 +2,13 @@
 #include "charts/lijn_series.h"
 
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 #include "app/bestandsinstellingen.h"
 #include "app/databestand.h"
 #include "app/functies.h"
 #include "app/mutaties.h"
+#include "base/getallen.h"
 #include "base/tekst.h"
 #include "ledger/catagorien.h"
 
@@ -26,9 +26,7 @@ struct Bouwfout {
 // A number written as the list items keep it: "." as decimal point.
 std::string getal_tekst(double v) {
     if (v == 0) v = 0;  // no "-0"
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", v);
-    return buf;
+    return general_number(v, 15);
 }
 
 std::string met_punt(std::string_view t) {

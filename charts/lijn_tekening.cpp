@@ -3,7 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+
+#include "base/getallen.h"
 
 namespace qz {
 namespace {
@@ -74,9 +75,7 @@ std::string lijn_label(double bedrag) {
     if (!std::isfinite(bedrag)) return "0";
     double r = std::nearbyint(bedrag);
     if (r == 0) r = 0;
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.0f", r);
-    return buf;
+    return fixed_number(r, 0);
 }
 
 int label_afstand(std::size_t lengte) {

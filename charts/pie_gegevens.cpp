@@ -2,7 +2,6 @@
 #include "charts/pie_gegevens.h"
 
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <unordered_map>
 
@@ -10,6 +9,7 @@
 #include "app/databestand.h"
 #include "app/functies.h"
 #include "app/mutaties.h"
+#include "base/getallen.h"
 #include "base/tekst.h"
 #include "charts/pie_kleuren.h"
 #include "ledger/catagorien.h"
@@ -21,9 +21,7 @@ constexpr const char* kGeenGetal = "Type mismatch: the text is not a number.";
 
 // A number written with "." as decimal point, as a new slice's amount is kept.
 std::string getal_tekst(double v) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", v);
-    return buf;
+    return general_number(v, 15);
 }
 
 // The shown year as a number; nothing for an empty text. False (after the error box)

@@ -56,6 +56,26 @@ void registreer_stappen() {
         if (!open_pie(c)) c.mnu_grafiek_pie_Click();
         verslag << (open_pie(c) ? "pie chart\n" : "no pie chart\n");
     });
+    // The pie's figures: each slice's amount and percentage as the window keeps them,
+    // then the values of its information panel.
+    registreer_rooktest_stap(
+        "taartgrafiek_waarden", [](QF_Core& c, const std::string&, std::ostream& verslag) {
+            QF_tb_Grafiek_pie* p = open_pie(c);
+            if (!p) {
+                verslag << "no pie chart\n";
+                return;
+            }
+            const PieLijsten& l = p->lijsten;
+            verslag << "slices";
+            for (std::size_t k = 0; k < std::min(l.lst_bedrag.size(), l.lst_percentage.size()); ++k)
+                verslag << ' ' << l.lst_bedrag[k] << '/' << l.lst_percentage[k];
+            verslag << " info";
+            for (const platform::Label* w : {&p->lbl_pieinfo_1, &p->lbl_pieinfo_2, &p->lbl_pieinfo_3,
+                                             &p->lbl_pieinfo_4, &p->lbl_pieinfo_5, &p->lbl_pieinfo_6,
+                                             &p->lbl_pieinfo_7, &p->lbl_pieinfo_8, &p->lbl_pieinfo_9})
+                verslag << '|' << w->caption();
+            verslag << '\n';
+        });
     // How often each open chart was drawn anew since it was opened ("-" for a closed one).
     registreer_rooktest_stap("grafieken", [](QF_Core& c, const std::string&, std::ostream& verslag) {
         const QF_tb_Grafiek_Line* lijn = open_line(c);

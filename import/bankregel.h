@@ -10,7 +10,9 @@
 // the end of its last field, not the description standing twice where it is also a
 // detail field. A filter that removes quotes keeps the quote that a doubled one inside a
 // quoted field leaves in its values, but makes the id of the texts without any quote, as
-// it did when it removed every quote of a line.
+// it did when it removed every quote of a line. This is the id of a line's first
+// occurrence in its file; a line that repeats an earlier one gets the id of its repeat
+// (app/herhaling.h).
 
 #pragma once
 

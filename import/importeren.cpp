@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/bestandsinstellingen.h"
+#include "app/herhaling.h"
 #include "app/mutaties.h"
 #include "base/bestanden.h"
 #include "base/tekst.h"
@@ -178,6 +179,8 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     __int128 saldo = begin_saldo.value_or(0);
 
     std::vector<std::string> nieuw;
+    Regel_ids regel_ids;
+    Oude_herhalingen oude_herhalingen;
     SparseValue voortgang(venster(), regels.size());
     bool afgebroken = false;
     Regellijst::Cursor cursor(regels);
@@ -214,7 +217,16 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
             if (Importvenster_poort* v = venster()) v->run_klaar();
             return;
         }
-        if (Zoek_mutatie_index(d, r.id)) {
+        // Every line an id of its own, a repeated line too (app/herhaling.h).
+        const Regel_ids::Id eigen = regel_ids.geef(r.id);
+        bool al_binnen = Zoek_mutatie_index(d, eigen.id).has_value();
+        if (eigen.id == r.id) {
+            if (al_binnen) oude_herhalingen.neem(d, r.id);
+        } else if (!al_binnen) {
+            al_binnen = oude_herhalingen.neem(d, r.id);
+        }
+        r.id = eigen.id;
+        if (al_binnen) {
             ++res.dubbel;
             continue;
         }

@@ -5,7 +5,10 @@
 // filter's line separator (text after the last one is no line), kept as views into the
 // file's bytes; every line of five characters or more is read (bankregel.h), then lines
 // of other accounts, lines without a real date or a readable amount (at most
-// 999,999,999,999.99) and lines whose id a transaction already carries are left out. In
+// 999,999,999,999.99) and lines whose id a transaction already carries are left out (a
+// line that repeats an earlier line of the file has an id of its own, app/herhaling.h;
+// in a data file made before such ids, each transaction that carries the first line's
+// id stands for one line of that id text). In
 // import mode the other lines become transaction records, appended after the last line
 // in file order, and the bank balance follows each one; a file without an account
 // number takes that of the first line imported. When a line was imported or found

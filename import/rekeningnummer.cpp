@@ -33,9 +33,12 @@ std::string_view trailing_digits(std::string_view s) {
     return s.substr(p);
 }
 
+// The run of digits is taken from the account part, after country and check digits, so
+// that an account part of digits alone (Belgium, Germany) does not count the check
+// digits as part of the number.
 bool iban_names_number(std::string_view iban, std::string_view number) {
     const std::string_view n = without_leading_zeros(number);
-    return !n.empty() && without_leading_zeros(trailing_digits(iban)) == n;
+    return !n.empty() && without_leading_zeros(trailing_digits(iban.substr(4))) == n;
 }
 
 }  // namespace

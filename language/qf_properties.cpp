@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <algorithm>
-#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <stdexcept>
@@ -17,6 +16,7 @@
 #include "app/vensterlayout.h"
 #include "app/wijzigingen.h"
 #include "base/bestanden.h"
+#include "base/getallen.h"
 #include "base/tekst.h"
 #include "language/bestandstype.h"
 #include "language/eigen_teksten.h"
@@ -35,9 +35,10 @@ using platform::MsgIcon;
 // A sum held as a single-precision number, written as plain text: up to seven
 // significant digits, no leading blank ("11.5", "51", "1.234568E+07").
 std::string single_text(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(v));
-    return buf;
+    std::string t = general_number(static_cast<double>(v), 7);
+    for (char& c : t)
+        if (c == 'e') c = 'E';
+    return t;
 }
 
 // Setting "1" or "0" ticks or clears the box; any other value leaves it as it is.

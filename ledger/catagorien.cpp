@@ -6,6 +6,7 @@
 
 #include "app/databestand.h"
 #include "app/mutaties.h"
+#include "base/getallen.h"
 #include "base/tekst.h"
 
 namespace qz {
@@ -28,9 +29,7 @@ bool read_category(Toepassing& app, const std::string& record, std::vector<std::
 }
 
 std::string number_text(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.15g", v);
-    return buf;
+    return general_number(v, 15);
 }
 
 }  // namespace

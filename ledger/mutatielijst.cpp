@@ -10,6 +10,7 @@
 
 #include "app/instellingen.h"
 #include "app/mutaties.h"
+#include "app/recordplaats.h"
 #include "app/vensterlayout.h"
 #include "base/tekst.h"
 #include "ledger/catagorien.h"
@@ -244,6 +245,7 @@ std::vector<Mutatie_lijstrij> Maak_mutatie_rijen(Toepassing& app, const Lijstvor
         const bool heeft_delen = mijn_delen != nullptr;
         Mutatie_lijstrij& r = rijen.emplace_back();
         r.Text = std::string(id);
+        r.positie = i;
         const Datum datum = datum_van(f);
         r.Sub(1) = datum_tekst(datum, vorm.maand_eerst);
         r.Sub(2) = std::string(f[Veld_vanaan]);
@@ -276,6 +278,7 @@ std::vector<Mutatie_lijstrij> Maak_mutatie_rijen(Toepassing& app, const Lijstvor
             S = som(S, deel);
             Mutatie_lijstrij& pr = rijen.emplace_back();
             pr.Text = std::string(p[Veld_MuID]);
+            pr.positie = k;
             pr.Sub(1) = datum_tekst(datum_van(p), vorm.maand_eerst);
             pr.Sub(3) = deel_tekst(p, vorm);
             pr.Sub(4) = categorie(p[Veld_CaID]);
@@ -289,6 +292,7 @@ std::vector<Mutatie_lijstrij> Maak_mutatie_rijen(Toepassing& app, const Lijstvor
         if (R == 0) continue;
         Mutatie_lijstrij& rr = rijen.emplace_back();
         rr.Text = "RST-";
+        rr.positie = i;
         rr.Sub(1) = kBlank;
         rr.Sub(2) = kBlank;
         rr.Sub(3) = Bedrag_tekst(R, vorm.munteenheid, vorm.decimaal) + " " + app.Tekst(12, 29);
@@ -310,10 +314,9 @@ void Werk_rij_bij(Toepassing& app, Mutatie_lijstrij& rij, std::string_view MuID,
     const bool transactie = soort == "BNK-" || soort == "STD-";
     if (!transactie && soort != "SPL-") return;
     std::string record;
-    if (transactie) {
-        if (auto i = Zoek_mutatie_index(d, MuID)) record = d.lst_mutaties[*i];
-    } else {
-        if (auto i = Zoek_split_index(d, MuID)) record = d.lst_split[*i];
+    if (auto i = Zoek_record_index(d, MuID, rij.positie)) {
+        rij.positie = *i;
+        record = transactie ? d.lst_mutaties[*i] : d.lst_split[*i];
     }
     const Velden f(record);
     const std::string_view CaID = f[Veld_CaID];

@@ -26,12 +26,16 @@ namespace qz {
 //   1 date, 2 counter-party, 3 description, 4 category, 5 amount in, 6 amount out,
 //   7 balance, 8 sign and stored amount ("+12.50", "-3.00") or "S", 9 never filled.
 // A cell without an amount holds a blank " "; a cell that is never written is empty.
+// positie: where the row's record stands (app/recordplaats.h): its index in
+// lst_mutaties, or in lst_split for a split part; a remainder row has its transaction's.
+// Rows are equal when they show the same.
 struct Mutatie_lijstrij {
     std::string Text;
     std::array<std::string, 9> cellen{};
+    std::size_t positie = 0;
     std::string& Sub(int k) { return cellen.at(static_cast<std::size_t>(k - 1)); }
     const std::string& Sub(int k) const { return cellen.at(static_cast<std::size_t>(k - 1)); }
-    bool operator==(const Mutatie_lijstrij&) const = default;
+    bool operator==(const Mutatie_lijstrij& o) const { return Text == o.Text && cellen == o.cellen; }
 };
 
 inline constexpr const char* kBlank = " ";
@@ -86,9 +90,10 @@ std::vector<Mutatie_lijstrij> Maak_mutatie_rijen(Toepassing& app, const Lijstvor
                                                  platform::ProgressSink& voortgang = platform::no_progress());
 
 // Rewrites the text cells of a row whose Text is MuID from the record that holds the
-// id now: counter-party, description and category of a transaction, part text and
-// category of a split part. The date, amounts, balance and sign stay. A remainder id
-// changes nothing.
+// id now, the one at the row's position where it still carries the id
+// (Zoek_record_index): counter-party, description and category of a transaction, part
+// text and category of a split part. The date, amounts, balance and sign stay. A
+// remainder id changes nothing.
 void Werk_rij_bij(Toepassing& app, Mutatie_lijstrij& rij, std::string_view MuID, const Lijstvorm& vorm,
                   Catagorie_namen& namen);
 

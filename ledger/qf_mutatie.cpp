@@ -16,6 +16,7 @@
 #include "app/functies.h"
 #include "app/instellingen.h"
 #include "app/mutaties.h"
+#include "app/recordplaats.h"
 #include "app/rooktest.h"
 #include "app/wijzigingen.h"
 #include "base/tekst.h"
@@ -63,7 +64,6 @@ int bedrag_toets(int key, std::string_view text) {
     if (key == '-') return 0;
     if (key == '.' || key == ',')
         return text.empty() || text.find_first_of(".,") != std::string_view::npos ? 0 : key;
-    if (key == 8) return key;
     return key >= '0' && key <= '9' ? key : 0;
 }
 
@@ -183,20 +183,14 @@ void QF_Mutatie::Show_datum() {
     }
 }
 
-void QF_Mutatie::Show_Mutatie(const std::string& MuID) {
+void QF_Mutatie::Show_Mutatie(const std::string& MuID, std::optional<std::size_t> positie) {
     if (MuID.empty()) return;
     try {
         QF_Data& d = app_.data;
         const std::string soort = Mutatie_type(MuID);
-        std::optional<std::size_t> pos;
-        const Recordlijst* lijst = nullptr;
-        if (soort == "BNK-" || soort == "STD-") {
-            pos = Zoek_mutatie_index(d, MuID);
-            lijst = &d.lst_mutaties;
-        } else if (soort == "SPL-") {
-            pos = Zoek_split_index(d, MuID);
-            lijst = &d.lst_split;
-        }
+        // The record of the chosen row, also where another record has its id.
+        const std::optional<std::size_t> pos = Zoek_record_index(d, MuID, positie);
+        const Recordlijst* lijst = soort == "SPL-" ? &d.lst_split : &d.lst_mutaties;
         // Only the record of this id, never another one.
         if (!pos) return;
         load();
@@ -269,8 +263,9 @@ void QF_Mutatie::new_inkomsten() {
     open_nieuw(true);
 }
 
-void QF_Mutatie::new_split(const std::string& parent_MuID) {
+void QF_Mutatie::new_split(const std::string& parent_MuID, std::optional<std::size_t> parent_positie) {
     try {
+        Parent_positie = Zoek_record_index(app_.data, parent_MuID, parent_positie);
         load();
         Mutatie_modus = "SPL-";
         Bewerk_MuID.clear();
@@ -278,7 +273,11 @@ void QF_Mutatie::new_split(const std::string& parent_MuID) {
         zet_vandaag();
         Show_datum();
         Bewerk_ParentMuID = parent_MuID;
-        if (Mutatie_soort(app_, parent_MuID) == 1)
+        const bool inkomen =
+            Parent_positie
+                ? leading_int(split_fields(app_.data.lst_mutaties[*Parent_positie]).at(Veld_soort)) == 1
+                : Mutatie_soort(app_, parent_MuID) == 1;
+        if (inkomen)
             opt_soort_0.set_value(true);
         else
             opt_soort_1.set_value(true);
@@ -408,6 +407,18 @@ void QF_Mutatie::cmd_opslaan_Click() {
             txt_mu_bedrag.set_text(Vast_getal(waarde, core_.services().locale.decimal_separator()));
             return;
         }
+        // A new split part names its transaction by id: a transaction that shares its id
+        // with another (a file made before every bank line had an id of its own) first
+        // gets an id of its own, so that the part belongs to it alone.
+        if (Mutatie_modus == "SPL-" && Nieuwe_mutatie != 0 && Parent_positie &&
+            Zoek_record_index(d, Bewerk_ParentMuID, Parent_positie) == Parent_positie) {
+            const std::string eigen = Eigen_id_van_transactie(d, *Parent_positie);
+            if (!eigen.empty() && eigen != Bewerk_ParentMuID) {
+                if (d.Selected_MuID == Bewerk_ParentMuID && d.Selected_positie == Parent_positie)
+                    d.Selected_MuID = eigen;
+                Bewerk_ParentMuID = eigen;
+            }
+        }
         std::string id = Bewerk_MuID;
         if (Nieuwe_mutatie != 0) {
             const std::tm nu = lokale_tijd(core_);
@@ -435,16 +446,21 @@ void QF_Mutatie::cmd_opslaan_Click() {
         const bool split = Mutatie_modus == "SPL-";
         Recordlijst& lijst = split ? d.lst_split : d.lst_mutaties;
         const bool datum_anders = datum_tekst() != Oude_datum;
+        // Where the saved record stands now, for the selection of its row.
+        std::optional<std::size_t> plaats;
         // A new transaction, or one of another date, goes straight to its place in the
         // newest-first order.
-        if (!split && Nieuwe_mutatie != 0)
+        if (!split && Nieuwe_mutatie != 0) {
             Voeg_mutatie_in(app_, record, Lijstmutaties::voortgang(core_));
-        else if (!split && datum_anders)
-            Wijzig_mutatie_en_sorteer(app_, Lijst_index, record, Lijstmutaties::voortgang(core_));
-        else if (Nieuwe_mutatie != 0)
+        } else if (!split && datum_anders) {
+            plaats = Wijzig_mutatie_en_sorteer(app_, Lijst_index, record, Lijstmutaties::voortgang(core_));
+        } else if (Nieuwe_mutatie != 0) {
             lijst.append(record);
-        else
+        } else {
             lijst.set(Lijst_index, record);
+            plaats = Lijst_index;
+        }
+        if (Nieuwe_mutatie == 0 && d.Selected_MuID == id) d.Selected_positie = plaats;
         if (Nieuwe_mutatie != 0) {
             Lijstmutaties::Refresh_mutaties(core_);
             core_.changes().announce(Change::Transactions);
@@ -460,6 +476,7 @@ void QF_Mutatie::cmd_opslaan_Click() {
         if (QF_tb_LijstMutaties* w = Lijstmutaties::open(core_)) {
             platform::ListView& lv = w->LV_browse_mutaties;
             for (int i : lv.find_items(id)) {
+                if (plaats && lv.row(i).tag != *plaats) continue;
                 lv.set_item_selected(i, true);
                 lv.ensure_visible(i);
             }
@@ -597,7 +614,7 @@ void connect_mutatie_vensters(QF_Core& core) {
                 app.berichten.show(Regels({app.Tekst(1, 97), app.Tekst(1, 98)}), "", MsgIcon::Exclamation,
                                    MsgButtons::Ok);
             } else if (!soort.empty()) {
-                if (QF_Mutatie* e = editor(core)) e->Show_Mutatie(id);
+                if (QF_Mutatie* e = editor(core)) e->Show_Mutatie(id, app.data.Selected_positie);
             }
         });
     });
@@ -608,14 +625,18 @@ void connect_mutatie_vensters(QF_Core& core) {
             // Only a transaction that is still there takes a split part; a split part, the
             // rest row or a stale id does not.
             const std::string soort = Mutatie_type(id);
-            if ((soort != "BNK-" && soort != "STD-") || !Zoek_mutatie_index(app.data, id)) return;
-            if (Heeft_catagorie(app.data, id)) {
+            if (soort != "BNK-" && soort != "STD-") return;
+            // The chosen row's record, also where another record has its id.
+            const std::optional<std::size_t> pos = Zoek_record_index(app.data, id, app.data.Selected_positie);
+            if (!pos) return;
+            if (app.data.lst_mutaties[*pos].find("\xBD"
+                                                 "CAT-") != std::string::npos) {
                 app.berichten.show(app.Tekst(1, 99) + std::string(kCrLf) + app.Tekst(1, 100) +
                                        std::string(kCrLf) + std::string(kCrLf) + app.Tekst(1, 101),
                                    "", MsgIcon::Exclamation, MsgButtons::Ok);
                 return;
             }
-            if (QF_Mutatie* e = editor(core)) e->new_split(id);
+            if (QF_Mutatie* e = editor(core)) e->new_split(id, pos);
         });
     });
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,10 +26,12 @@ class QF_Mutatie : public platform::Form, public TranslatableWindow {
     ~QF_Mutatie() override;
 
     // Public members.
-    void Show_Mutatie(const std::string& MuID);
+    // positie: where the record of the chosen row stands (app/recordplaats.h); without
+    // it, the last record of the id.
+    void Show_Mutatie(const std::string& MuID, std::optional<std::size_t> positie = std::nullopt);
     void new_uitgaven();
     void new_inkomsten();
-    void new_split(const std::string& parent_MuID);
+    void new_split(const std::string& parent_MuID, std::optional<std::size_t> parent_positie = std::nullopt);
     void Set_taal() override;
 
     platform::Frame Frame_1{this};
@@ -62,6 +65,8 @@ class QF_Mutatie : public platform::Form, public TranslatableWindow {
     std::string Bewerk_ParentMuID;
     int Nieuwe_mutatie = 0;
     std::size_t Lijst_index = 0;
+    // Where the transaction that a new split part belongs to stands.
+    std::optional<std::size_t> Parent_positie;
     std::string Oud_bedrag;
     std::string Oude_datum;
     std::string Oude_soort;

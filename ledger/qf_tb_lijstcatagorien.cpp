@@ -9,7 +9,6 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <array>
-#include <cstdio>
 #include <exception>
 #include <stdexcept>
 
@@ -18,6 +17,7 @@
 #include "app/rooktest.h"
 #include "app/vensterbeheer.h"
 #include "app/wijzigingen.h"
+#include "base/getallen.h"
 #include "base/tekst.h"
 #include "ledger/catagorien.h"
 #include "ledger/dialoog_layout.h"
@@ -36,9 +36,7 @@ using platform::Toolbar;
 namespace {
 
 std::string getal_tekst(double v) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", v == 0 ? 0.0 : v);
-    return buf;
+    return general_number(v == 0 ? 0.0 : v, 15);
 }
 
 std::string zonder_regeleinden(std::string s) {

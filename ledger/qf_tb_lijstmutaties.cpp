@@ -1,24 +1,32 @@
 // The transaction list window QF_tb_LijstMutaties: a year or a search, with balance, split parts and shading.
 #include "ledger/qf_tb_lijstmutaties.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <unordered_set>
 
 #include "app/databestand.h"
 #include "app/instellingen.h"
 #include "app/mutaties.h"
+#include "app/recordplaats.h"
 #include "app/rooktest.h"
 #include "app/vensterbeheer.h"
 #include "app/wijzigingen.h"
@@ -110,38 +118,6 @@ void import_stap(QF_Core& core) {
     const std::string t = Regels({app.Tekst(12, 31), app.Tekst(12, 32), "", app.Tekst(12, 33)});
     if (app.berichten.show(t, "", MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes)
         core.mnu_instellingen_bestand_Click();
-}
-
-// Removes every transaction and split part that holds one of the ids as a field after
-// the first: a transaction goes with all its split parts, a split part alone.
-void verwijder_ids(QF_Data& d, const std::unordered_set<std::string>& ids) {
-    // A few at a time through the id index, each record taken out in its place; many
-    // at once in one pass over the records.
-    constexpr std::size_t kVia_index = 64;
-    if (ids.size() <= kVia_index) {
-        for (const std::string& id : ids) Verwijder_mutatie_id(d, id);
-        return;
-    }
-    const bool gesorteerd = Mutaties_bekend_gesorteerd(d);
-    for (Recordlijst* lijst : {&d.lst_mutaties, &d.lst_split}) {
-        std::vector<std::string> blijft;
-        blijft.reserve(lijst->size());
-        bool iets_weg = false;
-        for (const std::string& rec : *lijst) {
-            bool weg = false;
-            std::size_t k = 0;
-            for_each_terminated(rec, kVeldTeken, [&](std::string_view f) {
-                if (k++ > 0 && !weg && !f.empty() && ids.count(std::string(f))) weg = true;
-            });
-            if (weg)
-                iets_weg = true;
-            else
-                blijft.push_back(rec);
-        }
-        if (iets_weg) lijst->assign(std::move(blijft));
-    }
-    // What is left of a sorted list stands sorted.
-    if (gesorteerd) d.Mutaties_gesorteerd = d.lst_mutaties.generation();
 }
 
 bool record_bestaat(const QF_Data& d, std::string_view id) {
@@ -496,9 +472,10 @@ void QF_tb_LijstMutaties::Maak_mutatie_lijst() {
         std::vector<platform::ListView::Row> lijst;
         lijst.reserve(rijen.size());
         for (Mutatie_lijstrij& r : rijen)
-            lijst.push_back(
-                {std::move(r.Text), std::vector<std::string>(std::make_move_iterator(r.cellen.begin()),
-                                                             std::make_move_iterator(r.cellen.end()))});
+            lijst.push_back({std::move(r.Text),
+                             std::vector<std::string>(std::make_move_iterator(r.cellen.begin()),
+                                                      std::make_move_iterator(r.cellen.end())),
+                             r.positie});
         for (int c : {2, 6, 7, 8})
             LV_browse_mutaties.set_column_alignment(c, platform::ListView::Align::Right);
         LV_browse_mutaties.set_rows(std::move(lijst));
@@ -528,6 +505,7 @@ void QF_tb_LijstMutaties::werk_rijen_bij(const std::vector<std::string>& ids) {
         const platform::ListView::Row& rij = LV_browse_mutaties.row(i);
         Mutatie_lijstrij r;
         r.Text = rij.text;
+        r.positie = rij.tag;
         for (std::size_t k = 0; k < r.cellen.size() && k < rij.sub.size(); ++k) r.cellen[k] = rij.sub[k];
         const Mutatie_lijstrij voor = r;
         Werk_rij_bij(app_, r, voor.Text, vorm, namen);
@@ -567,9 +545,16 @@ void QF_tb_LijstMutaties::refresh_na_import_stap() {
         Maak_mutatie_lijst();
         const std::string& id = app_.data.Selected_MuID;
         if (!id.empty()) {
+            // The row of the selected record only, where another record has its id too.
+            const std::optional<std::size_t> eigen =
+                Zoek_record_index(app_.data, id, app_.data.Selected_positie);
+            const std::vector<int> met_id = LV_browse_mutaties.find_items(id);
+            const bool een = eigen && std::any_of(met_id.begin(), met_id.end(), [&](int i) {
+                                 return LV_browse_mutaties.row(i).tag == *eigen;
+                             });
             int laatste = 0;
-            for (int i = 1; i <= LV_browse_mutaties.count(); ++i) {
-                if (LV_browse_mutaties.row(i).text != id) continue;
+            for (int i : met_id) {
+                if (een && LV_browse_mutaties.row(i).tag != *eigen) continue;
                 if (laatste == 0)
                     LV_browse_mutaties.set_selected_index(i);
                 else
@@ -699,6 +684,7 @@ void QF_tb_LijstMutaties::LV_browse_mutaties_Click() {
         const int cur = LV_browse_mutaties.selected_index();
         if (cur == 0) return;
         app_.data.Selected_MuID = LV_browse_mutaties.item_text(cur);
+        app_.data.Selected_positie = LV_browse_mutaties.row(cur).tag;
         Set_menu_status();
         Show_selectie_totalen();
     });
@@ -834,19 +820,24 @@ void QF_tb_LijstMutaties::Delete_Mutatie() {
                     return;
                 }
             }
-            std::unordered_set<std::string> ids;
+            // Each row's own record goes, not every record of its id.
+            std::vector<Record_keuze> rijen;
             for (int i : gekozen) {
-                const std::string& id = LV_browse_mutaties.item_text(i);
-                if (!id.empty() && Mutatie_type(id) != "RST-") ids.insert(id);
+                const platform::ListView::Row& rij = LV_browse_mutaties.row(i);
+                if (!rij.text.empty() && Mutatie_type(rij.text) != "RST-")
+                    rijen.push_back({rij.text, rij.tag});
                 ProgressBar.set_value(i);
             }
-            verwijder_ids(d, ids);
+            // A command never acts on a transaction that is gone.
+            Record_keuze gekozen_record{d.Selected_MuID, d.Selected_positie};
+            const bool volg = !d.Selected_MuID.empty() && Mutatie_type(d.Selected_MuID) != "RST-";
+            Verwijder_records(d, rijen, volg ? &gekozen_record : nullptr);
+            if (volg) {
+                d.Selected_MuID = gekozen_record.id;
+                d.Selected_positie = gekozen_record.positie;
+            }
             wijzig_einde();
         }
-        // A command never acts on a transaction that is gone.
-        if (!d.Selected_MuID.empty() && Mutatie_type(d.Selected_MuID) != "RST-" &&
-            !record_bestaat(d, d.Selected_MuID))
-            d.Selected_MuID.clear();
         Maak_mutatie_lijst();
         ververs_grafieken();
         d.Bestand_gewijzigd = 1;
@@ -864,8 +855,9 @@ void QF_tb_LijstMutaties::Clear_Category() {
         std::vector<std::string> ids;
         for (int i : LV_browse_mutaties.selected_indexes()) {
             ProgressBar.set_value(i);
-            ids.push_back(LV_browse_mutaties.item_text(i));
-            Zet_mutatie_catagorie(app_, ids.back(), "");
+            const platform::ListView::Row& rij = LV_browse_mutaties.row(i);
+            ids.push_back(rij.text);
+            Zet_mutatie_catagorie(app_, rij.text, "", rij.tag);
         }
         werk_rijen_bij(ids);
         ververs_grafieken();
@@ -893,7 +885,7 @@ void QF_tb_LijstMutaties::LV_browse_mutaties_OLEDragDrop(const std::string& teks
             if (Mutatie_type(id) != "SPL-" && Heeft_splitsing(d, id))
                 app_.berichten.show(Regels({app_.Tekst(12, 22), app_.Tekst(12, 23)}), "",
                                     MsgIcon::Exclamation, MsgButtons::Ok);
-            Zet_mutatie_catagorie(app_, id, tekst);
+            Zet_mutatie_catagorie(app_, id, tekst, LV_browse_mutaties.row(i).tag);
             ids.push_back(id);
         }
         werk_rijen_bij(ids);
@@ -1018,10 +1010,16 @@ namespace {
 // The row of the selected transaction, when both it and its record exist.
 const platform::ListView::Row* gekozen_rij(QF_Core& core) {
     QF_tb_LijstMutaties* w = Lijstmutaties::venster(core);
-    const std::string& id = core.app().data.Selected_MuID;
-    if (!w || id.empty() || !record_bestaat(core.app().data, id)) return nullptr;
-    const int i = w->LV_browse_mutaties.find_item(id);
-    return i > 0 ? &w->LV_browse_mutaties.row(i) : nullptr;
+    const QF_Data& d = core.app().data;
+    const std::string& id = d.Selected_MuID;
+    if (!w || id.empty() || !record_bestaat(d, id)) return nullptr;
+    const std::vector<int> rijen = w->LV_browse_mutaties.find_items(id);
+    if (rijen.empty()) return nullptr;
+    // The row of the selected record, where another record has its id too.
+    const std::optional<std::size_t> eigen = Zoek_record_index(d, id, d.Selected_positie);
+    for (int i : rijen)
+        if (eigen && w->LV_browse_mutaties.row(i).tag == *eigen) return &w->LV_browse_mutaties.row(i);
+    return &w->LV_browse_mutaties.row(rijen.front());
 }
 
 std::string cel(const platform::ListView::Row& r, int k) {
@@ -1080,6 +1078,40 @@ void connect_lijstmutaties(QF_Core& core) {
             w->LV_browse_mutaties_Click();
         }
         verslag << "kies " << id << (i > 0 ? "" : " not shown") << '\n';
+    });
+
+    // "verwijder_rij N": a click on row N of the open list, then its delete button, the
+    // question for bank transactions answered Yes. Reports the row's id, how many
+    // questions came and how many rows the list keeps.
+    registreer_rooktest_stap("verwijder_rij", [](QF_Core& c, const std::string& n, std::ostream& verslag) {
+        QF_tb_LijstMutaties* w = Lijstmutaties::venster(c);
+        int i = 0;
+        for (char ch : n) i = ch >= '0' && ch <= '9' && i < 100000000 ? i * 10 + (ch - '0') : -1;
+        if (!w || i < 1 || i > w->LV_browse_mutaties.count()) {
+            verslag << "verwijder_rij " << n << " not shown\n";
+            return;
+        }
+        w->LV_browse_mutaties.set_selected_index(i);
+        w->LV_browse_mutaties_Click();
+        const std::string id = w->LV_browse_mutaties.item_text(i);
+        auto gezien = std::make_shared<std::set<QWidget*>>();
+        QTimer kijker;
+        kijker.setInterval(10);
+        QObject::connect(&kijker, &QTimer::timeout, w, [gezien] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || !gezien->insert(box).second) return;
+            QAbstractButton* knop = box->button(QMessageBox::Yes);
+            if (!knop) knop = box->button(QMessageBox::Ok);
+            QPointer<QMessageBox> p(box);
+            QTimer::singleShot(0, box, [p, knop] {
+                if (p && knop) knop->click();
+            });
+        });
+        kijker.start();
+        w->Toolbar_ButtonClick(6);
+        kijker.stop();
+        verslag << "verwijder_rij " << i << ' ' << id << '|' << gezien->size() << '|'
+                << w->LV_browse_mutaties.count() << '\n';
     });
 
     core.connect_command(Command::mnu_mutatie_verwijderen, [&core] {

@@ -11,6 +11,7 @@
 #include <queue>
 
 #include "app/mutaties.h"
+#include "app/recordplaats.h"
 #include "base/tekst.h"
 #include "ledger/catagorien.h"
 
@@ -255,16 +256,15 @@ class Categoriseerder {
         const std::string soort = Mutatie_type(id);
         int doel_lijst = -1;
         std::optional<std::size_t> doel;
-        if (soort == "BNK-" || soort == "STD-") {
-            doel_lijst = 0;
-            doel = Zoek_mutatie_index(app_.data, id);
-        } else if (soort == "SPL-") {
-            doel_lijst = 1;
-            doel = Zoek_split_index(app_.data, id);
-        }
+        // The record itself, also where another record has its id.
+        if (soort == "BNK-" || soort == "STD-") doel_lijst = 0;
+        if (soort == "SPL-") doel_lijst = 1;
+        if (doel_lijst >= 0)
+            doel =
+                Zoek_record_index(app_.data, id, doel_lijst == g.lijst ? std::optional(g.i) : std::nullopt);
         std::string voor;
         if (doel) voor = lijst(doel_lijst)[*doel];
-        Zet_mutatie_catagorie(app_, id, run.CaID);
+        Zet_mutatie_catagorie(app_, id, run.CaID, doel);
         const bool zelf = doel && doel_lijst == g.lijst && *doel == g.i;
         if (doel && lijst(doel_lijst)[*doel] != voor) {
             lees(doel_lijst, *doel);

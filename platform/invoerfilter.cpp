@@ -12,8 +12,10 @@ namespace qz::platform {
 
 bool passes_rule(const CharacterRule& rule, std::string_view text) {
     if (!rule) return true;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (!rule(static_cast<unsigned char>(text[i]), text.substr(0, i))) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7F || !rule(c, text.substr(0, i))) return false;
+    }
     return true;
 }
 

@@ -21,11 +21,13 @@ namespace qz::platform {
 
 // Whether a box takes character c (a Windows-1252 byte) right after the text before
 // it. A rule may tell the user why it refuses (it is asked only while judging what a
-// key or paste would insert).
+// key or paste would insert). A control character never reaches a rule: a filtered box
+// holds none, however it came in (typed, pasted, dropped or from an input method).
 using CharacterRule = std::function<bool(unsigned char c, std::string_view before)>;
 
 // True when every character of the text passes the rule after the characters before
-// it, so that the text could have been typed from an empty box. An empty text passes.
+// it, so that the text could have been typed from an empty box. An empty text passes;
+// a text with a control character (0 to 31, 127) does not.
 bool passes_rule(const CharacterRule& rule, std::string_view text);
 
 // The characters a key would insert into a text box: its text for a printable key

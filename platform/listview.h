@@ -33,10 +33,12 @@ namespace qz::platform {
 class ListView : public Control {
   public:
     enum class Align { Left, Right, Center };
-    // One row: its Text and its sub-items (sub[k - 1] is sub-item k).
+    // One row: its Text and its sub-items (sub[k - 1] is sub-item k), and a number the
+    // window keeps with the row, not shown (it moves with the row when the list sorts).
     struct Row {
         std::string text;
         std::vector<std::string> sub;
+        std::size_t tag = 0;
     };
 
     explicit ListView(QWidget* parent, bool multi_select = false);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/mutaties.h"
+#include "base/getallen.h"
 
 namespace qz {
 namespace {
@@ -19,9 +20,7 @@ double op_15_cijfers(double v) {
 }
 
 std::string heel_getal_tekst(double heel) {
-    char buf[400];
-    const auto r = std::to_chars(buf, buf + sizeof buf, heel, std::chars_format::fixed, 0);
-    return std::string(buf, r.ptr);
+    return fixed_number(heel, 0);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <system_error>
 
 #include "app/bestandscommandos.h"
 #include "app/databestand.h"
@@ -20,6 +22,11 @@ namespace qz {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The system's words for a refused write, in the desktop's language.
+std::string geweigerd() {
+    return std::make_error_code(std::errc::permission_denied).message();
+}
 
 struct ReadOnly : ::testing::Test, test::AppFixture {};
 
@@ -56,7 +63,7 @@ TEST_F(ReadOnly, NoWriterReplacesAReadOnlyFile) {
         EXPECT_FALSE(c.bewaar()) << c.soort;
         ASSERT_EQ(berichten.boxes.size(), 1u) << c.soort;
         const std::string& tekst = berichten.boxes[0].text;
-        EXPECT_NE(tekst.find("Permission denied"), std::string::npos) << c.soort << ": " << tekst;
+        EXPECT_NE(tekst.find(geweigerd()), std::string::npos) << c.soort << ": " << tekst;
         EXPECT_TRUE(tekst.ends_with(c.code)) << c.soort << ": " << tekst;
         EXPECT_EQ(test::lees_bytes(c.pad), oud) << c.soort;
         EXPECT_EQ(fs::status(c.pad).permissions(), rechten) << c.soort;
@@ -77,7 +84,7 @@ TEST_F(ReadOnly, TheOpenFileStaysUnsaved) {
     save_file_command(app, dialogen);
     EXPECT_EQ(data.Bestand_gewijzigd, 1);
     ASSERT_EQ(berichten.boxes.size(), 1u);
-    EXPECT_NE(berichten.boxes[0].text.find("Permission denied"), std::string::npos);
+    EXPECT_NE(berichten.boxes[0].text.find(geweigerd()), std::string::npos);
 
     // Made writable again, the same command saves.
     fs::permissions(data.Huidig_bestand, fs::perms::owner_read | fs::perms::owner_write);

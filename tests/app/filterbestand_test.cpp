@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "base/tekst.h"
 #include "support/app_fixture.h"
 
 namespace qz {
@@ -140,16 +141,17 @@ TEST_F(NotesCopy, WithoutAGoodCopyTheUserIsToldAndTheFileIsNeverSavedOver) {
     struct Geval {
         const char* naam;
         FileCopy copy;
-        const char* reden;
+        std::string reden;  // the system's words, in the desktop's language (Windows-1252)
     };
     for (Geval& g : std::vector<Geval>{
-             {"always interrupted", breekt_af(1000), "Interrupted system call"},
+             {"always interrupted", breekt_af(1000),
+              utf8_to_cp1252(std::make_error_code(std::errc::interrupted).message())},
              {"cut short", te_kort(), "The copy came out incomplete"},
              {"refused",
               [](const std::string&, const std::string&) {
                   return std::make_error_code(std::errc::no_space_on_device);
               },
-              "No space left on device"},
+              utf8_to_cp1252(std::make_error_code(std::errc::no_space_on_device).message())},
          }) {
         SCOPED_TRACE(g.naam);
         berichten.boxes.clear();

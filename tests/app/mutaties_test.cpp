@@ -192,7 +192,7 @@ TEST(AmountCents, ReadsAsTheBuilderAndRefusesWhatIsTooLarge) {
 
 // A field read as a whole number (a date part, a kind, a setting): cut toward zero, and 0
 // where it would not fit an int, so that no stored text can overflow the conversion.
-TEST(LeadingInt, CutsTowardZeroAndGivesZeroBeyondAnInt) {
+TEST(LeadingInt, TakesTheWholeDigitsAndGivesZeroBeyondAnInt) {
     const struct {
         const char* tekst;
         int getal;
@@ -209,6 +209,14 @@ TEST(LeadingInt, CutsTowardZeroAndGivesZeroBeyondAnInt) {
         {"-2147483649", 0},
         {"99999999999999999999", 0},
         {"-99999999999999999999", 0},
+        // The whole digits alone: a long fraction never rounds the number up.
+        {"9.999999999999999", 9},
+        {"0.99999999999999999999", 0},
+        {"-9.99999999999999999", -9},
+        {".99999999999999999999", 0},
+        {"2147483647.9999999999", 2147483647},
+        {"-2147483648.9999999999", -2147483648},
+        {"00000000000000000000042.5", 42},
     };
     for (const auto& g : gevallen) EXPECT_EQ(leading_int(g.tekst), g.getal) << g.tekst;
 }

@@ -115,6 +115,18 @@ TEST_F(PieGegevensTest, CategoryPieTable) {
     EXPECT_TRUE(berichten.boxes.empty());
 }
 
+// A slice amount with cents is kept with a point, as the window reads it back, on any
+// desktop.
+TEST_F(PieGegevensTest, AmountsWithCentsAreKeptWithAPoint) {
+    data.lst_mutaties.append(mutatie(0, "12.25", 3, 5, 2005, "Albert", "CAT-A1", "BNK-20"));
+    data.lst_mutaties.append(mutatie(1, "1000.10", 4, 5, 2005, "Werkgever", "CAT-C3", "BNK-21"));
+    ASSERT_EQ(pie_per_catagorie(app, sel(kPieUitgaven, 5), l).uitkomst, PieUitkomst::Tekenen);
+    EXPECT_EQ(l.lst_bedrag, (std::vector<std::string>{"12.25"}));
+    ASSERT_EQ(pie_per_catagorie(app, sel(kPieBeide, 5), l).uitkomst, PieUitkomst::Tekenen);
+    EXPECT_EQ(l.lst_bedrag, (std::vector<std::string>{"12.25", "1000.1"}));
+    EXPECT_TRUE(berichten.boxes.empty());
+}
+
 TEST_F(PieGegevensTest, MoneyWithoutCategoriesIsNotACategoryPie) {
     data.lst_mutaties.append(mutatie(0, "12.50", 3, 1, 2005, "Kiosk", "", "BNK-10"));
     data.lst_mutaties.append(mutatie(0, "2.50", 4, 1, 2005, "Kiosk", "CAT-GONE", "BNK-11"));

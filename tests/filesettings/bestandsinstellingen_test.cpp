@@ -44,6 +44,8 @@ TEST(Balances, FixedFormatWithEitherSeparatorTyped) {
 }
 
 TEST(Keys, BalanceAndAccountFilters) {
+    // A control character is no part of a balance or an account number.
+    constexpr int kBackspace = '\b';
     const struct {
         const char* box;
         int key;
@@ -59,15 +61,15 @@ TEST(Keys, BalanceAndAccountFilters) {
         {"1,2", '.', KeyOutcome::Drop},
         {"1.2", ',', KeyOutcome::Drop},
         {"1.2", '7', KeyOutcome::Pass},
-        {"1.2", kBackspace, KeyOutcome::Pass},
+        {"1.2", kBackspace, KeyOutcome::Drop},
         {"", 'a', KeyOutcome::Drop},
         {"", 22, KeyOutcome::Drop},  // paste
     };
     for (const auto& c : kBalance)
         EXPECT_EQ(balance_key(c.box, c.key), c.uitkomst) << "'" << c.box << "' + " << c.key;
-    for (int key : {int{','}, int{'.'}, int{'-'}, int{'a'}, 22})
+    for (int key : {int{','}, int{'.'}, int{'-'}, int{'a'}, 22, kBackspace})
         EXPECT_EQ(account_key(key), KeyOutcome::Drop) << key;
-    for (int key : {int{'0'}, int{'9'}, kBackspace}) EXPECT_EQ(account_key(key), KeyOutcome::Pass) << key;
+    for (int key : {int{'0'}, int{'9'}}) EXPECT_EQ(account_key(key), KeyOutcome::Pass) << key;
 }
 
 // ---------------------------------------------------------------- saving

@@ -11,6 +11,7 @@
 #include <random>
 #include <set>
 
+#include "app/herhaling.h"
 #include "app/mutaties.h"
 #include "base/tekst.h"
 #include "import/bankregel.h"
@@ -89,8 +90,10 @@ TEST_F(ImportEngine, CountsEveryLineInTheSummary) {
     ASSERT_FALSE(fx.berichten.boxes.empty());
     EXPECT_EQ(fx.berichten.boxes.back().text, summary(8, 3, 1, 1, 1));
     EXPECT_EQ(fx.berichten.boxes.back().icon, MsgIcon::Information);
-    // Both identical lines, after the existing record, in file order.
-    EXPECT_EQ(ids(), (std::vector<std::string>{id_of(bestaand), id_of(dubbel + "\r"), id_of(dubbel + "\r"),
+    // Both identical lines, after the existing record, in file order; the second is a
+    // repeat with an id of its own.
+    EXPECT_EQ(ids(), (std::vector<std::string>{id_of(bestaand), id_of(dubbel + "\r"),
+                                               repeat_id(id_of(dubbel + "\r"), 2),
                                                id_of(abn("123456789", "20050304", "-2,25", "Pin"))}));
     // 1000.50 + 7.00 + 7.00 - 2.25
     EXPECT_EQ(fx.data.lst_filesettings[1], "1012.25");
@@ -475,8 +478,10 @@ TEST_F(ImportEngine, ABalanceBeyondReadingStoresNothing) {
         EXPECT_EQ(test::lees_bytes(pad), tekst);
         ASSERT_FALSE(fx.berichten.boxes.empty());
         const auto& box = fx.berichten.boxes.back();
-        EXPECT_NE(box.text.find("999,999,999,999.99"), std::string::npos);
-        EXPECT_NE(box.text.find("Nothing of this file has been imported"), std::string::npos);
+        // The reason in the program's language.
+        const std::string melding = Eigen_tekst(fx.taal, eigen_tekst::kImportSaldoTeGroot);
+        ASSERT_FALSE(melding.empty());
+        EXPECT_NE(box.text.find(melding), std::string::npos);
         EXPECT_NE(box.text.find("#FF17-1"), std::string::npos);
     }
 }
@@ -658,6 +663,123 @@ TEST_F(ImportEngine, TouchesTheImportWindowOnlyWhileItIsOpen) {
     EXPECT_EQ(w.log, (std::vector<std::string>{"show", "range 0-3", "value 0", "value 1", "value 0", "hide",
                                                "klaar"}));
     EXPECT_TRUE(std::filesystem::exists(fx.data.Import_map + "shown.tab")) << "the name the window shows";
+}
+
+// ---- Repeated lines: each line of a bank file is a transaction of its own.
+
+// The id of the n-th equal line: the CRC-32 of the line's id text, the marker 0xBC and
+// the number; the first line keeps the id of its id text alone.
+TEST(RepeatId, IsTheCrcOfTheIdTextWithMarkerAndNumber) {
+    for (const std::string tekst : {"", "20050301 7,00 Twee keer", "123456789"}) {
+        const std::string id = "BNK-" + CRC32_van_tekst(tekst);
+        for (unsigned n : {2u, 3u, 10u, 123u})
+            EXPECT_EQ(repeat_id(id, n), "BNK-" + CRC32_van_tekst(tekst + "\xBC" + std::to_string(n)))
+                << tekst << " " << n;
+        EXPECT_EQ(repeat_id("STD-" + CRC32_van_tekst(tekst), 2), "STD-" + CRC32_van_tekst(tekst + "\xBC"
+                                                                                                  "2"));
+    }
+    EXPECT_EQ(repeat_id("BNK-", 2), "BNK-");
+    EXPECT_EQ(repeat_id("BNK-12G4", 2), "BNK-12G4");
+}
+
+// Within a run no two lines get one id, also when a repeat's id is another line's own.
+TEST(RepeatId, NoTwoLinesOfARunShareAnId) {
+    Regel_ids ids;
+    const std::string a = "BNK-1A2B", b = repeat_id(a, 2);
+    EXPECT_EQ(ids.geef(a).id, a);
+    EXPECT_EQ(ids.geef(b).id, b);
+    const Regel_ids::Id tweede = ids.geef(a);
+    EXPECT_EQ(tweede.keer, 2u);
+    EXPECT_EQ(tweede.id, repeat_id(a, 3)) << "the repeat's own id was taken";
+    const Regel_ids::Id derde = ids.geef(b);
+    EXPECT_EQ(derde.keer, 2u);
+    EXPECT_EQ(derde.id, repeat_id(b, 2));
+}
+
+class RepeatedLines : public ImportEngine, public ::testing::WithParamInterface<int> {
+  protected:
+    std::string lines(int n, const std::string& regel) {
+        std::string t;
+        for (int k = 0; k < n; ++k) t += regel + "\n";
+        return t;
+    }
+    ImportResult run(const std::string& tekst) {
+        return Importeer_mutatiebestand(fx.app, bank_file(tekst), Import_modus::Importeren);
+    }
+    const std::string fooi = abn("123456789", "20050302", "-7,00", "Fooi");
+    const std::string ander = abn("123456789", "20050301", "-1,00", "Ander");
+    const std::string nieuw = abn("123456789", "20050303", "-9,00", "Nieuw");
+};
+
+// Two and three equal lines become two and three transactions with ids of their own;
+// the same file again adds nothing, a later file with the same lines and one new adds
+// the new one.
+TEST_P(RepeatedLines, EachEqualLineIsATransactionAndComesInOnce) {
+    const int n = GetParam();
+    const std::string tekst = ander + "\n" + lines(n, fooi);
+    const ImportResult eerste = run(tekst);
+    EXPECT_EQ(eerste.geimporteerd, static_cast<std::size_t>(n + 1));
+    EXPECT_EQ(eerste.dubbel, 0u);
+    std::vector<std::string> verwacht{id_of(ander), id_of(fooi)};
+    for (int k = 2; k <= n; ++k) verwacht.push_back(repeat_id(id_of(fooi), static_cast<unsigned>(k)));
+    EXPECT_EQ(ids(), verwacht);
+    EXPECT_EQ(std::set<std::string>(verwacht.begin(), verwacht.end()).size(), verwacht.size());
+    EXPECT_EQ(fx.data.lst_filesettings[1], n == 2 ? "985.50" : "978.50");
+
+    const ImportResult tweede = run(tekst);
+    EXPECT_EQ(tweede.geimporteerd, 0u);
+    EXPECT_EQ(tweede.dubbel, static_cast<std::size_t>(n + 1));
+    EXPECT_EQ(fx.berichten.boxes.back().text, summary(n + 1, 0, n + 1, 0, 0));
+
+    // A later export: the same lines in another order, and one new.
+    const ImportResult derde = run(lines(n, fooi) + nieuw + "\n" + ander + "\n");
+    EXPECT_EQ(derde.geimporteerd, 1u);
+    EXPECT_EQ(derde.dubbel, static_cast<std::size_t>(n + 1));
+    verwacht.push_back(id_of(nieuw));
+    EXPECT_EQ(ids(), verwacht);
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoAndThree, RepeatedLines, ::testing::Values(2, 3));
+
+// A data file made before repeats had ids of their own holds both equal lines under
+// the first one's id: importing that bank file again adds nothing, a third equal line
+// comes in as the third.
+TEST_F(RepeatedLines, AFileThatHoldsTheRepeatUnderOneIdGetsNoCopy) {
+    for (int k = 0; k < 2; ++k) {
+        std::string rek = "123456789", b = "7.00", d = "02", m = "03", j = "2005", v, o = "fooi", det;
+        fx.data.lst_mutaties.append(
+            Maak_mutatie_record(fx.app, rek, "", 0, b, d, m, j, v, o, "", det, id_of(fooi)));
+    }
+    const ImportResult r = run(lines(2, fooi));
+    EXPECT_EQ(r.geimporteerd, 0u);
+    EXPECT_EQ(r.dubbel, 2u);
+    EXPECT_EQ(fx.data.lst_mutaties.size(), 2u);
+
+    const ImportResult drie = run(lines(3, fooi));
+    EXPECT_EQ(drie.geimporteerd, 1u);
+    EXPECT_EQ(drie.dubbel, 2u);
+    EXPECT_EQ(ids(), (std::vector<std::string>{id_of(fooi), id_of(fooi), repeat_id(id_of(fooi), 3)}));
+
+    // One of the two that share the id took the id of a repeat (a split does that):
+    // each record still stands for one line.
+    std::vector<std::string> f = split_fields(fx.data.lst_mutaties[1]);
+    std::string rek = f[Veld_rek], b = f[Veld_bedrag], d = f[Veld_dag], m = f[Veld_maand], j = f[Veld_jaar],
+                v = f[Veld_vanaan], o = f[Veld_omschrijving], det = f[Veld_details];
+    fx.data.lst_mutaties.set(
+        1, Maak_mutatie_record(fx.app, rek, "", 0, b, d, m, j, v, o, "", det, repeat_id(id_of(fooi), 2)));
+    const ImportResult weer = run(lines(3, fooi));
+    EXPECT_EQ(weer.geimporteerd, 0u);
+    EXPECT_EQ(weer.dubbel, 3u);
+}
+
+// The filter wizard's test run shows each repeat with the id it would be stored under.
+TEST_F(RepeatedLines, TheTestRunShowsTheRepeatsId) {
+    fx.berichten.answers = {MsgAnswer::Yes, MsgAnswer::Yes};
+    Importeer_mutatiebestand(fx.app, bank_file(lines(2, fooi)), Import_modus::Test);
+    ASSERT_EQ(fx.berichten.boxes.size(), 2u);
+    EXPECT_NE(fx.berichten.boxes[0].text.find("16.15 " + id_of(fooi) + "\r\n"), std::string::npos);
+    EXPECT_NE(fx.berichten.boxes[1].text.find("16.15 " + repeat_id(id_of(fooi), 2) + "\r\n"),
+              std::string::npos);
 }
 
 }  // namespace

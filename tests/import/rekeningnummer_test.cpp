@@ -74,8 +74,15 @@ TEST(AccountNumber, WhenTwoAccountsAreTheSame) {
         {"NL05RABO0123456789", "23456789", false},  // only the end of the number
         {"NL05RABO0123456789", "1234567890", false},
         {"NL05RABO0123456789", "5123456789", false},
-        {"DE89370400440532013000", "532013000", false},  // the run reaches back to the check digits
-        {"DE89370400440532013000", "89370400440532013000", true},
+        // An account part of digits alone: the run starts after country and check digits.
+        {"DE89370400440532013000", "532013000", false},  // the run reaches back to the bank code
+        {"DE89370400440532013000", "370400440532013000", true},
+        {"DE89370400440532013000", "89370400440532013000", false},
+        {"BE68539007547034", "539007547034", true},
+        {"539007547034", "BE68539007547034", true},
+        {"BE68539007547034", "68539007547034", false},
+        {"BE68539007547034", "8539007547034", false},
+        {"NL05RABO0123456789", "05", false},
         {"NL05RABO0123456789", "", false},
         {"NL05RABO0000000000", "0", false},           // no number at all
         {"NL05RABO0123456789X", "123456789", false},  // no trailing digits

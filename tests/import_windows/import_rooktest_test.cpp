@@ -5,7 +5,8 @@
 // bank file that starts with a byte-order mark imports every line, and a file of 20 million
 // empty lines is imported under a memory limit and the program goes on. Amounts with
 // thousands separators and a sign after the digits, and quoted names with a comma, reach
-// the saved file as the banks meant them.
+// the saved file as the banks meant them. Of a line that stands twice in a bank file, one
+// transaction can be deleted and the other is kept.
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "app/databestand.h"
+#include "app/herhaling.h"
 #include "app/mutaties.h"
 #include "support/app_fixture.h"
 #include "support/rooktest_programma.h"
@@ -176,6 +178,54 @@ TEST(ImportSmoke, ABankFileWithAByteOrderMarkImportsEveryLine) {
     EXPECT_TRUE(has(uit.regels, "transactions:" + std::to_string(kRegels)));
     ASSERT_FALSE(uit.regels.empty());
     EXPECT_EQ(uit.regels.back(), "end");
+}
+
+// A bank file in which one payment stands twice: both come in as transactions of their
+// own and are saved. Started again, the program deletes the second row as the user does
+// (answering Yes to the bank question) and saves: the file holds the other one and the
+// third line, nothing more.
+TEST(ImportSmoke, OneOfTwoEqualLinesIsDeletedAndTheOtherIsKept) {
+    test::TempMap map;
+    test::RooktestProgramma programma(map.pad("home"));
+    programma.instellingen().Instelling[24] = "ABN-AMRO (.tab)";
+    const std::string pad = new_data_file(programma);
+    const std::string fooi = "123456789\tEUR\t0\t0\t20050302\t20050302\t-7,00\tCafe fooi\r\n";
+    const std::string bank = programma.home() + "/Documents/export.tab";
+    test::schrijf_bytes(bank, "123456789\tEUR\t0\t0\t20050301\t20050301\t-1,00\tKrant\r\n" + fooi + fooi);
+
+    const test::RooktestUitkomst import = programma.start({"importeer " + bank, "menu mnu_save_file"}, {pad});
+    ASSERT_TRUE(import.beeindigd);
+    EXPECT_EQ(import.exit_code, 0);
+    EXPECT_TRUE(has(import.regels, "There are 3 transaction imported"));
+    EXPECT_TRUE(has(import.regels, "transactions:3"));
+
+    // Started again on the saved file (the import step answers every later question No).
+    const test::RooktestUitkomst uit =
+        programma.start({"lijst", "verwijder_rij 2", "menu mnu_save_file"}, {pad});
+    ASSERT_TRUE(uit.beeindigd);
+    EXPECT_EQ(uit.exit_code, 0);
+    EXPECT_TRUE(has(uit.regels, "Transaction view of the year 2005|3|1"));
+    // The row's id, one question, two rows left.
+    std::string gekozen;
+    for (const std::string& r : uit.regels)
+        if (r.starts_with("verwijder_rij 2 ") && r.ends_with("|1|2")) gekozen = r.substr(16, r.size() - 20);
+    ASSERT_FALSE(uit.regels.empty());
+    EXPECT_EQ(uit.regels.back(), "end");
+
+    test::AppFixture f;
+    Open_bestand(f.app, pad);
+    ASSERT_EQ(f.data.lst_mutaties.size(), 2u);
+    std::vector<std::string> ids, omschrijvingen;
+    for (const std::string& r : f.data.lst_mutaties) {
+        ids.push_back(split_fields(r).at(Veld_MuID));
+        omschrijvingen.push_back(split_fields(r).at(Veld_omschrijving));
+    }
+    EXPECT_EQ(omschrijvingen, (std::vector<std::string>{"cafe fooi", "krant"}));
+    ASSERT_FALSE(gekozen.empty());
+    EXPECT_NE(ids[0], gekozen) << "the kept one is the row not chosen";
+    EXPECT_EQ(gekozen, repeat_id(ids[0], 2)) << "the second row was the repeat";
+    EXPECT_EQ(ids[0].substr(0, 4), "BNK-");
+    EXPECT_NE(ids[0], ids[1]);
 }
 
 // Holding one text per line, 20 million empty lines take far more memory than the limit

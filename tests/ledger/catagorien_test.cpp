@@ -64,6 +64,12 @@ TEST_F(Categories, FieldByWord) {
     EXPECT_TRUE(f.berichten.boxes.empty());
 }
 
+// The overwrite flag is written back as a number with a point, on any desktop.
+TEST_F(Categories, TheOverwriteFlagIsWrittenWithAPoint) {
+    f.data.lst_catagorien.append(R("Half|x|0|CAT-4D|6|0||0.5|"));
+    EXPECT_EQ(Catagorie_veld(f.app, "CAT-4D", "overwrite"), "0.5");
+}
+
 TEST_F(Categories, IdByExactName) {
     EXPECT_EQ(Catagorie_id_van_naam(f.app, "Car"), "CAT-2B");
     EXPECT_EQ(Catagorie_id_van_naam(f.app, "Car repairs"), "CAT-1A");

@@ -188,14 +188,15 @@ TEST(AmountKeys, TheFilterJudgesTheWholeText) {
         int key;
         bool passes;
     } const cases[] = {
-        {"", '5', true},   {"12", '-', false},   {"", ',', false},     {"", '.', false},
-        {"12", ',', true}, {"12,5", '.', false}, {"12.5", ',', false}, {"12", 'a', false},
-        {"12", 8, true},   {"12,50", '0', true},
+        {"", '5', true},     {"12", '-', false},   {"", ',', false},     {"", '.', false},
+        {"12", ',', true},   {"12,5", '.', false}, {"12.5", ',', false}, {"12", 'a', false},
+        {"12", '\b', false}, {"12,50", '0', true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(bedrag_toets(c.key, c.text) != 0, c.passes) << c.text << " " << c.key;
     for (const char* goed : {"", "12", "12,50", "0.5"}) EXPECT_TRUE(bedrag_geldig(goed)) << goed;
-    for (const char* fout : {"-5", ",5", "1,2,3", "12a", "1.2.3"}) EXPECT_FALSE(bedrag_geldig(fout)) << fout;
+    for (const char* fout : {"-5", ",5", "1,2,3", "12a", "1.2.3", "1\b500", "12\t", "\x7f"})
+        EXPECT_FALSE(bedrag_geldig(fout)) << fout;
 }
 
 TEST_F(Editor, ReservedTextsAndPastedAmountsAreRefused) {

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,12 @@
 #include "ledger/trefwoorden.h"
 
 namespace qz::test {
+
+// The position of a record as the place of its id: only in the list that holds records
+// of its kind.
+inline std::optional<std::size_t> eigen_plaats(const std::string& id, bool split, std::size_t i) {
+    return (Mutatie_type(id) == "SPL-") == split ? std::optional<std::size_t>(i) : std::nullopt;
+}
 
 inline void categoriseer_eenvoudig(Toepassing& app, const std::string& CaID, const std::string& lijst) {
     QF_Data& d = app.data;
@@ -35,12 +42,17 @@ inline void categoriseer_eenvoudig(Toepassing& app, const std::string& CaID, con
         for (std::size_t i = 0; i < n; ++i) {
             const std::string& r = d.lst_mutaties[i];
             if (upper_cp1252(r).find(groot) == std::string::npos) continue;
-            if (r.find("CAT-") == std::string::npos || overwrite)
-                Zet_mutatie_catagorie(app, Mutatie_id_van_index(app, i), CaID);
+            // The record itself gets the category, also where another has its id.
+            if (r.find("CAT-") == std::string::npos || overwrite) {
+                const std::string id = Mutatie_id_van_index(app, i);
+                Zet_mutatie_catagorie(app, id, CaID, eigen_plaats(id, false, i));
+            }
         }
         for (std::size_t i = 0; i < d.lst_split.size(); ++i)
-            if (d.lst_split[i].find(w) != std::string::npos)
-                Zet_mutatie_catagorie(app, Split_id_van_index(app, i), CaID);
+            if (d.lst_split[i].find(w) != std::string::npos) {
+                const std::string id = Split_id_van_index(app, i);
+                Zet_mutatie_catagorie(app, id, CaID, eigen_plaats(id, true, i));
+            }
     }
 }
 

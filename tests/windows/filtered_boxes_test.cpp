@@ -1,5 +1,6 @@
 // Every filtered text box of the program, driven by real key events: what it takes,
-// what it refuses, and the keys that keep their meaning (Tab, Shift+Tab, Ctrl+A, paste).
+// what it refuses (a control character whichever way it comes), and the keys that keep
+// their meaning (Tab, Shift+Tab, Ctrl+A, paste).
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <QClipboard>
 #include <QDateEdit>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
@@ -170,6 +172,23 @@ TEST_P(FilteredBoxes, TakeTheirCharactersAndLeaveEveryOtherKeyItsMeaning) {
             box->selectAll();
             box->paste();  // what the box's menu does
             EXPECT_EQ(text_of(box), b.typed) << "refused paste from the menu";
+
+            // A control character never gets in, pasted or sent by an input method:
+            // "1\b500" would be saved as 1.
+            clipboard->setText(QString::fromLatin1(b.typed).insert(1, QChar(8)));
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(text_of(box), b.typed) << "pasted control character";
+            box->selectAll();
+            box->paste();
+            EXPECT_EQ(text_of(box), b.typed) << "control character pasted from the menu";
+            for (const char* commit : {"\b", "\t", "\x7f"}) {
+                box->end(false);
+                QInputMethodEvent im;
+                im.setCommitString(QString::fromLatin1(commit));
+                QApplication::sendEvent(box, &im);
+                EXPECT_EQ(text_of(box), b.typed) << "control character from an input method";
+            }
         }
         // Tab and Shift+Tab move the focus on.
         QTest::keyClick(box, Qt::Key_Tab);

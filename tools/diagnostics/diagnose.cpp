@@ -1,9 +1,9 @@
 // The run of Probelet's seven checks and its report, apart from the window.
 #include "tools/diagnostics/diagnose.h"
 
-#include <cstdio>
 #include <exception>
 
+#include "base/getallen.h"
 #include "tools/diagnostics/readwritefiles.h"
 
 namespace qz::probelet {
@@ -27,18 +27,14 @@ void step(Step s) {
 
 // A number with exactly two decimals after the decimal symbol ("25.39", "25,39").
 std::string fixed_text(float value, char decimal_symbol) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(value));
-    std::string t = buf;
+    std::string t = fixed_number(static_cast<double>(value), 2);
     for (char& c : t)
         if (c == '.') c = decimal_symbol;
     return t;
 }
 
 std::string whole(double value) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.0f", value);
-    return buf;
+    return fixed_number(value, 0);
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+// The ids of repeated lines: every line of a bank file gets an id of its own, also a
+// line that repeats an earlier line of the same file (two equal payments to one shop on
+// one day, a fee charged twice), for such a line is a transaction of its own.
+//
+// The first line of an id text keeps the id of that text alone (bankregel.h), so ids
+// stored before repeats had ids of their own stay valid. The n-th line (n >= 2) of the
+// same id text gets the same prefix and the CRC-32 of the id text followed by the byte
+// 0xBC ("\xBC", the reserved character that the engine turns into "?" in every bank
+// file before reading it, so that no line's own id text holds it) and n in decimal
+// digits: the third of three equal lines has the CRC-32 of id text + "\xBC" + "3". A
+// CRC-32 is taken byte by byte, so that CRC follows from the CRC of the id text alone,
+// that is from the first line's id. The same file, or a later export that holds the
+// same lines, gives every line the same id again.
+
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "app/qf_data.h"
+#include "base/tekst.h"
+
+namespace qz {
+
+// The id of the n-th line (n >= 2) of the id text whose own id is id ("BNK-1A2B3C4D");
+// also the id a record gets that must be told apart from others of its id.
+// An id without a hexadecimal CRC after its four-character prefix is given back as it
+// stands.
+std::string repeat_id(std::string_view id, unsigned n);
+
+// The ids of the lines of one run, in file order.
+class Regel_ids {
+  public:
+    struct Id {
+        std::string id;
+        unsigned keer = 1;  // the how-manieth line of its id text this is
+    };
+    // The id of the next line whose id text gives eigen_id: eigen_id for the first, the
+    // id of its repeat for the next ones, and never an id that an earlier line of the
+    // run got.
+    Id geef(const std::string& eigen_id);
+
+  private:
+    std::unordered_set<std::string> gegeven_;
+    std::unordered_map<std::string, unsigned> keren_;
+};
+
+// The repeats that a data file made before repeats had ids of their own holds: there
+// every line of one id text stands under the first line's id, once for each time the
+// line stood in the bank file. Each such record stands for one line of that id text:
+// the first line, when it finds its id, takes one; a repeat whose own id no record
+// carries takes one while any is left.
+class Oude_herhalingen {
+  public:
+    // A record that carries eerste_id is taken for a line; false when none is left.
+    bool neem(const QF_Data& data, const std::string& eerste_id);
+
+  private:
+    // How many transactions carry each id and are not taken yet, counted at the first
+    // question.
+    std::optional<std::unordered_map<std::string, unsigned>> over_;
+};
+
+}  // namespace qz

@@ -1,0 +1,147 @@
+// The record of a transaction-list row: found by id and position, deleted alone, given an id of its own.
+#include "app/recordplaats.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "app/herhaling.h"
+#include "app/mutaties.h"
+#include "base/tekst.h"
+
+namespace qz {
+namespace {
+
+// Where field 11 of a record begins and how long it is; nothing when it has fewer fields.
+std::optional<std::pair<std::size_t, std::size_t>> id_veld(std::string_view record) {
+    std::size_t begin = 0;
+    for (int k = 0; k < Veld_MuID; ++k) {
+        const std::size_t p = record.find(kVeldTeken, begin);
+        if (p == std::string_view::npos) return std::nullopt;
+        begin = p + 1;
+    }
+    const std::size_t eind = record.find(kVeldTeken, begin);
+    if (eind == std::string_view::npos) return std::nullopt;
+    return std::make_pair(begin, eind - begin);
+}
+
+bool is_transactie(std::string_view id) {
+    const std::string soort = Mutatie_type(id);
+    return soort == "BNK-" || soort == "STD-";
+}
+
+// True when any field after the first holds one of the ids.
+bool houdt_een_van(std::string_view record, const std::unordered_set<std::string>& ids) {
+    bool gevonden = false;
+    std::size_t k = 0;
+    for_each_terminated(record, kVeldTeken, [&](std::string_view f) {
+        if (k++ > 0 && !gevonden && !f.empty() && ids.count(std::string(f))) gevonden = true;
+    });
+    return gevonden;
+}
+
+}  // namespace
+
+std::string_view eigen_id_van(std::string_view record) {
+    const auto v = id_veld(record);
+    return v ? record.substr(v->first, v->second) : std::string_view();
+}
+
+std::optional<std::size_t> Zoek_record_index(const QF_Data& data, std::string_view id,
+                                             std::optional<std::size_t> positie) {
+    if (id.empty()) return std::nullopt;
+    const bool transactie = is_transactie(id);
+    if (!transactie && Mutatie_type(id) != "SPL-") return std::nullopt;
+    const Recordlijst& lijst = transactie ? data.lst_mutaties : data.lst_split;
+    if (positie && *positie < lijst.size() && eigen_id_van(lijst[*positie]) == id) return positie;
+    return transactie ? Zoek_mutatie_index(data, id) : Zoek_split_index(data, id);
+}
+
+void Verwijder_records(QF_Data& data, const std::vector<Record_keuze>& rijen, Record_keuze* volg) {
+    std::vector<bool> weg_mutatie(data.lst_mutaties.size()), weg_deel(data.lst_split.size());
+    std::unordered_set<std::string> weg_ids;
+    bool iets = false;
+    for (const Record_keuze& r : rijen) {
+        const auto p = Zoek_record_index(data, r.id, r.positie);
+        if (!p) continue;
+        iets = true;
+        if (is_transactie(r.id)) {
+            weg_mutatie[*p] = true;
+            weg_ids.insert(r.id);
+        } else {
+            weg_deel[*p] = true;
+        }
+    }
+    // The split parts of an id that a transaction still carries stay with it.
+    if (!weg_ids.empty())
+        for (std::size_t i = 0; i < data.lst_mutaties.size(); ++i)
+            if (!weg_mutatie[i]) weg_ids.erase(std::string(eigen_id_van(data.lst_mutaties[i])));
+    if (!weg_ids.empty())
+        for (std::size_t k = 0; k < data.lst_split.size(); ++k)
+            if (!weg_deel[k] && houdt_een_van(data.lst_split[k], weg_ids)) weg_deel[k] = true;
+
+    if (volg) {
+        const auto p = Zoek_record_index(data, volg->id, volg->positie);
+        const bool transactie = is_transactie(volg->id);
+        const std::vector<bool>& weg = transactie ? weg_mutatie : weg_deel;
+        if (!p || weg[*p]) {
+            *volg = {};
+        } else {
+            std::size_t voor = 0;
+            for (std::size_t i = 0; i < *p; ++i) voor += weg[i] ? 1 : 0;
+            volg->positie = *p - voor;
+        }
+    }
+    if (!iets) return;
+    // Taking records out of a sorted list leaves it sorted.
+    const bool gesorteerd = Mutaties_bekend_gesorteerd(data);
+    for (auto [lijst, weg] :
+         {std::pair{&data.lst_mutaties, &weg_mutatie}, std::pair{&data.lst_split, &weg_deel}}) {
+        // A few records are taken out where they stand (the id index follows each one);
+        // many in one pass that builds the list anew.
+        constexpr std::size_t kTerPlaatse = 64;
+        const auto aantal = static_cast<std::size_t>(std::count(weg->begin(), weg->end(), true));
+        if (aantal <= kTerPlaatse) {
+            for (std::size_t i = lijst->size(); i-- > 0;)
+                if ((*weg)[i]) lijst->remove(i);
+            continue;
+        }
+        std::vector<std::string> blijft;
+        blijft.reserve(lijst->size());
+        bool veranderd = false;
+        for (std::size_t i = 0; i < lijst->size(); ++i) {
+            if ((*weg)[i])
+                veranderd = true;
+            else
+                blijft.push_back((*lijst)[i]);
+        }
+        if (veranderd) lijst->assign(std::move(blijft));
+    }
+    if (gesorteerd) data.Mutaties_gesorteerd = data.lst_mutaties.generation();
+}
+
+std::size_t Aantal_met_id(const QF_Data& data, std::string_view id) {
+    if (id.empty()) return 0;
+    std::size_t n = 0;
+    for (const std::string& record : data.lst_mutaties)
+        if (eigen_id_van(record) == id) ++n;
+    return n;
+}
+
+std::string Eigen_id_van_transactie(QF_Data& data, std::size_t positie) {
+    if (positie >= data.lst_mutaties.size()) return {};
+    std::string record = data.lst_mutaties[positie];
+    const std::string id(eigen_id_van(record));
+    if (id.empty() || Aantal_met_id(data, id) < 2) return id;
+    std::string nieuw;
+    for (unsigned n = 2;; ++n) {
+        nieuw = repeat_id(id, n);
+        if (nieuw == id) return id;  // not an id of a prefix and a CRC
+        if (!Zoek_mutatie_index(data, nieuw) && !Zoek_split_index(data, nieuw)) break;
+    }
+    const auto v = id_veld(record);
+    record.replace(v->first, v->second, nieuw);
+    data.Index_mutaties.set_item(data.lst_mutaties, positie, std::move(record));
+    return nieuw;
+}
+
+}  // namespace qz

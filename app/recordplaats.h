@@ -1,0 +1,52 @@
+// Where the record of a transaction-list row stands. A data file made before every bank
+// line had an id of its own may hold two transactions with one id (two equal lines of
+// one bank file), so a row names its record by its id and by the position the record
+// had in its list when the row was made: lst_mutaties for a "BNK-" or "STD-" id,
+// lst_split for a "SPL-" id. Deleting, editing, categorising and splitting a row act on
+// that record and on no other; a file with one id twice stays as it is until the user
+// changes one of them.
+
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/qf_data.h"
+
+namespace qz {
+
+// The id of a record (field 11) as a view into it; "" when it has fewer fields.
+std::string_view eigen_id_van(std::string_view record);
+
+// The position of the record that a row of this id names: positie when the record there
+// carries the id as its own, else the last record that holds the id (Zoek_mutatie_index,
+// Zoek_split_index). Nothing when no record holds it, or for an id of another kind.
+std::optional<std::size_t> Zoek_record_index(const QF_Data& data, std::string_view id,
+                                             std::optional<std::size_t> positie);
+
+// A row of the list: its id and where its record stood.
+struct Record_keuze {
+    std::string id;
+    std::optional<std::size_t> positie;
+};
+
+// Removes the record of each row: a transaction with its split parts (unless another
+// transaction that stays carries its id, whose parts they are as well), a split part
+// alone. Rows of other kinds, and rows whose id no record holds, remove nothing.
+// volg, when given, is a row that follows the change: its position moves with its
+// record, and it is emptied when its record went.
+void Verwijder_records(QF_Data& data, const std::vector<Record_keuze>& rijen, Record_keuze* volg = nullptr);
+
+// How many transactions carry the id as their own.
+std::size_t Aantal_met_id(const QF_Data& data, std::string_view id);
+
+// The transaction at positie keeps its id while no other transaction carries it; else
+// it is given the first id of a repeat of its id (app/herhaling.h) that no record
+// holds, and nothing else of it changes. Gives the id it has afterwards ("" for a
+// position past the end).
+std::string Eigen_id_van_transactie(QF_Data& data, std::size_t positie);
+
+}  // namespace qz

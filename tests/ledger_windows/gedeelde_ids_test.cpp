@@ -1,0 +1,240 @@
+// Two transactions of one bank line that stood twice in its file, in the transaction
+// list and the editor: in a file where each has an id of its own and in a file made
+// before that, where both carry one id. Deleting, editing, categorising and splitting
+// the row of one of them acts on that one alone.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "app/herhaling.h"
+#include "app/instellingen.h"
+#include "app/mutaties.h"
+#include "app/recordplaats.h"
+#include "app_windows/qt_app.h"
+#include "ledger/qf_mutatie.h"
+#include "ledger/qf_tb_lijstmutaties.h"
+#include "platform/test_diensten.h"
+#include "support/app_fixture.h"
+#include "support/mutatie_records.h"
+#include "support/temp_map.h"
+
+namespace qz {
+namespace {
+
+using platform::MsgAnswer;
+using test::cat;
+using test::deel;
+using test::mut;
+
+const std::string kEerste = "BNK-5E1F";
+
+// The parameter: true for a file made before, where both carry one id.
+class TweeGelijke : public ::testing::TestWithParam<bool> {
+  protected:
+    TweeGelijke() {
+        test::vul_markeringen(taal);
+        data.Programma_naam = "Quillory ZODERUV";
+        data.Instellingen_pad = map.pad("qyfnset.dat");
+        data.Aanbevolen_maximum = 1000;
+        for (int k = 0; k < kAantalInstellingen; ++k) data.Instelling[k] = Standaard_instelling(k);
+        data.Instelling[Instelling_meldjaar] = "0";
+        for (const char* v : {"NL01", "1000,00", "", "", "EUR", ""}) data.lst_filesettings.append(v);
+        data.Huidige_munteenheid = "EUR";
+        data.lst_catagorien.append(cat("Food", "CAT-1A"));
+        data.lst_mutaties.append(mut("BNK-A", "1", "100.00", "10", "03", "2005", "Employer", "salary"));
+        data.lst_mutaties.append(fooi(kEerste));
+        data.lst_mutaties.append(fooi(tweede_id()));
+        core = std::make_unique<QF_Core>(data, taal, diensten.services());
+        core->resize(1400, 900);
+        core->show();
+        connect_lijstmutaties(*core);
+        connect_mutatie_vensters(*core);
+        core->places.Rechthoek_lijstmutaties = {13000, 6000, 0, 0};
+    }
+    ~TweeGelijke() override {
+        platform::set_modal_driver(nullptr);
+        core.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static std::string tweede_id() { return GetParam() ? kEerste : repeat_id(kEerste, 2); }
+    static std::string fooi(const std::string& id, const std::string& cat = "") {
+        return mut(id, "0", "7.00", "02", "03", "2005", "Cafe", "fooi", cat);
+    }
+    QF_tb_LijstMutaties& lijst() {
+        core->mnu_Lijstmutaties_Click();
+        QF_tb_LijstMutaties* w = Lijstmutaties::venster(*core);
+        if (!w) throw std::runtime_error("list window did not open");
+        return *w;
+    }
+    // The row of the record at position p of the transactions.
+    int rij(QF_tb_LijstMutaties& w, std::size_t p) {
+        for (int i = 1; i <= w.LV_browse_mutaties.count(); ++i)
+            if (w.LV_browse_mutaties.row(i).tag == p &&
+                Mutatie_type(w.LV_browse_mutaties.item_text(i)) == "BNK-")
+                return i;
+        return 0;
+    }
+    void klik(QF_tb_LijstMutaties& w, int i) {
+        w.LV_browse_mutaties.set_selected_index(i);
+        w.LV_browse_mutaties_Click();
+    }
+    void met_editor(const std::function<void()>& open, const std::function<void(QF_Mutatie&)>& doe) {
+        bool getoond = false;
+        platform::set_modal_driver([&](platform::Form& f) {
+            getoond = true;
+            doe(dynamic_cast<QF_Mutatie&>(f));
+        });
+        open();
+        platform::set_modal_driver(nullptr);
+        ASSERT_TRUE(getoond);
+    }
+    std::vector<std::string> rij_ids(QF_tb_LijstMutaties& w) {
+        std::vector<std::string> r;
+        for (int i = 1; i <= w.LV_browse_mutaties.count(); ++i)
+            r.push_back(w.LV_browse_mutaties.item_text(i));
+        return r;
+    }
+
+    test::QtApp app;
+    test::TempMap map;
+    QF_Data data;
+    Taalteksten taal;
+    platform::TestServices diensten;
+    std::unique_ptr<QF_Core> core;
+};
+
+TEST_P(TweeGelijke, DeletingOneRowDeletesThatTransactionAlone) {
+    QF_tb_LijstMutaties& w = lijst();
+    ASSERT_EQ(w.LV_browse_mutaties.count(), 3);
+    klik(w, rij(w, 1));
+    diensten.messages.answers = {MsgAnswer::Yes};
+    w.Toolbar.click(6);
+    EXPECT_EQ(data.lst_mutaties.items(),
+              (std::vector<std::string>{mut("BNK-A", "1", "100.00", "10", "03", "2005", "Employer", "salary"),
+                                        fooi(tweede_id())}));
+    EXPECT_EQ(w.LV_browse_mutaties.count(), 2);
+    EXPECT_EQ(data.Selected_MuID, "") << "the selected transaction is gone";
+    EXPECT_EQ(data.Bestand_gewijzigd, 1);
+}
+
+TEST_P(TweeGelijke, TheEditorOpensAndSavesTheRowsOwnTransaction) {
+    QF_tb_LijstMutaties& w = lijst();
+    const int eerste = rij(w, 1), tweede = rij(w, 2);
+    klik(w, eerste);
+    met_editor([&] { core->mnu_mutatie_bewerken_Click(); },
+               [](QF_Mutatie& e) {
+                   EXPECT_EQ(e.Lijst_index, 1u);
+                   e.txt_mu_omschrijving.set_text("fooi voor Anna");
+                   e.cmd_opslaan.click();
+               });
+    EXPECT_EQ(split_fields(data.lst_mutaties[1])[Veld_omschrijving], "fooi voor Anna");
+    EXPECT_EQ(split_fields(data.lst_mutaties[1])[Veld_MuID], kEerste);
+    EXPECT_EQ(data.lst_mutaties[2], fooi(tweede_id()));
+    // Each row shows its own transaction; only the edited one is selected.
+    EXPECT_EQ(w.LV_browse_mutaties.sub_item(eerste, 3), "fooi voor Anna");
+    EXPECT_EQ(w.LV_browse_mutaties.sub_item(tweede, 3), "fooi");
+    EXPECT_TRUE(w.LV_browse_mutaties.item_selected(eerste));
+    EXPECT_FALSE(w.LV_browse_mutaties.item_selected(tweede));
+
+    // The other row opens the other transaction.
+    klik(w, tweede);
+    met_editor([&] { core->mnu_mutatie_bewerken_Click(); },
+               [](QF_Mutatie& e) {
+                   EXPECT_EQ(e.txt_mu_omschrijving.text(), "fooi");
+                   e.cmd_annuleer.click();
+               });
+}
+
+TEST_P(TweeGelijke, ACategoryGoesToTheRowsOwnTransaction) {
+    QF_tb_LijstMutaties& w = lijst();
+    const int eerste = rij(w, 1), tweede = rij(w, 2);
+    klik(w, eerste);
+    w.LV_browse_mutaties_OLEDragDrop("CAT-1A");
+    EXPECT_EQ(data.lst_mutaties[1], fooi(kEerste, "CAT-1A"));
+    EXPECT_EQ(data.lst_mutaties[2], fooi(tweede_id()));
+    EXPECT_EQ(w.LV_browse_mutaties.sub_item(eerste, 4), "Food");
+    EXPECT_EQ(w.LV_browse_mutaties.sub_item(tweede, 4), "");
+
+    // Clearing it clears that one only.
+    data.lst_mutaties.set(2, fooi(tweede_id(), "CAT-1A"));
+    klik(w, eerste);
+    core->menu("mnu_mutatie_catreset").click();
+    EXPECT_EQ(data.lst_mutaties[1], fooi(kEerste));
+    EXPECT_EQ(data.lst_mutaties[2], fooi(tweede_id(), "CAT-1A"));
+}
+
+// A split part belongs to the transaction of the row; in a file made before, that
+// transaction first gets an id of its own (the second id of its line).
+TEST_P(TweeGelijke, ASplitPartBelongsToTheRowsOwnTransaction) {
+    QF_tb_LijstMutaties& w = lijst();
+    klik(w, rij(w, 2));
+    met_editor([&] { core->mnu_mutatie_split_Click(); },
+               [](QF_Mutatie& e) {
+                   e.txt_mu_bedrag.set_text("2");
+                   e.txt_mu_details.set_text("koffie");
+                   e.cmd_opslaan.click();
+               });
+    ASSERT_EQ(data.lst_split.size(), 1u);
+    const std::string eigen = repeat_id(kEerste, 2);
+    EXPECT_EQ(split_fields(data.lst_split[0])[Veld_ParentMuID], eigen);
+    EXPECT_EQ(data.lst_mutaties[1], fooi(kEerste));
+    EXPECT_EQ(data.lst_mutaties[2], fooi(eigen)) << "nothing but its id changed";
+    EXPECT_EQ(data.Selected_MuID, eigen);
+    // The part and the remainder show under that transaction only.
+    EXPECT_EQ(rij_ids(w), (std::vector<std::string>{"BNK-A", kEerste, eigen,
+                                                    split_fields(data.lst_split[0])[Veld_MuID], "RST-"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(NieuwEnOud, TweeGelijke, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return i.param ? std::string("OneIdTwice") : std::string("IdsOfTheirOwn");
+                         });
+
+// A file made before, with split parts under the shared id: deleting one of the two
+// keeps the parts, for the other still carries the id; deleting that one takes them.
+TEST(GedeeldeIds, PartsOfASharedIdStayWhileOneTransactionCarriesIt) {
+    QF_Data d;
+    for (int k = 0; k < 2; ++k) d.lst_mutaties.append(mut(kEerste, "0", "7.00", "02", "03", "2005"));
+    d.lst_mutaties.append(mut("STD-B", "0", "1.00", "01", "03", "2005"));
+    d.lst_split.append(deel("SPL-1", kEerste, "0", "3.00", "a"));
+    d.lst_split.append(deel("SPL-2", "STD-B", "0", "1.00", "b"));
+    Record_keuze gekozen{kEerste, 0};
+    Verwijder_records(d, {{kEerste, 1}}, &gekozen);
+    EXPECT_EQ(d.lst_mutaties.size(), 2u);
+    EXPECT_EQ(d.lst_split.size(), 2u);
+    EXPECT_EQ(gekozen.positie, std::optional<std::size_t>(0));
+
+    gekozen = {"STD-B", 1};
+    Verwijder_records(d, {{kEerste, 0}, {"SPL-2", 1}}, &gekozen);
+    EXPECT_EQ(d.lst_mutaties.items(),
+              (std::vector<std::string>{mut("STD-B", "0", "1.00", "01", "03", "2005")}));
+    EXPECT_TRUE(d.lst_split.empty());
+    EXPECT_EQ(gekozen.id, "STD-B");
+    EXPECT_EQ(gekozen.positie, std::optional<std::size_t>(0)) << "it moved up with its record";
+}
+
+// A record that must be told apart from others of its id takes the first id of a repeat
+// that no record holds; one whose id is its own keeps it. A row's position names its
+// record while that record carries the row's id; otherwise the last of the id answers.
+TEST(GedeeldeIds, AnIdOfItsOwnIsTheFirstFreeRepeat) {
+    QF_Data d;
+    d.lst_mutaties.append(mut(kEerste, "0", "7.00", "02", "03", "2005"));
+    d.lst_mutaties.append(mut(kEerste, "0", "7.00", "02", "03", "2005"));
+    d.lst_mutaties.append(mut(repeat_id(kEerste, 2), "0", "7.00", "02", "03", "2005"));
+    d.lst_mutaties.append(mut("STD-B", "0", "1.00", "01", "03", "2005"));
+    EXPECT_EQ(Zoek_record_index(d, kEerste, 0), std::optional<std::size_t>(0));
+    EXPECT_EQ(Zoek_record_index(d, kEerste, 2), std::optional<std::size_t>(1)) << "another id stands there";
+    EXPECT_EQ(Zoek_record_index(d, kEerste, 9), std::optional<std::size_t>(1));
+    EXPECT_EQ(Zoek_record_index(d, "RST-", 0), std::nullopt);
+
+    EXPECT_EQ(Eigen_id_van_transactie(d, 3), "STD-B");
+    EXPECT_EQ(Eigen_id_van_transactie(d, 0), repeat_id(kEerste, 3));
+    EXPECT_EQ(d.lst_mutaties[0], mut(repeat_id(kEerste, 3), "0", "7.00", "02", "03", "2005"));
+    EXPECT_EQ(Eigen_id_van_transactie(d, 1), kEerste) << "now the only one of its id";
+    EXPECT_EQ(Eigen_id_van_transactie(d, 4), "");
+}
+
+}  // namespace
+}  // namespace qz
