@@ -4,8 +4,12 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "base/bestanden.h"
@@ -14,6 +18,7 @@
 #include "base/tekst.h"
 #include "instellingen.h"
 #include "language/eigen_teksten.h"
+#include "mutaties.h"
 
 namespace qz {
 
@@ -104,22 +109,176 @@ void Laden_mislukt(Toepassing& app, const std::string& beschrijving) {
 
 }  // namespace
 
+namespace {
+
+// The header record of a data file as it lies in the file: the three small fields'
+// texts and the place and length of each of the six sections, read through the
+// length prefixes alone (the sections' bytes are not read here).
+struct Bestandsindeling {
+    std::array<std::string, 3> kop;
+    std::array<std::uint64_t, 6> begin{};
+    std::array<std::uint64_t, 6> lengte{};
+};
+
+bool Lees_indeling(File_reader& lezer, Bestandsindeling& uit, std::string* fout) {
+    std::uint64_t pos = 0;
+    // Gives false for a read failure (fout set) or too few bytes (fout empty).
+    auto lees = [&](char* p, std::size_t n) {
+        std::size_t kreeg = 0;
+        if (!lezer.read_at(pos, p, n, kreeg, fout)) return false;
+        if (kreeg < n) {
+            *fout = "Input past end of file";
+            return false;
+        }
+        pos += n;
+        return true;
+    };
+    unsigned char b[4];
+    if (!lees(reinterpret_cast<char*>(b), 4)) return false;
+    const std::uint32_t aantal = b[0] | (b[1] << 8) | (b[2] << 16) | (std::uint32_t{b[3]} << 24);
+    if (static_cast<std::int32_t>(aantal) < 1) {
+        *fout = "Bad record count";
+        return false;
+    }
+    const std::size_t velden = Bestand_header_type().size();
+    for (std::size_t k = 0; k < velden; ++k) {
+        if (!lees(reinterpret_cast<char*>(b), 2)) return false;
+        std::uint64_t n = b[0] | (b[1] << 8);
+        if (n == 0xFFFF) {
+            if (!lees(reinterpret_cast<char*>(b), 4)) return false;
+            n = b[0] | (b[1] << 8) | (b[2] << 16) | (std::uint64_t{b[3]} << 24);
+        }
+        if (n > lezer.size() || pos > lezer.size() - n) {
+            *fout = "Input past end of file";
+            return false;
+        }
+        if (k < 3) {
+            uit.kop[k].resize(static_cast<std::size_t>(n));
+            if (!lees(uit.kop[k].data(), static_cast<std::size_t>(n))) return false;
+        } else {
+            if (k - 3 < uit.begin.size()) {
+                uit.begin[k - 3] = pos;
+                uit.lengte[k - 3] = n;
+            }
+            pos += n;
+        }
+    }
+    return true;
+}
+
+// Reads a section a piece at a time into one small buffer that is used again for each
+// piece, deciphered when the file is enciphered (every byte but the section's last),
+// and hands each piece to f with its place in the section. Gives false on a read
+// failure or a file that ends early.
+template <typename F>
+bool Lees_sectie(File_reader& lezer, std::uint64_t begin, std::uint64_t lengte, const Cipher_termen* termen,
+                 std::vector<char>& buffer, std::string* fout, F&& f) {
+    for (std::uint64_t p = 0; p < lengte;) {
+        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), lengte - p));
+        std::size_t kreeg = 0;
+        if (!lezer.read_at(begin + p, buffer.data(), n, kreeg, fout)) return false;
+        if (kreeg < n) {
+            *fout = "Input past end of file";
+            return false;
+        }
+        if (termen && p + 1 < lengte)
+            termen->ontsleutel(buffer.data(),
+                               static_cast<std::size_t>(std::min<std::uint64_t>(n, lengte - 1 - p)),
+                               static_cast<std::size_t>(p));
+        if (!f(std::string_view(buffer.data(), n))) return true;
+        p += n;
+    }
+    return true;
+}
+
+// Builds the id index of the transactions on a thread of its own while the open reads
+// them: it takes in each record once the reading thread has made it. The records must
+// stay where they are meanwhile (the list is reserved for every record counted and
+// takes no more).
+class Indexbouwer {
+  public:
+    explicit Indexbouwer(const std::vector<std::string>& items) : items_(items) {
+        index_.start_build(items.capacity());
+        draad_ = std::thread([this] { werk(); });
+    }
+    ~Indexbouwer() { stop(); }
+    Indexbouwer(const Indexbouwer&) = delete;
+    Indexbouwer& operator=(const Indexbouwer&) = delete;
+
+    // The records before n are made.
+    void gereed(std::size_t n) {
+        {
+            std::lock_guard<std::mutex> slot(m_);
+            klaar_ = n;
+        }
+        cv_.notify_one();
+    }
+    // Waits for the thread; gives the number of records it took in (0 after a failure).
+    std::size_t stop() {
+        if (draad_.joinable()) {
+            {
+                std::lock_guard<std::mutex> slot(m_);
+                einde_ = true;
+            }
+            cv_.notify_one();
+            draad_.join();
+        }
+        return mislukt_ ? 0 : gebouwd_;
+    }
+    IdIndex& index() { return index_; }
+
+  private:
+    void werk() {
+        try {
+            for (std::size_t i = 0;;) {
+                std::size_t tot = 0;
+                bool einde = false;
+                {
+                    std::unique_lock<std::mutex> slot(m_);
+                    cv_.wait(slot, [&] { return klaar_ > i || einde_; });
+                    tot = klaar_;
+                    einde = einde_;
+                }
+                for (; i < tot; ++i) index_.build_item(items_[i], i);
+                gebouwd_ = i;
+                if (einde) return;
+            }
+        } catch (...) {
+            mislukt_ = true;
+        }
+    }
+    const std::vector<std::string>& items_;
+    IdIndex index_;
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::size_t klaar_ = 0;
+    bool einde_ = false;
+    std::size_t gebouwd_ = 0;
+    bool mislukt_ = false;
+    std::thread draad_;
+};
+
+// From this many transactions on the open builds their id index beside the reading.
+constexpr std::size_t kIndexBijLezen = 4096;
+
+}  // namespace
+
 void Open_bestand(Toepassing& app, const std::string& path) {
     QF_Data& d = app.data;
     Wis_data(app);
     if (!Bestand_bestaat(path)) return;
     if (!Is_bookmark(d, path)) Add_bookmark(app, path);
 
-    // The file is read once; the header's fields are views into its bytes.
+    // The file is read a piece at a time: its header first, then each section twice (to
+    // count its items, then to build them), so that only the records take memory.
     std::string fout;
-    std::optional<File_buffer> buffer = read_file_buffer(path, &fout);
-    std::optional<std::vector<std::string_view>> header;
-    if (buffer) header = decode_tekstvelden(buffer->view(), Bestand_header_type().size(), &fout);
-    if (!header) {
+    File_reader lezer;
+    Bestandsindeling indeling;
+    if (!lezer.open(path, &fout) || !Lees_indeling(lezer, indeling, &fout)) {
         Laden_mislukt(app, fout);
         return;
     }
-    auto veld = [&header](std::size_t k) { return std::string((*header)[k]); };
+    auto veld = [&indeling](std::size_t k) { return indeling.kop[k]; };
 
     d.Wachtwoord_geaccepteerd = false;
     d.Wachtwoord_te_controleren = veld(1);
@@ -149,25 +308,28 @@ void Open_bestand(Toepassing& app, const std::string& path) {
         Laden_mislukt(app, "Type mismatch");
         return;
     }
-
-    // The six sections, deciphered in place in the buffer.
-    char* const begin = buffer->data();
-    std::array<std::string_view, 6> secties;
-    for (std::size_t k = 0; k < secties.size(); ++k) secties[k] = (*header)[3 + k];
-    if (versleuteld) {
-        const Cipher_termen termen(d.Sleutels.Woord_secties, d.Sleutels.Encryptie_sleutel);
-        for (std::string_view sectie : secties)
-            if (!sectie.empty()) termen.ontsleutel(begin + (sectie.data() - begin), sectie.size() - 1, 0);
-    }
+    const Cipher_termen termen(d.Sleutels.Woord_secties, d.Sleutels.Encryptie_sleutel);
+    const Cipher_termen* sleutel = versleuteld ? &termen : nullptr;
+    constexpr std::size_t kStuk = std::size_t{1} << 20;
+    std::vector<char> buffer(kStuk);
 
     // Every terminator makes an item. A file with more items than any real household
     // keeps is refused before anything is built, so that a damaged or hostile file can
     // never take all memory and nothing is loaded half.
     std::array<std::size_t, 6> aantallen{};
     std::size_t totaal = 0;
-    for (std::size_t k = 0; k < secties.size(); ++k) {
-        aantallen[k] = Tel_items(secties[k], max_list_items() - std::min(totaal, max_list_items()));
+    for (std::size_t k = 0; k < aantallen.size(); ++k) {
+        const bool gelezen = Lees_sectie(lezer, indeling.begin[k], indeling.lengte[k], sleutel, buffer, &fout,
+                                         [&](std::string_view stuk) {
+                                             aantallen[k] += Tel_items(stuk);
+                                             return totaal + aantallen[k] <= max_list_items();
+                                         });
+        if (!gelezen) {
+            Laden_mislukt(app, fout);
+            return;
+        }
         totaal += aantallen[k];
+        if (totaal > max_list_items()) break;
     }
     if (totaal > max_list_items()) {
         Laden_mislukt(app, Eigen_tekst(app.taal, eigen_tekst::kTeVeelItemsBegin) + " " +
@@ -178,25 +340,63 @@ void Open_bestand(Toepassing& app, const std::string& path) {
 
     d.Huidig_bestand = path;
     app.venster.Statusbalk_paneel(2, path);
-    // Each record text is built once, straight from the buffer; the bytes already
-    // used go back to the system as the lists grow.
-    constexpr std::size_t kVrijgeefstap = std::size_t{256} << 10;
-    std::size_t vrij = 0;
-    auto lijsten = d.Opgeslagen_lijsten();
-    for (std::size_t k = 0; k < lijsten.size(); ++k) {
-        std::vector<std::string> items;
-        items.reserve(aantallen[k]);
-        for_each_terminated(secties[k], kLijstTeken, [&](std::string_view item) {
-            items.emplace_back(item);
-            const auto gebruikt = static_cast<std::size_t>(item.data() + item.size() - begin);
-            if (gebruikt - vrij >= kVrijgeefstap) {
-                buffer->release_before(gebruikt);
-                vrij = gebruikt;
+    // Each record text is built once, straight from the piece that holds it (an item
+    // that spans pieces is gathered first).
+    std::array<std::vector<std::string>, 6> secties;
+    std::string deel;
+    constexpr std::size_t kMutaties = 2;  // lst_mutaties among the sections
+    std::unique_ptr<Indexbouwer> bouwer;
+    bool veranderd = false;
+    for (std::size_t k = 0; k < secties.size(); ++k) {
+        std::vector<std::string>& items = secties[k];
+        items.reserve(aantallen[k] + (k == kMutaties ? kMutatieRuimte : 0));
+        deel.clear();
+        if (k == kMutaties && aantallen[k] >= kIndexBijLezen) bouwer = std::make_unique<Indexbouwer>(items);
+        Indexbouwer* volgt = k == kMutaties ? bouwer.get() : nullptr;
+        // A section that holds more items than were counted changed while it was read:
+        // the open fails (the count bounds the memory, and the records must stay where
+        // the index builder reads them).
+        auto maak = [&](std::string_view item) {
+            if (items.size() == aantallen[k]) {
+                veranderd = true;
+                return;
             }
-        });
-        lijsten[k]->assign(std::move(items));
+            items.emplace_back(item);
+        };
+        const bool gelezen = Lees_sectie(
+            lezer, indeling.begin[k], indeling.lengte[k], sleutel, buffer, &fout, [&](std::string_view stuk) {
+                std::size_t start = 0;
+                for (std::size_t eind = stuk.find(kLijstTeken); eind != std::string_view::npos;
+                     eind = stuk.find(kLijstTeken, start)) {
+                    if (deel.empty()) {
+                        maak(stuk.substr(start, eind - start));
+                    } else {
+                        deel.append(stuk.substr(start, eind - start));
+                        maak(deel);
+                        deel.clear();
+                    }
+                    start = eind + 1;
+                }
+                deel.append(stuk.substr(start));
+                if (volgt) volgt->gereed(items.size());
+                return !veranderd;
+            });
+        if (veranderd) fout = "Could not read the file: " + path;
+        if (!gelezen || veranderd) {
+            Laden_mislukt(app, fout);
+            return;
+        }
     }
-    buffer.reset();
+    std::string().swap(deel);
+    const bool index_gebouwd = bouwer && bouwer->stop() == secties[kMutaties].size();
+    auto lijsten = d.Opgeslagen_lijsten();
+    for (std::size_t k = 0; k < lijsten.size(); ++k) lijsten[k]->assign(std::move(secties[k]));
+    if (index_gebouwd) d.Index_mutaties.adopt(std::move(bouwer->index()), d.lst_mutaties);
+    bouwer.reset();
+    // Known to stand newest first, an edit puts a transaction in its place; with the id
+    // indexes built now, the first edit finds its record at once.
+    Mutaties_nieuwste_eerst(d);
+    Bouw_id_indexen(d);
 
     d.Huidige_munteenheid = d.lst_filesettings.size() > 4 ? d.lst_filesettings[4] : std::string();
     d.Bestand_gewijzigd = 0;

@@ -26,18 +26,32 @@ std::size_t slot_of(std::uint64_t h, std::size_t mask) {
     return static_cast<std::size_t>((h * 0x9E3779B97F4A7C15ull) >> 17) & mask;
 }
 
-// Hashes of the texts that stand between two field terminators, each once.
+// The texts the table holds: those shaped as the program's ids ("BNK-", "STD-",
+// "SPL-", "CAT-"...: a dash as the fourth character). A record holds only a few of
+// them, so the table stays small and is built in one quick pass; a question about any
+// other text reads the list.
+bool id_vorm(std::string_view text) {
+    return text.size() >= 4 && text[3] == '-';
+}
+
+// Hashes of the id-shaped texts that stand between two field terminators, each once.
 void inner_field_hashes(std::string_view item, std::vector<std::uint64_t>& out) {
     out.clear();
-    std::size_t p = item.find(kVeldTeken);
-    while (p != std::string_view::npos) {
-        const std::size_t q = item.find(kVeldTeken, p + 1);
-        if (q == std::string_view::npos) break;
-        out.push_back(hash_of(item.substr(p + 1, q - p - 1)));
+    const char* const begin = item.data();
+    const char* const end = begin + item.size();
+    const char* p = static_cast<const char*>(std::memchr(begin, kVeldTeken, item.size()));
+    while (p) {
+        const char* q =
+            static_cast<const char*>(std::memchr(p + 1, kVeldTeken, static_cast<std::size_t>(end - p - 1)));
+        if (!q) break;
+        const std::string_view field(p + 1, static_cast<std::size_t>(q - p - 1));
+        if (id_vorm(field)) out.push_back(hash_of(field));
         p = q;
     }
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
+    if (out.size() > 1) {
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+    }
 }
 
 bool has_field_hash(std::string_view item, std::uint64_t h) {
@@ -248,7 +262,7 @@ void IdIndex::refresh(const Recordlijst& list) {
     const bool appended_only = valid_ && now.structure == stamp_.structure && now.size >= stamp_.size;
     std::size_t from = stamp_.size;
     if (!appended_only) {
-        reset_table(list.size() * 4);
+        reset_table(list.size() + 64);  // about one id-shaped text a record
         tokens_ = Tokens{};
         tokens_built_ = false;
         from = 0;
@@ -259,6 +273,24 @@ void IdIndex::refresh(const Recordlijst& list) {
         if (tokens_built_) add_tokens(list[i]);
     }
     stamp_ = now;
+    valid_ = true;
+}
+
+void IdIndex::start_build(std::size_t expected) {
+    reset_table(expected + 64);
+    tokens_ = Tokens{};
+    tokens_built_ = false;
+    valid_ = false;
+}
+
+void IdIndex::adopt(IdIndex&& built, const Recordlijst& list) {
+    slots_.swap(built.slots_);
+    used_ = built.used_;
+    shifts_.clear();
+    tokens_ = Tokens{};
+    tokens_built_ = false;
+    ++rebuilds_;
+    stamp_ = stamp_of(list);
     valid_ = true;
 }
 
@@ -321,8 +353,8 @@ void IdIndex::on_replace(const Recordlijst& list) {
 std::optional<std::size_t> IdIndex::last_with_field(const Recordlijst& list, std::string_view id) {
     refresh(list);
     const std::string key = field_key(id);
-    if (id.find(kVeldTeken) != std::string_view::npos) {
-        // Spans several fields: not indexed, read the list.
+    if (id.find(kVeldTeken) != std::string_view::npos || !id_vorm(id)) {
+        // Spans several fields, or is no id: not indexed, read the list.
         for (std::size_t i = list.size(); i-- > 0;)
             if (list[i].find(key) != std::string::npos) return i;
         return std::nullopt;

@@ -46,6 +46,20 @@ class IdIndex {
     // list.set(i, text), keeping the index current also when it does not follow the list.
     void set_item(Recordlijst& list, std::size_t i, std::string text);
 
+    // Builds the index for the list now, if it is not current (so that the first
+    // question is answered at once).
+    void prepare(const Recordlijst& list) { refresh(list); }
+
+    // Building beside a list that is being filled, item by item in list order (as an
+    // open reads the records, possibly on another thread), then handed to the index of
+    // the list once the list holds exactly those items: start_build, build_item for
+    // each item, adopt.
+    void start_build(std::size_t expected);
+    void build_item(const std::string& item, std::size_t pos) {
+        add_item(item, static_cast<std::uint32_t>(pos));
+    }
+    void adopt(IdIndex&& built, const Recordlijst& list);
+
     // From now on the list tells this index of its changes (one index per list; the
     // list's contents are not touched).
     void follow(const Recordlijst& list);

@@ -2,6 +2,7 @@
 #include "mutaties.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdio>
 #include <ctime>
@@ -19,8 +20,10 @@ constexpr std::string_view kNotANumber = "Type mismatch: the text is not a numbe
 constexpr std::string_view kOutOfRange = "Subscript out of range.";
 
 void remove_chars(std::string& s, std::string_view chars) {
-    s.erase(std::remove_if(s.begin(), s.end(),
-                           [chars](char c) { return chars.find(c) != std::string_view::npos; }),
+    // A table of the characters to drop, read once a character.
+    std::array<bool, 256> weg{};
+    for (char c : chars) weg[static_cast<unsigned char>(c)] = true;
+    s.erase(std::remove_if(s.begin(), s.end(), [&weg](char c) { return weg[static_cast<unsigned char>(c)]; }),
             s.end());
 }
 
@@ -371,6 +374,11 @@ bool Heeft_splitsing(const QF_Data& data, std::string_view id) {
     return !id.empty() && Zoek_split_index(data, id).has_value();
 }
 
+void Bouw_id_indexen(const QF_Data& data) {
+    mutatie_index(data).prepare(data.lst_mutaties);
+    split_index(data).prepare(data.lst_split);
+}
+
 bool id_occurs_in_transactions(const QF_Data& data, std::string_view id) {
     return mutatie_index(data).contains_text(data.lst_mutaties, id);
 }
@@ -411,14 +419,13 @@ std::string Split_id_van_index(Toepassing& app, std::size_t index) {
 void Verwijder_mutatie_id(QF_Data& data, std::string_view id) {
     // An empty id would match the empty fields of every record.
     if (id.empty()) return;
-    std::string key;
-    key += kVeldTeken;
-    key += id;
-    key += kVeldTeken;
-    for (Recordlijst* lijst : {&data.lst_mutaties, &data.lst_split}) {
-        for (std::size_t i = lijst->size(); i-- > 0;)
-            if ((*lijst)[i].find(key) != std::string::npos) lijst->remove(i);
-    }
+    // The records holding the field, found through the index from the last one back;
+    // each removal keeps the index current.
+    const bool gesorteerd = Mutaties_bekend_gesorteerd(data);
+    while (const auto i = Zoek_mutatie_index(data, id)) data.lst_mutaties.remove(*i);
+    // Taking records out of a sorted list leaves it sorted.
+    if (gesorteerd) data.Mutaties_gesorteerd = data.lst_mutaties.generation();
+    while (const auto i = Zoek_split_index(data, id)) data.lst_split.remove(*i);
 }
 
 double sort_key(std::string_view record) {
@@ -450,13 +457,14 @@ void Sorteer_mutaties(Toepassing& app, platform::ProgressSink& voortgang) {
     for (std::size_t i = 0; i < n; ++i) keys[i] = sort_key(lijst[i]);
     const std::vector<std::size_t> order = newest_first_order(keys);
     std::vector<std::string> sorted;
-    sorted.reserve(n);
+    sorted.reserve(n + kMutatieRuimte);
     SparseProgress progress(voortgang, n);
     for (std::size_t k = 0; k < n; ++k) {
         sorted.push_back(lijst[order[k]]);
         progress.value(k);
     }
     lijst.assign(std::move(sorted));
+    app.data.Mutaties_gesorteerd = lijst.generation();
 
     voortgang.set_value(0);
     voortgang.set_visible(false);
@@ -464,6 +472,105 @@ void Sorteer_mutaties(Toepassing& app, platform::ProgressSink& voortgang) {
     voortgang.set_busy(false);
     app.data.Bestand_gewijzigd = 1;
     app.venster.Set_knoppen_status();
+}
+
+bool Mutaties_bekend_gesorteerd(const QF_Data& data) {
+    return data.Mutaties_gesorteerd != 0 && data.Mutaties_gesorteerd == data.lst_mutaties.generation();
+}
+
+bool Mutaties_nieuwste_eerst(QF_Data& data) {
+    if (Mutaties_bekend_gesorteerd(data)) return true;
+    const Recordlijst& lijst = data.lst_mutaties;
+    double vorige = 0;
+    for (std::size_t i = 0; i < lijst.size(); ++i) {
+        const double k = sort_key(lijst[i]);
+        // A later record with a newer date would move up; a key that compares with
+        // nothing leaves the sort's outcome open.
+        if (k != k || (i > 0 && k > vorige)) return false;
+        vorige = k;
+    }
+    data.Mutaties_gesorteerd = lijst.generation();
+    return true;
+}
+
+namespace {
+
+// The first position whose record sorts after a record of key k: past
+// the records of a newer date, and past those of the same date too when `na_gelijke`.
+std::size_t plaats_van(const Recordlijst& lijst, double k, bool na_gelijke) {
+    std::size_t lo = 0, hi = lijst.size();
+    while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        const double m = sort_key(lijst[mid]);
+        if (m > k || (na_gelijke && m == k))
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
+void na_plaatsing(Toepassing& app) {
+    app.data.Mutaties_gesorteerd = app.data.lst_mutaties.generation();
+    app.data.Bestand_gewijzigd = 1;
+    app.venster.Set_knoppen_status();
+}
+
+}  // namespace
+
+void Voeg_mutatie_in(Toepassing& app, std::string record, platform::ProgressSink& voortgang) {
+    Recordlijst& lijst = app.data.lst_mutaties;
+    const double k = sort_key(record);
+    if (!Mutaties_bekend_gesorteerd(app.data) || k != k) {
+        lijst.append(std::move(record));
+        Sorteer_mutaties(app, voortgang);
+        return;
+    }
+    // Appended and sorted, it would come after every record of its date.
+    const std::size_t i = plaats_van(lijst, k, true);
+    lijst.insert(i, std::move(record));
+    na_plaatsing(app);
+}
+
+std::size_t Wijzig_mutatie_en_sorteer(Toepassing& app, std::size_t i, std::string record,
+                                      platform::ProgressSink& voortgang) {
+    Recordlijst& lijst = app.data.lst_mutaties;
+    const double k = sort_key(record);
+    if (i >= lijst.size() || !Mutaties_bekend_gesorteerd(app.data) || k != k) {
+        const std::string tekst = record;
+        lijst.set(i, std::move(record));
+        Sorteer_mutaties(app, voortgang);
+        for (std::size_t j = 0; j < lijst.size(); ++j)
+            if (lijst[j] == tekst) return j;
+        return i;
+    }
+    const double oud = sort_key(lijst[i]);
+    std::size_t naar = i;
+    if (k != oud) {
+        // The records of the new date all stand on one side of i (the list was sorted):
+        // a newer date goes after those of its date that stand before i, an older one
+        // before those that stand after it. Positions are counted without record i.
+        const auto zonder_i = [&](std::size_t lo, std::size_t hi, bool na_gelijke) {
+            while (lo < hi) {
+                const std::size_t mid = lo + (hi - lo) / 2;
+                const double m = sort_key(lijst[mid < i ? mid : mid + 1]);
+                if (m > k || (na_gelijke && m == k))
+                    lo = mid + 1;
+                else
+                    hi = mid;
+            }
+            return lo;
+        };
+        naar = k > oud ? zonder_i(0, i, true) : zonder_i(i, lijst.size() - 1, false);
+    }
+    lijst.move(i, naar, std::move(record));
+    na_plaatsing(app);
+    // The first record of this text: records of one text share a date, and those of one
+    // date stand together.
+    std::size_t eerste = naar;
+    for (std::size_t j = naar; j-- > 0 && sort_key(lijst[j]) == k;)
+        if (lijst[j] == lijst[naar]) eerste = j;
+    return eerste;
 }
 
 void Zet_mutatie_catagorie(Toepassing& app, std::string_view id, const std::string& CaID,

@@ -109,6 +109,9 @@ std::optional<std::size_t> Zoek_mutatie_index(const QF_Data& data, std::string_v
 std::optional<std::size_t> Zoek_split_index(const QF_Data& data, std::string_view id);
 // True when a split part carries the id (as its parent or as its own id).
 bool Heeft_splitsing(const QF_Data& data, std::string_view id);
+// Builds the id indexes of lst_mutaties and lst_split now (as an open does), so that
+// the first lookup after it is answered at once.
+void Bouw_id_indexen(const QF_Data& data);
 // True when the id occurs as plain text anywhere in a transaction record: the
 // duplicate check of the bank import (an id that is the start of a longer one counts).
 bool id_occurs_in_transactions(const QF_Data& data, std::string_view id);
@@ -142,6 +145,24 @@ std::vector<std::size_t> newest_first_order(const std::vector<double>& keys);
 // The sort key of a record: its last nine characters less the last one, read as a
 // leading number.
 double sort_key(std::string_view record);
+
+// Room for new transactions kept free in lst_mutaties after an open or a sort, so that
+// the first one added does not move every record to a larger list.
+inline constexpr std::size_t kMutatieRuimte = 4096;
+
+// Whether lst_mutaties stands newest first as Sorteer_mutaties leaves it (a stable
+// sort would not move a record). Remembered for the list's present state.
+bool Mutaties_nieuwste_eerst(QF_Data& data);
+// The same question, answered only from what is remembered (no record is read).
+bool Mutaties_bekend_gesorteerd(const QF_Data& data);
+// A new transaction into lst_mutaties, where Sorteer_mutaties after an append would put
+// it; transaction i given a new record (such as a new date), then moved where that sort
+// would put it. Both read only a few records when the list is known to stand sorted
+// (else they append or replace and sort every record) and mark the file changed as the
+// sort does. The second gives where the first record of the new text stands then.
+void Voeg_mutatie_in(Toepassing& app, std::string record, platform::ProgressSink& voortgang);
+std::size_t Wijzig_mutatie_en_sorteer(Toepassing& app, std::size_t i, std::string record,
+                                      platform::ProgressSink& voortgang);
 
 // Gives one transaction (not one that has split parts) or one split part the category
 // CaID ("" clears it). Unknown ids and other prefixes change nothing. positie: where the

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -72,6 +73,25 @@ class Recordlijst {
         items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(i), std::move(text));
         const std::uint64_t before = touch(true);
         if (volger_) volger_->on_insert(*this, i, before);
+    }
+    // Takes the item at from out and puts text at position to of the list without it
+    // (to < size()); the items between move one place. Costs the items between.
+    void move(std::size_t from, std::size_t to, std::string text) {
+        if (from >= items_.size() || to >= items_.size()) (void)items_.at(items_.size());
+        std::string old = std::move(items_[from]);
+        const auto b = items_.begin();
+        const auto f = static_cast<std::ptrdiff_t>(from), t = static_cast<std::ptrdiff_t>(to);
+        if (from < to)
+            std::move(b + f + 1, b + t + 1, b + f);
+        else if (to < from)
+            std::move_backward(b + t, b + f, b + f + 1);
+        items_[to] = std::move(text);
+        const std::uint64_t before = touch(true);
+        // To the index: a removal, then an insert.
+        if (volger_) {
+            volger_->on_remove(*this, from, old, before);
+            volger_->on_insert(*this, to, generation_);
+        }
     }
     void remove(std::size_t i) {
         std::string old = std::move(items_.at(i));
@@ -209,6 +229,10 @@ class QF_Data {
     // each follow its list's changes.
     mutable IdIndex Index_mutaties;
     mutable IdIndex Index_split;
+    // The generation of lst_mutaties at which it was known to stand newest first, as
+    // Sorteer_mutaties leaves it (0: not known). An edit then puts a record in its place
+    // instead of sorting every record again.
+    std::uint64_t Mutaties_gesorteerd = 0;
 
     // Clears the lists and header of the open file; Wis_data (toepassing.h) does this
     // and then updates the main window.

@@ -1,6 +1,7 @@
 // The record of a transaction-list row: found by id and position, deleted alone, given an id of its own.
 #include "app/recordplaats.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "app/herhaling.h"
@@ -91,8 +92,19 @@ void Verwijder_records(QF_Data& data, const std::vector<Record_keuze>& rijen, Re
         }
     }
     if (!iets) return;
+    // Taking records out of a sorted list leaves it sorted.
+    const bool gesorteerd = Mutaties_bekend_gesorteerd(data);
     for (auto [lijst, weg] :
          {std::pair{&data.lst_mutaties, &weg_mutatie}, std::pair{&data.lst_split, &weg_deel}}) {
+        // A few records are taken out where they stand (the id index follows each one);
+        // many in one pass that builds the list anew.
+        constexpr std::size_t kTerPlaatse = 64;
+        const auto aantal = static_cast<std::size_t>(std::count(weg->begin(), weg->end(), true));
+        if (aantal <= kTerPlaatse) {
+            for (std::size_t i = lijst->size(); i-- > 0;)
+                if ((*weg)[i]) lijst->remove(i);
+            continue;
+        }
         std::vector<std::string> blijft;
         blijft.reserve(lijst->size());
         bool veranderd = false;
@@ -104,6 +116,7 @@ void Verwijder_records(QF_Data& data, const std::vector<Record_keuze>& rijen, Re
         }
         if (veranderd) lijst->assign(std::move(blijft));
     }
+    if (gesorteerd) data.Mutaties_gesorteerd = data.lst_mutaties.generation();
 }
 
 std::size_t Aantal_met_id(const QF_Data& data, std::string_view id) {

@@ -150,6 +150,43 @@ std::optional<File_buffer> read_file_buffer(const std::string& path, std::string
     return buffer;
 }
 
+File_reader::~File_reader() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool File_reader::open(const std::string& path, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why + path;
+        return false;
+    };
+    path_ = path;
+    const fs::path p = os_path(path);
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec)) return fail("File not found: ");
+    fd_ = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) return fail("Permission denied: ");
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0 || st.st_size < 0) return fail("Could not read the file: ");
+    size_ = static_cast<std::uint64_t>(st.st_size);
+    return true;
+}
+
+bool File_reader::read_at(std::uint64_t offset, char* out, std::size_t n, std::size_t& got,
+                          std::string* error) {
+    got = 0;
+    while (got < n) {
+        const ssize_t r = ::pread(fd_, out + got, n - got, static_cast<off_t>(offset + got));
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) {
+            if (error) *error = "Could not read the file: " + path_;
+            return false;
+        }
+        if (r == 0) break;
+        got += static_cast<std::size_t>(r);
+    }
+    return true;
+}
+
 namespace {
 
 std::string errno_text(const std::string& what, const std::string& path) {

@@ -56,6 +56,29 @@ class File_buffer {
 // *error, as read_whole_file does.
 std::optional<File_buffer> read_file_buffer(const std::string& path, std::string* error);
 
+// A file read a piece at a time from any place, for files too large to hold twice
+// (the data file: its records are built straight from the pieces).
+class File_reader {
+  public:
+    File_reader() = default;
+    ~File_reader();
+    File_reader(const File_reader&) = delete;
+    File_reader& operator=(const File_reader&) = delete;
+
+    // Opens the file; on failure gives false and the description read_file_buffer gives.
+    bool open(const std::string& path, std::string* error);
+    // The size when it was opened.
+    std::uint64_t size() const { return size_; }
+    // Reads up to n bytes from offset into out; got is how many came (fewer only at the
+    // end of the file). On failure gives false and "Could not read the file: " + path.
+    bool read_at(std::uint64_t offset, char* out, std::size_t n, std::size_t& got, std::string* error);
+
+  private:
+    std::string path_;
+    int fd_ = -1;
+    std::uint64_t size_ = 0;
+};
+
 // Writes a file through a temporary file beside it: begin() creates the temporary
 // file, write() adds bytes, commit() flushes it to disk and renames it over the path,
 // so that a failed write never damages the file that was there. A writer that is not

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace qz {
 namespace {
@@ -192,8 +193,34 @@ std::string escape_markup_cp1252(std::string_view cp1252, bool quotes) {
 
 std::string lower_cp1252(std::string_view s) {
     std::string out(s);
-    for (char& c : out) c = to_lower_cp1252(c);
+    lower_cp1252_in_place(out);
     return out;
+}
+
+void lower_cp1252_in_place(std::string& s) {
+    // Eight characters at a time while they are plain ASCII (where only A to Z change,
+    // each by 0x20); any other eight through the table.
+    const auto& lower = case_tables().lower;
+    char* const p = s.data();
+    const std::size_t n = s.size();
+    constexpr std::uint64_t kHoge_bits = 0x8080808080808080ull;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t x = 0;
+        std::memcpy(&x, p + i, 8);
+        if (x & kHoge_bits) {
+            for (std::size_t k = i; k < i + 8; ++k)
+                p[k] = static_cast<char>(lower[static_cast<unsigned char>(p[k])]);
+            continue;
+        }
+        // Per byte (no carry: every byte is below 0x80): the high bit set from 'A' on,
+        // and from past 'Z' on.
+        const std::uint64_t vanaf_a = x + 0x3F3F3F3F3F3F3F3Full;
+        const std::uint64_t na_z = x + 0x2525252525252525ull;
+        x |= (vanaf_a & ~na_z & kHoge_bits) >> 2;
+        std::memcpy(p + i, &x, 8);
+    }
+    for (; i < n; ++i) p[i] = static_cast<char>(lower[static_cast<unsigned char>(p[i])]);
 }
 
 bool equals_nocase(std::string_view a, std::string_view b) {

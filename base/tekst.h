@@ -61,6 +61,7 @@ char to_upper_cp1252(char c);
 char to_lower_cp1252(char c);
 std::string upper_cp1252(std::string_view s);
 std::string lower_cp1252(std::string_view s);
+void lower_cp1252_in_place(std::string& s);
 bool equals_nocase(std::string_view a, std::string_view b);
 // Position of the first case-insensitive occurrence of needle at or after from,
 // or std::string::npos. An empty needle is found at from.

@@ -2,7 +2,8 @@
 // of 10,000, 100,000 or 1,000,000): the press of Save in the editor after a change of
 // the description, which rewrites the row in place, and the row update alone. The
 // editor opens before the timing starts; the save figure is the press of Save alone
-// (checks, record, store, row, selection, close).
+// (checks, record, store, row, selection, close). The first edit and the first row
+// update after an open are timed as well, cold.
 
 #include <benchmark/benchmark.h>
 
@@ -125,6 +126,68 @@ void BM_Update_one_row(benchmark::State& state) {
     state.counters["rows"] = o.lijst->LV_browse_mutaties.count();
 }
 
+// The store as an open leaves it: the records read in, known to stand sorted, the id
+// indexes built (as the open builds them while it reads), the list shown again.
+void als_na_openen(Omgeving& o) {
+    std::vector<std::string> records;
+    records.reserve(o.data.lst_mutaties.size() + kMutatieRuimte);
+    records.insert(records.end(), o.data.lst_mutaties.begin(), o.data.lst_mutaties.end());
+    o.data.lst_mutaties.assign(std::move(records));
+    Mutaties_nieuwste_eerst(o.data);
+    Bouw_id_indexen(o.data);
+    o.data.Bestand_gewijzigd = 0;
+    o.lijst->Refresh_mutaties();
+}
+
+// The first edit after an open, as the user does it: the editor opened on a
+// transaction, its description changed and Save pressed (timed: from the command to
+// the editor closed), and apart from that the press of Save alone (save_us).
+void BM_First_edit_after_open(benchmark::State& state) {
+    const std::size_t n = static_cast<std::size_t>(state.range(0));
+    Omgeving& o = omgeving(n);
+    int k = 0;
+    double t_save = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        als_na_openen(o);
+        state.ResumeTiming();
+        const std::string& id = o.ids[static_cast<std::size_t>(k) * 7919 % n];
+        o.data.Selected_MuID = id;
+        double tijd = 0;
+        platform::set_modal_driver([&](platform::Form& f) {
+            auto& e = dynamic_cast<QF_Mutatie&>(f);
+            e.txt_mu_omschrijving.set_text("changed " + std::to_string(k));
+            const auto begin = Clock::now();
+            e.cmd_opslaan.click();
+            tijd = std::chrono::duration<double>(Clock::now() - begin).count();
+        });
+        const auto a = Clock::now();
+        o.core->mnu_mutatie_bewerken_Click();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - a).count());
+        t_save += tijd;
+        ++k;
+    }
+    platform::set_modal_driver(nullptr);
+    state.counters["save_us"] = t_save / static_cast<double>(std::max(1, k)) * 1e6;
+}
+
+// The first row update after an open (the list's row index and the id index as the
+// open left them).
+void BM_First_row_update_after_open(benchmark::State& state) {
+    const std::size_t n = static_cast<std::size_t>(state.range(0));
+    Omgeving& o = omgeving(n);
+    std::size_t k = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        als_na_openen(o);
+        state.ResumeTiming();
+        const auto a = Clock::now();
+        o.lijst->Mutatie_update(o.ids[k * 7919 % n]);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - a).count());
+        ++k;
+    }
+}
+
 // Both at each size in turn, so that each store is built once.
 const bool kGeregistreerd = [] {
     for (int n : {10000, 100000, 1000000}) {
@@ -137,6 +200,16 @@ const bool kGeregistreerd = [] {
             ->Arg(n)
             ->Unit(benchmark::kMicrosecond)
             ->Iterations(200);
+        benchmark::RegisterBenchmark("BM_First_edit_after_open", BM_First_edit_after_open)
+            ->Arg(n)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(3);
+        benchmark::RegisterBenchmark("BM_First_row_update_after_open", BM_First_row_update_after_open)
+            ->Arg(n)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(3);
     }
     return true;
 }();

@@ -179,6 +179,82 @@ void BM_Zet_mutatie_catagorie(benchmark::State& state) {
     state.counters["rebuilds"] = static_cast<double>(s.data.Index_mutaties.rebuilds() - rebuilds);
 }
 
+// One edit in place an iteration, timed alone, then a lookup by id and the duplicate
+// check after it (timed apart): range(1) 0 adds a transaction (put in its place), 1
+// changes a transaction's date (moved to its place), 2 deletes one. The first
+// iteration is cold: the list was just read in, as an open leaves it (known sorted, the
+// id indexes built beside the reading; index_build_ms is that build on its own); its
+// figures are first_edit_us and first_lookup_us. The others are warm.
+void BM_Edit_in_place(benchmark::State& state) {
+    Store& s = store(static_cast<std::size_t>(state.range(0)));
+    s.data.lst_mutaties.assign(s.original);
+    Sorteer_mutaties(s.app, platform::no_progress());
+    const std::vector<std::string> gesorteerd = s.data.lst_mutaties.items();
+    std::vector<std::string> gelezen;  // as an open leaves it, with room for new ones
+    gelezen.reserve(gesorteerd.size() + kMutatieRuimte);
+    gelezen.insert(gelezen.end(), gesorteerd.begin(), gesorteerd.end());
+    s.data.lst_mutaties.assign(std::move(gelezen));
+    Mutaties_nieuwste_eerst(s.data);
+    // The open builds the id indexes beside its reading; timed here on their own.
+    const auto i0 = Clock::now();
+    Bouw_id_indexen(s.data);
+    const double t_index = seconds(i0, Clock::now());
+    Recordlijst& lijst = s.data.lst_mutaties;
+    std::mt19937 rng(9);
+    double t_lookup = 0, t_dup = 0, eerste_edit = 0, eerste_lookup = 0;
+    std::size_t k = 0;
+    const std::size_t rebuilds = s.data.Index_mutaties.rebuilds();
+    for (auto _ : state) {
+        const std::size_t i = rng() % lijst.size();
+        const std::string id = s.ids[rng() % s.ids.size()];
+        std::string record;
+        if (state.range(1) != 2) {
+            std::vector<std::string> f = split_fields(s.original[i % s.original.size()]);
+            f[Veld_MuID] = "STD-N" + std::to_string(k);
+            f[Veld_dag] = std::to_string(1 + rng() % 28);
+            f[Veld_jaar] = std::to_string(2000 + rng() % 10);
+            record = Maak_mutatie_record(s.app, f[Veld_rek], "", 0, f[Veld_bedrag], f[Veld_dag],
+                                         f[Veld_maand], f[Veld_jaar], f[Veld_vanaan], f[Veld_omschrijving],
+                                         "", f[Veld_details], f[Veld_MuID]);
+        }
+        const auto a = Clock::now();
+        switch (state.range(1)) {
+            case 0:
+                Voeg_mutatie_in(s.app, std::move(record), platform::no_progress());
+                break;
+            case 1:
+                Wijzig_mutatie_en_sorteer(s.app, i, std::move(record), platform::no_progress());
+                break;
+            default:
+                Verwijder_mutatie_id(s.data, split_fields(lijst[i])[Veld_MuID]);
+                break;
+        }
+        const auto b = Clock::now();
+        benchmark::DoNotOptimize(Zoek_mutatie_index(s.data, id));
+        const auto c = Clock::now();
+        benchmark::DoNotOptimize(id_occurs_in_transactions(s.data, id));
+        const auto d = Clock::now();
+        if (k == 0) {
+            eerste_edit = seconds(a, b);
+            eerste_lookup = seconds(b, c);
+        } else {
+            t_lookup += seconds(b, c);
+            t_dup += seconds(c, d);
+        }
+        state.SetIterationTime(seconds(a, b));
+        ++k;
+    }
+    const auto warm = static_cast<double>(std::max<std::size_t>(1, k - 1));
+    state.counters["index_build_ms"] = t_index * 1e3;
+    state.counters["first_edit_us"] = eerste_edit * 1e6;
+    state.counters["first_lookup_us"] = eerste_lookup * 1e6;
+    state.counters["lookup_after_us"] = t_lookup / warm * 1e6;
+    state.counters["dupcheck_after_us"] = t_dup / warm * 1e6;
+    state.counters["rebuilds"] = static_cast<double>(s.data.Index_mutaties.rebuilds() - rebuilds);
+    state.counters["sorted"] = Mutaties_bekend_gesorteerd(s.data) ? 1 : 0;
+    s.herstel();
+}
+
 void Groottes(benchmark::internal::Benchmark* b) {
     for (int n : {10000, 100000, 1000000}) b->Arg(n);
 }
@@ -203,6 +279,11 @@ BENCHMARK(BM_Zoek_na_wijziging)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Duplicate_check_na_wijziging)
+    ->Apply(Groottes_en_wijzigingen)
+    ->Iterations(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Edit_in_place)
     ->Apply(Groottes_en_wijzigingen)
     ->Iterations(200)
     ->UseManualTime()

@@ -33,16 +33,98 @@
 namespace qz {
 namespace {
 
+// The width in pixels of item i of a box: its text, after its picture.
+int item_breedte(const QComboBox& box, const QFontMetrics& fm, int i) {
+    int t = fm.horizontalAdvance(box.itemText(i));
+    if (!box.itemIcon(i).isNull()) t += box.iconSize().width() + 4;
+    return t;
+}
+
+}  // namespace
+
+// The measured width of every item of a box, kept up to date as items come and go, so
+// that filling a box measures each item once (and not every item again for each one
+// added). Measured afresh when the box's font changed.
+class QF_tb_Grafiek_pie::ItemBreedtes {
+  public:
+    explicit ItemBreedtes(QComboBox& box) : box_(box) {
+        QAbstractItemModel* m = box.model();
+        // Connected before the window's own handlers, which read the widths.
+        QObject::connect(m, &QAbstractItemModel::rowsInserted, &ontvanger_,
+                         [this](const QModelIndex&, int first, int last) { ingevoegd(first, last); });
+        QObject::connect(m, &QAbstractItemModel::rowsRemoved, &ontvanger_,
+                         [this](const QModelIndex&, int first, int last) { verwijderd(first, last); });
+        QObject::connect(m, &QAbstractItemModel::modelReset, &ontvanger_, [this] { geldig_ = false; });
+        QObject::connect(m, &QAbstractItemModel::layoutChanged, &ontvanger_, [this] { geldig_ = false; });
+        QObject::connect(m, &QAbstractItemModel::rowsMoved, &ontvanger_, [this] { geldig_ = false; });
+        QObject::connect(m, &QAbstractItemModel::dataChanged, &ontvanger_,
+                         [this](const QModelIndex& a, const QModelIndex& b) { gewijzigd(a.row(), b.row()); });
+    }
+
+    // The widest item in pixels (0 for none).
+    int breedste() {
+        if (!geldig_ || font_ != box_.font() || breedtes_.size() != static_cast<std::size_t>(box_.count()))
+            meet_alles();
+        int m = 0;
+        for (int b : breedtes_) m = std::max(m, b);
+        return m;
+    }
+
+  private:
+    void meet_alles() {
+        font_ = box_.font();
+        const QFontMetrics fm(font_);
+        breedtes_.assign(static_cast<std::size_t>(box_.count()), 0);
+        for (int i = 0; i < box_.count(); ++i)
+            breedtes_[static_cast<std::size_t>(i)] = item_breedte(box_, fm, i);
+        geldig_ = true;
+    }
+    bool bruikbaar() const { return geldig_ && font_ == box_.font(); }
+    void ingevoegd(int first, int last) {
+        if (!bruikbaar() || first < 0 || last < first ||
+            breedtes_.size() + static_cast<std::size_t>(last - first + 1) !=
+                static_cast<std::size_t>(box_.count()) ||
+            static_cast<std::size_t>(first) > breedtes_.size()) {
+            geldig_ = false;
+            return;
+        }
+        const QFontMetrics fm(font_);
+        std::vector<int> nieuw;
+        for (int i = first; i <= last; ++i) nieuw.push_back(item_breedte(box_, fm, i));
+        breedtes_.insert(breedtes_.begin() + first, nieuw.begin(), nieuw.end());
+    }
+    void verwijderd(int first, int last) {
+        if (!bruikbaar() || first < 0 || last < first || static_cast<std::size_t>(last) >= breedtes_.size()) {
+            geldig_ = false;
+            return;
+        }
+        breedtes_.erase(breedtes_.begin() + first, breedtes_.begin() + last + 1);
+    }
+    void gewijzigd(int first, int last) {
+        if (!bruikbaar() || first < 0 || last < first || static_cast<std::size_t>(last) >= breedtes_.size()) {
+            geldig_ = false;
+            return;
+        }
+        const QFontMetrics fm(font_);
+        for (int i = first; i <= last; ++i)
+            breedtes_[static_cast<std::size_t>(i)] = item_breedte(box_, fm, i);
+    }
+
+    QComboBox& box_;
+    QObject ontvanger_;  // ends the connections with this object
+    QFont font_;
+    bool geldig_ = false;
+    std::vector<int> breedtes_;
+};
+
+namespace {
+
 // The width in twips a box asks for to show its text whole: its prompt while nothing
 // is chosen, and each of its items (after the item's picture).
-int tekst_breedte(const QComboBox& box) {
+int tekst_breedte(const QComboBox& box, QF_tb_Grafiek_pie::ItemBreedtes& items) {
     const QFontMetrics fm = box.fontMetrics();
     int tekst = box.currentIndex() < 0 ? fm.horizontalAdvance(box.placeholderText()) : 0;
-    for (int i = 0; i < box.count(); ++i) {
-        int t = fm.horizontalAdvance(box.itemText(i));
-        if (!box.itemIcon(i).isNull()) t += box.iconSize().width() + 4;
-        tekst = std::max(tekst, t);
-    }
+    tekst = std::max(tekst, items.breedste());
     // The frame and the arrow around the text field, as the style draws them.
     QStyleOptionComboBox opt;
     opt.initFrom(&box);
@@ -140,6 +222,8 @@ QF_tb_Grafiek_pie::QF_tb_Grafiek_pie(QF_Core& core, std::function<std::string()>
     combo_maand.on_click = [this] { combo_maand_Click(); };
     combo_cat.on_click = [this] { combo_cat_Click(); };
     // A box's width follows what it may show.
+    breedtes_[0] = std::make_unique<ItemBreedtes>(*combo_maand.combo());
+    breedtes_[1] = std::make_unique<ItemBreedtes>(*combo_cat.combo());
     for (platform::ComboBox* box : {&combo_maand, &combo_cat}) {
         QComboBox* c = box->combo();
         QObject::connect(c, &QComboBox::currentIndexChanged, this, [this] { zet_boxen(); });
@@ -336,8 +420,8 @@ void QF_tb_Grafiek_pie::zet_boxen() {
         knop = QRect(tien.right() + 1, 0, 1, 1);
     }
     const int knop11 = platform::to_twips(knop.left());
-    const int nodig_maand = tekst_breedte(*combo_maand.combo()),
-              nodig_cat = tekst_breedte(*combo_cat.combo());
+    const int nodig_maand = tekst_breedte(*combo_maand.combo(), *breedtes_[0]),
+              nodig_cat = tekst_breedte(*combo_cat.combo(), *breedtes_[1]);
     int ruimte = std::max(0, W - knop11 - 420);
     int rechts = 180, tussen = 60;
     if (nodig_maand + nodig_cat > ruimte && nodig_maand + nodig_cat <= W - knop11 - 120) {

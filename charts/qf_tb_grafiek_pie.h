@@ -109,6 +109,9 @@ class QF_tb_Grafiek_pie : public platform::Form, public TranslatableWindow, publ
     // The colour number whose swatch row `index` (from 1) of the legend shows; 0 for none.
     int legenda_kleur(int index) const;
 
+    // The measured widths of a box's items (one for each of the two boxes).
+    class ItemBreedtes;
+
     // Event handlers the user's actions run.
     void Toolbar_ButtonClick(int index);
     void combo_maand_Click();
@@ -151,6 +154,7 @@ class QF_tb_Grafiek_pie : public platform::Form, public TranslatableWindow, publ
     std::array<QIcon, 31> img_kleuren_;
     std::vector<int> legenda_kleuren_;
     std::unique_ptr<Filter> filter_;
+    std::array<std::unique_ptr<ItemBreedtes>, 2> breedtes_;
     int infobox_left_ = 0;
     bool in_layout_ = false;
     // The category box's prompt (text 9.7, or 9.24 once a pie shows) and the total

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 
 #include "app/mutaties.h"
 #include "base/tekst.h"
@@ -251,21 +252,56 @@ std::string trim_blanks(std::string_view s) {
     return std::string(s);
 }
 
+namespace {
+
+constexpr std::uint64_t kBlanco8 = 0x2020202020202020ull;
+
+std::uint64_t acht(const char* p) {
+    std::uint64_t x = 0;
+    std::memcpy(&x, p, 8);
+    return x;
+}
+
+// The first place from `from` on where two blanks stand together, or n. Eight places
+// at a time: a byte of a ^ blanks and of (a shifted one place) ^ blanks is zero where
+// both are blanks; the lowest such byte is found exactly.
+std::size_t volgend_paar(const char* d, std::size_t from, std::size_t n) {
+    std::size_t k = from;
+    for (; k + 9 <= n; k += 8) {
+        const std::uint64_t x = (acht(d + k) ^ kBlanco8) | (acht(d + k + 1) ^ kBlanco8);
+        const std::uint64_t nul = (x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull;
+        if (nul) return k + static_cast<std::size_t>(__builtin_ctzll(nul) >> 3);
+    }
+    for (; k + 1 < n; ++k)
+        if (d[k] == ' ' && d[k + 1] == ' ') return k;
+    return n;
+}
+
+}  // namespace
+
 void squeeze_blanks_in_place(std::string& s) {
     // The three passes change each run of blanks on its own: a run of n blanks keeps
     // n / 3 + n % 3 after the first, and m / 2 + m % 2 of m after each of the others.
-    std::size_t uit = 0;
-    for (std::size_t i = 0; i < s.size();) {
-        if (s[i] != ' ') {
-            s[uit++] = s[i++];
-            continue;
-        }
-        std::size_t n = 0;
-        while (i < s.size() && s[i] == ' ') ++n, ++i;
+    // A single blank stays as it is, so the text changes only at runs of two or more:
+    // the text between them moves a piece at a time.
+    char* const d = s.data();
+    const std::size_t lengte = s.size();
+    std::size_t i = volgend_paar(d, 0, lengte);
+    if (i == lengte) return;
+    std::size_t uit = i;
+    while (i < lengte) {
+        std::size_t j = i;
+        while (j + 8 <= lengte && acht(d + j) == kBlanco8) j += 8;
+        while (j < lengte && d[j] == ' ') ++j;
+        std::size_t n = j - i;
         n = n / 3 + n % 3;
         n = n / 2 + n % 2;
         n = n / 2 + n % 2;
-        for (; n > 0; --n) s[uit++] = ' ';
+        for (; n > 0; --n) d[uit++] = ' ';
+        const std::size_t k = volgend_paar(d, j, lengte);
+        if (uit != j) std::memmove(d + uit, d + j, k - j);
+        uit += k - j;
+        i = k;
     }
     s.resize(uit);
 }
@@ -417,11 +453,8 @@ void finish_bank_line(BankLine& r, const Filter_record& f, const CardLabels& lab
     }
 
     // Lower case: FF_18 the description, FF_19 the details, as the wizard labels them.
-    auto lower = [](std::string& s) {
-        for (char& c : s) c = to_lower_cp1252(c);
-    };
-    if (f.FF_18 == 1) lower(r.omschrijving);
-    if (f.FF_19 == 1) lower(r.details);
+    if (f.FF_18 == 1) lower_cp1252_in_place(r.omschrijving);
+    if (f.FF_19 == 1) lower_cp1252_in_place(r.details);
 }
 
 BankLine parse_bank_line(std::string_view line, const Filter_record& f, const CardLabels& labels) {

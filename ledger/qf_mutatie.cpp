@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <ctime>
 #include <exception>
+#include <unordered_set>
 
 #include "app/functies.h"
 #include "app/instellingen.h"
@@ -444,25 +445,22 @@ void QF_Mutatie::cmd_opslaan_Click() {
                                                        jaar, vanaan, oms, CaID, details, id);
         const bool split = Mutatie_modus == "SPL-";
         Recordlijst& lijst = split ? d.lst_split : d.lst_mutaties;
-        if (Nieuwe_mutatie != 0)
-            lijst.append(record);
-        else
-            lijst.set(Lijst_index, record);
         const bool datum_anders = datum_tekst() != Oude_datum;
-        const bool gesorteerd = !split && (Nieuwe_mutatie != 0 || datum_anders);
-        if (gesorteerd) Sorteer_mutaties(app_, Lijstmutaties::voortgang(core_));
         // Where the saved record stands now, for the selection of its row.
         std::optional<std::size_t> plaats;
-        if (Nieuwe_mutatie == 0) {
+        // A new transaction, or one of another date, goes straight to its place in the
+        // newest-first order.
+        if (!split && Nieuwe_mutatie != 0) {
+            Voeg_mutatie_in(app_, record, Lijstmutaties::voortgang(core_));
+        } else if (!split && datum_anders) {
+            plaats = Wijzig_mutatie_en_sorteer(app_, Lijst_index, record, Lijstmutaties::voortgang(core_));
+        } else if (Nieuwe_mutatie != 0) {
+            lijst.append(record);
+        } else {
+            lijst.set(Lijst_index, record);
             plaats = Lijst_index;
-            if (gesorteerd)
-                for (std::size_t i = 0; i < lijst.size(); ++i)
-                    if (lijst[i] == record) {
-                        plaats = i;
-                        break;
-                    }
-            if (d.Selected_MuID == id) d.Selected_positie = plaats;
         }
+        if (Nieuwe_mutatie == 0 && d.Selected_MuID == id) d.Selected_positie = plaats;
         if (Nieuwe_mutatie != 0) {
             Lijstmutaties::Refresh_mutaties(core_);
             core_.changes().announce(Change::Transactions);
@@ -524,8 +522,8 @@ void registreer_rooktest_stappen() {
     // "uitgave AMOUNT|TO|DESCRIPTION": a new expense, which then is the selected one.
     registreer_rooktest_stap("uitgave", [](QF_Core& core, const std::string& arg, std::ostream& verslag) {
         const std::vector<std::string> v = delen(arg + "||");
-        std::vector<std::string> voor;
-        for (const std::string& r : core.app().data.lst_mutaties) voor.push_back(split_fields(r)[Veld_MuID]);
+        std::unordered_set<std::string> voor;
+        for (const std::string& r : core.app().data.lst_mutaties) voor.insert(split_fields(r)[Veld_MuID]);
         bij_modaal_venster(core, Venster::QF_Mutatie, [v](platform::Form& f) {
             auto& e = dynamic_cast<QF_Mutatie&>(f);
             e.txt_mu_bedrag.set_text(v[0]);
@@ -536,7 +534,7 @@ void registreer_rooktest_stappen() {
         core.mnu_mutatie_uitgave_Click();
         for (const std::string& r : core.app().data.lst_mutaties) {
             const std::string id = split_fields(r)[Veld_MuID];
-            if (std::find(voor.begin(), voor.end(), id) == voor.end()) core.app().data.Selected_MuID = id;
+            if (!voor.count(id)) core.app().data.Selected_MuID = id;
         }
         verslag << "uitgave " << core.app().data.lst_mutaties.size() << "\n";
     });

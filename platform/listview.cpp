@@ -166,20 +166,23 @@ class ListView::Model : public QAbstractTableModel {
     void insert(int at, Row r) {
         beginInsertRows({}, at, at);
         rows.insert(rows.begin() + at, std::move(r));
-        texts_valid_ = false;
+        if (texts_valid_) index_inserted(static_cast<std::size_t>(at));
         endInsertRows();
     }
     void erase(int at) {
         beginRemoveRows({}, at, at);
         rows.erase(rows.begin() + at);
-        texts_valid_ = false;
+        if (texts_valid_) index_erased(static_cast<std::size_t>(at));
         endRemoveRows();
     }
     void set_text(int r, std::string_view text) {
         std::string& t = rows[static_cast<std::size_t>(r)].text;
         if (t == text) return;
         t = std::string(text);
-        texts_valid_ = false;
+        if (texts_valid_) {
+            unlink(static_cast<std::size_t>(r));
+            link(static_cast<std::size_t>(r));
+        }
     }
 
     // The rows (from 0) whose Text is text, in list order.
@@ -213,6 +216,46 @@ class ListView::Model : public QAbstractTableModel {
             head = static_cast<std::int32_t>(i);
         }
         texts_valid_ = true;
+    }
+    // Keeping the index up to date through one change of the rows: a Text replaced
+    // takes its row out of its chain and into the new one; a row inserted or removed
+    // moves the later rows' numbers in the chains (a pass over numbers, no Text is read
+    // again). When the rows outgrow the buckets the index is built afresh.
+    void link(std::size_t i) {
+        const std::size_t h = std::hash<std::string_view>{}(rows[i].text);
+        hashes_[i] = h;
+        std::int32_t* p = &heads_[h & (heads_.size() - 1)];
+        while (*p >= 0 && static_cast<std::size_t>(*p) < i) p = &next_[static_cast<std::size_t>(*p)];
+        next_[i] = *p;
+        *p = static_cast<std::int32_t>(i);
+    }
+    void unlink(std::size_t i) {
+        std::int32_t* p = &heads_[hashes_[i] & (heads_.size() - 1)];
+        while (*p >= 0 && static_cast<std::size_t>(*p) != i) p = &next_[static_cast<std::size_t>(*p)];
+        if (*p >= 0) *p = next_[i];
+        next_[i] = -1;
+    }
+    void shift_from(std::size_t at, std::int32_t delta) {
+        const auto from = static_cast<std::int32_t>(at);
+        for (std::int32_t& x : heads_) x += x >= from ? delta : 0;
+        for (std::int32_t& x : next_) x += x >= from ? delta : 0;
+    }
+    void index_inserted(std::size_t at) {
+        if (rows.size() * 2 > heads_.size() * 3) {
+            index_texts();
+            return;
+        }
+        shift_from(at, 1);
+        next_.insert(next_.begin() + static_cast<std::ptrdiff_t>(at), -1);
+        hashes_.insert(hashes_.begin() + static_cast<std::ptrdiff_t>(at), 0);
+        link(at);
+    }
+    void index_erased(std::size_t at) {
+        // Out of its chain first (numbers as before the removal), then the later rows move.
+        unlink(at);
+        next_.erase(next_.begin() + static_cast<std::ptrdiff_t>(at));
+        hashes_.erase(hashes_.begin() + static_cast<std::ptrdiff_t>(at));
+        shift_from(at + 1, -1);
     }
     bool texts_valid_ = false;
     std::vector<std::int32_t> heads_;

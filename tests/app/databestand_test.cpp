@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/instellingen.h"
+#include "app/mutaties.h"
 #include "base/cipher.h"
 #include "base/recordbestand.h"
 #include "support/app_fixture.h"
@@ -197,6 +198,46 @@ TEST_F(DataFile, StoreLargerThanAWriteBlockIsTheSameRecord) {
             items(data.lst_filesettings), items(data.lst_catagorien), items(data.lst_mutaties),
             items(data.lst_split),        items(data.lst_contacten),  items(data.lst_leenlijst)};
         EXPECT_TRUE(lijsten_na == lijsten_voor) << vlag;
+    }
+}
+
+// A large file is read a piece at a time and its transactions' id index is built
+// beside the reading: after the open every id is found where a scan finds it, with
+// no index built at the first question, plain and enciphered, for ids that stand
+// in several records too.
+TEST_F(DataFile, AnOpenBuildsTheIdIndexThatAScanAgreesWith) {
+    vul_voorbeeld();
+    std::vector<std::string> ids;
+    for (int i = 0; i < 9000; ++i) {
+        ids.push_back("BNK-" + std::to_string(i % 7000));
+        data.lst_mutaties.append(
+            "NL01\xBD\xBD"
+            "0\xBD" +
+            std::string(static_cast<std::size_t>(i % 300), 'x') + "\xBD" + ids.back() +
+            "\xBD"
+            "2024010" +
+            std::to_string(1 + i % 9) + "\xBD");
+    }
+    data.lst_split.append("a\xBD" + ids[5] + "\xBD");
+    for (const char* vlag : {"0", "1"}) {
+        data.Versleuteld = vlag;
+        const std::string pad = map.pad("ids.qfn");
+        data.Instelling[Bookmark_1] = pad;
+        ASSERT_TRUE(Save_bestand(app, pad));
+        const std::vector<std::string> voor = items(data.lst_mutaties);
+        Open_bestand(app, pad);
+        ASSERT_TRUE(berichten.boxes.empty());
+        ASSERT_EQ(items(data.lst_mutaties), voor);
+        const std::size_t rebuilds = data.Index_mutaties.rebuilds();
+        for (const std::string& id : {ids[0], ids[1], ids[6999], ids[8999], std::string("BNK-9999")}) {
+            std::optional<std::size_t> scan;
+            for (std::size_t i = data.lst_mutaties.size(); i-- > 0 && !scan;)
+                if (data.lst_mutaties[i].find("\xBD" + id + "\xBD") != std::string::npos) scan = i;
+            EXPECT_EQ(Zoek_mutatie_index(data, id), scan) << vlag << " " << id;
+        }
+        EXPECT_EQ(Zoek_split_index(data, ids[5]), 1u);  // after the example's empty part
+        EXPECT_EQ(data.Index_mutaties.rebuilds(), rebuilds);
+        EXPECT_FALSE(Mutaties_bekend_gesorteerd(data));  // the dates do not stand newest first
     }
 }
 

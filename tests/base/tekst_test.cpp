@@ -45,6 +45,18 @@ TEST(Tekst, CharactersWithoutAByteBecomeQuestionMarks) {
 TEST(Tekst, CaseTableCoversWestEuropeanLetters) {
     EXPECT_EQ(upper_cp1252("abc\xE0\xE9\xFE\x9A\xFF\xF7\xDF"), "ABC\xC0\xC9\xDE\x8A\x9F\xF7\xDF");
     EXPECT_EQ(lower_cp1252("ABC\xC0\x8A\x9F"), "abc\xE0\x9A\xFF");
+    // A whole text in lower case is each of its characters in lower case, for every byte
+    // at every place (the text goes eight characters at a time where it can).
+    std::string alle;
+    for (int r = 0; r < 3; ++r)
+        for (int b = 0; b < 256; ++b) alle += static_cast<char>((b * 7 + r) % 256);
+    for (std::size_t begin = 0; begin < 9; ++begin) {
+        const std::string tekst = alle.substr(begin);
+        std::string verwacht = tekst;
+        for (char& c : verwacht) c = to_lower_cp1252(c);
+        EXPECT_EQ(lower_cp1252(tekst), verwacht) << begin;
+    }
+    EXPECT_EQ(lower_cp1252("@AZ[`az{ HELLO WORLD"), "@az[`az{ hello world");
     EXPECT_TRUE(equals_nocase("bnk-\xE9", "BNK-\xC9"));
     EXPECT_FALSE(equals_nocase("abc", "abd"));
     EXPECT_EQ(find_nocase("xx Caf\xC9 yy", "caf\xE9"), 3u);

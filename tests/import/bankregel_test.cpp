@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <random>
 
 #include "app/mutaties.h"
 #include "import/filter_creation.h"
@@ -399,6 +400,14 @@ TEST(BankLineTexts, SqueezingInOnePassEqualsTheThreePasses) {
     for (std::size_t n = 0; n <= 40; ++n) {
         const std::string tekst = "a" + std::string(n, ' ') + "b" + std::string(n / 2, ' ');
         EXPECT_EQ(squeeze_blanks(tekst), pass(pass(pass(tekst, "   "), "  "), "  ")) << n;
+    }
+    // Words and runs of every length in any order, blanks at either end too.
+    std::mt19937 rng(12);
+    for (int k = 0; k < 300; ++k) {
+        std::string tekst;
+        for (int stuk = static_cast<int>(rng() % 8); stuk > 0; --stuk)
+            tekst += rng() % 2 ? std::string(rng() % 9, ' ') : std::string(1 + rng() % 5, 'x');
+        EXPECT_EQ(squeeze_blanks(tekst), pass(pass(pass(tekst, "   "), "  "), "  ")) << "[" << tekst << "]";
     }
 }
 
