@@ -221,7 +221,7 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
         const Regel_ids::Id eigen = regel_ids.geef(r.id);
         bool al_binnen = Zoek_mutatie_index(d, eigen.id).has_value();
         if (eigen.id == r.id) {
-            if (al_binnen) oude_herhalingen.neem(d, r.id);
+            if (al_binnen) oude_herhalingen.neem_eerste(r.id);
         } else if (!al_binnen) {
             al_binnen = oude_herhalingen.neem(d, r.id);
         }
