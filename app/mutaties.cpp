@@ -21,6 +21,9 @@ constexpr std::string_view kNotANumber = "Type mismatch: the text is not a numbe
 constexpr std::string_view kOutOfRange = "Subscript out of range.";
 
 void remove_chars(std::string& s, std::string_view chars) {
+    // Mostly none of them stands in the text: a fast search for each says so.
+    if (std::none_of(chars.begin(), chars.end(), [&s](char c) { return s.find(c) != std::string::npos; }))
+        return;
     // A table of the characters to drop, read once a character.
     std::array<bool, 256> weg{};
     for (char c : chars) weg[static_cast<unsigned char>(c)] = true;
