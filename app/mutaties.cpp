@@ -21,13 +21,16 @@ constexpr std::string_view kNotANumber = "Type mismatch: the text is not a numbe
 constexpr std::string_view kOutOfRange = "Subscript out of range.";
 
 void remove_chars(std::string& s, std::string_view chars) {
-    // Mostly none of them stands in the text: a fast search for each says so.
-    if (std::none_of(chars.begin(), chars.end(), [&s](char c) { return s.find(c) != std::string::npos; }))
-        return;
+    // Mostly none of them stands in the text, or only at its end (the carriage return
+    // of a line's last field): a fast search for each finds the first place to change.
+    std::size_t eerste = std::string::npos;
+    for (char c : chars) eerste = std::min(eerste, s.find(c));
+    if (eerste == std::string::npos) return;
     // A table of the characters to drop, read once a character.
     std::array<bool, 256> weg{};
     for (char c : chars) weg[static_cast<unsigned char>(c)] = true;
-    s.erase(std::remove_if(s.begin(), s.end(), [&weg](char c) { return weg[static_cast<unsigned char>(c)]; }),
+    s.erase(std::remove_if(s.begin() + static_cast<std::ptrdiff_t>(eerste), s.end(),
+                           [&weg](char c) { return weg[static_cast<unsigned char>(c)]; }),
             s.end());
 }
 
