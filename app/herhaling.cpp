@@ -1,7 +1,9 @@
 // The ids of repeated lines of a bank file, and the repeats that a data file made before already holds.
 #include "app/herhaling.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 
 #include "app/mutaties.h"
 
@@ -42,18 +44,93 @@ std::string repeat_id(std::string_view id, unsigned n) {
     return std::string(id.substr(0, 4)) + hex_of(verder);
 }
 
+namespace {
+
+// FNV-1a of the id, never 0 (the mark of a free slot).
+std::uint64_t hash_of(std::string_view id) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : id) h = (h ^ c) * 1099511628211ull;
+    return h ? h : 1;
+}
+
+}  // namespace
+
+void Regel_ids::reserve(std::size_t n) {
+    // At most half full, with a margin for the repeats' ids.
+    if (2 * n + 16 > slots_.size()) grow(2 * n + 16);
+}
+
+void Regel_ids::grow(std::size_t min_slots) {
+    std::size_t n = 16;
+    while (n < min_slots) n *= 2;
+    std::vector<Slot> oud = std::move(slots_);
+    slots_.clear();
+    slots_.resize(n);
+    for (Slot& s : oud) {
+        if (s.hash == 0) continue;
+        std::size_t i = s.hash & (n - 1);
+        while (slots_[i].hash != 0) i = (i + 1) & (n - 1);
+        slots_[i] = std::move(s);
+    }
+}
+
+bool Regel_ids::is(const Slot& s, std::string_view id) const {
+    if (s.lengte != kLang) return std::string_view(s.tekst, s.lengte) == id;
+    std::uint32_t k = 0;
+    std::memcpy(&k, s.tekst, sizeof k);
+    return lang_[k] == id;
+}
+
+Regel_ids::Slot& Regel_ids::slot(std::string_view id) {
+    if (2 * (used_ + 1) > slots_.size()) grow(2 * (used_ + 1));
+    const std::uint64_t h = hash_of(id);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+        Slot& s = slots_[i];
+        if (s.hash == h && is(s, id)) return s;
+        if (s.hash == 0) {
+            s.hash = h;
+            if (id.size() <= sizeof s.tekst) {
+                s.lengte = static_cast<std::uint8_t>(id.size());
+                std::memcpy(s.tekst, id.data(), id.size());
+            } else {
+                s.lengte = kLang;
+                const auto k = static_cast<std::uint32_t>(lang_.size());
+                lang_.emplace_back(id);
+                std::memcpy(s.tekst, &k, sizeof k);
+            }
+            ++used_;
+            return s;
+        }
+    }
+}
+
 Regel_ids::Id Regel_ids::geef(const std::string& eigen_id) {
     Id r;
-    r.keer = ++keren_[eigen_id];
+    Slot* eigen = &slot(eigen_id);
+    r.keer = ++eigen->keren;
     r.id = eigen_id;
+    if (!eigen->gegeven) {
+        // The common case: the first line of its id text, whose id no repeat got.
+        eigen->gegeven = true;
+        return r;
+    }
     // A repeat, or (rarely) a line whose own id an earlier repeat already got.
-    for (unsigned n = std::max(r.keer, 2u); gegeven_.count(r.id); ++n) r.id = repeat_id(eigen_id, n);
-    gegeven_.insert(r.id);
-    return r;
+    for (unsigned n = std::max(r.keer, 2u);; ++n) {
+        r.id = repeat_id(eigen_id, n);
+        Slot& s = slot(r.id);
+        if (!s.gegeven) {
+            s.gegeven = true;
+            return r;
+        }
+    }
 }
 
 bool Oude_herhalingen::neem(const QF_Data& data, const std::string& eerste_id) {
     if (!over_) {
+        // No record holds the id as a field at all: none carries it, and the records
+        // need not be counted.
+        if (!Zoek_mutatie_index(data, eerste_id)) return false;
         over_.emplace();
         for (const std::string& record : data.lst_mutaties) {
             std::size_t k = 0;
@@ -61,11 +138,25 @@ bool Oude_herhalingen::neem(const QF_Data& data, const std::string& eerste_id) {
                 if (k++ == Veld_MuID && !f.empty()) ++(*over_)[std::string(f)];
             });
         }
+        for (const auto& [id, n] : genomen_) {
+            const auto it = over_->find(id);
+            if (it != over_->end()) it->second = it->second > n ? it->second - n : 0;
+        }
+        genomen_.clear();
     }
     const auto it = over_->find(eerste_id);
     if (it == over_->end() || it->second == 0) return false;
     --it->second;
     return true;
+}
+
+void Oude_herhalingen::neem_eerste(const std::string& eerste_id) {
+    if (over_) {
+        const auto it = over_->find(eerste_id);
+        if (it != over_->end() && it->second > 0) --it->second;
+        return;
+    }
+    ++genomen_[eerste_id];
 }
 
 }  // namespace qz

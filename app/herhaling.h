@@ -14,12 +14,13 @@
 
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 #include "app/qf_data.h"
 #include "base/tekst.h"
@@ -44,9 +45,29 @@ class Regel_ids {
     // run got.
     Id geef(const std::string& eigen_id);
 
+    // Room for the ids of about n lines, so that the table does not grow during a run.
+    void reserve(std::size_t n);
+
   private:
-    std::unordered_set<std::string> gegeven_;
-    std::unordered_map<std::string, unsigned> keren_;
+    // One id: how many lines had it as their own id text's id, and whether a line got
+    // it. An open-addressing table (linear probing) keyed by the id's hash, so that a
+    // line costs one probe and no allocation of its own: an id (a short text) stands
+    // in its slot, a longer one in lang_.
+    struct Slot {
+        std::uint64_t hash = 0;  // 0: free
+        unsigned keren = 0;
+        bool gegeven = false;
+        std::uint8_t lengte = 0;  // kLang: the id stands in lang_, at the index in tekst
+        char tekst[14] = {};
+    };
+    static constexpr std::uint8_t kLang = 0xFF;
+    bool is(const Slot& s, std::string_view id) const;
+    Slot& slot(std::string_view id);
+    void grow(std::size_t min_slots);
+
+    std::vector<std::string> lang_;
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;
 };
 
 // The repeats that a data file made before repeats had ids of their own holds: there
@@ -58,11 +79,17 @@ class Oude_herhalingen {
   public:
     // A record that carries eerste_id is taken for a line; false when none is left.
     bool neem(const QF_Data& data, const std::string& eerste_id);
+    // As neem, for a first line that found its own id among the records: the answer is
+    // known, so the count is only brought up to date (and not even made, until a
+    // repeat asks neem).
+    void neem_eerste(const std::string& eerste_id);
 
   private:
     // How many transactions carry each id and are not taken yet, counted at the first
-    // question.
+    // question that needs it.
     std::optional<std::unordered_map<std::string, unsigned>> over_;
+    // What first lines took before the count was made.
+    std::unordered_map<std::string, unsigned> genomen_;
 };
 
 }  // namespace qz

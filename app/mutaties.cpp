@@ -5,6 +5,7 @@
 #include <array>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include "base/bestanden.h"
@@ -20,10 +21,16 @@ constexpr std::string_view kNotANumber = "Type mismatch: the text is not a numbe
 constexpr std::string_view kOutOfRange = "Subscript out of range.";
 
 void remove_chars(std::string& s, std::string_view chars) {
+    // Mostly none of them stands in the text, or only at its end (the carriage return
+    // of a line's last field): a fast search for each finds the first place to change.
+    std::size_t eerste = std::string::npos;
+    for (char c : chars) eerste = std::min(eerste, s.find(c));
+    if (eerste == std::string::npos) return;
     // A table of the characters to drop, read once a character.
     std::array<bool, 256> weg{};
     for (char c : chars) weg[static_cast<unsigned char>(c)] = true;
-    s.erase(std::remove_if(s.begin(), s.end(), [&weg](char c) { return weg[static_cast<unsigned char>(c)]; }),
+    s.erase(std::remove_if(s.begin() + static_cast<std::ptrdiff_t>(eerste), s.end(),
+                           [&weg](char c) { return weg[static_cast<unsigned char>(c)]; }),
             s.end());
 }
 
@@ -152,7 +159,97 @@ std::string id_at(Toepassing& app, const Recordlijst& lijst, std::size_t index, 
 
 // ---- Building and reading records ----
 
+namespace {
+
+// The longest amount text that normalise_amount reads on the stack.
+constexpr std::size_t kKortBedrag = 40;
+
+// normalise_amount for a text of at most kKortBedrag characters, step for step the
+// same, without building a text for each step (the import normalises an amount for
+// every bank line).
+std::string normalise_short_amount(std::string_view bedrag) {
+    char t[kKortBedrag];
+    std::size_t n = 0;
+    if (bedrag.empty()) {
+        t[n++] = '0';
+    } else {
+        std::memcpy(t, bedrag.data(), bedrag.size());
+        n = bedrag.size();
+    }
+    const std::string_view tv(t, n);
+    if (tv.find('.') != std::string_view::npos && tv.find(',') != std::string_view::npos) {
+        // Grouped thousands: the last separator is the decimal point.
+        const std::size_t laatste = tv.find_last_of(".,");
+        std::size_t j = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i == laatste)
+                t[j++] = '.';
+            else if (t[i] != '.' && t[i] != ',')
+                t[j++] = t[i];
+        }
+        n = j;
+    } else {
+        std::replace(t, t + n, ',', '.');
+    }
+
+    // The leading number.
+    std::size_t i = 0;
+    bool negatief = false;
+    while (i < n && (t[i] == ' ' || t[i] == '\t')) ++i;
+    if (i < n && (t[i] == '+' || t[i] == '-')) negatief = t[i++] == '-';
+    const std::size_t heel_begin = i;
+    while (i < n && t[i] >= '0' && t[i] <= '9') ++i;
+    const std::size_t heel_einde = i;
+    std::size_t fractie_begin = i, fractie_einde = i;
+    if (i < n && t[i] == '.') {
+        fractie_begin = ++i;
+        while (i < n && t[i] >= '0' && t[i] <= '9') ++i;
+        fractie_einde = i;
+    }
+
+    // The digits of the whole part and two decimals, with room for a carry in front.
+    char cijfers[kKortBedrag + 4];
+    std::size_t begin = 1, einde = 1;
+    if (heel_einde == heel_begin)
+        cijfers[einde++] = '0';
+    else
+        for (std::size_t k = heel_begin; k < heel_einde; ++k) cijfers[einde++] = t[k];
+    const std::size_t fractie = fractie_einde - fractie_begin;
+    cijfers[einde++] = fractie > 0 ? t[fractie_begin] : '0';
+    cijfers[einde++] = fractie > 1 ? t[fractie_begin + 1] : '0';
+    if (fractie > 2 && t[fractie_begin + 2] >= '5') {
+        std::size_t k = einde;
+        while (k-- > begin) {
+            if (cijfers[k] == '9') {
+                cijfers[k] = '0';
+            } else {
+                ++cijfers[k];
+                break;
+            }
+            if (k == begin) {
+                cijfers[--begin] = '1';
+                break;
+            }
+        }
+    }
+    // The whole part without leading zeros, "0" when nothing else is left.
+    std::size_t heel = begin;
+    while (heel < einde - 3 && cijfers[heel] == '0') ++heel;
+    const bool nul =
+        heel == einde - 3 && cijfers[heel] == '0' && cijfers[einde - 2] == '0' && cijfers[einde - 1] == '0';
+    std::string r;
+    r.reserve(einde - heel + 2);
+    if (negatief && !nul) r += '-';
+    r.append(cijfers + heel, einde - 2 - heel);
+    r += '.';
+    r.append(cijfers + einde - 2, 2);
+    return r;
+}
+
+}  // namespace
+
 std::string normalise_amount(std::string_view bedrag) {
+    if (bedrag.size() <= kKortBedrag) return normalise_short_amount(bedrag);
     std::string t = bedrag.empty() ? std::string("0") : std::string(bedrag);
     const std::size_t punt = t.find('.');
     const std::size_t komma = t.find(',');

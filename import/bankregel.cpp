@@ -33,6 +33,10 @@ long field_number(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     if (text.empty()) return -1;
+    // One or two digits, as a filter's field numbers are.
+    const auto cijfer = [](char c) { return c >= '0' && c <= '9'; };
+    if (text.size() == 1 && cijfer(text[0])) return text[0] - '0';
+    if (text.size() == 2 && cijfer(text[0]) && cijfer(text[1])) return (text[0] - '0') * 10 + (text[1] - '0');
     long v = 0;
     const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || p != text.data() + text.size() || v < 0) return -1;
@@ -325,11 +329,21 @@ std::vector<std::string> split_bank_line(std::string_view line, const Filter_rec
         fields.reserve(16);
         const char* p = line.data();
         const char* const einde = p + line.size();
+        // The first place at or after `van` that holds c, or einde.
+        const auto zoek = [einde](const char* van, char c) {
+            const void* q = std::memchr(van, c, static_cast<std::size_t>(einde - van));
+            return q ? static_cast<const char*>(q) : einde;
+        };
+        // The next internal separator (rare: the import makes them harmless first).
+        const char* intern = zoek(p, kInternScheidingsteken);
         for (;;) {
-            const char* q = p;
-            while (q != einde && *q != sep && *q != kInternScheidingsteken) ++q;
+            if (intern < p) intern = zoek(p, kInternScheidingsteken);
+            const void* s = std::memchr(p, sep, static_cast<std::size_t>(intern - p));
+            const char* q = s ? static_cast<const char*>(s) : intern;
             std::string& veld = fields.emplace_back(p, q);
-            if (zonder_quotes) std::erase_if(veld, weg);
+            if (zonder_quotes && (veld.find('"') != std::string::npos ||
+                                  (remove_apostrophes && veld.find('\'') != std::string::npos)))
+                std::erase_if(veld, weg);
             if (q == einde) break;
             p = q + 1;
         }

@@ -155,8 +155,8 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
             Toon_foutmelding(app, fout, "#FF17-1");
             return;
         }
-        for (char& c : std::span(tekst->data(), tekst->size()))
-            if (is_reserved(c)) c = '?';
+        // Every byte written, so that the compiler can take many at a time.
+        for (char& c : std::span(tekst->data(), tekst->size())) c = is_reserved(c) ? '?' : c;
         const std::size_t begin = bank_text_start(tekst->view());
         d.temp_importfilter.assign(std::move(*tekst), begin, f.FF[0]);
     }
@@ -221,7 +221,7 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
         const Regel_ids::Id eigen = regel_ids.geef(r.id);
         bool al_binnen = Zoek_mutatie_index(d, eigen.id).has_value();
         if (eigen.id == r.id) {
-            if (al_binnen) oude_herhalingen.neem(d, r.id);
+            if (al_binnen) oude_herhalingen.neem_eerste(r.id);
         } else if (!al_binnen) {
             al_binnen = oude_herhalingen.neem(d, r.id);
         }

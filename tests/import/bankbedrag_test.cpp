@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "app/mutaties.h"
 
 namespace qz {
@@ -91,6 +93,35 @@ TEST(BankAmount, TheNumberIsWhatTheRecordBuilderStores) {
         ASSERT_TRUE(a.readable) << c.tekst;
         EXPECT_EQ(normalise_amount(a.number), c.opgeslagen) << c.tekst;
         EXPECT_EQ(amount_cents(a.number), c.centen) << c.tekst;
+    }
+}
+
+// Short amounts are normalised on the stack, longer ones step by step through texts:
+// text after the leading number changes nothing, so both readings of the same amount
+// must agree, whatever the separators, signs, blanks and carries.
+TEST(NormaliseAmount, ShortAndLongReadingsAgree) {
+    const struct {
+        const char* tekst;
+        const char* verwacht;
+    } vast[] = {{"", "0.00"},
+                {"99.995", "100.00"},
+                {"-0,001", "0.00"},
+                {"1.234,56", "1234.56"},
+                {"999,999", "1000.00"},
+                {" -007.5", "-7.50"},
+                {"+,5", "0.50"},
+                {"abc", "0.00"},
+                {"1,234.565", "1234.57"},
+                {"-", "0.00"},
+                {"0009", "9.00"}};
+    for (const auto& c : vast) EXPECT_EQ(normalise_amount(c.tekst), c.verwacht) << c.tekst;
+    std::mt19937 rng(37);
+    const std::string tekens = "0123456789999.,,-+ \tx";
+    for (int k = 0; k < 20000; ++k) {
+        std::string t(rng() % 31, ' ');
+        for (char& c : t) c = tekens[rng() % tekens.size()];
+        const std::string lang = t + std::string(41, 'x');
+        ASSERT_EQ(normalise_amount(t), normalise_amount(lang)) << '"' << t << '"';
     }
 }
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <vector>
 
 #include "app/herhaling.h"
 #include "app/mutaties.h"
@@ -694,6 +695,24 @@ TEST(RepeatId, NoTwoLinesOfARunShareAnId) {
     const Regel_ids::Id derde = ids.geef(b);
     EXPECT_EQ(derde.keer, 2u);
     EXPECT_EQ(derde.id, repeat_id(b, 2));
+}
+
+// Many ids, and ids longer than the usual ones, keep their counts as the table grows.
+TEST(RepeatId, CountsHoldForManyAndLongIds) {
+    Regel_ids ids;
+    std::vector<std::string> eigen;
+    for (int k = 0; k < 5000; ++k) eigen.push_back("BNK-" + CRC32_van_tekst("regel " + std::to_string(k)));
+    eigen.push_back("a line id longer than any slot holds");
+    eigen.push_back("another line id longer than a slot");
+    std::set<std::string> gegeven;
+    for (int ronde = 1; ronde <= 3; ++ronde)
+        for (const std::string& id : eigen) {
+            if (ronde > 1 && id.size() > 12) continue;  // such an id has no repeat id
+            const Regel_ids::Id r = ids.geef(id);
+            EXPECT_EQ(r.keer, static_cast<unsigned>(ronde)) << id;
+            EXPECT_EQ(r.id, ronde == 1 ? id : repeat_id(id, static_cast<unsigned>(ronde))) << id;
+            EXPECT_TRUE(gegeven.insert(r.id).second) << r.id;
+        }
 }
 
 class RepeatedLines : public ImportEngine, public ::testing::WithParamInterface<int> {
