@@ -2,25 +2,11 @@
 #include "app/herhaling.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 
 #include "app/mutaties.h"
 
 namespace qz {
-namespace {
-
-// Upper-case hexadecimal without leading zeros, as the ids write a CRC.
-std::string hex_of(std::uint32_t v) {
-    char buf[9];
-    const auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v, 16);
-    std::string r(buf, p);
-    for (char& c : r)
-        if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
-    return r;
-}
-
-}  // namespace
 
 std::string repeat_id(std::string_view id, unsigned n) {
     if (id.size() <= 4 || id.size() > 12) return std::string(id);
@@ -41,7 +27,7 @@ std::string repeat_id(std::string_view id, unsigned n) {
     std::string staart(1, kGereserveerdTeken);
     staart += std::to_string(n);
     const std::uint32_t verder = CRC32_Afsluiten(CRC32_Bijwerken(staart, CRC32_Afsluiten(crc)));
-    return std::string(id.substr(0, 4)) + hex_of(verder);
+    return std::string(id.substr(0, 4)) + CRC32_hex(verder);
 }
 
 namespace {

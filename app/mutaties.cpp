@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -430,11 +431,17 @@ std::uint32_t CRC32_Afsluiten(std::uint32_t crc) {
     return ~crc;
 }
 
+std::string CRC32_hex(std::uint32_t crc) {
+    char buf[8];
+    const auto [p, ec] = std::to_chars(buf, buf + sizeof buf, crc, 16);
+    std::string r(buf, p);
+    for (char& c : r)
+        if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
+    return r;
+}
+
 std::string CRC32_van_tekst(std::string_view text) {
-    char buf[9];
-    std::snprintf(buf, sizeof buf, "%X",
-                  static_cast<unsigned>(CRC32_Afsluiten(CRC32_Bijwerken(text, 0xFFFFFFFFu))));
-    return buf;
+    return CRC32_hex(CRC32_Afsluiten(CRC32_Bijwerken(text, 0xFFFFFFFFu)));
 }
 
 std::string CRC32_van_bestand(const std::string& path) {

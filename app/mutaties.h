@@ -97,7 +97,9 @@ std::uint32_t CRC32_Maak_tabel(Crc32Tabel& tabel, std::uint32_t polynomial, std:
 const Crc32Tabel& CRC32_tabel();
 std::uint32_t CRC32_Bijwerken(std::string_view text, std::uint32_t crc);
 std::uint32_t CRC32_Afsluiten(std::uint32_t crc);
-// Upper-case hexadecimal without leading zeros ("0" for zero).
+// A CRC as the ids write it: upper-case hexadecimal without leading zeros ("0" for zero).
+std::string CRC32_hex(std::uint32_t crc);
+// The CRC of a text, written as the ids write it.
 std::string CRC32_van_tekst(std::string_view text);
 // The CRC of a file's bytes; "0" (the CRC of nothing) when it cannot be read.
 std::string CRC32_van_bestand(const std::string& path);

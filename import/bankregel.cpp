@@ -111,16 +111,6 @@ void trim_in_place(std::string& s) {
     s.erase(0, voor);
 }
 
-// Upper-case hexadecimal without leading zeros, as the ids write a CRC.
-std::string hex_of(std::uint32_t v) {
-    char buf[9];
-    const auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v, 16);
-    std::string r(buf, p);
-    for (char& c : r)
-        if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
-    return r;
-}
-
 std::string without_trailing_cr(const std::string& s) {
     if (!s.empty() && s.back() == '\r') return s.substr(0, s.size() - 1);
     return s;
@@ -430,7 +420,7 @@ BankLine read_bank_line(std::string_view line, const Filter_record& f, bool lean
     }
     std::uint32_t crc = 0xFFFFFFFFu;
     for (std::string_view d : delen) crc = CRC32_Bijwerken(d, crc);
-    const std::string hex = hex_of(CRC32_Afsluiten(crc));
+    const std::string hex = CRC32_hex(CRC32_Afsluiten(crc));
     if (f.FF[23] == "1")
         r.id = "BNK-" + hex;
     else if (f.FF[23] == "0")
