@@ -5,7 +5,6 @@
 #include <array>
 #include <charconv>
 #include <climits>
-#include <cstdio>
 #include <cstring>
 #include <ctime>
 
