@@ -118,14 +118,15 @@ void IdIndex::reset_table(std::size_t expected) {
     shifts_.clear();
 }
 
-void IdIndex::grow() {
-    // Sized for the live entries: markers of emptied entries are dropped here.
+void IdIndex::grow(std::size_t room) {
+    // Sized for the live entries and room more: markers of emptied entries are dropped
+    // here.
     std::vector<Slot> old;
     old.swap(slots_);
     std::size_t live = 0;
     for (const Slot& s : old) live += s.hash != 0 && s.entry.count > 0;
     std::size_t capacity = 1024;
-    while (capacity < live * 2) capacity *= 2;
+    while (capacity < (live + room) * 2) capacity *= 2;
     slots_.assign(capacity, Slot{});
     used_ = 0;
     for (const Slot& s : old)
@@ -336,6 +337,14 @@ void IdIndex::on_remove(const Recordlijst& list, std::size_t i, const std::strin
     record_shift(i, -1);
     if (tokens_built_) remove_tokens(old);
     stamp_ = stamp_of(list);
+}
+
+void IdIndex::on_reserve(const Recordlijst& list, std::size_t n) {
+    // About one id-shaped text an item, as a build assumes; only a current table is
+    // worth growing (any other is built afresh at the next question).
+    if (!valid_ || !(stamp_ == stamp_of(list)) || n <= list.size()) return;
+    const std::size_t room = n - list.size();
+    if ((used_ + room) * 10 > slots_.size() * 7) grow(room);
 }
 
 void IdIndex::on_replace(const Recordlijst& list) {

@@ -78,6 +78,9 @@ class IdIndex {
     void on_remove(const Recordlijst& list, std::size_t i, const std::string& old, std::uint64_t before);
     // The whole list was replaced (cleared, assigned, sorted).
     void on_replace(const Recordlijst& list);
+    // Room for a list of n items is asked for: the table grows now, once, rather than
+    // while they are appended.
+    void on_reserve(const Recordlijst& list, std::size_t n);
     void on_detach() { followed_ = nullptr; }
 
     struct Entry {
@@ -128,7 +131,8 @@ class IdIndex {
     Entry* find_entry(std::uint64_t h);
     Entry& insert_entry(std::uint64_t h);
     void reset_table(std::size_t expected);
-    void grow();
+    // Rebuilt for the live entries with room for that many more.
+    void grow(std::size_t room = 0);
 
     bool valid_ = false;
     Stamp stamp_{};

@@ -365,6 +365,78 @@ std::string Maak_mutatie_record(Toepassing& app, std::string& rek, const std::st
                         &kort_omschrijving, &CaID, &kort_details, &MuID, &sort});
 }
 
+namespace {
+
+// Appends text without the characters of weg (at most four, none of them a NUL).
+void append_zonder(std::string& uit, std::string_view text, std::string_view weg) {
+    // Mostly none of them stands in the text: one fast search for each.
+    std::size_t eerste = text.size();
+    for (char c : weg)
+        if (const void* p = std::memchr(text.data(), c, eerste))
+            eerste = static_cast<std::size_t>(static_cast<const char*>(p) - text.data());
+    uit.append(text.substr(0, eerste));
+    for (char c : text.substr(eerste))
+        if (weg.find(c) == std::string_view::npos) uit += c;
+}
+
+std::size_t lengte_zonder(std::string_view text, std::string_view weg) {
+    std::size_t n = 0;
+    for (char c : text) n += weg.find(c) == std::string_view::npos;
+    return n;
+}
+
+}  // namespace
+
+std::string Bouw_mutatie_record(const Mutatie_delen& m) {
+    const std::string jaar = complete(std::string(m.jaar), 4, "200");
+    const std::string maand = complete(std::string(m.maand), 2, "0");
+    const std::string dag = complete(std::string(m.dag), 2, "0");
+    const std::string bedrag = normalise_amount(m.bedrag);
+    char soort[12];
+    const auto [soort_einde, ec] = std::to_chars(soort, soort + sizeof soort, m.soort);
+    const std::string_view soort_tekst(soort, static_cast<std::size_t>(soort_einde - soort));
+
+    const std::string_view weg_rek("\xBD\xBE.,", 4);
+    const std::string_view weg("\xBD\xBE\r\n", 4);
+    // At most this long; only a record that may be too long is measured exactly, so
+    // that a text too long to keep is never copied.
+    std::size_t lengte = kMutatieVelden + m.rek.size() + m.ParentMuID.size() + soort_tekst.size() +
+                         bedrag.size() + 2 * dag.size() + 2 * maand.size() + 2 * jaar.size() +
+                         m.vanaan.size() + m.omschrijving.size() + m.CaID.size() + m.details.size() +
+                         m.MuID.size();
+    if (lengte > kMaxMutatieLengte) {
+        lengte -= m.rek.size() - lengte_zonder(m.rek, weg_rek);
+        for (std::string_view t : {m.vanaan, m.omschrijving, m.details})
+            lengte -= t.size() - lengte_zonder(t, weg);
+        if (lengte > kMaxMutatieLengte) return {};
+    }
+    std::string r;
+    r.reserve(lengte);
+    const auto veld = [&r](std::string_view t) {
+        r.append(t);
+        r += kVeldTeken;
+    };
+    append_zonder(r, m.rek, weg_rek);
+    r += kVeldTeken;
+    veld(m.ParentMuID);
+    veld(soort_tekst);
+    veld(bedrag);
+    veld(dag);
+    veld(maand);
+    veld(jaar);
+    append_zonder(r, m.vanaan, weg);
+    r += kVeldTeken;
+    append_zonder(r, m.omschrijving, weg);
+    r += kVeldTeken;
+    veld(m.CaID);
+    append_zonder(r, m.details, weg);
+    r += kVeldTeken;
+    veld(m.MuID);
+    r.append(jaar).append(maand).append(dag);
+    r += kVeldTeken;
+    return r;
+}
+
 std::vector<std::string> split_fields(std::string_view record) {
     return split_terminated(record, kVeldTeken);
 }

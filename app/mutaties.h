@@ -53,6 +53,18 @@ std::string Maak_mutatie_record(Toepassing& app, std::string& rek, const std::st
                                 std::string& vanaan, std::string& omschrijving, const std::string& CaID,
                                 std::string& details, const std::string& MuID);
 
+// The values of one record, as the record builder takes them.
+struct Mutatie_delen {
+    std::string_view rek, ParentMuID;
+    int soort = 0;
+    std::string_view bedrag, dag, maand, jaar, vanaan, omschrijving, CaID, details, MuID;
+};
+// The record the builder makes of these values, without changing them and without a
+// message: "" when it would be longer than kMaxMutatieLengte (Maak_mutatie_record then
+// shows the box and cuts the texts). Touches nothing shared, so it may run on several
+// threads at once.
+std::string Bouw_mutatie_record(const Mutatie_delen& m);
+
 // The amount as the builder writes it: "," read as the decimal point; where both "."
 // and "," occur the last one is the decimal point and the others are dropped
 // ("1.234,56" and "1,234.56" are 1234.56); the leading number (blanks, sign, digits,

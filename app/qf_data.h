@@ -108,7 +108,11 @@ class Recordlijst {
         items_ = std::move(items);
         replaced();
     }
-    void reserve(std::size_t n) { items_.reserve(n); }
+    // Room for n items; the index that follows the list makes room for them too.
+    void reserve(std::size_t n) {
+        items_.reserve(n);
+        if (volger_) volger_->on_reserve(*this, n);
+    }
 
     std::uint64_t generation() const { return generation_; }
     std::uint64_t structure_generation() const { return structure_generation_; }

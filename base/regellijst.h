@@ -25,6 +25,8 @@ class Regellijst {
 
     std::size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
+    // The bytes of the text the lines are views into.
+    std::size_t bytes() const { return text().size(); }
     // Line i; throws std::out_of_range past the last line.
     std::string_view operator[](std::size_t i) const;
 

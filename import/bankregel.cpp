@@ -111,10 +111,42 @@ void trim_in_place(std::string& s) {
     s.erase(0, voor);
 }
 
-std::string without_trailing_cr(const std::string& s) {
-    if (!s.empty() && s.back() == '\r') return s.substr(0, s.size() - 1);
+std::string_view without_trailing_cr(std::string_view s) {
+    if (!s.empty() && s.back() == '\r') s.remove_suffix(1);
     return s;
 }
+
+}  // namespace
+
+namespace {
+
+// The fields of a line written into a list that is used again for the next line: a
+// field takes the place (and the memory) of the same field of the line before, so that
+// a file of lines alike is split with hardly an allocation. Item 0 is the empty text.
+class Velden {
+  public:
+    explicit Velden(std::vector<std::string>& fields) : fields_(fields) { next(); }
+    ~Velden() { fields_.resize(n_); }
+    Velden(const Velden&) = delete;
+    Velden& operator=(const Velden&) = delete;
+    // The next field, empty.
+    std::string& next() {
+        if (n_ < fields_.size()) {
+            std::string& f = fields_[n_++];
+            if (f.capacity() > kLangeRegel)
+                std::string().swap(f);  // a long line's field: its memory goes
+            else
+                f.clear();
+            return f;
+        }
+        ++n_;
+        return fields_.emplace_back();
+    }
+
+  private:
+    std::vector<std::string>& fields_;
+    std::size_t n_ = 0;
+};
 
 }  // namespace
 
@@ -137,8 +169,7 @@ bool reads_quoted_fields(std::string_view sep) {
     return sep.find_first_not_of('"') != std::string_view::npos;
 }
 
-std::vector<std::string> split_quoted_line(std::string_view line, std::string_view sep,
-                                           bool remove_apostrophes) {
+void split_quoted_line(std::string_view line, std::string_view sep, bool remove_apostrophes, Velden& fields) {
     const std::size_t n = line.size();
     // The length of the separator that stands at i, the filter's or the internal one;
     // 0 for none.
@@ -159,12 +190,10 @@ std::vector<std::string> split_quoted_line(std::string_view line, std::string_vi
     const bool opent = sep.back() == '"';   // the separator opens the next field's quote
     const bool sluit = sep.front() == '"';  // ... and closes this one's
 
-    std::vector<std::string> fields(1);
-    fields.reserve(16);
     std::size_t i = 0;
     bool geopend = false;
     for (;;) {
-        std::string& veld = fields.emplace_back();
+        std::string& veld = fields.next();
         std::size_t einde = std::string_view::npos;
         if (geopend || (i < n && line[i] == '"')) {
             std::size_t k = geopend ? i : i + 1;
@@ -197,7 +226,6 @@ std::vector<std::string> split_quoted_line(std::string_view line, std::string_vi
         geopend = opent && lengte == sep.size() && line[einde] != kInternScheidingsteken;
         i = einde + lengte;
     }
-    return fields;
 }
 
 // The texts of the id of a line of a filter that removes quotes, taken as they were
@@ -306,17 +334,18 @@ std::string squeeze_blanks(std::string_view s) {
     return r;
 }
 
-std::vector<std::string> split_bank_line(std::string_view line, const Filter_record& f,
-                                         bool remove_apostrophes) {
+void split_bank_line_into(std::string_view line, const Filter_record& f, bool remove_apostrophes,
+                          std::vector<std::string>& out) {
+    Velden fields(out);
     const bool zonder_quotes = f.FF[2] == "1";
-    if (zonder_quotes && reads_quoted_fields(f.FF[1]) && line.find('"') != std::string_view::npos)
-        return split_quoted_line(line, f.FF[1], remove_apostrophes);
+    if (zonder_quotes && reads_quoted_fields(f.FF[1]) && line.find('"') != std::string_view::npos) {
+        split_quoted_line(line, f.FF[1], remove_apostrophes, fields);
+        return;
+    }
     auto weg = [&](char c) { return zonder_quotes && (c == '"' || (remove_apostrophes && c == '\'')); };
-    std::vector<std::string> fields(1);
     if (f.FF[1].size() == 1) {
         // One character: it ends a field where it stands, as the internal separator does.
         const char sep = f.FF[1][0];
-        fields.reserve(16);
         const char* p = line.data();
         const char* const einde = p + line.size();
         // The first place at or after `van` that holds c, or einde.
@@ -330,19 +359,26 @@ std::vector<std::string> split_bank_line(std::string_view line, const Filter_rec
             if (intern < p) intern = zoek(p, kInternScheidingsteken);
             const void* s = std::memchr(p, sep, static_cast<std::size_t>(intern - p));
             const char* q = s ? static_cast<const char*>(s) : intern;
-            std::string& veld = fields.emplace_back(p, q);
+            std::string& veld = fields.next();
+            veld.assign(p, q);
             if (zonder_quotes && (veld.find('"') != std::string::npos ||
                                   (remove_apostrophes && veld.find('\'') != std::string::npos)))
                 std::erase_if(veld, weg);
             if (q == einde) break;
             p = q + 1;
         }
-        return fields;
+        return;
     }
     std::string t = replace_all(line, f.FF[1], std::string_view(&kInternScheidingsteken, 1));
     t += kInternScheidingsteken;
     if (zonder_quotes) std::erase_if(t, weg);
-    for_each_terminated(t, kInternScheidingsteken, [&](std::string_view v) { fields.emplace_back(v); });
+    for_each_terminated(t, kInternScheidingsteken, [&](std::string_view v) { fields.next().assign(v); });
+}
+
+std::vector<std::string> split_bank_line(std::string_view line, const Filter_record& f,
+                                         bool remove_apostrophes) {
+    std::vector<std::string> fields;
+    split_bank_line_into(line, f, remove_apostrophes, fields);
     return fields;
 }
 
@@ -364,16 +400,18 @@ bool is_calendar_date(std::string_view dag, std::string_view maand, std::string_
     return d <= max;
 }
 
-BankLine read_bank_line(std::string_view line, const Filter_record& f, bool lean) {
-    BankLine r;
-    r.lean = lean;
-    r.fields = split_bank_line(line, f);
+namespace {
+
+// read_bank_line into r, whose texts are empty and whose flags stand as a new line's;
+// r.lean is set.
+void read_into(std::string_view line, const Filter_record& f, BankLine& r) {
+    split_bank_line_into(line, f, true, r.fields);
     auto veld = [&](int k) -> const std::string& { return field_of(r.fields, f.FF[k]); };
 
-    r.rekening = trim_blanks(veld(3));
+    r.rekening.assign(trimmed(veld(3)));
 
     // Amount and kind.
-    r.ruw_bedrag = veld(7);
+    r.ruw_bedrag.assign(veld(7));
     if (f.FF_8 == 0) {
         // The sign of the amount gives the kind; the amount is stored without it.
         BankAmount a = read_bank_amount(r.ruw_bedrag);
@@ -387,23 +425,21 @@ BankLine read_bank_line(std::string_view line, const Filter_record& f, bool lean
         r.bedrag = a.negative ? "-" + a.number : std::move(a.number);
         // A CR LF file leaves a carriage return on its last field; it does not make
         // the indicator another one.
-        const std::string indicator = without_trailing_cr(veld(9));
+        const std::string_view indicator = without_trailing_cr(veld(9));
         if (indicator == f.FF[10]) r.soort = 1;
         if (indicator == f.FF[11]) r.soort = 0;
     }
 
     // Date.
-    r.ruwe_datum = trim_blanks(veld(6));
+    r.ruwe_datum.assign(trimmed(veld(6)));
     cut_date(r, f.FF_5);
     r.datum_geldig = r.ruwe_datum.size() > 5 && is_calendar_date(r.dag, r.maand, r.jaar);
 
     // Counter-party, with the counter-account in parentheses.
-    if (!veld(4).empty())
-        r.ruwe_vanaan = trim_blanks(veld(12)) + " (" + trim_blanks(veld(4)) + ")";
-    else
-        r.ruwe_vanaan = trim_blanks(veld(12));
+    r.ruwe_vanaan.assign(trimmed(veld(12)));
+    if (!veld(4).empty()) r.ruwe_vanaan.append(" (").append(trimmed(veld(4))).append(")");
 
-    r.ruwe_omschrijving = trim_blanks(veld(13));
+    r.ruwe_omschrijving.assign(trimmed(veld(13)));
     const std::string_view d1 = trimmed(veld(15)), d2 = trimmed(veld(16)), d3 = trimmed(veld(17));
 
     // The id: the CRC of the raw texts joined, taken part by part.
@@ -411,7 +447,7 @@ BankLine read_bank_line(std::string_view line, const Filter_record& f, bool lean
     const QuotelessId zonder = quoteless_id(r.fields, f);
     if (zonder.used)
         for (std::size_t k = 0; k < zonder.delen.size(); ++k) delen[k] = zonder.delen[k];
-    if (!lean) {
+    if (!r.lean) {
         r.ruwe_details.append(d1).append(d2).append(d3);
         std::size_t n = 0;
         for (std::string_view d : delen) n += d.size();
@@ -422,19 +458,52 @@ BankLine read_bank_line(std::string_view line, const Filter_record& f, bool lean
     for (std::string_view d : delen) crc = CRC32_Bijwerken(d, crc);
     const std::string hex = CRC32_hex(CRC32_Afsluiten(crc));
     if (f.FF[23] == "1")
-        r.id = "BNK-" + hex;
+        r.id.assign("BNK-").append(hex);
     else if (f.FF[23] == "0")
-        r.id = "STD-" + hex;
+        r.id.assign("STD-").append(hex);
+}
+
+}  // namespace
+
+void BankLine::clear() {
+    // The texts are emptied, not let go of: the next line writes into their memory.
+    // A long line's memory goes (the fields are taken care of as they are split).
+    for (std::string* t :
+         {&rekening, &ruw_bedrag, &bedrag, &ruwe_datum, &dag, &maand, &jaar, &ruwe_vanaan, &vanaan,
+          &ruwe_omschrijving, &omschrijving, &ruwe_details, &details, &id_tekst, &id}) {
+        if (t->capacity() > kLangeRegel)
+            std::string().swap(*t);
+        else
+            t->clear();
+    }
+    bedrag_leesbaar = true;
+    soort = 0;
+    datum_geldig = false;
+    lean = false;
+}
+
+BankLine read_bank_line(std::string_view line, const Filter_record& f, bool lean) {
+    BankLine r;
+    r.lean = lean;
+    read_into(line, f, r);
     return r;
+}
+
+void read_bank_line(std::string_view line, const Filter_record& f, BankLine& r) {
+    r.clear();
+    r.lean = true;
+    read_into(line, f, r);
 }
 
 void finish_bank_line(BankLine& r, const Filter_record& f, const CardLabels& labels) {
     auto veld = [&](int k) -> const std::string& { return field_of(r.fields, f.FF[k]); };
     r.vanaan = r.ruwe_vanaan;
-    if (r.lean)
-        r.omschrijving = std::move(r.ruwe_omschrijving);
-    else
+    if (r.lean) {
+        r.omschrijving.swap(r.ruwe_omschrijving);
+        r.ruwe_omschrijving.clear();
+    } else {
         r.omschrijving = r.ruwe_omschrijving;
+    }
     squeeze_blanks_in_place(r.omschrijving);
 
     // Details.
@@ -446,7 +515,13 @@ void finish_bank_line(BankLine& r, const Filter_record& f, const CardLabels& lab
     if (f.FF_14 == 3 && !d3.empty()) details.append("\r\n").append(d3);
     trim_in_place(details);
     squeeze_blanks_in_place(details);
-    if (r.lean) std::vector<std::string>().swap(r.fields);
+    // A long line lets go of its fields at once; the fields of ordinary lines stay for
+    // the next line to use (read_bank_line into a BankLine used again).
+    if (r.lean) {
+        std::size_t lengte = 0;
+        for (const std::string& v : r.fields) lengte += v.capacity();
+        if (lengte > kLangeRegel) std::vector<std::string>().swap(r.fields);
+    }
 
     // Card payments.
     if (f.FF_20 == 1) {

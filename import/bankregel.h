@@ -58,7 +58,15 @@ struct BankLine {
     // lets go of the fields, so that a line of any length is held in as few copies as
     // can be.
     bool lean = false;
+
+    // Every text empty and every flag as a new line's; the memory of the texts stays,
+    // but for that of a long line.
+    void clear();
 };
+
+// A line longer than this lets go of its memory once it is read, so that a file with
+// one huge line does not hold copies of it for the lines after.
+inline constexpr std::size_t kLangeRegel = 1 << 16;
 
 // Where the lines of a bank file's bytes begin: after a UTF-8 byte-order mark, which is
 // no part of the first line.
@@ -71,6 +79,9 @@ std::size_t bank_text_start(std::string_view bytes);
 // 0 of the result is the empty text.
 std::vector<std::string> split_bank_line(std::string_view line, const Filter_record& f,
                                          bool remove_apostrophes = true);
+// The same into fields, whose items are written over (and kept for their memory).
+void split_bank_line_into(std::string_view line, const Filter_record& f, bool remove_apostrophes,
+                          std::vector<std::string>& fields);
 
 // Field k of a split line; "" for 0, for a number past the last field, or for a field
 // number that is not a whole number.
@@ -80,6 +91,10 @@ const std::string& field_of(const std::vector<std::string>& fields, std::string_
 // amount and kind, the date, the raw texts and the id; finish_bank_line adds the
 // counter-party, description and details as they are stored.
 BankLine read_bank_line(std::string_view line, const Filter_record& f, bool lean = false);
+// The same, read for storing (lean), into r: the texts and fields of the line r held
+// before are written over in their memory, so that reading a file line by line into
+// one BankLine allocates little.
+void read_bank_line(std::string_view line, const Filter_record& f, BankLine& r);
 void finish_bank_line(BankLine& r, const Filter_record& f, const CardLabels& labels);
 BankLine parse_bank_line(std::string_view line, const Filter_record& f, const CardLabels& labels);
 

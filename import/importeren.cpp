@@ -15,6 +15,7 @@
 #include "app/mutaties.h"
 #include "base/bestanden.h"
 #include "base/tekst.h"
+#include "base/werkploeg.h"
 #include "import/bankregel.h"
 #include "import/rekeningnummer.h"
 #include "language/eigen_teksten.h"
@@ -79,6 +80,36 @@ class SparseValue {
     std::size_t step_;
     std::size_t next_ = 0;
 };
+
+// One line of the file as read on its own: through the filter, finished and made into
+// a record with its own id (work that needs none of the lines before it).
+struct Gelezen_regel {
+    bool gelezen = false;   // long enough to be read
+    bool rekening = false;  // its own account is an account number
+    BankLine r;             // used again for a line of the next piece, for its memory
+    std::optional<std::int64_t> centen;
+    std::string record;  // "" when too long to keep, or when not importing
+};
+
+Mutatie_delen record_delen(const BankLine& r) {
+    return {r.rekening, "",       r.soort,        r.bedrag, r.dag,     r.maand,
+            r.jaar,     r.vanaan, r.omschrijving, "",       r.details, r.id};
+}
+
+void lees_regel(std::string_view regel, const Filter_record& f, const CardLabels& labels, bool bank,
+                bool importeren, Gelezen_regel& g) {
+    g.gelezen = regel.size() >= 5;
+    g.record.clear();
+    if (!g.gelezen) return;
+    BankLine& r = g.r;
+    read_bank_line(regel, f, r);
+    g.rekening = is_account_number(r.rekening);
+    if (bank && !g.rekening) return;
+    g.centen = r.bedrag_leesbaar ? amount_cents(r.bedrag) : std::nullopt;
+    if (!r.datum_geldig || !g.centen) return;
+    finish_bank_line(r, f, labels);
+    if (importeren) g.record = Bouw_mutatie_record(record_delen(r));
+}
 
 // A text and its value with a blank between them, unless the text ends in one already
 // or there is no value.
@@ -180,79 +211,118 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
 
     std::vector<std::string> nieuw;
     Regel_ids regel_ids;
+    // Room for the ids of a file of ordinary lines (a file of tiny lines grows the table
+    // as it needs).
+    regel_ids.reserve(std::min(regels.size(), regels.bytes() / 64));
     Oude_herhalingen oude_herhalingen;
     SparseValue voortgang(venster(), regels.size());
     bool afgebroken = false;
+
+    // The lines are taken a piece of the file at a time. Reading a line through the
+    // filter, finishing its texts and building its record depend on the line alone, so
+    // the lines of a piece are read on several threads at once; what depends on the
+    // lines before (the account, the ids, the duplicate check, the balance, the
+    // messages) then follows line by line in file order, exactly as one line at a time.
+    Werkploeg ploeg(Werkploeg::helpers_voor(regels.bytes()));
+    constexpr std::size_t kStukRegels = 1 << 16;
+    constexpr std::size_t kStukBytes = 1 << 20;
+    std::vector<std::string_view> stuk;
+    stuk.reserve(std::min(regels.size(), kStukRegels));
+    std::vector<Gelezen_regel> gelezen;
     Regellijst::Cursor cursor(regels);
     std::string_view regel;
-    for (std::size_t i = 0; cursor.next(regel); ++i) {
-        voortgang.value(i);
-        if (regel.size() < 5) continue;
-        BankLine r = read_bank_line(regel, f, true);
-        if (bank && !is_account_number(r.rekening)) continue;
-        // The file's account, while it has none, comes from the first line imported
-        // (below); until then no line is of another account.
-        if (importeren && met_rekening && !d.lst_filesettings[0].empty() &&
-            !same_account(r.rekening, d.lst_filesettings[0])) {
-            ++res.andere_rekening;
-            continue;
+    std::size_t i = 0;
+    for (bool meer = cursor.next(regel); meer && !afgebroken;) {
+        stuk.clear();
+        for (std::size_t bytes = 0; meer && stuk.size() < kStukRegels && bytes < kStukBytes;
+             meer = cursor.next(regel)) {
+            stuk.push_back(regel);
+            bytes += regel.size();
         }
-        // An amount without a single reading, or beyond what the program keeps, is as
-        // unreadable as a wrong date.
-        const std::optional<std::int64_t> centen =
-            r.bedrag_leesbaar ? amount_cents(r.bedrag) : std::optional<std::int64_t>();
-        if (!r.datum_geldig || !centen) {
-            ++res.foute_datum;
-            continue;
-        }
-        if (!geconfigureerd) {
-            if (Importvenster_poort* v = venster()) {
-                v->voortgang_waarde(0);
-                v->voortgang_zichtbaar(false);
+        if (gelezen.size() < stuk.size()) gelezen.resize(stuk.size());
+        ploeg.voer_uit(stuk.size(), 64, [&](std::size_t begin, std::size_t end) {
+            for (std::size_t k = begin; k < end; ++k)
+                lees_regel(stuk[k], f, labels, bank, importeren, gelezen[k]);
+        });
+
+        for (std::size_t k = 0; k < stuk.size(); ++k, ++i) {
+            voortgang.value(i);
+            Gelezen_regel& g = gelezen[k];
+            if (!g.gelezen) continue;
+            BankLine& r = g.r;
+            if (bank && !g.rekening) continue;
+            // The file's account, while it has none, comes from the first line imported
+            // (below); until then no line is of another account.
+            if (importeren && met_rekening && !d.lst_filesettings[0].empty() &&
+                !same_account(r.rekening, d.lst_filesettings[0])) {
+                ++res.andere_rekening;
+                continue;
             }
-            app.berichten.show(Regels({app.Tekst(16, 28), app.Tekst(16, 29), "", "", "Torvane CODE:#FF17-0"}),
-                               "", MsgIcon::Critical, MsgButtons::Ok);
-            res.failed = true;
-            res.finished = true;
-            if (Importvenster_poort* v = venster()) v->run_klaar();
-            return;
-        }
-        // Every line an id of its own, a repeated line too (app/herhaling.h).
-        const Regel_ids::Id eigen = regel_ids.geef(r.id);
-        bool al_binnen = Zoek_mutatie_index(d, eigen.id).has_value();
-        if (eigen.id == r.id) {
-            if (al_binnen) oude_herhalingen.neem_eerste(r.id);
-        } else if (!al_binnen) {
-            al_binnen = oude_herhalingen.neem(d, r.id);
-        }
-        r.id = eigen.id;
-        if (al_binnen) {
-            ++res.dubbel;
-            continue;
-        }
-        finish_bank_line(r, f, labels);
-        if (!importeren) {
-            if (app.berichten.show(test_box_text(app, r), app.Tekst(16, 17), MsgIcon::Question,
-                                   MsgButtons::YesNo) == MsgAnswer::No) {
-                afgebroken = true;
-                break;
+            // An amount without a single reading, or beyond what the program keeps, is as
+            // unreadable as a wrong date.
+            if (!r.datum_geldig || !g.centen) {
+                ++res.foute_datum;
+                continue;
             }
-            continue;
+            if (!geconfigureerd) {
+                if (Importvenster_poort* v = venster()) {
+                    v->voortgang_waarde(0);
+                    v->voortgang_zichtbaar(false);
+                }
+                app.berichten.show(
+                    Regels({app.Tekst(16, 28), app.Tekst(16, 29), "", "", "Torvane CODE:#FF17-0"}), "",
+                    MsgIcon::Critical, MsgButtons::Ok);
+                res.failed = true;
+                res.finished = true;
+                if (Importvenster_poort* v = venster()) v->run_klaar();
+                return;
+            }
+            // Every line an id of its own, a repeated line too (app/herhaling.h).
+            const Regel_ids::Id eigen = regel_ids.geef(r.id);
+            bool al_binnen = Zoek_mutatie_index(d, eigen.id).has_value();
+            if (eigen.id == r.id) {
+                if (al_binnen) oude_herhalingen.neem_eerste(r.id);
+            } else if (!al_binnen) {
+                al_binnen = oude_herhalingen.neem(d, r.id);
+            }
+            if (al_binnen) {
+                ++res.dubbel;
+                continue;
+            }
+            if (eigen.id != r.id) {
+                // A repeat: its record carries the repeat's id.
+                r.id = eigen.id;
+                g.record = Bouw_mutatie_record(record_delen(r));
+            }
+            if (!importeren) {
+                if (app.berichten.show(test_box_text(app, r), app.Tekst(16, 17), MsgIcon::Question,
+                                       MsgButtons::YesNo) == MsgAnswer::No) {
+                    afgebroken = true;
+                    break;
+                }
+                continue;
+            }
+            if (met_rekening && d.lst_filesettings[0].empty() && !r.rekening.empty()) {
+                d.lst_filesettings.set(0, r.rekening);
+                app.berichten.show(Regels({app.Tekst(16, 1), met_waarde(app.Tekst(16, 2), r.rekening)}), "",
+                                   MsgIcon::Information, MsgButtons::Ok);
+            }
+            // A record too long to keep goes through the builder that says so and cuts
+            // the texts.
+            if (g.record.empty())
+                g.record = Maak_mutatie_record(app, r.rekening, "", r.soort, r.bedrag, r.dag, r.maand, r.jaar,
+                                               r.vanaan, r.omschrijving, "", r.details, r.id);
+            nieuw.push_back(std::move(g.record));
+            saldo += r.soort == 1 ? *g.centen : -*g.centen;
+            if (begin_saldo && !balance_readable(saldo)) {
+                res.saldo_buiten_bereik = true;
+                return;
+            }
+            ++res.geimporteerd;
         }
-        if (met_rekening && d.lst_filesettings[0].empty() && !r.rekening.empty()) {
-            d.lst_filesettings.set(0, r.rekening);
-            app.berichten.show(Regels({app.Tekst(16, 1), met_waarde(app.Tekst(16, 2), r.rekening)}), "",
-                               MsgIcon::Information, MsgButtons::Ok);
-        }
-        nieuw.push_back(Maak_mutatie_record(app, r.rekening, "", r.soort, r.bedrag, r.dag, r.maand, r.jaar,
-                                            r.vanaan, r.omschrijving, "", r.details, r.id));
-        saldo += r.soort == 1 ? *centen : -*centen;
-        if (begin_saldo && !balance_readable(saldo)) {
-            res.saldo_buiten_bereik = true;
-            return;
-        }
-        ++res.geimporteerd;
     }
+    // The last piece's lines let go of their memory before the records are stored.
+    std::vector<Gelezen_regel>().swap(gelezen);
     if (afgebroken) return;
 
     d.lst_mutaties.reserve(d.lst_mutaties.size() + nieuw.size());

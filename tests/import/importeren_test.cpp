@@ -10,11 +10,13 @@
 #include <map>
 #include <random>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "app/herhaling.h"
 #include "app/mutaties.h"
 #include "base/tekst.h"
+#include "base/werkploeg.h"
 #include "import/bankregel.h"
 #include "import/filter_creation.h"
 #include "language/eigen_teksten.h"
@@ -115,6 +117,104 @@ TEST_F(ImportEngine, ImportingTheSameFileTwiceAddsNothing) {
     EXPECT_EQ(r.geimporteerd, 0u);
     EXPECT_EQ(r.dubbel, 5u);
     EXPECT_EQ(fx.data.lst_mutaties.size(), 5u);
+}
+
+// A file large enough to be read on several threads, with every kind of line (short,
+// of another account, with a wrong date, stored before, repeated far apart, too long
+// to keep) on both sides of the pieces it is read in: the records, ids, balance, counts
+// and messages are those of a run on one thread.
+TEST_F(ImportEngine, ALargeFileReadOnSeveralThreadsGivesWhatOneThreadGives) {
+    std::mt19937 rng(11);
+    std::string tekst;
+    std::vector<std::string> eerder;
+    for (int k = 0; tekst.size() < 2'600'000; ++k) {
+        const std::string datum =
+            "2005" + std::string(rng() % 2 ? "03" : "11") + std::to_string(10 + rng() % 18);
+        std::string oms(120 + rng() % 120, 'x');
+        for (char& c : oms) c = "abc  DEF\xC9\xE9,;"[rng() % 13];
+        std::string regel;
+        switch (rng() % 40) {
+            case 0:
+                regel = "kort";
+                break;
+            case 1:
+                regel = abn("987654321", datum, "1,00", oms);
+                break;
+            case 2:
+                regel = abn("123456789", "20051332", "1,00", oms);
+                break;
+            case 3:
+                regel = abn("123456789", datum, "1.2.3", oms);
+                break;
+            case 4:
+                regel = eerder.empty() ? abn("123456789", datum, "3,00", oms) : eerder[rng() % eerder.size()];
+                break;
+            case 5:
+                regel = abn("123456789", datum, "4,00", std::string(900, 'L'));
+                break;
+            default:
+                regel = abn("123456789", datum,
+                            std::to_string(rng() % 500) + "," + std::to_string(rng() % 90 + 10), oms);
+                if (rng() % 8 == 0) eerder.push_back(regel);  // to come again later
+        }
+        tekst += regel + (rng() % 3 ? "\n" : "\r\n");
+    }
+    struct Uitkomst {
+        std::vector<std::string> records, filesettings, boxen;
+        std::size_t regels, geimporteerd, dubbel, andere, datum;
+    };
+    auto run = [&](unsigned helpers) {
+        test::AppFixture f;
+        f.data.Data_map = f.map.map();
+        f.data.Import_map = f.map.map() + "Imported files/";
+        std::filesystem::create_directories(f.map.map() + "bank");
+        Maak_filter_ABN_AMRO(f.data.Filter);
+        for (const char* item : {"", "1000,50", "0", "", "\x80", "Anna"})
+            f.data.lst_filesettings.append(item);
+        // Two lines of the file stand in the data file already.
+        for (const std::string& regel : {eerder.at(0), eerder.at(3)}) {
+            std::string rek = "123456789", b = "1.00", d = "01", m = "03", j = "2005", v, o = "x", det;
+            f.data.lst_mutaties.append(Maak_mutatie_record(
+                f.app, rek, "", 1, b, d, m, j, v, o, "", det,
+                parse_bank_line(regel, f.data.Filter, {f.app.Tekst(16, 3), f.app.Tekst(16, 4)}).id));
+        }
+        const std::string pad = f.map.map() + "bank/bank.tab";
+        test::schrijf_bytes(pad, tekst);
+        const unsigned oud = Werkploeg::max_helpers();
+        Werkploeg::max_helpers() = helpers;
+        const ImportResult r = Importeer_mutatiebestand(f.app, pad, Import_modus::Importeren);
+        Werkploeg::max_helpers() = oud;
+        Uitkomst u{f.data.lst_mutaties.items(),
+                   f.data.lst_filesettings.items(),
+                   {},
+                   r.regels,
+                   r.geimporteerd,
+                   r.dubbel,
+                   r.andere_rekening,
+                   r.foute_datum};
+        for (const auto& box : f.berichten.boxes) {
+            std::string t = box.text;
+            for (std::size_t p; (p = t.find(f.map.map())) != std::string::npos;)
+                t.replace(p, f.map.map().size(), "~/");
+            u.boxen.push_back(t);
+        }
+        return u;
+    };
+    const Uitkomst een = run(0), meer = run(3);
+    EXPECT_GT(een.regels, 10'000u);
+    EXPECT_GT(een.geimporteerd, 8'000u);
+    EXPECT_GE(een.dubbel, 2u);
+    EXPECT_GT(een.andere, 100u);
+    EXPECT_GT(een.datum, 100u);
+    EXPECT_GT(een.boxen.size(), 100u);  // the account taken, each record cut, the summary...
+    EXPECT_EQ(een.filesettings.at(0), "123456789");
+    EXPECT_EQ(meer.records, een.records);
+    EXPECT_EQ(meer.filesettings, een.filesettings);
+    EXPECT_EQ(meer.boxen.size(), een.boxen.size());
+    for (std::size_t k = 0; k < std::min(meer.boxen.size(), een.boxen.size()); ++k)
+        ASSERT_EQ(meer.boxen[k], een.boxen[k]) << k;
+    EXPECT_EQ(std::tie(meer.regels, meer.geimporteerd, meer.dubbel, meer.andere, meer.datum),
+              std::tie(een.regels, een.geimporteerd, een.dubbel, een.andere, een.datum));
 }
 
 // A line whose id is the start of an existing longer id is a new line.

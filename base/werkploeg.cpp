@@ -1,0 +1,99 @@
+// A small team of worker threads that runs the blocks of one task beside the calling thread.
+#include "base/werkploeg.h"
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+namespace qz {
+
+Werkploeg::Werkploeg(unsigned helpers) {
+    draden_.reserve(helpers);
+    try {
+        for (unsigned k = 0; k < helpers; ++k) draden_.emplace_back([this] { helper(); });
+    } catch (...) {
+        // Fewer threads than asked for (the system had none to spare): the team works
+        // with the ones it got.
+    }
+}
+
+Werkploeg::~Werkploeg() {
+    {
+        std::lock_guard lk(m_);
+        stoppen_ = true;
+    }
+    start_.notify_all();
+    for (std::thread& t : draden_) t.join();
+}
+
+unsigned& Werkploeg::max_helpers() {
+    static unsigned max = UINT_MAX;
+    return max;
+}
+
+unsigned Werkploeg::helpers_voor(std::size_t bytes) {
+    constexpr std::size_t kWeinig = 1 << 20;
+    if (bytes < kWeinig) return 0;
+    const unsigned cpus = std::thread::hardware_concurrency();
+    return std::min({cpus <= 1 ? 0u : cpus - 1, 7u, max_helpers()});
+}
+
+void Werkploeg::werk() {
+    for (;;) {
+        std::size_t begin = 0, end = 0;
+        {
+            std::lock_guard lk(m_);
+            if (volgende_ >= n_) return;
+            begin = volgende_;
+            end = std::min(n_, begin + blok_);
+            volgende_ = end;
+        }
+        try {
+            (*taak_)(begin, end);
+        } catch (...) {
+            std::lock_guard lk(m_);
+            if (!fout_) fout_ = std::current_exception();
+            volgende_ = n_;  // no new blocks start
+        }
+    }
+}
+
+void Werkploeg::helper() {
+    std::uint64_t gezien = 0;
+    std::unique_lock lk(m_);
+    for (;;) {
+        start_.wait(lk, [&] { return stoppen_ || ronde_ != gezien; });
+        if (stoppen_) return;
+        gezien = ronde_;
+        lk.unlock();
+        werk();
+        lk.lock();
+        if (--bezig_ == 0) klaar_.notify_all();
+    }
+}
+
+void Werkploeg::voer_uit(std::size_t n, std::size_t blok, const Taak& taak) {
+    if (n == 0) return;
+    {
+        std::lock_guard lk(m_);
+        taak_ = &taak;
+        n_ = n;
+        blok_ = std::max<std::size_t>(blok, 1);
+        volgende_ = 0;
+        fout_ = nullptr;
+        bezig_ = static_cast<unsigned>(draden_.size());
+        ++ronde_;
+    }
+    if (!draden_.empty()) start_.notify_all();
+    werk();
+    std::exception_ptr fout;
+    {
+        std::unique_lock lk(m_);
+        klaar_.wait(lk, [&] { return bezig_ == 0; });
+        taak_ = nullptr;
+        fout = std::exchange(fout_, nullptr);
+    }
+    if (fout) std::rethrow_exception(fout);
+}
+
+}  // namespace qz
