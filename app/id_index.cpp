@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 
+#include "base/geheugen.h"
 #include "base/tekst.h"
 #include "qf_data.h"
 
@@ -113,7 +114,7 @@ IdIndex::Stamp IdIndex::stamp_of(const Recordlijst& list) {
 void IdIndex::reset_table(std::size_t expected) {
     std::size_t capacity = 1024;
     while (capacity < expected * 2) capacity *= 2;
-    slots_.assign(capacity, Slot{});
+    vul_aanwezig(slots_, capacity, Slot{});
     used_ = 0;
     shifts_.clear();
 }
@@ -127,7 +128,7 @@ void IdIndex::grow(std::size_t room) {
     for (const Slot& s : old) live += s.hash != 0 && s.entry.count > 0;
     std::size_t capacity = 1024;
     while (capacity < (live + room) * 2) capacity *= 2;
-    slots_.assign(capacity, Slot{});
+    vul_aanwezig(slots_, capacity, Slot{});
     used_ = 0;
     for (const Slot& s : old)
         if (s.hash != 0 && s.entry.count > 0) insert_entry(s.hash) = s.entry;

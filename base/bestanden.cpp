@@ -17,6 +17,7 @@
 #include <system_error>
 #include <utility>
 
+#include "geheugen.h"
 #include "tekst.h"
 
 namespace qz {
@@ -136,6 +137,7 @@ std::optional<File_buffer> read_file_buffer(const std::string& path, std::string
     if (size > 0) {
         buffer.data_ = static_cast<char*>(std::malloc(size));
         if (!buffer.data_) return fail("Out of memory reading the file: ");
+        maak_aanwezig(buffer.data_, size);
     }
     // A file that shrinks meanwhile gives what it still holds; one that grows, its old size.
     std::size_t done = 0;

@@ -17,7 +17,15 @@ Werkploeg::Werkploeg(unsigned helpers) {
     }
 }
 
+void Werkploeg::stop() {
+    std::unique_lock lk(m_);
+    volgende_ = n_;
+    klaar_.wait(lk, [&] { return bezig_ == 0; });
+    fout_ = nullptr;
+}
+
 Werkploeg::~Werkploeg() {
+    stop();
     {
         std::lock_guard lk(m_);
         stoppen_ = true;
@@ -49,7 +57,7 @@ void Werkploeg::werk() {
             volgende_ = end;
         }
         try {
-            (*taak_)(begin, end);
+            taak_(begin, end);
         } catch (...) {
             std::lock_guard lk(m_);
             if (!fout_) fout_ = std::current_exception();
@@ -72,28 +80,35 @@ void Werkploeg::helper() {
     }
 }
 
-void Werkploeg::voer_uit(std::size_t n, std::size_t blok, const Taak& taak) {
-    if (n == 0) return;
+void Werkploeg::begin(std::size_t n, std::size_t blok, Taak taak) {
     {
         std::lock_guard lk(m_);
-        taak_ = &taak;
+        taak_ = std::move(taak);
         n_ = n;
         blok_ = std::max<std::size_t>(blok, 1);
         volgende_ = 0;
         fout_ = nullptr;
+        if (n == 0) return;
         bezig_ = static_cast<unsigned>(draden_.size());
         ++ronde_;
     }
     if (!draden_.empty()) start_.notify_all();
+}
+
+void Werkploeg::wacht() {
     werk();
     std::exception_ptr fout;
     {
         std::unique_lock lk(m_);
         klaar_.wait(lk, [&] { return bezig_ == 0; });
-        taak_ = nullptr;
         fout = std::exchange(fout_, nullptr);
     }
     if (fout) std::rethrow_exception(fout);
+}
+
+void Werkploeg::voer_uit(std::size_t n, std::size_t blok, const Taak& taak) {
+    begin(n, blok, taak);
+    wacht();
 }
 
 }  // namespace qz

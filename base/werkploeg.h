@@ -31,6 +31,16 @@ class Werkploeg {
     Werkploeg& operator=(const Werkploeg&) = delete;
 
     void voer_uit(std::size_t n, std::size_t blok, const Taak& taak);
+    // The same in two steps, so that the caller can do other work while the helpers
+    // begin: begin hands the blocks out; wacht runs the blocks not yet taken on the
+    // calling thread, waits for the rest and throws the first exception. A round that
+    // was begun must be waited for before the next begins; the team's end waits for it
+    // too (its blocks not yet taken then do not run, and its exception is dropped).
+    void begin(std::size_t n, std::size_t blok, Taak taak);
+    void wacht();
+    // Ends a round that was begun: the blocks that have started finish, the others do
+    // not run, and an exception is dropped.
+    void stop();
 
     unsigned helpers() const { return static_cast<unsigned>(draden_.size()); }
 
@@ -52,7 +62,7 @@ class Werkploeg {
     bool stoppen_ = false;
 
     // The running round.
-    const Taak* taak_ = nullptr;
+    Taak taak_;
     std::size_t n_ = 0;
     std::size_t blok_ = 1;
     std::size_t volgende_ = 0;  // the first item not yet handed out (under m_)

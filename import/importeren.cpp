@@ -3,6 +3,7 @@
 #include "import/importeren.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
@@ -223,31 +224,48 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     // the lines of a piece are read on several threads at once; what depends on the
     // lines before (the account, the ids, the duplicate check, the balance, the
     // messages) then follows line by line in file order, exactly as one line at a time.
-    Werkploeg ploeg(Werkploeg::helpers_voor(regels.bytes()));
     constexpr std::size_t kStukRegels = 1 << 16;
     constexpr std::size_t kStukBytes = 1 << 20;
-    std::vector<std::string_view> stuk;
-    stuk.reserve(std::min(regels.size(), kStukRegels));
-    std::vector<Gelezen_regel> gelezen;
+    // Two pieces in turn: while the lines of one are taken in order on this thread, the
+    // helpers read the lines of the next.
+    std::array<std::vector<std::string_view>, 2> stukken;
+    std::array<std::vector<Gelezen_regel>, 2> gelezen;
+    // Made after the pieces, so that it ends (and waits for its helpers) before they go.
+    Werkploeg ploeg(Werkploeg::helpers_voor(regels.bytes()));
     Regellijst::Cursor cursor(regels);
     std::string_view regel;
-    std::size_t i = 0;
-    for (bool meer = cursor.next(regel); meer && !afgebroken;) {
+    bool meer = cursor.next(regel);
+    // The next lines into piece s, and the helpers set to read them.
+    auto begin_stuk = [&](std::size_t s) {
+        std::vector<std::string_view>& stuk = stukken[s];
+        std::vector<Gelezen_regel>& uit = gelezen[s];
         stuk.clear();
         for (std::size_t bytes = 0; meer && stuk.size() < kStukRegels && bytes < kStukBytes;
              meer = cursor.next(regel)) {
             stuk.push_back(regel);
             bytes += regel.size();
         }
-        if (gelezen.size() < stuk.size()) gelezen.resize(stuk.size());
-        ploeg.voer_uit(stuk.size(), 64, [&](std::size_t begin, std::size_t end) {
-            for (std::size_t k = begin; k < end; ++k)
-                lees_regel(stuk[k], f, labels, bank, importeren, gelezen[k]);
-        });
-
+        if (uit.size() < stuk.size()) uit.resize(stuk.size());
+        ploeg.begin(stuk.size(), 64,
+                    [&stuk, &uit, &f, &labels, bank, importeren](std::size_t b, std::size_t e) {
+                        for (std::size_t k = b; k < e; ++k)
+                            lees_regel(stuk[k], f, labels, bank, importeren, uit[k]);
+                    });
+    };
+    std::size_t i = 0;
+    std::size_t s = 0;
+    if (meer) begin_stuk(s);
+    for (; !stukken[s].empty() && !afgebroken; s = 1 - s) {
+        ploeg.wacht();
+        if (meer)
+            begin_stuk(1 - s);
+        else
+            stukken[1 - s].clear();
+        const std::vector<std::string_view>& stuk = stukken[s];
+        std::vector<Gelezen_regel>& gelezen_stuk = gelezen[s];
         for (std::size_t k = 0; k < stuk.size(); ++k, ++i) {
             voortgang.value(i);
-            Gelezen_regel& g = gelezen[k];
+            Gelezen_regel& g = gelezen_stuk[k];
             if (!g.gelezen) continue;
             BankLine& r = g.r;
             if (bank && !g.rekening) continue;
@@ -321,8 +339,10 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
             ++res.geimporteerd;
         }
     }
-    // The last piece's lines let go of their memory before the records are stored.
-    std::vector<Gelezen_regel>().swap(gelezen);
+    // The last piece's lines let go of their memory before the records are stored (the
+    // helpers, after a test run that was stopped, first leave the next piece).
+    ploeg.stop();
+    for (std::vector<Gelezen_regel>& g : gelezen) std::vector<Gelezen_regel>().swap(g);
     if (afgebroken) return;
 
     d.lst_mutaties.reserve(d.lst_mutaties.size() + nieuw.size());

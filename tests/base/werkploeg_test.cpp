@@ -49,6 +49,37 @@ TEST(Werkploeg, AFaultInABlockComesBackAndTheTeamWorksOn) {
     }
 }
 
+// Two pieces in turn, as the import reads them: a round begun runs while the caller
+// works on the last one; a round stopped (or left to the team's end) runs no further
+// blocks and gives no exception.
+TEST(Werkploeg, ARoundBegunRunsBesideTheCallerAndCanBeStopped) {
+    for (unsigned helpers : {0u, 2u}) {
+        Werkploeg ploeg(helpers);
+        std::vector<int> a(3000), b(3000);
+        ploeg.begin(a.size(), 8, [&](std::size_t x, std::size_t y) {
+            for (std::size_t i = x; i < y; ++i) a[i] = static_cast<int>(i);
+        });
+        ploeg.wacht();
+        ploeg.begin(b.size(), 8, [&](std::size_t x, std::size_t y) {
+            for (std::size_t i = x; i < y; ++i) b[i] = a[i] * 2;
+        });
+        long som = 0;
+        for (int v : a) som += v;  // the caller's own work meanwhile
+        ploeg.wacht();
+        EXPECT_EQ(som, 2999L * 3000 / 2);
+        for (std::size_t i = 0; i < b.size(); ++i) ASSERT_EQ(b[i], 2 * static_cast<int>(i));
+
+        std::atomic<std::size_t> gedaan{0};
+        ploeg.begin(100000, 1, [&](std::size_t, std::size_t) {
+            ++gedaan;
+            throw std::runtime_error("elk blok");
+        });
+        ploeg.stop();
+        EXPECT_LE(gedaan.load(), helpers + 1);
+        ploeg.begin(10, 1, [&](std::size_t, std::size_t) { ++gedaan; });
+    }  // the team's end waits for the round it was left with
+}
+
 TEST(Werkploeg, LittleWorkStaysOnTheCallingThread) {
     EXPECT_EQ(Werkploeg::helpers_voor(1000), 0u);
     const unsigned oud = Werkploeg::max_helpers();

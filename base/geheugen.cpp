@@ -1,0 +1,28 @@
+// Large blocks of fresh memory made present at once, rather than a page fault at a time.
+#include "base/geheugen.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+
+namespace qz {
+
+void maak_aanwezig(void* data, std::size_t size) {
+    constexpr std::size_t kGroot = std::size_t{1} << 20;
+    if (!data || size < kGroot) return;
+    static const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t from = (start + page - 1) / page * page;
+    const std::uintptr_t to = (start + size) / page * page;
+    if (to <= from) return;
+    void* const p = reinterpret_cast<void*>(from);
+#ifdef MADV_HUGEPAGE
+    (void)::madvise(p, to - from, MADV_HUGEPAGE);
+#endif
+#ifdef MADV_POPULATE_WRITE
+    (void)::madvise(p, to - from, MADV_POPULATE_WRITE);
+#endif
+}
+
+}  // namespace qz
