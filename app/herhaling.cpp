@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/mutaties.h"
+#include "base/geheugen.h"
 
 namespace qz {
 
@@ -50,8 +51,7 @@ void Regel_ids::grow(std::size_t min_slots) {
     std::size_t n = 16;
     while (n < min_slots) n *= 2;
     std::vector<Slot> oud = std::move(slots_);
-    slots_.clear();
-    slots_.resize(n);
+    vul_aanwezig(slots_, n, Slot{});
     for (Slot& s : oud) {
         if (s.hash == 0) continue;
         std::size_t i = s.hash & (n - 1);
@@ -65,6 +65,11 @@ bool Regel_ids::is(const Slot& s, std::string_view id) const {
     std::uint32_t k = 0;
     std::memcpy(&k, s.tekst, sizeof k);
     return lang_[k] == id;
+}
+
+void Regel_ids::vooraf(std::string_view eigen_id) const {
+    if (slots_.empty()) return;
+    __builtin_prefetch(&slots_[hash_of(eigen_id) & (slots_.size() - 1)]);
 }
 
 Regel_ids::Slot& Regel_ids::slot(std::string_view id) {

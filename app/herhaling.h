@@ -47,6 +47,9 @@ class Regel_ids {
 
     // Room for the ids of about n lines, so that the table does not grow during a run.
     void reserve(std::size_t n);
+    // Brings the place of the id in the table into the cache, some lines before geef
+    // asks for it (a hint only: nothing changes).
+    void vooraf(std::string_view eigen_id) const;
 
   private:
     // One id: how many lines had it as their own id text's id, and whether a line got

@@ -181,6 +181,10 @@ std::uint32_t IdIndex::current_max(Entry& e) const {
 void IdIndex::add_item(const std::string& item, std::uint32_t pos) {
     static thread_local std::vector<std::uint64_t> hashes;
     inner_field_hashes(item, hashes);
+    add_hashes(hashes, pos);
+}
+
+void IdIndex::add_hashes(const std::vector<std::uint64_t>& hashes, std::uint32_t pos) {
     for (std::uint64_t h : hashes) {
         Entry& e = insert_entry(h);
         if (e.count == 0) {
@@ -302,6 +306,34 @@ void IdIndex::on_append(const Recordlijst& list, std::uint64_t before) {
     add_item(list[i], static_cast<std::uint32_t>(i));
     if (tokens_built_) add_tokens(list[i]);
     stamp_ = stamp_of(list);
+}
+
+void IdIndex::on_append_range(const Recordlijst& list, std::size_t first, std::uint64_t before) {
+    if (!current(before)) return;
+    // Each item's places in the table are sought a few items ahead, so that they are in
+    // the cache when the item is taken in.
+    constexpr std::size_t kVooruit = 8;
+    std::array<std::vector<std::uint64_t>, kVooruit> ring;
+    const std::size_t n = list.size();
+    auto bereid = [&](std::size_t i) {
+        std::vector<std::uint64_t>& h = ring[i % kVooruit];
+        inner_field_hashes(list[i], h);
+        if (slots_.empty()) return;
+        const std::size_t mask = slots_.size() - 1;
+        for (std::uint64_t x : h) __builtin_prefetch(&slots_[slot_of(x, mask)]);
+    };
+    for (std::size_t i = first; i < std::min(n, first + kVooruit); ++i) bereid(i);
+    for (std::size_t i = first; i < n; ++i) {
+        add_hashes(ring[i % kVooruit], static_cast<std::uint32_t>(i));
+        if (tokens_built_) add_tokens(list[i]);
+        if (i + kVooruit < n) bereid(i + kVooruit);
+    }
+    stamp_ = stamp_of(list);
+}
+
+void IdIndex::vooraf(std::string_view id) const {
+    if (slots_.empty() || !id_vorm(id)) return;
+    __builtin_prefetch(&slots_[slot_of(hash_of(id), slots_.size() - 1)]);
 }
 
 void IdIndex::on_set(const Recordlijst& list, std::size_t i, const std::string& old, std::uint64_t before) {

@@ -42,6 +42,9 @@ class IdIndex {
     }
 
     std::optional<std::size_t> last_with_field(const Recordlijst& list, std::string_view id);
+    // Brings the place of the id in the table into the cache, some time before a
+    // question about it (a hint only: nothing changes).
+    void vooraf(std::string_view id) const;
     bool contains_text(const Recordlijst& list, std::string_view id);
     // list.set(i, text), keeping the index current also when it does not follow the list.
     void set_item(Recordlijst& list, std::size_t i, std::string text);
@@ -73,6 +76,8 @@ class IdIndex {
     // before it. An index that was not current then ignores the news and catches up
     // at its next question.
     void on_append(const Recordlijst& list, std::uint64_t before);
+    // The items from `first` on were appended at once.
+    void on_append_range(const Recordlijst& list, std::size_t first, std::uint64_t before);
     void on_set(const Recordlijst& list, std::size_t i, const std::string& old, std::uint64_t before);
     void on_insert(const Recordlijst& list, std::size_t i, std::uint64_t before);
     void on_remove(const Recordlijst& list, std::size_t i, const std::string& old, std::uint64_t before);
@@ -114,6 +119,8 @@ class IdIndex {
     bool current(std::uint64_t before) const { return valid_ && stamp_.generation == before; }
     void refresh(const Recordlijst& list);
     void add_item(const std::string& item, std::uint32_t pos);
+    // The same with the item's field hashes (inner_field_hashes) at hand.
+    void add_hashes(const std::vector<std::uint64_t>& hashes, std::uint32_t pos);
     // The item at pos leaves (replaced or removed; before the shift of a removal).
     void remove_item(const std::string& item, std::uint32_t pos);
     void add_tokens(const std::string& item);

@@ -226,6 +226,7 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     // messages) then follows line by line in file order, exactly as one line at a time.
     constexpr std::size_t kStukRegels = 1 << 16;
     constexpr std::size_t kStukBytes = 1 << 20;
+    constexpr std::size_t kVooruit = 8;
     // Two pieces in turn: while the lines of one are taken in order on this thread, the
     // helpers read the lines of the next.
     std::array<std::vector<std::string_view>, 2> stukken;
@@ -265,6 +266,12 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
         std::vector<Gelezen_regel>& gelezen_stuk = gelezen[s];
         for (std::size_t k = 0; k < stuk.size(); ++k, ++i) {
             voortgang.value(i);
+            // The tables that a line a little further on will be looked up in.
+            if (k + kVooruit < stuk.size() && gelezen_stuk[k + kVooruit].gelezen) {
+                const std::string& id = gelezen_stuk[k + kVooruit].r.id;
+                regel_ids.vooraf(id);
+                Zoek_mutatie_index_vooraf(d, id);
+            }
             Gelezen_regel& g = gelezen_stuk[k];
             if (!g.gelezen) continue;
             BankLine& r = g.r;
@@ -346,8 +353,7 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     if (afgebroken) return;
 
     d.lst_mutaties.reserve(d.lst_mutaties.size() + nieuw.size());
-    for (std::string& rec : nieuw)
-        if (!rec.empty()) d.lst_mutaties.append(std::move(rec));
+    d.lst_mutaties.append_all(nieuw);
     if (begin_saldo && res.geimporteerd > 0) d.lst_filesettings.set(1, format_cents(saldo));
     // From here on the run's records are stored, and the bank file may move.
     opgeslagen = true;

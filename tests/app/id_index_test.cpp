@@ -42,7 +42,7 @@ std::string random_record(std::mt19937& rng) {
     return r;
 }
 
-// The model test: random lists changed by appends, sets, inserts, removes, clears and
+// The model test: random lists changed by appends (one or many at once), sets, inserts, removes, clears and
 // whole replacements, asked after every few changes. Two indexes answer: one that
 // follows the list and takes each change in at once, and one that is only handed the
 // list and notices changes itself. Both must answer as a scan does.
@@ -88,8 +88,15 @@ TEST(IdIndex, AnswersAsAScanThroughEveryChange) {
             const int changes = 1 + static_cast<int>(rng() % 3);
             for (int c = 0; c < changes; ++c) {
                 const unsigned op = rng() % 20;
-                if (op < 6 || list.empty()) {
+                if (op < 5 || list.empty()) {
                     list.append(random_record(rng));
+                } else if (op == 5) {
+                    // Many at once, as an import stores its records, with room made first
+                    // now and then (the table then grows before they come).
+                    std::vector<std::string> batch(rng() % 40);
+                    for (std::string& r : batch) r = random_record(rng);
+                    if (rng() % 2) list.reserve(list.size() + batch.size() + rng() % 3000);
+                    list.append_all(batch);
                 } else if (op < 9) {
                     list.set(rng() % list.size(), random_record(rng));
                 } else if (op < 11) {
