@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +20,7 @@
 
 #include "geheugen.h"
 #include "tekst.h"
+#include "werkploeg.h"
 
 namespace qz {
 
@@ -117,6 +119,11 @@ void File_buffer::release_before(std::size_t offset) {
 }
 
 std::optional<File_buffer> read_file_buffer(const std::string& path, std::string* error) {
+    return read_file_buffer(path, error, nullptr, {});
+}
+
+std::optional<File_buffer> read_file_buffer(const std::string& path, std::string* error, Werkploeg* ploeg,
+                                            const Stuk_bewerking& bewerk) {
     auto fail = [&](const std::string& why) -> std::optional<File_buffer> {
         if (error) *error = why + path;
         return std::nullopt;
@@ -139,16 +146,48 @@ std::optional<File_buffer> read_file_buffer(const std::string& path, std::string
         if (!buffer.data_) return fail("Out of memory reading the file: ");
         maak_aanwezig(buffer.data_, size);
     }
+
+    // Pieces side by side on the team's threads. A piece that comes back short means the
+    // file shrank meanwhile: then it is read again from the start, as below.
+    constexpr std::size_t kStuk = std::size_t{1} << 20;
+    if (ploeg && ploeg->helpers() > 0 && size >= 4 * kStuk) {
+        std::atomic<bool> kort{false}, fout{false};
+        ploeg->voer_uit((size + kStuk - 1) / kStuk, 1, [&](std::size_t b, std::size_t e) {
+            for (std::size_t k = b; k < e; ++k) {
+                const std::size_t van = k * kStuk, tot = std::min(size, van + kStuk);
+                std::size_t gedaan = van;
+                while (gedaan < tot) {
+                    const ssize_t n =
+                        ::pread(fd, buffer.data_ + gedaan, tot - gedaan, static_cast<off_t>(gedaan));
+                    if (n < 0 && errno == EINTR) continue;
+                    if (n < 0) fout = true;
+                    if (n <= 0) break;
+                    gedaan += static_cast<std::size_t>(n);
+                }
+                if (gedaan < tot) {
+                    kort = true;
+                    return;
+                }
+                if (bewerk) bewerk(buffer.data_ + van, tot - van);
+            }
+        });
+        if (fout) return fail("Could not read the file: ");
+        if (!kort) {
+            buffer.size_ = size;
+            return buffer;
+        }
+    }
     // A file that shrinks meanwhile gives what it still holds; one that grows, its old size.
     std::size_t done = 0;
     while (done < size) {
-        const ssize_t n = ::read(fd, buffer.data_ + done, size - done);
+        const ssize_t n = ::pread(fd, buffer.data_ + done, size - done, static_cast<off_t>(done));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return fail("Could not read the file: ");
         if (n == 0) break;
         done += static_cast<std::size_t>(n);
     }
     buffer.size_ = done;
+    if (bewerk && done > 0) bewerk(buffer.data_, done);
     return buffer;
 }
 

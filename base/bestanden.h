@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,10 @@ std::optional<std::string> read_whole_file(const std::string& path, std::string*
 // with zeros first). A reader that builds its own structures from the bytes hands them
 // back as it goes (release_before), so that the file and what is built from it are
 // not both held in full.
+class Werkploeg;
+// Work on a piece of a buffer that was just read: its first byte and its length.
+using Stuk_bewerking = std::function<void(char*, std::size_t)>;
+
 class File_buffer {
   public:
     File_buffer() = default;
@@ -46,7 +51,8 @@ class File_buffer {
     void release_before(std::size_t offset);
 
   private:
-    friend std::optional<File_buffer> read_file_buffer(const std::string& path, std::string* error);
+    friend std::optional<File_buffer> read_file_buffer(const std::string& path, std::string* error,
+                                                       Werkploeg* ploeg, const Stuk_bewerking& bewerk);
     char* data_ = nullptr;
     std::size_t size_ = 0;
     std::uintptr_t released_ = 0;  // the address up to which pages went back
@@ -55,6 +61,12 @@ class File_buffer {
 // Reads a whole file into a buffer. On failure gives nullopt and a description in
 // *error, as read_whole_file does.
 std::optional<File_buffer> read_file_buffer(const std::string& path, std::string* error);
+// The same, a large file read a piece at a time on the threads of ploeg, and each piece
+// handed to bewerk (on the thread that read it) once it is in the buffer. The result is
+// that of a read from beginning to end followed by bewerk on every byte; bewerk must
+// treat each byte on its own.
+std::optional<File_buffer> read_file_buffer(const std::string& path, std::string* error, Werkploeg* ploeg,
+                                            const Stuk_bewerking& bewerk);
 
 // A file read a piece at a time from any place, for files too large to hold twice
 // (the data file: its records are built straight from the pieces).

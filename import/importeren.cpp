@@ -179,16 +179,26 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
 
     // The lines of the file, with the reserved characters made harmless: views into the
     // file's bytes, kept in the scratch list.
+    // The lines are read by a team of threads (below), and a large file too; the pieces
+    // they read into are made first, so that the team ends (and waits for its helpers)
+    // before they go.
+    std::array<std::vector<std::string_view>, 2> stukken;
+    std::array<std::vector<Gelezen_regel>, 2> gelezen;
+    std::error_code grootte_fout;
+    const std::uintmax_t grootte = std::filesystem::file_size(os_path(pad), grootte_fout);
+    Werkploeg ploeg(Werkploeg::helpers_voor(grootte_fout ? 0 : static_cast<std::size_t>(grootte)));
     {
         std::string fout;
-        std::optional<File_buffer> tekst = read_file_buffer(pad, &fout);
+        // Every byte written, so that the compiler can take many at a time.
+        const auto onschadelijk = [](char* p, std::size_t n) {
+            for (char& c : std::span(p, n)) c = is_reserved(c) ? '?' : c;
+        };
+        std::optional<File_buffer> tekst = read_file_buffer(pad, &fout, &ploeg, onschadelijk);
         if (!tekst) {
             res.failed = true;
             Toon_foutmelding(app, fout, "#FF17-1");
             return;
         }
-        // Every byte written, so that the compiler can take many at a time.
-        for (char& c : std::span(tekst->data(), tekst->size())) c = is_reserved(c) ? '?' : c;
         const std::size_t begin = bank_text_start(tekst->view());
         d.temp_importfilter.assign(std::move(*tekst), begin, f.FF[0]);
     }
@@ -229,10 +239,6 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     constexpr std::size_t kVooruit = 8;
     // Two pieces in turn: while the lines of one are taken in order on this thread, the
     // helpers read the lines of the next.
-    std::array<std::vector<std::string_view>, 2> stukken;
-    std::array<std::vector<Gelezen_regel>, 2> gelezen;
-    // Made after the pieces, so that it ends (and waits for its helpers) before they go.
-    Werkploeg ploeg(Werkploeg::helpers_voor(regels.bytes()));
     Regellijst::Cursor cursor(regels);
     std::string_view regel;
     bool meer = cursor.next(regel);

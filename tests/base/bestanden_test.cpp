@@ -1,0 +1,73 @@
+// Tests of reading a whole file into one buffer, alone and a piece at a time on several threads.
+#include "base/bestanden.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "base/werkploeg.h"
+
+namespace qz {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ReadFileBuffer : public ::testing::Test {
+  protected:
+    ReadFileBuffer() {
+        map_ = fs::temp_directory_path() / ("qz-buffer-" + std::to_string(std::random_device{}()));
+        fs::create_directories(map_);
+    }
+    ~ReadFileBuffer() override {
+        std::error_code ec;
+        fs::remove_all(map_, ec);
+    }
+    std::string schrijf(const std::string& naam, const std::string& bytes) {
+        const fs::path p = map_ / naam;
+        std::ofstream(p, std::ios::binary) << bytes;
+        return p.string();
+    }
+    fs::path map_;
+};
+
+// Every byte is read and worked on exactly once, whichever thread read its piece, for a
+// file of whole pieces and one with a piece left over, and for one too small to share.
+TEST_F(ReadFileBuffer, PiecesReadOnSeveralThreadsGiveTheWholeFileWorkedOn) {
+    std::mt19937 rng(5);
+    const auto omgezet = [](char* p, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) p[i] = static_cast<char>(p[i] ^ 0x5A);
+    };
+    for (std::size_t grootte : {std::size_t{8} << 20, (std::size_t{9} << 20) + 12345, std::size_t{100000}}) {
+        std::string bytes(grootte, '\0');
+        for (char& c : bytes) c = static_cast<char>(rng());
+        const std::string pad = schrijf("bank.tab", bytes);
+        std::string verwacht = bytes;
+        omgezet(verwacht.data(), verwacht.size());
+        for (unsigned helpers : {0u, 3u}) {
+            Werkploeg ploeg(helpers);
+            std::string fout;
+            std::optional<File_buffer> b = read_file_buffer(pad, &fout, &ploeg, omgezet);
+            ASSERT_TRUE(b) << fout;
+            ASSERT_EQ(b->size(), grootte);
+            EXPECT_TRUE(b->view() == verwacht) << grootte << " " << helpers;
+        }
+        std::string fout;
+        std::optional<File_buffer> gewoon = read_file_buffer(pad, &fout);
+        ASSERT_TRUE(gewoon);
+        EXPECT_TRUE(gewoon->view() == bytes);
+    }
+    Werkploeg ploeg(2);
+    std::string fout;
+    EXPECT_FALSE(read_file_buffer((map_ / "geen.tab").string(), &fout, &ploeg, omgezet));
+    EXPECT_EQ(fout, "File not found: " + (map_ / "geen.tab").string());
+    // An empty file is an empty buffer, with nothing to work on.
+    std::optional<File_buffer> leeg = read_file_buffer(schrijf("leeg.tab", ""), &fout, &ploeg, omgezet);
+    ASSERT_TRUE(leeg);
+    EXPECT_EQ(leeg->size(), 0u);
+}
+
+}  // namespace
+}  // namespace qz
