@@ -1,6 +1,8 @@
 // A small team of worker threads that runs the blocks of one task beside the calling thread.
 #include "base/werkploeg.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <climits>
 #include <utility>
@@ -42,7 +44,12 @@ unsigned& Werkploeg::max_helpers() {
 unsigned Werkploeg::helpers_voor(std::size_t bytes) {
     constexpr std::size_t kWeinig = 1 << 20;
     if (bytes < kWeinig) return 0;
-    const unsigned cpus = std::thread::hardware_concurrency();
+    // The processors this process may run on (a container or a pinned process may have
+    // fewer than the machine).
+    unsigned cpus = std::thread::hardware_concurrency();
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0) cpus = static_cast<unsigned>(CPU_COUNT(&set));
     return std::min({cpus <= 1 ? 0u : cpus - 1, 7u, max_helpers()});
 }
 

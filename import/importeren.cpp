@@ -234,7 +234,7 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     // the lines of a piece are read on several threads at once; what depends on the
     // lines before (the account, the ids, the duplicate check, the balance, the
     // messages) then follows line by line in file order, exactly as one line at a time.
-    constexpr std::size_t kStukRegels = 1 << 16;
+    constexpr std::size_t kStukRegels = 4096;
     constexpr std::size_t kStukBytes = 1 << 20;
     constexpr std::size_t kVooruit = 8;
     // Two pieces in turn: while the lines of one are taken in order on this thread, the

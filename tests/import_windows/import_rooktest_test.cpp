@@ -6,7 +6,8 @@
 // empty lines is imported under a memory limit and the program goes on. Amounts with
 // thousands separators and a sign after the digits, and quoted names with a comma, reach
 // the saved file as the banks meant them. Of a line that stands twice in a bank file, one
-// transaction can be deleted and the other is kept.
+// transaction can be deleted and the other is kept. A bank file large enough to be read
+// on several threads gives the records that the engine gives reading it on one.
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -14,12 +15,16 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "app/databestand.h"
 #include "app/herhaling.h"
 #include "app/mutaties.h"
+#include "base/werkploeg.h"
+#include "import/filter_creation.h"
+#include "import/importeren.h"
 #include "support/app_fixture.h"
 #include "support/rooktest_programma.h"
 #include "support/temp_map.h"
@@ -226,6 +231,64 @@ TEST(ImportSmoke, OneOfTwoEqualLinesIsDeletedAndTheOtherIsKept) {
     EXPECT_EQ(gekozen, repeat_id(ids[0], 2)) << "the second row was the repeat";
     EXPECT_EQ(ids[0].substr(0, 4), "BNK-");
     EXPECT_NE(ids[0], ids[1]);
+}
+
+// Twelve thousand lines (some of them repeated, some of another account, some with a
+// date that does not exist) make a file of three megabytes, which the program reads on
+// several threads: what it saves is what the engine gives reading the file on one
+// thread, record for record, with the same balance and account.
+TEST(ImportSmoke, ALargeBankFileReadOnSeveralThreadsSavesWhatOneThreadGives) {
+    test::TempMap map;
+    test::RooktestProgramma programma(map.pad("home"));
+    programma.instellingen().Instelling[24] = "ABN-AMRO (.tab)";
+    const std::string pad = new_data_file(programma);
+    std::mt19937 rng(3);
+    std::string tekst;
+    std::vector<std::string> eerder;
+    for (int k = 0; k < 12000; ++k) {
+        std::string regel;
+        if (k % 50 == 7 && !eerder.empty()) {
+            regel = eerder[rng() % eerder.size()];
+        } else {
+            const std::string datum =
+                "2006" + std::string(k % 97 == 5 ? "13" : "04") + std::to_string(10 + rng() % 18);
+            std::string oms(150 + rng() % 100, ' ');
+            for (char& c : oms) c = "wxyz  Q,;\xE9"[rng() % 10];
+            regel = std::string(k % 61 == 3 ? "987654321" : "123456789") + "\tEUR\t0\t0\t" + datum + "\t" +
+                    datum + "\t" + (rng() % 2 ? "-" : "") + std::to_string(rng() % 900) + "," +
+                    std::to_string(10 + rng() % 90) + "\tWinkel " + oms;
+            if (k % 9 == 0) eerder.push_back(regel);
+        }
+        tekst += regel + "\r\n";
+    }
+    ASSERT_GT(tekst.size(), std::size_t{5} << 19);
+    const std::string bank = programma.home() + "/Documents/groot.tab";
+    test::schrijf_bytes(bank, tekst);
+
+    // The engine on one thread, on a data file as new.
+    test::AppFixture f;
+    f.data.Import_map = map.pad("elders") + "/";
+    for (const char* item : {"", "0.00", "0.00", "", "EUR", "Anna"}) f.data.lst_filesettings.append(item);
+    Maak_filter_ABN_AMRO(f.data.Filter);
+    const std::string kopie = map.pad("kopie.tab");
+    test::schrijf_bytes(kopie, tekst);
+    const unsigned oud = Werkploeg::max_helpers();
+    Werkploeg::max_helpers() = 0;
+    const ImportResult r = Importeer_mutatiebestand(f.app, kopie, Import_modus::Importeren);
+    Werkploeg::max_helpers() = oud;
+    Sorteer_mutaties(f.app, platform::no_progress());
+    ASSERT_GT(r.geimporteerd, 11000u);
+
+    const test::RooktestUitkomst uit = programma.start({"importeer " + bank, "menu mnu_save_file"}, {pad});
+    ASSERT_TRUE(uit.beeindigd);
+    EXPECT_EQ(uit.exit_code, 0);
+    EXPECT_TRUE(has(uit.regels, "There are " + std::to_string(r.geimporteerd) + " transaction imported"));
+    test::AppFixture opgeslagen;
+    Open_bestand(opgeslagen.app, pad);
+    EXPECT_EQ(opgeslagen.data.lst_filesettings[0], "123456789");
+    EXPECT_EQ(opgeslagen.data.lst_filesettings[1], f.data.lst_filesettings[1]);
+    ASSERT_EQ(opgeslagen.data.lst_mutaties.size(), f.data.lst_mutaties.size());
+    EXPECT_TRUE(opgeslagen.data.lst_mutaties.items() == f.data.lst_mutaties.items());
 }
 
 // Holding one text per line, 20 million empty lines take far more memory than the limit
