@@ -1,14 +1,19 @@
 // The data file (".qfn"): its header record and six list sections, and how it is opened and saved.
 #include "databestand.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -58,6 +63,11 @@ void Vul_lijst(Recordlijst& lijst, std::string_view sectie) {
 std::size_t& max_list_items() {
     static std::size_t max = kMaxListItems;
     return max;
+}
+
+std::size_t& sectiedeel_bytes() {
+    static std::size_t bytes = kSectiedeel;
+    return bytes;
 }
 
 bool Lees_als_getal(std::string_view text, double& value) {
@@ -166,15 +176,16 @@ bool Lees_indeling(File_reader& lezer, Bestandsindeling& uit, std::string* fout)
     return true;
 }
 
-// Reads a section a piece at a time into one small buffer that is used again for each
-// piece, deciphered when the file is enciphered (every byte but the section's last),
-// and hands each piece to f with its place in the section. Gives false on a read
-// failure or a file that ends early.
+// Reads the bytes from van to tot of a section a piece at a time into one small buffer
+// that is used again for each piece, deciphered when the file is enciphered (every
+// byte but the section's last), and hands each piece to f with its place in the
+// section. Gives false on a read failure or a file that ends early.
 template <typename F>
-bool Lees_sectie(File_reader& lezer, std::uint64_t begin, std::uint64_t lengte, const Cipher_termen* termen,
-                 std::vector<char>& buffer, std::string* fout, F&& f) {
-    for (std::uint64_t p = 0; p < lengte;) {
-        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), lengte - p));
+bool Lees_sectie(File_reader& lezer, std::uint64_t begin, std::uint64_t lengte, std::uint64_t van,
+                 std::uint64_t tot, const Cipher_termen* termen, std::vector<char>& buffer, std::string* fout,
+                 F&& f) {
+    for (std::uint64_t p = van; p < tot;) {
+        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), tot - p));
         std::size_t kreeg = 0;
         if (!lezer.read_at(begin + p, buffer.data(), n, kreeg, fout)) return false;
         if (kreeg < n) {
@@ -185,10 +196,57 @@ bool Lees_sectie(File_reader& lezer, std::uint64_t begin, std::uint64_t lengte, 
             termen->ontsleutel(buffer.data(),
                                static_cast<std::size_t>(std::min<std::uint64_t>(n, lengte - 1 - p)),
                                static_cast<std::size_t>(p));
-        if (!f(std::string_view(buffer.data(), n))) return true;
+        if (!f(std::string_view(buffer.data(), n), p)) return true;
         p += n;
     }
     return true;
+}
+
+// A part of a section that one thread builds: from byte `begin` of the section on,
+// holding the items from number `eerste` on, up to the next part.
+struct Deel {
+    std::uint64_t begin = 0;
+    std::size_t eerste = 0;
+};
+
+// Counts the items of a section a piece at a time and divides it into parts: the next
+// part begins after the first terminator that ends at least `grootte` bytes past the
+// begin of the last one, so every part but the last ends with a terminator.
+struct Sectietelling {
+    std::size_t aantal = 0;
+    std::vector<Deel> delen{Deel{}};
+
+    void stuk(std::string_view s, std::uint64_t pos, std::uint64_t lengte, std::uint64_t grootte) {
+        const char* const b = s.data();
+        const char* const e = b + s.size();
+        for (const char* p = b; p < e;) {
+            const std::uint64_t vanaf =
+                std::max(delen.back().begin + grootte - 1, pos + static_cast<std::uint64_t>(p - b));
+            if (vanaf >= pos + s.size()) {
+                aantal += Tel_items(std::string_view(p, static_cast<std::size_t>(e - p)));
+                return;
+            }
+            const char* const v = b + (vanaf - pos);
+            aantal += Tel_items(std::string_view(p, static_cast<std::size_t>(v - p)));
+            const char* const q =
+                static_cast<const char*>(std::memchr(v, kLijstTeken, static_cast<std::size_t>(e - v)));
+            if (!q) return;
+            ++aantal;
+            p = q + 1;
+            const std::uint64_t volgende = pos + static_cast<std::uint64_t>(p - b);
+            if (volgende < lengte) delen.push_back(Deel{volgende, aantal});
+        }
+    }
+};
+
+// Memory written all at once in one go takes far fewer page faults in large pages,
+// where the system gives them on request: asked for the whole large pages inside it.
+void Vraag_grote_paginas(const void* p, std::size_t n) {
+    constexpr std::uintptr_t kGroot = std::uintptr_t{2} << 20;
+    const auto a = reinterpret_cast<std::uintptr_t>(p);
+    const std::uintptr_t van = (a + kGroot - 1) / kGroot * kGroot;
+    const std::uintptr_t tot = (a + n) / kGroot * kGroot;
+    if (tot > van) (void)::madvise(reinterpret_cast<void*>(van), tot - van, MADV_HUGEPAGE);
 }
 
 // Builds the id index of the transactions on a thread of its own while the open reads
@@ -198,8 +256,7 @@ bool Lees_sectie(File_reader& lezer, std::uint64_t begin, std::uint64_t lengte, 
 class Indexbouwer {
   public:
     explicit Indexbouwer(const std::vector<std::string>& items) : items_(items) {
-        index_.start_build(items.capacity());
-        draad_ = std::thread([this] { werk(); });
+        draad_ = std::thread([this, verwacht = items.capacity()] { werk(verwacht); });
     }
     ~Indexbouwer() { stop(); }
     Indexbouwer(const Indexbouwer&) = delete;
@@ -228,8 +285,10 @@ class Indexbouwer {
     IdIndex& index() { return index_; }
 
   private:
-    void werk() {
+    void werk(std::size_t verwacht) {
         try {
+            // Its table is made here too, beside the reading.
+            index_.start_build(verwacht);
             for (std::size_t i = 0;;) {
                 std::size_t tot = 0;
                 bool einde = false;
@@ -261,6 +320,137 @@ class Indexbouwer {
 // From this many transactions on the open builds their id index beside the reading.
 constexpr std::size_t kIndexBijLezen = 4096;
 
+// The most threads that build the parts of one section, this one among them.
+constexpr std::size_t kBouwers = 4;
+
+// Builds the items of one section into a list sized for the items counted: its parts
+// on up to kBouwers threads, each part's items in their own places, and tells the
+// index builder, if any, how far the list stands made from its start. A part takes
+// no more items than were counted in it, so the list never grows.
+class Sectiebouw {
+  public:
+    Sectiebouw(File_reader& lezer, std::uint64_t begin, std::uint64_t lengte, const Cipher_termen* termen,
+               const std::vector<Deel>& delen, std::vector<std::string>& items, Indexbouwer* volgt)
+        : lezer_(lezer),
+          begin_(begin),
+          lengte_(lengte),
+          termen_(termen),
+          delen_(delen),
+          items_(items),
+          volgt_(volgt),
+          uitkomst_(delen.size()) {}
+
+    // Builds the section. Gives false when it could not be read (fout says why) or it
+    // held other items than were counted (veranderd). When the last part holds fewer
+    // items than counted, the list is shortened to the items made.
+    bool bouw(std::string& fout, bool& veranderd) {
+        {
+            std::vector<std::jthread> helpers;
+            const std::size_t draden = std::min(delen_.size(), kBouwers);
+            for (std::size_t t = 1; t < draden; ++t) {
+                try {
+                    helpers.emplace_back([this] { werk(); });
+                } catch (const std::system_error&) {
+                    break;  // no thread to be had: the others take its parts
+                }
+            }
+            werk();
+        }
+        if (uitzondering_) std::rethrow_exception(uitzondering_);
+        for (const Uitkomst& u : uitkomst_) {
+            if (u.klaar) continue;
+            fout = u.fout;
+            veranderd = u.veranderd;
+            return false;
+        }
+        items_.resize(delen_.back().eerste + uitkomst_.back().gemaakt);
+        return true;
+    }
+
+  private:
+    struct Uitkomst {
+        bool klaar = false;
+        bool veranderd = false;
+        std::size_t gemaakt = 0;
+        std::string fout;
+    };
+
+    // Takes the parts in list order, one at a time, until none is left or one failed.
+    void werk() {
+        try {
+            std::vector<char> buffer(kStuk);
+            std::string deel;
+            for (std::size_t j = volgende_++; j < delen_.size() && !gestopt_; j = volgende_++)
+                bouw_deel(j, buffer, deel);
+        } catch (...) {
+            std::lock_guard<std::mutex> slot(m_);
+            if (!uitzondering_) uitzondering_ = std::current_exception();
+            gestopt_ = true;
+        }
+    }
+
+    void bouw_deel(std::size_t j, std::vector<char>& buffer, std::string& deel) {
+        const bool laatste = j + 1 == delen_.size();
+        const std::uint64_t tot = laatste ? lengte_ : delen_[j + 1].begin;
+        const std::size_t eerste = delen_[j].eerste;
+        const std::size_t verwacht = (laatste ? items_.size() : delen_[j + 1].eerste) - eerste;
+        Uitkomst u;
+        auto maak = [&](std::string_view item) {
+            if (u.gemaakt == verwacht) {
+                u.veranderd = true;
+                return;
+            }
+            items_[eerste + u.gemaakt++].assign(item);
+        };
+        // Each record text is built once, straight from the piece that holds it (an item
+        // that spans pieces is gathered first).
+        deel.clear();
+        const bool gelezen =
+            Lees_sectie(lezer_, begin_, lengte_, delen_[j].begin, tot, termen_, buffer, &u.fout,
+                        [&](std::string_view stuk, std::uint64_t) {
+                            std::size_t start = 0;
+                            for (std::size_t eind = stuk.find(kLijstTeken); eind != std::string_view::npos;
+                                 eind = stuk.find(kLijstTeken, start)) {
+                                if (deel.empty()) {
+                                    maak(stuk.substr(start, eind - start));
+                                } else {
+                                    deel.append(stuk.substr(start, eind - start));
+                                    maak(deel);
+                                    deel.clear();
+                                }
+                                start = eind + 1;
+                            }
+                            deel.append(stuk.substr(start));
+                            return !u.veranderd;
+                        });
+        // A part before the last ends with a terminator after the items counted in it;
+        // anything else means the file changed since it was counted.
+        if (!laatste && (!deel.empty() || u.gemaakt != verwacht)) u.veranderd = true;
+        u.klaar = gelezen && !u.veranderd;
+        std::lock_guard<std::mutex> slot(m_);
+        if (!u.klaar) gestopt_ = true;
+        uitkomst_[j] = std::move(u);
+        while (in_orde_ < uitkomst_.size() && uitkomst_[in_orde_].klaar) ++in_orde_;
+        if (volgt_ && in_orde_ > 0)
+            volgt_->gereed(delen_[in_orde_ - 1].eerste + uitkomst_[in_orde_ - 1].gemaakt);
+    }
+
+    static constexpr std::size_t kStuk = std::size_t{1} << 20;
+    File_reader& lezer_;
+    const std::uint64_t begin_;
+    const std::uint64_t lengte_;
+    const Cipher_termen* const termen_;
+    const std::vector<Deel>& delen_;
+    std::vector<std::string>& items_;
+    Indexbouwer* const volgt_;
+    std::atomic<std::size_t> volgende_{0};
+    std::atomic<bool> gestopt_{false};
+    std::mutex m_;  // guards what follows
+    std::vector<Uitkomst> uitkomst_;
+    std::size_t in_orde_ = 0;  // the parts made from the first on
+    std::exception_ptr uitzondering_;
+};
+
 }  // namespace
 
 void Open_bestand(Toepassing& app, const std::string& path) {
@@ -270,7 +460,8 @@ void Open_bestand(Toepassing& app, const std::string& path) {
     if (!Is_bookmark(d, path)) Add_bookmark(app, path);
 
     // The file is read a piece at a time: its header first, then each section twice (to
-    // count its items, then to build them), so that only the records take memory.
+    // count its items and divide it into parts, then to build them), so that only the
+    // records take memory.
     std::string fout;
     File_reader lezer;
     Bestandsindeling indeling;
@@ -316,19 +507,21 @@ void Open_bestand(Toepassing& app, const std::string& path) {
     // Every terminator makes an item. A file with more items than any real household
     // keeps is refused before anything is built, so that a damaged or hostile file can
     // never take all memory and nothing is loaded half.
-    std::array<std::size_t, 6> aantallen{};
+    std::array<Sectietelling, 6> tellingen;
     std::size_t totaal = 0;
-    for (std::size_t k = 0; k < aantallen.size(); ++k) {
-        const bool gelezen = Lees_sectie(lezer, indeling.begin[k], indeling.lengte[k], sleutel, buffer, &fout,
-                                         [&](std::string_view stuk) {
-                                             aantallen[k] += Tel_items(stuk);
-                                             return totaal + aantallen[k] <= max_list_items();
+    for (std::size_t k = 0; k < tellingen.size(); ++k) {
+        Sectietelling& telling = tellingen[k];
+        const std::uint64_t lengte = indeling.lengte[k];
+        const bool gelezen = Lees_sectie(lezer, indeling.begin[k], lengte, 0, lengte, sleutel, buffer, &fout,
+                                         [&](std::string_view stuk, std::uint64_t pos) {
+                                             telling.stuk(stuk, pos, lengte, sectiedeel_bytes());
+                                             return totaal + telling.aantal <= max_list_items();
                                          });
         if (!gelezen) {
             Laden_mislukt(app, fout);
             return;
         }
-        totaal += aantallen[k];
+        totaal += telling.aantal;
         if (totaal > max_list_items()) break;
     }
     if (totaal > max_list_items()) {
@@ -337,57 +530,32 @@ void Open_bestand(Toepassing& app, const std::string& path) {
                                Eigen_tekst(app.taal, eigen_tekst::kTeVeelItemsEinde));
         return;
     }
+    std::vector<char>().swap(buffer);
 
     d.Huidig_bestand = path;
     app.venster.Statusbalk_paneel(2, path);
-    // Each record text is built once, straight from the piece that holds it (an item
-    // that spans pieces is gathered first).
+    // Each section's list is sized for the items counted and filled in place, its parts
+    // on several threads when it is large.
     std::array<std::vector<std::string>, 6> secties;
-    std::string deel;
     constexpr std::size_t kMutaties = 2;  // lst_mutaties among the sections
     std::unique_ptr<Indexbouwer> bouwer;
-    bool veranderd = false;
     for (std::size_t k = 0; k < secties.size(); ++k) {
         std::vector<std::string>& items = secties[k];
-        items.reserve(aantallen[k] + (k == kMutaties ? kMutatieRuimte : 0));
-        deel.clear();
-        if (k == kMutaties && aantallen[k] >= kIndexBijLezen) bouwer = std::make_unique<Indexbouwer>(items);
-        Indexbouwer* volgt = k == kMutaties ? bouwer.get() : nullptr;
-        // A section that holds more items than were counted changed while it was read:
-        // the open fails (the count bounds the memory, and the records must stay where
-        // the index builder reads them).
-        auto maak = [&](std::string_view item) {
-            if (items.size() == aantallen[k]) {
-                veranderd = true;
-                return;
-            }
-            items.emplace_back(item);
-        };
-        const bool gelezen = Lees_sectie(
-            lezer, indeling.begin[k], indeling.lengte[k], sleutel, buffer, &fout, [&](std::string_view stuk) {
-                std::size_t start = 0;
-                for (std::size_t eind = stuk.find(kLijstTeken); eind != std::string_view::npos;
-                     eind = stuk.find(kLijstTeken, start)) {
-                    if (deel.empty()) {
-                        maak(stuk.substr(start, eind - start));
-                    } else {
-                        deel.append(stuk.substr(start, eind - start));
-                        maak(deel);
-                        deel.clear();
-                    }
-                    start = eind + 1;
-                }
-                deel.append(stuk.substr(start));
-                if (volgt) volgt->gereed(items.size());
-                return !veranderd;
-            });
-        if (veranderd) fout = "Could not read the file: " + path;
-        if (!gelezen || veranderd) {
-            Laden_mislukt(app, fout);
+        const std::size_t aantal = tellingen[k].aantal;
+        items.reserve(aantal + (k == kMutaties ? kMutatieRuimte : 0));
+        Vraag_grote_paginas(items.data(), items.capacity() * sizeof(std::string));
+        items.resize(aantal);
+        if (k == kMutaties && aantal >= kIndexBijLezen) bouwer = std::make_unique<Indexbouwer>(items);
+        Sectiebouw bouw(lezer, indeling.begin[k], indeling.lengte[k], sleutel, tellingen[k].delen, items,
+                        k == kMutaties ? bouwer.get() : nullptr);
+        bool veranderd = false;
+        if (!bouw.bouw(fout, veranderd)) {
+            // A section that holds more items than were counted changed while it was
+            // read: the open fails (the count bounds the memory).
+            Laden_mislukt(app, veranderd ? "Could not read the file: " + path : fout);
             return;
         }
     }
-    std::string().swap(deel);
     const bool index_gebouwd = bouwer && bouwer->stop() == secties[kMutaties].size();
     auto lijsten = d.Opgeslagen_lijsten();
     for (std::size_t k = 0; k < lijsten.size(); ++k) lijsten[k]->assign(std::move(secties[k]));
