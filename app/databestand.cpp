@@ -1,8 +1,6 @@
 // The data file (".qfn"): its header record and six list sections, and how it is opened and saved.
 #include "databestand.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -19,6 +17,7 @@
 
 #include "base/bestanden.h"
 #include "base/cipher.h"
+#include "base/geheugen.h"
 #include "base/recordbestand.h"
 #include "base/tekst.h"
 #include "instellingen.h"
@@ -176,16 +175,25 @@ bool Lees_indeling(File_reader& lezer, Bestandsindeling& uit, std::string* fout)
     return true;
 }
 
+// A buffer for reads, its bytes not set first: the reads fill it, so that only the
+// pages a read reaches are ever touched.
+struct Leesbuffer {
+    explicit Leesbuffer(std::size_t n) : bytes(std::make_unique_for_overwrite<char[]>(n)), size(n) {}
+    char* data() { return bytes.get(); }
+    std::unique_ptr<char[]> bytes;
+    std::size_t size;
+};
+
 // Reads the bytes from van to tot of a section a piece at a time into one small buffer
 // that is used again for each piece, deciphered when the file is enciphered (every
 // byte but the section's last), and hands each piece to f with its place in the
 // section. Gives false on a read failure or a file that ends early.
 template <typename F>
 bool Lees_sectie(File_reader& lezer, std::uint64_t begin, std::uint64_t lengte, std::uint64_t van,
-                 std::uint64_t tot, const Cipher_termen* termen, std::vector<char>& buffer, std::string* fout,
+                 std::uint64_t tot, const Cipher_termen* termen, Leesbuffer& buffer, std::string* fout,
                  F&& f) {
     for (std::uint64_t p = van; p < tot;) {
-        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), tot - p));
+        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size, tot - p));
         std::size_t kreeg = 0;
         if (!lezer.read_at(begin + p, buffer.data(), n, kreeg, fout)) return false;
         if (kreeg < n) {
@@ -238,16 +246,6 @@ struct Sectietelling {
         }
     }
 };
-
-// Memory written all at once in one go takes far fewer page faults in large pages,
-// where the system gives them on request: asked for the whole large pages inside it.
-void Vraag_grote_paginas(const void* p, std::size_t n) {
-    constexpr std::uintptr_t kGroot = std::uintptr_t{2} << 20;
-    const auto a = reinterpret_cast<std::uintptr_t>(p);
-    const std::uintptr_t van = (a + kGroot - 1) / kGroot * kGroot;
-    const std::uintptr_t tot = (a + n) / kGroot * kGroot;
-    if (tot > van) (void)::madvise(reinterpret_cast<void*>(van), tot - van, MADV_HUGEPAGE);
-}
 
 // Builds the id index of the transactions on a thread of its own while the open reads
 // them: it takes in each record once the reading thread has made it. The records must
@@ -378,7 +376,7 @@ class Sectiebouw {
     // Takes the parts in list order, one at a time, until none is left or one failed.
     void werk() {
         try {
-            std::vector<char> buffer(kStuk);
+            Leesbuffer buffer(kStuk);
             std::string deel;
             for (std::size_t j = volgende_++; j < delen_.size() && !gestopt_; j = volgende_++)
                 bouw_deel(j, buffer, deel);
@@ -389,7 +387,7 @@ class Sectiebouw {
         }
     }
 
-    void bouw_deel(std::size_t j, std::vector<char>& buffer, std::string& deel) {
+    void bouw_deel(std::size_t j, Leesbuffer& buffer, std::string& deel) {
         const bool laatste = j + 1 == delen_.size();
         const std::uint64_t tot = laatste ? lengte_ : delen_[j + 1].begin;
         const std::size_t eerste = delen_[j].eerste;
@@ -502,7 +500,7 @@ void Open_bestand(Toepassing& app, const std::string& path) {
     const Cipher_termen termen(d.Sleutels.Woord_secties, d.Sleutels.Encryptie_sleutel);
     const Cipher_termen* sleutel = versleuteld ? &termen : nullptr;
     constexpr std::size_t kStuk = std::size_t{1} << 20;
-    std::vector<char> buffer(kStuk);
+    auto buffer = std::make_unique<Leesbuffer>(kStuk);
 
     // Every terminator makes an item. A file with more items than any real household
     // keeps is refused before anything is built, so that a damaged or hostile file can
@@ -512,7 +510,7 @@ void Open_bestand(Toepassing& app, const std::string& path) {
     for (std::size_t k = 0; k < tellingen.size(); ++k) {
         Sectietelling& telling = tellingen[k];
         const std::uint64_t lengte = indeling.lengte[k];
-        const bool gelezen = Lees_sectie(lezer, indeling.begin[k], lengte, 0, lengte, sleutel, buffer, &fout,
+        const bool gelezen = Lees_sectie(lezer, indeling.begin[k], lengte, 0, lengte, sleutel, *buffer, &fout,
                                          [&](std::string_view stuk, std::uint64_t pos) {
                                              telling.stuk(stuk, pos, lengte, sectiedeel_bytes());
                                              return totaal + telling.aantal <= max_list_items();
@@ -530,7 +528,7 @@ void Open_bestand(Toepassing& app, const std::string& path) {
                                Eigen_tekst(app.taal, eigen_tekst::kTeVeelItemsEinde));
         return;
     }
-    std::vector<char>().swap(buffer);
+    buffer.reset();
 
     d.Huidig_bestand = path;
     app.venster.Statusbalk_paneel(2, path);
@@ -543,7 +541,7 @@ void Open_bestand(Toepassing& app, const std::string& path) {
         std::vector<std::string>& items = secties[k];
         const std::size_t aantal = tellingen[k].aantal;
         items.reserve(aantal + (k == kMutaties ? kMutatieRuimte : 0));
-        Vraag_grote_paginas(items.data(), items.capacity() * sizeof(std::string));
+        vraag_grote_paginas(items.data(), items.capacity() * sizeof(std::string));
         items.resize(aantal);
         if (k == kMutaties && aantal >= kIndexBijLezen) bouwer = std::make_unique<Indexbouwer>(items);
         Sectiebouw bouw(lezer, indeling.begin[k], indeling.lengte[k], sleutel, tellingen[k].delen, items,

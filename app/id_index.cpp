@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 
+#include "base/geheugen.h"
 #include "base/tekst.h"
 #include "qf_data.h"
 
@@ -113,7 +114,12 @@ IdIndex::Stamp IdIndex::stamp_of(const Recordlijst& list) {
 void IdIndex::reset_table(std::size_t expected) {
     std::size_t capacity = 1024;
     while (capacity < expected * 2) capacity *= 2;
-    slots_.assign(capacity, Slot{});
+    // A large table is filled at once and then read at random: it goes in large pages.
+    std::vector<Slot> leeg;
+    leeg.reserve(capacity);
+    vraag_grote_paginas(leeg.data(), capacity * sizeof(Slot));
+    leeg.resize(capacity);
+    slots_.swap(leeg);
     used_ = 0;
     shifts_.clear();
 }
