@@ -248,19 +248,21 @@ struct Sectietelling {
 };
 
 // Builds the id index of the transactions on a thread of its own while the open reads
-// them: it takes in each record once the reading thread has made it. The records must
-// stay where they are meanwhile (the list is reserved for every record counted and
-// takes no more).
+// them. The threads that make the records hash their fields as they make them, a part
+// of the section at a time (for each record the number of its hashes, then those); this
+// thread takes the parts in, in list order, once they are made.
 class Indexbouwer {
   public:
-    explicit Indexbouwer(const std::vector<std::string>& items) : items_(items) {
-        draad_ = std::thread([this, verwacht = items.capacity()] { werk(verwacht); });
+    Indexbouwer(std::size_t verwacht, const std::vector<Deel>& delen) : delen_(delen), hashes_(delen.size()) {
+        draad_ = std::thread([this, verwacht] { werk(verwacht); });
     }
     ~Indexbouwer() { stop(); }
     Indexbouwer(const Indexbouwer&) = delete;
     Indexbouwer& operator=(const Indexbouwer&) = delete;
 
-    // The records before n are made.
+    // Where the hashes of part j go; only its maker writes them, before gereed.
+    std::vector<std::uint64_t>& hashes(std::size_t j) { return hashes_[j]; }
+    // The parts before n are made.
     void gereed(std::size_t n) {
         {
             std::lock_guard<std::mutex> slot(m_);
@@ -287,24 +289,31 @@ class Indexbouwer {
         try {
             // Its table is made here too, beside the reading.
             index_.start_build(verwacht);
-            for (std::size_t i = 0;;) {
+            for (std::size_t j = 0;;) {
                 std::size_t tot = 0;
                 bool einde = false;
                 {
                     std::unique_lock<std::mutex> slot(m_);
-                    cv_.wait(slot, [&] { return klaar_ > i || einde_; });
+                    cv_.wait(slot, [&] { return klaar_ > j || einde_; });
                     tot = klaar_;
                     einde = einde_;
                 }
-                for (; i < tot; ++i) index_.build_item(items_[i], i);
-                gebouwd_ = i;
+                for (; j < tot; ++j) {
+                    std::vector<std::uint64_t>& h = hashes_[j];
+                    std::size_t pos = delen_[j].eerste;
+                    for (std::size_t k = 0; k < h.size(); k += 1 + static_cast<std::size_t>(h[k]), ++pos)
+                        index_.build_hashes(h.data() + k + 1, static_cast<std::size_t>(h[k]), pos);
+                    gebouwd_ = pos;
+                    std::vector<std::uint64_t>().swap(h);
+                }
                 if (einde) return;
             }
         } catch (...) {
             mislukt_ = true;
         }
     }
-    const std::vector<std::string>& items_;
+    const std::vector<Deel>& delen_;
+    std::vector<std::vector<std::uint64_t>> hashes_;
     IdIndex index_;
     std::mutex m_;
     std::condition_variable cv_;
@@ -378,8 +387,9 @@ class Sectiebouw {
         try {
             Leesbuffer buffer(kStuk);
             std::string deel;
+            std::vector<std::uint64_t> velden;
             for (std::size_t j = volgende_++; j < delen_.size() && !gestopt_; j = volgende_++)
-                bouw_deel(j, buffer, deel);
+                bouw_deel(j, buffer, deel, velden);
         } catch (...) {
             std::lock_guard<std::mutex> slot(m_);
             if (!uitzondering_) uitzondering_ = std::current_exception();
@@ -387,18 +397,25 @@ class Sectiebouw {
         }
     }
 
-    void bouw_deel(std::size_t j, Leesbuffer& buffer, std::string& deel) {
+    void bouw_deel(std::size_t j, Leesbuffer& buffer, std::string& deel, std::vector<std::uint64_t>& velden) {
         const bool laatste = j + 1 == delen_.size();
         const std::uint64_t tot = laatste ? lengte_ : delen_[j + 1].begin;
         const std::size_t eerste = delen_[j].eerste;
         const std::size_t verwacht = (laatste ? items_.size() : delen_[j + 1].eerste) - eerste;
         Uitkomst u;
+        std::vector<std::uint64_t>* const hashes = volgt_ ? &volgt_->hashes(j) : nullptr;
+        if (hashes) hashes->reserve(verwacht * 3);
         auto maak = [&](std::string_view item) {
             if (u.gemaakt == verwacht) {
                 u.veranderd = true;
                 return;
             }
             items_[eerste + u.gemaakt++].assign(item);
+            if (hashes) {
+                IdIndex::field_hashes(item, velden);
+                hashes->push_back(velden.size());
+                hashes->insert(hashes->end(), velden.begin(), velden.end());
+            }
         };
         // Each record text is built once, straight from the piece that holds it (an item
         // that spans pieces is gathered first).
@@ -429,8 +446,7 @@ class Sectiebouw {
         if (!u.klaar) gestopt_ = true;
         uitkomst_[j] = std::move(u);
         while (in_orde_ < uitkomst_.size() && uitkomst_[in_orde_].klaar) ++in_orde_;
-        if (volgt_ && in_orde_ > 0)
-            volgt_->gereed(delen_[in_orde_ - 1].eerste + uitkomst_[in_orde_ - 1].gemaakt);
+        if (volgt_) volgt_->gereed(in_orde_);
     }
 
     static constexpr std::size_t kStuk = std::size_t{1} << 20;
@@ -543,7 +559,8 @@ void Open_bestand(Toepassing& app, const std::string& path) {
         items.reserve(aantal + (k == kMutaties ? kMutatieRuimte : 0));
         vraag_grote_paginas(items.data(), items.capacity() * sizeof(std::string));
         items.resize(aantal);
-        if (k == kMutaties && aantal >= kIndexBijLezen) bouwer = std::make_unique<Indexbouwer>(items);
+        if (k == kMutaties && aantal >= kIndexBijLezen)
+            bouwer = std::make_unique<Indexbouwer>(items.capacity(), tellingen[k].delen);
         Sectiebouw bouw(lezer, indeling.begin[k], indeling.lengte[k], sleutel, tellingen[k].delen, items,
                         k == kMutaties ? bouwer.get() : nullptr);
         bool veranderd = false;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <span>
 
 #include "base/geheugen.h"
 #include "base/tekst.h"
@@ -182,10 +183,18 @@ std::uint32_t IdIndex::current_max(Entry& e) const {
     return e.pos[0];
 }
 
+void IdIndex::field_hashes(std::string_view item, std::vector<std::uint64_t>& out) {
+    inner_field_hashes(item, out);
+}
+
 void IdIndex::add_item(const std::string& item, std::uint32_t pos) {
     static thread_local std::vector<std::uint64_t> hashes;
     inner_field_hashes(item, hashes);
-    for (std::uint64_t h : hashes) {
+    add_hashes(hashes.data(), hashes.size(), pos);
+}
+
+void IdIndex::add_hashes(const std::uint64_t* hashes, std::size_t n, std::uint32_t pos) {
+    for (const std::uint64_t h : std::span(hashes, n)) {
         Entry& e = insert_entry(h);
         if (e.count == 0) {
             e.pos[0] = pos;
