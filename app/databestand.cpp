@@ -250,7 +250,8 @@ struct Sectietelling {
 // Builds the id index of the transactions on a thread of its own while the open reads
 // them. The threads that make the records hash their fields as they make them, a part
 // of the section at a time (for each record the number of its hashes, then those); this
-// thread takes the parts in, in list order, once they are made.
+// thread takes the parts in, in list order, once they are made. The makers stay at
+// most kVoorsprong parts ahead of it, so that the hashes waiting never take much memory.
 class Indexbouwer {
   public:
     Indexbouwer(std::size_t verwacht, const std::vector<Deel>& delen) : delen_(delen), hashes_(delen.size()) {
@@ -262,6 +263,19 @@ class Indexbouwer {
 
     // Where the hashes of part j go; only its maker writes them, before gereed.
     std::vector<std::uint64_t>& hashes(std::size_t j) { return hashes_[j]; }
+    static constexpr std::size_t kVoorsprong = 32;
+
+    // Waits until part j may be made: the thread has taken in all but kVoorsprong of
+    // the parts before it, or stopped, or the making stopped (gestopt).
+    void wacht_op_ruimte(std::size_t j, const std::atomic<bool>& gestopt) {
+        std::unique_lock<std::mutex> slot(m_);
+        ruimte_.wait(slot, [&] { return opgenomen_ + kVoorsprong > j || mislukt_ || einde_ || gestopt; });
+    }
+    // Wakes the makers that wait (the making stopped).
+    void wek() {
+        { std::lock_guard<std::mutex> slot(m_); }
+        ruimte_.notify_all();
+    }
     // The parts before n are made.
     void gereed(std::size_t n) {
         {
@@ -305,11 +319,20 @@ class Indexbouwer {
                         index_.build_hashes(h.data() + k + 1, static_cast<std::size_t>(h[k]), pos);
                     gebouwd_ = pos;
                     std::vector<std::uint64_t>().swap(h);
+                    {
+                        std::lock_guard<std::mutex> slot(m_);
+                        opgenomen_ = j + 1;
+                    }
+                    ruimte_.notify_all();
                 }
                 if (einde) return;
             }
         } catch (...) {
-            mislukt_ = true;
+            {
+                std::lock_guard<std::mutex> slot(m_);
+                mislukt_ = true;
+            }
+            ruimte_.notify_all();
         }
     }
     const std::vector<Deel>& delen_;
@@ -317,7 +340,9 @@ class Indexbouwer {
     IdIndex index_;
     std::mutex m_;
     std::condition_variable cv_;
+    std::condition_variable ruimte_;
     std::size_t klaar_ = 0;
+    std::size_t opgenomen_ = 0;
     bool einde_ = false;
     std::size_t gebouwd_ = 0;
     bool mislukt_ = false;
@@ -388,12 +413,14 @@ class Sectiebouw {
             Leesbuffer buffer(kStuk);
             std::string deel;
             std::vector<std::uint64_t> velden;
-            for (std::size_t j = volgende_++; j < delen_.size() && !gestopt_; j = volgende_++)
-                bouw_deel(j, buffer, deel, velden);
+            for (std::size_t j = volgende_++; j < delen_.size() && !gestopt_; j = volgende_++) {
+                if (volgt_) volgt_->wacht_op_ruimte(j, gestopt_);
+                if (!gestopt_) bouw_deel(j, buffer, deel, velden);
+            }
         } catch (...) {
             std::lock_guard<std::mutex> slot(m_);
             if (!uitzondering_) uitzondering_ = std::current_exception();
-            gestopt_ = true;
+            stop();
         }
     }
 
@@ -443,10 +470,16 @@ class Sectiebouw {
         if (!laatste && (!deel.empty() || u.gemaakt != verwacht)) u.veranderd = true;
         u.klaar = gelezen && !u.veranderd;
         std::lock_guard<std::mutex> slot(m_);
-        if (!u.klaar) gestopt_ = true;
+        if (!u.klaar) stop();
         uitkomst_[j] = std::move(u);
         while (in_orde_ < uitkomst_.size() && uitkomst_[in_orde_].klaar) ++in_orde_;
         if (volgt_) volgt_->gereed(in_orde_);
+    }
+
+    // No part is taken after this (with m_ held): a part failed.
+    void stop() {
+        gestopt_ = true;
+        if (volgt_) volgt_->wek();
     }
 
     static constexpr std::size_t kStuk = std::size_t{1} << 20;
