@@ -175,6 +175,9 @@ bool Lees_indeling(File_reader& lezer, Bestandsindeling& uit, std::string* fout)
     return true;
 }
 
+// The file is read in pieces of this many bytes.
+constexpr std::size_t kStuk = std::size_t{1} << 20;
+
 // A buffer for reads, its bytes not set first: the reads fill it, so that only the
 // pages a read reaches are ever touched.
 struct Leesbuffer {
@@ -217,34 +220,144 @@ struct Deel {
     std::size_t eerste = 0;
 };
 
-// Counts the items of a section a piece at a time and divides it into parts: the next
-// part begins after the first terminator that ends at least `grootte` bytes past the
-// begin of the last one, so every part but the last ends with a terminator.
+// The items of a section, counted, and its parts: every part but the last ends with a
+// terminator.
 struct Sectietelling {
     std::size_t aantal = 0;
     std::vector<Deel> delen{Deel{}};
+};
 
-    void stuk(std::string_view s, std::uint64_t pos, std::uint64_t lengte, std::uint64_t grootte) {
-        const char* const b = s.data();
-        const char* const e = b + s.size();
-        for (const char* p = b; p < e;) {
-            const std::uint64_t vanaf =
-                std::max(delen.back().begin + grootte - 1, pos + static_cast<std::uint64_t>(p - b));
-            if (vanaf >= pos + s.size()) {
-                aantal += Tel_items(std::string_view(p, static_cast<std::size_t>(e - p)));
-                return;
+// The most threads that count a file or build the parts of one section, this one among them.
+constexpr std::size_t kBouwers = 4;
+
+// Counts the items of the six sections a piece of kStuk bytes at a time, the pieces of
+// a large file on up to kBouwers threads, and divides each section into parts: a part
+// begins after the first terminator at or past each multiple of the part size (less
+// one). Every terminator makes an item; the count stops once the file holds more than
+// `max` items. The outcome is what a count of the pieces in file order gives: the first
+// read failure or the first piece that brings the count past max decides.
+class Bestandstelling {
+  public:
+    Bestandstelling(File_reader& lezer, const Bestandsindeling& indeling, const Cipher_termen* termen,
+                    std::uint64_t deelgrootte, std::size_t max)
+        : lezer_(lezer),
+          indeling_(indeling),
+          termen_(termen),
+          grootte_(std::max<std::uint64_t>(deelgrootte, 1)),
+          max_(max) {
+        for (std::size_t k = 0; k < indeling.lengte.size(); ++k)
+            for (std::uint64_t p = 0; p < indeling.lengte[k]; p += kStuk) stukken_.push_back(Stuk{k, p});
+    }
+
+    enum class Uitkomst { geteld, onleesbaar, te_veel };
+    // Counts the file into tellingen; fout says why it could not be read.
+    Uitkomst tel(std::array<Sectietelling, 6>& tellingen, std::string& fout) {
+        {
+            std::vector<std::jthread> helpers;
+            const std::size_t draden = std::min(stukken_.size(), kBouwers);
+            for (std::size_t t = 1; t < draden; ++t) {
+                try {
+                    helpers.emplace_back([this] { werk(); });
+                } catch (const std::system_error&) {
+                    break;  // no thread to be had: the others take its pieces
+                }
             }
-            const char* const v = b + (vanaf - pos);
-            aantal += Tel_items(std::string_view(p, static_cast<std::size_t>(v - p)));
-            const char* const q =
-                static_cast<const char*>(std::memchr(v, kLijstTeken, static_cast<std::size_t>(e - v)));
-            if (!q) return;
-            ++aantal;
-            p = q + 1;
-            const std::uint64_t volgende = pos + static_cast<std::uint64_t>(p - b);
-            if (volgende < lengte) delen.push_back(Deel{volgende, aantal});
+            werk();
+        }
+        if (uitzondering_) std::rethrow_exception(uitzondering_);
+        std::size_t totaal = 0;
+        bool wacht = false;  // a part waits for the next terminator of its section
+        for (std::size_t i = 0; i < stukken_.size(); ++i) {
+            const Stuk& st = stukken_[i];
+            if (!st.gelezen) {
+                fout = st.fout;
+                return Uitkomst::onleesbaar;
+            }
+            Sectietelling& t = tellingen[st.sectie];
+            if (st.positie == 0) wacht = false;
+            const std::uint64_t lengte = indeling_.lengte[st.sectie];
+            auto begin_deel = [&](std::uint64_t begin, std::size_t eerste) {
+                if (begin < lengte && begin > t.delen.back().begin) t.delen.push_back(Deel{begin, eerste});
+            };
+            if (wacht && st.eerste_eind != 0) {
+                begin_deel(st.eerste_eind, t.aantal + 1);
+                wacht = false;
+            }
+            for (const Deel& g : st.grenzen) begin_deel(g.begin, t.aantal + g.eerste);
+            wacht = wacht || st.wacht;
+            t.aantal += st.aantal;
+            totaal += st.aantal;
+            if (totaal > max_) return Uitkomst::te_veel;
+        }
+        return Uitkomst::geteld;
+    }
+
+  private:
+    struct Stuk {
+        std::size_t sectie = 0;
+        std::uint64_t positie = 0;  // in the section
+        bool gelezen = false;
+        std::string fout;
+        std::size_t aantal = 0;
+        std::vector<Deel> grenzen;      // parts that begin in the piece (eerste: its items up to there)
+        std::uint64_t eerste_eind = 0;  // past the piece's first terminator (0: it holds none)
+        bool wacht = false;             // a multiple in the piece has no terminator after it there
+    };
+
+    // Takes the pieces in file order, one at a time, until none is left, one failed or
+    // the count is past max.
+    void werk() {
+        try {
+            Leesbuffer buffer(kStuk);
+            for (std::size_t i = volgende_++; i < stukken_.size() && !gestopt_; i = volgende_++) {
+                Stuk& st = stukken_[i];
+                const std::uint64_t lengte = indeling_.lengte[st.sectie];
+                st.gelezen = Lees_sectie(lezer_, indeling_.begin[st.sectie], lengte, st.positie,
+                                         std::min<std::uint64_t>(st.positie + kStuk, lengte), termen_, buffer,
+                                         &st.fout, [&](std::string_view stuk, std::uint64_t pos) {
+                                             tel_stuk(stuk, pos, lengte, st);
+                                             return true;
+                                         });
+                if (!st.gelezen || (totaal_ += st.aantal) > max_) gestopt_ = true;
+            }
+        } catch (...) {
+            std::lock_guard<std::mutex> slot(m_);
+            if (!uitzondering_) uitzondering_ = std::current_exception();
+            gestopt_ = true;
         }
     }
+
+    void tel_stuk(std::string_view s, std::uint64_t pos, std::uint64_t lengte, Stuk& st) const {
+        const std::uint64_t g = grootte_;
+        // The first multiple whose terminator is still to be found.
+        std::uint64_t doel = (pos + g) / g * g;
+        const char* const b = s.data();
+        const char* const e = b + s.size();
+        for (const char* p = b;; ++p) {
+            p = static_cast<const char*>(std::memchr(p, kLijstTeken, static_cast<std::size_t>(e - p)));
+            if (!p) break;
+            ++st.aantal;
+            const std::uint64_t na = pos + static_cast<std::uint64_t>(p - b) + 1;
+            if (st.eerste_eind == 0) st.eerste_eind = na;
+            if (na >= doel) {
+                if (na < lengte) st.grenzen.push_back(Deel{na, st.aantal});
+                doel = (na + g) / g * g;
+            }
+        }
+        st.wacht = doel <= pos + s.size();
+    }
+
+    File_reader& lezer_;
+    const Bestandsindeling& indeling_;
+    const Cipher_termen* const termen_;
+    const std::uint64_t grootte_;
+    const std::size_t max_;
+    std::vector<Stuk> stukken_;
+    std::atomic<std::size_t> volgende_{0};
+    std::atomic<std::size_t> totaal_{0};
+    std::atomic<bool> gestopt_{false};
+    std::mutex m_;
+    std::exception_ptr uitzondering_;
 };
 
 // Builds the id index of the transactions on a thread of its own while the open reads
@@ -351,9 +464,6 @@ class Indexbouwer {
 
 // From this many transactions on the open builds their id index beside the reading.
 constexpr std::size_t kIndexBijLezen = 4096;
-
-// The most threads that build the parts of one section, this one among them.
-constexpr std::size_t kBouwers = 4;
 
 // Builds the items of one section into a list sized for the items counted: its parts
 // on up to kBouwers threads, each part's items in their own places, and tells the
@@ -482,7 +592,6 @@ class Sectiebouw {
         if (volgt_) volgt_->wek();
     }
 
-    static constexpr std::size_t kStuk = std::size_t{1} << 20;
     File_reader& lezer_;
     const std::uint64_t begin_;
     const std::uint64_t lengte_;
@@ -548,36 +657,24 @@ void Open_bestand(Toepassing& app, const std::string& path) {
     }
     const Cipher_termen termen(d.Sleutels.Woord_secties, d.Sleutels.Encryptie_sleutel);
     const Cipher_termen* sleutel = versleuteld ? &termen : nullptr;
-    constexpr std::size_t kStuk = std::size_t{1} << 20;
-    auto buffer = std::make_unique<Leesbuffer>(kStuk);
 
     // Every terminator makes an item. A file with more items than any real household
     // keeps is refused before anything is built, so that a damaged or hostile file can
     // never take all memory and nothing is loaded half.
     std::array<Sectietelling, 6> tellingen;
-    std::size_t totaal = 0;
-    for (std::size_t k = 0; k < tellingen.size(); ++k) {
-        Sectietelling& telling = tellingen[k];
-        const std::uint64_t lengte = indeling.lengte[k];
-        const bool gelezen = Lees_sectie(lezer, indeling.begin[k], lengte, 0, lengte, sleutel, *buffer, &fout,
-                                         [&](std::string_view stuk, std::uint64_t pos) {
-                                             telling.stuk(stuk, pos, lengte, sectiedeel_bytes());
-                                             return totaal + telling.aantal <= max_list_items();
-                                         });
-        if (!gelezen) {
+    switch (Bestandstelling(lezer, indeling, sleutel, sectiedeel_bytes(), max_list_items())
+                .tel(tellingen, fout)) {
+        case Bestandstelling::Uitkomst::geteld:
+            break;
+        case Bestandstelling::Uitkomst::onleesbaar:
             Laden_mislukt(app, fout);
             return;
-        }
-        totaal += telling.aantal;
-        if (totaal > max_list_items()) break;
+        case Bestandstelling::Uitkomst::te_veel:
+            Laden_mislukt(app, Eigen_tekst(app.taal, eigen_tekst::kTeVeelItemsBegin) + " " +
+                                   std::to_string(max_list_items()) + " " +
+                                   Eigen_tekst(app.taal, eigen_tekst::kTeVeelItemsEinde));
+            return;
     }
-    if (totaal > max_list_items()) {
-        Laden_mislukt(app, Eigen_tekst(app.taal, eigen_tekst::kTeVeelItemsBegin) + " " +
-                               std::to_string(max_list_items()) + " " +
-                               Eigen_tekst(app.taal, eigen_tekst::kTeVeelItemsEinde));
-        return;
-    }
-    buffer.reset();
 
     d.Huidig_bestand = path;
     app.venster.Statusbalk_paneel(2, path);

@@ -414,6 +414,47 @@ TEST_F(DataFile, AFileWithTooManyListItemsIsRefused) {
     }
 }
 
+// A large file is counted a piece at a time on several threads: it is refused exactly
+// when its lists together hold more items than the limit, whichever piece brings the
+// count past it, and nothing of it is loaded then.
+TEST_F(DataFile, ALargeFileIsRefusedExactlyPastTheLimit) {
+    struct Limiet {
+        std::size_t oud = max_list_items();
+        ~Limiet() { max_list_items() = oud; }
+    } herstel;
+    std::string m;
+    for (int i = 0; i < 30000; ++i) m += std::string(static_cast<std::size_t>(i % 250), 'm') + "\xBE";
+    const std::string s(5000, '\xBE');
+    ASSERT_GT(m.size(), std::size_t{3} << 20);
+    const std::string pad = map.pad("limiet.qfn");
+    data.Instelling[Bookmark_1] = pad;
+    for (const std::string vlag : {"0", "1"}) {
+        auto sectie = [&](const std::string& t) {
+            return vlag == "1" ? Encrypt_string(t, "tolv", data.Sleutels.Encryptie_sleutel) : t;
+        };
+        ASSERT_TRUE(Schrijf_recordbestand(
+            pad, Bestand_header_type(),
+            tekst_record({"2.28", "", vlag, "A\xBE", "", sectie(m), sectie(s), "", ""}), nullptr));
+        for (const std::size_t limiet :
+             {std::size_t{35001}, std::size_t{35000}, std::size_t{30000}, std::size_t{29000}}) {
+            max_list_items() = limiet;
+            berichten.boxes.clear();
+            Open_bestand(app, pad);
+            if (limiet >= 35001) {
+                EXPECT_TRUE(berichten.boxes.empty()) << vlag << " " << limiet;
+                EXPECT_EQ(data.lst_mutaties.size(), 30000u) << vlag << " " << limiet;
+                EXPECT_EQ(data.lst_split.size(), 5000u) << vlag << " " << limiet;
+            } else {
+                ASSERT_EQ(berichten.boxes.size(), 1u) << vlag << " " << limiet;
+                EXPECT_NE(berichten.boxes[0].text.find("20.47 " + std::to_string(limiet) + " 20.48"),
+                          std::string::npos);
+                for (const Recordlijst* l : data.Opgeslagen_lijsten()) EXPECT_TRUE(l->empty());
+                EXPECT_TRUE(data.Huidig_bestand.empty());
+            }
+        }
+    }
+}
+
 TEST_F(DataFile, EncryptedFileRoundTrips) {
     vul_voorbeeld();
     data.Versleuteld = "1";
