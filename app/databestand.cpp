@@ -309,7 +309,11 @@ class Bestandstelling {
     void werk() {
         try {
             Leesbuffer buffer(kStuk);
-            for (std::size_t i = volgende_++; i < stukken_.size() && !gestopt_; i = volgende_++) {
+            // A piece once taken is counted, so that every piece before the one that
+            // stopped the count is.
+            while (!gestopt_) {
+                const std::size_t i = volgende_++;
+                if (i >= stukken_.size()) break;
                 Stuk& st = stukken_[i];
                 const std::uint64_t lengte = indeling_.lengte[st.sectie];
                 st.gelezen = Lees_sectie(lezer_, indeling_.begin[st.sectie], lengte, st.positie,
@@ -523,9 +527,12 @@ class Sectiebouw {
             Leesbuffer buffer(kStuk);
             std::string deel;
             std::vector<std::uint64_t> velden;
-            for (std::size_t j = volgende_++; j < delen_.size() && !gestopt_; j = volgende_++) {
+            // A part once taken is made, so that every part before one that failed is.
+            while (!gestopt_) {
+                const std::size_t j = volgende_++;
+                if (j >= delen_.size()) break;
                 if (volgt_) volgt_->wacht_op_ruimte(j, gestopt_);
-                if (!gestopt_) bouw_deel(j, buffer, deel, velden);
+                bouw_deel(j, buffer, deel, velden);
             }
         } catch (...) {
             std::lock_guard<std::mutex> slot(m_);
