@@ -229,6 +229,9 @@ struct Sectietelling {
 
 // The most threads that count a file or build the parts of one section, this one among them.
 constexpr std::size_t kBouwers = 4;
+// A file or section of fewer pieces is read on one thread: threads would cost more than
+// they save.
+constexpr std::size_t kStukkenVoorDraden = 4;
 
 // Counts the items of the six sections a piece of kStuk bytes at a time, the pieces of
 // a large file on up to kBouwers threads, and divides each section into parts: a part
@@ -254,7 +257,7 @@ class Bestandstelling {
     Uitkomst tel(std::array<Sectietelling, 6>& tellingen, std::string& fout) {
         {
             std::vector<std::jthread> helpers;
-            const std::size_t draden = std::min(stukken_.size(), kBouwers);
+            const std::size_t draden = stukken_.size() < kStukkenVoorDraden ? 1 : kBouwers;
             for (std::size_t t = 1; t < draden; ++t) {
                 try {
                     helpers.emplace_back([this] { werk(); });
@@ -492,7 +495,8 @@ class Sectiebouw {
     bool bouw(std::string& fout, bool& veranderd) {
         {
             std::vector<std::jthread> helpers;
-            const std::size_t draden = std::min(delen_.size(), kBouwers);
+            const std::size_t draden =
+                lengte_ < kStukkenVoorDraden * kStuk ? 1 : std::min(delen_.size(), kBouwers);
             for (std::size_t t = 1; t < draden; ++t) {
                 try {
                     helpers.emplace_back([this] { werk(); });

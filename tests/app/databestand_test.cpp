@@ -263,9 +263,10 @@ TEST_F(DataFile, ASectionBuiltInPartsGivesTheListAWholeReadGives) {
         ids.push_back("BNK-" + std::to_string(i % 4500));
         m += "NL01\xBD\xBD" + std::string(static_cast<std::size_t>(i % 400), 'x') + "\xBD" + ids.back() +
              "\xBD\xBE";
-        if (i == 3000) m += std::string(1500000, 'g') + "\xBE";
+        if (i == 3000) m += std::string(3000000, 'g') + "\xBE";
     }
     m += "tail";
+    ASSERT_GT(m.size(), std::size_t{4} << 20);  // built on several threads
     const std::string s = std::string(300, 's') + "\xBD" + ids[7] + "\xBD\xBE\xBE";
     Recordlijst verwacht_m, verwacht_s;
     Vul_lijst(verwacht_m, m);
