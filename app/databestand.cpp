@@ -368,13 +368,15 @@ class Bestandstelling {
 };
 
 // Builds the id index of the transactions on a thread of its own while the open reads
-// them. The threads that make the records hash their fields as they make them, a part
-// of the section at a time (for each record the number of its hashes, then those); this
-// thread takes the parts in, in list order, once they are made. The makers stay at
-// most kVoorsprong parts ahead of it, so that the hashes waiting never take much memory.
+// them, taking in the parts of the section in list order once they are made. When the
+// records are made on several threads, those hash their fields as they make them (for
+// each record the number of its hashes, then those) and stay at most kVoorsprong parts
+// ahead of this thread, so that the hashes waiting never take much memory; when they
+// are made on one thread, this thread reads the records itself (zelf_hashen).
 class Indexbouwer {
   public:
-    Indexbouwer(std::size_t verwacht, const std::vector<Deel>& delen) : delen_(delen), hashes_(delen.size()) {
+    Indexbouwer(std::size_t verwacht, const std::vector<Deel>& delen, const std::vector<std::string>& items)
+        : delen_(delen), items_(items), hashes_(delen.size()) {
         draad_ = std::thread([this, verwacht] { werk(verwacht); });
     }
     ~Indexbouwer() { stop(); }
@@ -396,11 +398,17 @@ class Indexbouwer {
         { std::lock_guard<std::mutex> slot(m_); }
         ruimte_.notify_all();
     }
-    // The parts before n are made.
-    void gereed(std::size_t n) {
+    // Before the first part is made: this thread reads the records itself.
+    void zelf_hashen() {
+        std::lock_guard<std::mutex> slot(m_);
+        zelf_ = true;
+    }
+    // The parts before n are made, and the records before items.
+    void gereed(std::size_t n, std::size_t items) {
         {
             std::lock_guard<std::mutex> slot(m_);
             klaar_ = n;
+            klaar_items_ = items;
         }
         cv_.notify_one();
     }
@@ -425,12 +433,22 @@ class Indexbouwer {
             index_.start_build(verwacht);
             for (std::size_t j = 0;;) {
                 std::size_t tot = 0;
+                std::size_t tot_items = 0;
                 bool einde = false;
+                bool zelf = false;
                 {
                     std::unique_lock<std::mutex> slot(m_);
                     cv_.wait(slot, [&] { return klaar_ > j || einde_; });
                     tot = klaar_;
+                    tot_items = klaar_items_;
                     einde = einde_;
+                    zelf = zelf_;
+                }
+                if (zelf) {
+                    for (std::size_t pos = gebouwd_; pos < tot_items; ++pos)
+                        index_.build_item(items_[pos], pos);
+                    gebouwd_ = std::max(gebouwd_, tot_items);
+                    j = tot;
                 }
                 for (; j < tot; ++j) {
                     std::vector<std::uint64_t>& h = hashes_[j];
@@ -456,12 +474,15 @@ class Indexbouwer {
         }
     }
     const std::vector<Deel>& delen_;
+    const std::vector<std::string>& items_;
     std::vector<std::vector<std::uint64_t>> hashes_;
     IdIndex index_;
     std::mutex m_;
     std::condition_variable cv_;
     std::condition_variable ruimte_;
     std::size_t klaar_ = 0;
+    std::size_t klaar_items_ = 0;
+    bool zelf_ = false;
     std::size_t opgenomen_ = 0;
     bool einde_ = false;
     std::size_t gebouwd_ = 0;
@@ -497,6 +518,8 @@ class Sectiebouw {
             std::vector<std::jthread> helpers;
             const std::size_t draden =
                 lengte_ < kStukkenVoorDraden * kStuk ? 1 : std::min(delen_.size(), kBouwers);
+            hashen_ = volgt_ && draden > 1;
+            if (volgt_ && !hashen_) volgt_->zelf_hashen();
             for (std::size_t t = 1; t < draden; ++t) {
                 try {
                     helpers.emplace_back([this] { werk(); });
@@ -535,7 +558,7 @@ class Sectiebouw {
             while (!gestopt_) {
                 const std::size_t j = volgende_++;
                 if (j >= delen_.size()) break;
-                if (volgt_) volgt_->wacht_op_ruimte(j, gestopt_);
+                if (hashen_) volgt_->wacht_op_ruimte(j, gestopt_);
                 bouw_deel(j, buffer, deel, velden);
             }
         } catch (...) {
@@ -551,7 +574,7 @@ class Sectiebouw {
         const std::size_t eerste = delen_[j].eerste;
         const std::size_t verwacht = (laatste ? items_.size() : delen_[j + 1].eerste) - eerste;
         Uitkomst u;
-        std::vector<std::uint64_t>* const hashes = volgt_ ? &volgt_->hashes(j) : nullptr;
+        std::vector<std::uint64_t>* const hashes = hashen_ ? &volgt_->hashes(j) : nullptr;
         if (hashes) hashes->reserve(verwacht * 3);
         auto maak = [&](std::string_view item) {
             if (u.gemaakt == verwacht) {
@@ -594,7 +617,8 @@ class Sectiebouw {
         if (!u.klaar) stop();
         uitkomst_[j] = std::move(u);
         while (in_orde_ < uitkomst_.size() && uitkomst_[in_orde_].klaar) ++in_orde_;
-        if (volgt_) volgt_->gereed(in_orde_);
+        if (volgt_ && in_orde_ > 0)
+            volgt_->gereed(in_orde_, delen_[in_orde_ - 1].eerste + uitkomst_[in_orde_ - 1].gemaakt);
     }
 
     // No part is taken after this (with m_ held): a part failed.
@@ -610,6 +634,7 @@ class Sectiebouw {
     const std::vector<Deel>& delen_;
     std::vector<std::string>& items_;
     Indexbouwer* const volgt_;
+    bool hashen_ = false;  // the makers hash the records for volgt_
     std::atomic<std::size_t> volgende_{0};
     std::atomic<bool> gestopt_{false};
     std::mutex m_;  // guards what follows
@@ -701,7 +726,7 @@ void Open_bestand(Toepassing& app, const std::string& path) {
         vraag_grote_paginas(items.data(), items.capacity() * sizeof(std::string));
         items.resize(aantal);
         if (k == kMutaties && aantal >= kIndexBijLezen)
-            bouwer = std::make_unique<Indexbouwer>(items.capacity(), tellingen[k].delen);
+            bouwer = std::make_unique<Indexbouwer>(items.capacity(), tellingen[k].delen, items);
         Sectiebouw bouw(lezer, indeling.begin[k], indeling.lengte[k], sleutel, tellingen[k].delen, items,
                         k == kMutaties ? bouwer.get() : nullptr);
         bool veranderd = false;
