@@ -115,12 +115,16 @@ IdIndex::Stamp IdIndex::stamp_of(const Recordlijst& list) {
 void IdIndex::reset_table(std::size_t expected) {
     std::size_t capacity = 1024;
     while (capacity < expected * 2) capacity *= 2;
-    // A large table is filled at once and then read at random: it goes in large pages.
-    std::vector<Slot> leeg;
-    leeg.reserve(capacity);
-    vraag_grote_paginas(leeg.data(), capacity * sizeof(Slot));
-    leeg.resize(capacity);
-    slots_.swap(leeg);
+    if (capacity > slots_.capacity()) {
+        // A new table is filled at once and then read at random: it goes in large pages.
+        std::vector<Slot> leeg;
+        leeg.reserve(capacity);
+        vraag_grote_paginas(leeg.data(), capacity * sizeof(Slot));
+        leeg.resize(capacity);
+        slots_.swap(leeg);
+    } else {
+        slots_.assign(capacity, Slot{});
+    }
     used_ = 0;
     shifts_.clear();
 }
