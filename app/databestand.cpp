@@ -11,6 +11,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -254,7 +255,8 @@ class Bestandstelling {
 
     enum class Uitkomst { geteld, onleesbaar, te_veel };
     // Counts the file into tellingen; fout says why it could not be read.
-    Uitkomst tel(std::array<Sectietelling, 6>& tellingen, std::string& fout) {
+    // This thread reads into buffer.
+    Uitkomst tel(std::array<Sectietelling, 6>& tellingen, std::string& fout, Leesbuffer& buffer) {
         {
             std::vector<std::jthread> helpers;
             const std::size_t draden = stukken_.size() < kStukkenVoorDraden ? 1 : kBouwers;
@@ -265,7 +267,7 @@ class Bestandstelling {
                     break;  // no thread to be had: the others take its pieces
                 }
             }
-            werk();
+            werk(&buffer);
         }
         if (uitzondering_) std::rethrow_exception(uitzondering_);
         std::size_t totaal = 0;
@@ -309,9 +311,10 @@ class Bestandstelling {
 
     // Takes the pieces in file order, one at a time, until none is left, one failed or
     // the count is past max.
-    void werk() {
+    void werk(Leesbuffer* eigen = nullptr) {
         try {
-            Leesbuffer buffer(kStuk);
+            std::optional<Leesbuffer> nieuw;
+            Leesbuffer& buffer = eigen ? *eigen : nieuw.emplace(kStuk);
             // A piece once taken is counted, so that every piece before the one that
             // stopped the count is.
             while (!gestopt_) {
@@ -513,7 +516,8 @@ class Sectiebouw {
     // Builds the section. Gives false when it could not be read (fout says why) or it
     // held other items than were counted (veranderd). When the last part holds fewer
     // items than counted, the list is shortened to the items made.
-    bool bouw(std::string& fout, bool& veranderd) {
+    // This thread reads into buffer.
+    bool bouw(std::string& fout, bool& veranderd, Leesbuffer& buffer) {
         {
             std::vector<std::jthread> helpers;
             const std::size_t draden =
@@ -527,7 +531,7 @@ class Sectiebouw {
                     break;  // no thread to be had: the others take its parts
                 }
             }
-            werk();
+            werk(&buffer);
         }
         if (uitzondering_) std::rethrow_exception(uitzondering_);
         for (const Uitkomst& u : uitkomst_) {
@@ -549,9 +553,10 @@ class Sectiebouw {
     };
 
     // Takes the parts in list order, one at a time, until none is left or one failed.
-    void werk() {
+    void werk(Leesbuffer* eigen = nullptr) {
         try {
-            Leesbuffer buffer(kStuk);
+            std::optional<Leesbuffer> nieuw;
+            Leesbuffer& buffer = eigen ? *eigen : nieuw.emplace(kStuk);
             std::string deel;
             std::vector<std::uint64_t> velden;
             // A part once taken is made, so that every part before one that failed is.
@@ -697,9 +702,10 @@ void Open_bestand(Toepassing& app, const std::string& path) {
     // Every terminator makes an item. A file with more items than any real household
     // keeps is refused before anything is built, so that a damaged or hostile file can
     // never take all memory and nothing is loaded half.
+    Leesbuffer buffer(kStuk);
     std::array<Sectietelling, 6> tellingen;
     switch (Bestandstelling(lezer, indeling, sleutel, sectiedeel_bytes(), max_list_items())
-                .tel(tellingen, fout)) {
+                .tel(tellingen, fout, buffer)) {
         case Bestandstelling::Uitkomst::geteld:
             break;
         case Bestandstelling::Uitkomst::onleesbaar:
@@ -730,7 +736,7 @@ void Open_bestand(Toepassing& app, const std::string& path) {
         Sectiebouw bouw(lezer, indeling.begin[k], indeling.lengte[k], sleutel, tellingen[k].delen, items,
                         k == kMutaties ? bouwer.get() : nullptr);
         bool veranderd = false;
-        if (!bouw.bouw(fout, veranderd)) {
+        if (!bouw.bouw(fout, veranderd, buffer)) {
             // A section that holds more items than were counted changed while it was
             // read: the open fails (the count bounds the memory).
             Laden_mislukt(app, veranderd ? "Could not read the file: " + path : fout);
