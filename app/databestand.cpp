@@ -3,17 +3,22 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 #include "base/bestanden.h"
 #include "base/cipher.h"
+#include "base/geheugen.h"
 #include "base/recordbestand.h"
 #include "base/tekst.h"
 #include "instellingen.h"
@@ -58,6 +63,11 @@ void Vul_lijst(Recordlijst& lijst, std::string_view sectie) {
 std::size_t& max_list_items() {
     static std::size_t max = kMaxListItems;
     return max;
+}
+
+std::size_t& sectiedeel_bytes() {
+    static std::size_t bytes = kSectiedeel;
+    return bytes;
 }
 
 bool Lees_als_getal(std::string_view text, double& value) {
@@ -166,15 +176,28 @@ bool Lees_indeling(File_reader& lezer, Bestandsindeling& uit, std::string* fout)
     return true;
 }
 
-// Reads a section a piece at a time into one small buffer that is used again for each
-// piece, deciphered when the file is enciphered (every byte but the section's last),
-// and hands each piece to f with its place in the section. Gives false on a read
-// failure or a file that ends early.
+// The file is read in pieces of this many bytes.
+constexpr std::size_t kStuk = std::size_t{1} << 20;
+
+// A buffer for reads, its bytes not set first: the reads fill it, so that only the
+// pages a read reaches are ever touched.
+struct Leesbuffer {
+    explicit Leesbuffer(std::size_t n) : bytes(std::make_unique_for_overwrite<char[]>(n)), size(n) {}
+    char* data() { return bytes.get(); }
+    std::unique_ptr<char[]> bytes;
+    std::size_t size;
+};
+
+// Reads the bytes from van to tot of a section a piece at a time into one small buffer
+// that is used again for each piece, deciphered when the file is enciphered (every
+// byte but the section's last), and hands each piece to f with its place in the
+// section. Gives false on a read failure or a file that ends early.
 template <typename F>
-bool Lees_sectie(File_reader& lezer, std::uint64_t begin, std::uint64_t lengte, const Cipher_termen* termen,
-                 std::vector<char>& buffer, std::string* fout, F&& f) {
-    for (std::uint64_t p = 0; p < lengte;) {
-        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), lengte - p));
+bool Lees_sectie(File_reader& lezer, std::uint64_t begin, std::uint64_t lengte, std::uint64_t van,
+                 std::uint64_t tot, const Cipher_termen* termen, Leesbuffer& buffer, std::string* fout,
+                 F&& f) {
+    for (std::uint64_t p = van; p < tot;) {
+        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size, tot - p));
         std::size_t kreeg = 0;
         if (!lezer.read_at(begin + p, buffer.data(), n, kreeg, fout)) return false;
         if (kreeg < n) {
@@ -185,31 +208,210 @@ bool Lees_sectie(File_reader& lezer, std::uint64_t begin, std::uint64_t lengte, 
             termen->ontsleutel(buffer.data(),
                                static_cast<std::size_t>(std::min<std::uint64_t>(n, lengte - 1 - p)),
                                static_cast<std::size_t>(p));
-        if (!f(std::string_view(buffer.data(), n))) return true;
+        if (!f(std::string_view(buffer.data(), n), p)) return true;
         p += n;
     }
     return true;
 }
 
+// A part of a section that one thread builds: from byte `begin` of the section on,
+// holding the items from number `eerste` on, up to the next part.
+struct Deel {
+    std::uint64_t begin = 0;
+    std::size_t eerste = 0;
+};
+
+// The items of a section, counted, and its parts: every part but the last ends with a
+// terminator.
+struct Sectietelling {
+    std::size_t aantal = 0;
+    std::vector<Deel> delen{Deel{}};
+};
+
+// The most threads that count a file or build the parts of one section, this one among them.
+constexpr std::size_t kBouwers = 4;
+// A file or section of fewer pieces is read on one thread: threads would cost more than
+// they save.
+constexpr std::size_t kStukkenVoorDraden = 4;
+
+// Counts the items of the six sections a piece of kStuk bytes at a time, the pieces of
+// a large file on up to kBouwers threads, and divides each section into parts: a part
+// begins after the first terminator at or past each multiple of the part size (less
+// one). Every terminator makes an item; the count stops once the file holds more than
+// `max` items. The outcome is what a count of the pieces in file order gives: the first
+// read failure or the first piece that brings the count past max decides.
+class Bestandstelling {
+  public:
+    Bestandstelling(File_reader& lezer, const Bestandsindeling& indeling, const Cipher_termen* termen,
+                    std::uint64_t deelgrootte, std::size_t max)
+        : lezer_(lezer),
+          indeling_(indeling),
+          termen_(termen),
+          grootte_(std::max<std::uint64_t>(deelgrootte, 1)),
+          max_(max) {
+        for (std::size_t k = 0; k < indeling.lengte.size(); ++k)
+            for (std::uint64_t p = 0; p < indeling.lengte[k]; p += kStuk) stukken_.push_back(Stuk{k, p});
+    }
+
+    enum class Uitkomst { geteld, onleesbaar, te_veel };
+    // Counts the file into tellingen; fout says why it could not be read.
+    // This thread reads into buffer.
+    Uitkomst tel(std::array<Sectietelling, 6>& tellingen, std::string& fout, Leesbuffer& buffer) {
+        {
+            std::vector<std::jthread> helpers;
+            const std::size_t draden = stukken_.size() < kStukkenVoorDraden ? 1 : kBouwers;
+            for (std::size_t t = 1; t < draden; ++t) {
+                try {
+                    helpers.emplace_back([this] { werk(); });
+                } catch (const std::system_error&) {
+                    break;  // no thread to be had: the others take its pieces
+                }
+            }
+            werk(&buffer);
+        }
+        if (uitzondering_) std::rethrow_exception(uitzondering_);
+        std::size_t totaal = 0;
+        bool wacht = false;  // a part waits for the next terminator of its section
+        for (std::size_t i = 0; i < stukken_.size(); ++i) {
+            const Stuk& st = stukken_[i];
+            if (!st.gelezen) {
+                fout = st.fout;
+                return Uitkomst::onleesbaar;
+            }
+            Sectietelling& t = tellingen[st.sectie];
+            if (st.positie == 0) wacht = false;
+            const std::uint64_t lengte = indeling_.lengte[st.sectie];
+            auto begin_deel = [&](std::uint64_t begin, std::size_t eerste) {
+                if (begin < lengte && begin > t.delen.back().begin) t.delen.push_back(Deel{begin, eerste});
+            };
+            if (wacht && st.eerste_eind != 0) {
+                begin_deel(st.eerste_eind, t.aantal + 1);
+                wacht = false;
+            }
+            for (const Deel& g : st.grenzen) begin_deel(g.begin, t.aantal + g.eerste);
+            wacht = wacht || st.wacht;
+            t.aantal += st.aantal;
+            totaal += st.aantal;
+            if (totaal > max_) return Uitkomst::te_veel;
+        }
+        return Uitkomst::geteld;
+    }
+
+  private:
+    struct Stuk {
+        std::size_t sectie = 0;
+        std::uint64_t positie = 0;  // in the section
+        bool gelezen = false;
+        std::string fout;
+        std::size_t aantal = 0;
+        std::vector<Deel> grenzen;      // parts that begin in the piece (eerste: its items up to there)
+        std::uint64_t eerste_eind = 0;  // past the piece's first terminator (0: it holds none)
+        bool wacht = false;             // a multiple in the piece has no terminator after it there
+    };
+
+    // Takes the pieces in file order, one at a time, until none is left, one failed or
+    // the count is past max.
+    void werk(Leesbuffer* eigen = nullptr) {
+        try {
+            std::optional<Leesbuffer> nieuw;
+            Leesbuffer& buffer = eigen ? *eigen : nieuw.emplace(kStuk);
+            // A piece once taken is counted, so that every piece before the one that
+            // stopped the count is.
+            while (!gestopt_) {
+                const std::size_t i = volgende_++;
+                if (i >= stukken_.size()) break;
+                Stuk& st = stukken_[i];
+                const std::uint64_t lengte = indeling_.lengte[st.sectie];
+                st.gelezen = Lees_sectie(lezer_, indeling_.begin[st.sectie], lengte, st.positie,
+                                         std::min<std::uint64_t>(st.positie + kStuk, lengte), termen_, buffer,
+                                         &st.fout, [&](std::string_view stuk, std::uint64_t pos) {
+                                             tel_stuk(stuk, pos, lengte, st);
+                                             return true;
+                                         });
+                if (!st.gelezen || (totaal_ += st.aantal) > max_) gestopt_ = true;
+            }
+        } catch (...) {
+            std::lock_guard<std::mutex> slot(m_);
+            if (!uitzondering_) uitzondering_ = std::current_exception();
+            gestopt_ = true;
+        }
+    }
+
+    void tel_stuk(std::string_view s, std::uint64_t pos, std::uint64_t lengte, Stuk& st) const {
+        const std::uint64_t g = grootte_;
+        // The first multiple whose terminator is still to be found.
+        std::uint64_t doel = (pos + g) / g * g;
+        const char* const b = s.data();
+        const char* const e = b + s.size();
+        for (const char* p = b;; ++p) {
+            p = static_cast<const char*>(std::memchr(p, kLijstTeken, static_cast<std::size_t>(e - p)));
+            if (!p) break;
+            ++st.aantal;
+            const std::uint64_t na = pos + static_cast<std::uint64_t>(p - b) + 1;
+            if (st.eerste_eind == 0) st.eerste_eind = na;
+            if (na >= doel) {
+                if (na < lengte) st.grenzen.push_back(Deel{na, st.aantal});
+                doel = (na + g) / g * g;
+            }
+        }
+        st.wacht = doel <= pos + s.size();
+    }
+
+    File_reader& lezer_;
+    const Bestandsindeling& indeling_;
+    const Cipher_termen* const termen_;
+    const std::uint64_t grootte_;
+    const std::size_t max_;
+    std::vector<Stuk> stukken_;
+    std::atomic<std::size_t> volgende_{0};
+    std::atomic<std::size_t> totaal_{0};
+    std::atomic<bool> gestopt_{false};
+    std::mutex m_;
+    std::exception_ptr uitzondering_;
+};
+
 // Builds the id index of the transactions on a thread of its own while the open reads
-// them: it takes in each record once the reading thread has made it. The records must
-// stay where they are meanwhile (the list is reserved for every record counted and
-// takes no more).
+// them, taking in the parts of the section in list order once they are made. When the
+// records are made on several threads, those hash their fields as they make them (for
+// each record the number of its hashes, then those) and stay at most kVoorsprong parts
+// ahead of this thread, so that the hashes waiting never take much memory; when they
+// are made on one thread, this thread reads the records itself (zelf_hashen).
 class Indexbouwer {
   public:
-    explicit Indexbouwer(const std::vector<std::string>& items) : items_(items) {
-        index_.start_build(items.capacity());
-        draad_ = std::thread([this] { werk(); });
+    Indexbouwer(std::size_t verwacht, const std::vector<Deel>& delen, const std::vector<std::string>& items)
+        : delen_(delen), items_(items), hashes_(delen.size()) {
+        draad_ = std::thread([this, verwacht] { werk(verwacht); });
     }
     ~Indexbouwer() { stop(); }
     Indexbouwer(const Indexbouwer&) = delete;
     Indexbouwer& operator=(const Indexbouwer&) = delete;
 
-    // The records before n are made.
-    void gereed(std::size_t n) {
+    // Where the hashes of part j go; only its maker writes them, before gereed.
+    std::vector<std::uint64_t>& hashes(std::size_t j) { return hashes_[j]; }
+    static constexpr std::size_t kVoorsprong = 32;
+
+    // Waits until part j may be made: the thread has taken in all but kVoorsprong of
+    // the parts before it, or stopped, or the making stopped (gestopt).
+    void wacht_op_ruimte(std::size_t j, const std::atomic<bool>& gestopt) {
+        std::unique_lock<std::mutex> slot(m_);
+        ruimte_.wait(slot, [&] { return opgenomen_ + kVoorsprong > j || mislukt_ || einde_ || gestopt; });
+    }
+    // Wakes the makers that wait (the making stopped).
+    void wek() {
+        { std::lock_guard<std::mutex> slot(m_); }
+        ruimte_.notify_all();
+    }
+    // Before the first part is made: this thread reads the records itself.
+    void zelf_hashen() {
+        std::lock_guard<std::mutex> slot(m_);
+        zelf_ = true;
+    }
+    // The parts before n are made, and the records before items.
+    void gereed(std::size_t n, std::size_t items) {
         {
             std::lock_guard<std::mutex> slot(m_);
             klaar_ = n;
+            klaar_items_ = items;
         }
         cv_.notify_one();
     }
@@ -228,30 +430,63 @@ class Indexbouwer {
     IdIndex& index() { return index_; }
 
   private:
-    void werk() {
+    void werk(std::size_t verwacht) {
         try {
-            for (std::size_t i = 0;;) {
+            // Its table is made here too, beside the reading.
+            index_.start_build(verwacht);
+            for (std::size_t j = 0;;) {
                 std::size_t tot = 0;
+                std::size_t tot_items = 0;
                 bool einde = false;
+                bool zelf = false;
                 {
                     std::unique_lock<std::mutex> slot(m_);
-                    cv_.wait(slot, [&] { return klaar_ > i || einde_; });
+                    cv_.wait(slot, [&] { return klaar_ > j || einde_; });
                     tot = klaar_;
+                    tot_items = klaar_items_;
                     einde = einde_;
+                    zelf = zelf_;
                 }
-                for (; i < tot; ++i) index_.build_item(items_[i], i);
-                gebouwd_ = i;
+                if (zelf) {
+                    for (std::size_t pos = gebouwd_; pos < tot_items; ++pos)
+                        index_.build_item(items_[pos], pos);
+                    gebouwd_ = std::max(gebouwd_, tot_items);
+                    j = tot;
+                }
+                for (; j < tot; ++j) {
+                    std::vector<std::uint64_t>& h = hashes_[j];
+                    std::size_t pos = delen_[j].eerste;
+                    for (std::size_t k = 0; k < h.size(); k += 1 + static_cast<std::size_t>(h[k]), ++pos)
+                        index_.build_hashes(h.data() + k + 1, static_cast<std::size_t>(h[k]), pos);
+                    gebouwd_ = pos;
+                    std::vector<std::uint64_t>().swap(h);
+                    {
+                        std::lock_guard<std::mutex> slot(m_);
+                        opgenomen_ = j + 1;
+                    }
+                    ruimte_.notify_all();
+                }
                 if (einde) return;
             }
         } catch (...) {
-            mislukt_ = true;
+            {
+                std::lock_guard<std::mutex> slot(m_);
+                mislukt_ = true;
+            }
+            ruimte_.notify_all();
         }
     }
+    const std::vector<Deel>& delen_;
     const std::vector<std::string>& items_;
+    std::vector<std::vector<std::uint64_t>> hashes_;
     IdIndex index_;
     std::mutex m_;
     std::condition_variable cv_;
+    std::condition_variable ruimte_;
     std::size_t klaar_ = 0;
+    std::size_t klaar_items_ = 0;
+    bool zelf_ = false;
+    std::size_t opgenomen_ = 0;
     bool einde_ = false;
     std::size_t gebouwd_ = 0;
     bool mislukt_ = false;
@@ -260,6 +495,158 @@ class Indexbouwer {
 
 // From this many transactions on the open builds their id index beside the reading.
 constexpr std::size_t kIndexBijLezen = 4096;
+
+// Builds the items of one section into a list sized for the items counted: its parts
+// on up to kBouwers threads, each part's items in their own places, and tells the
+// index builder, if any, how far the list stands made from its start. A part takes
+// no more items than were counted in it, so the list never grows.
+class Sectiebouw {
+  public:
+    Sectiebouw(File_reader& lezer, std::uint64_t begin, std::uint64_t lengte, const Cipher_termen* termen,
+               const std::vector<Deel>& delen, std::vector<std::string>& items, Indexbouwer* volgt)
+        : lezer_(lezer),
+          begin_(begin),
+          lengte_(lengte),
+          termen_(termen),
+          delen_(delen),
+          items_(items),
+          volgt_(volgt),
+          uitkomst_(delen.size()) {}
+
+    // Builds the section. Gives false when it could not be read (fout says why) or it
+    // held other items than were counted (veranderd). When the last part holds fewer
+    // items than counted, the list is shortened to the items made.
+    // This thread reads into buffer.
+    bool bouw(std::string& fout, bool& veranderd, Leesbuffer& buffer) {
+        {
+            std::vector<std::jthread> helpers;
+            const std::size_t draden =
+                lengte_ < kStukkenVoorDraden * kStuk ? 1 : std::min(delen_.size(), kBouwers);
+            hashen_ = volgt_ && draden > 1;
+            if (volgt_ && !hashen_) volgt_->zelf_hashen();
+            for (std::size_t t = 1; t < draden; ++t) {
+                try {
+                    helpers.emplace_back([this] { werk(); });
+                } catch (const std::system_error&) {
+                    break;  // no thread to be had: the others take its parts
+                }
+            }
+            werk(&buffer);
+        }
+        if (uitzondering_) std::rethrow_exception(uitzondering_);
+        for (const Uitkomst& u : uitkomst_) {
+            if (u.klaar) continue;
+            fout = u.fout;
+            veranderd = u.veranderd;
+            return false;
+        }
+        items_.resize(delen_.back().eerste + uitkomst_.back().gemaakt);
+        return true;
+    }
+
+  private:
+    struct Uitkomst {
+        bool klaar = false;
+        bool veranderd = false;
+        std::size_t gemaakt = 0;
+        std::string fout;
+    };
+
+    // Takes the parts in list order, one at a time, until none is left or one failed.
+    void werk(Leesbuffer* eigen = nullptr) {
+        try {
+            std::optional<Leesbuffer> nieuw;
+            Leesbuffer& buffer = eigen ? *eigen : nieuw.emplace(kStuk);
+            std::string deel;
+            std::vector<std::uint64_t> velden;
+            // A part once taken is made, so that every part before one that failed is.
+            while (!gestopt_) {
+                const std::size_t j = volgende_++;
+                if (j >= delen_.size()) break;
+                if (hashen_) volgt_->wacht_op_ruimte(j, gestopt_);
+                bouw_deel(j, buffer, deel, velden);
+            }
+        } catch (...) {
+            std::lock_guard<std::mutex> slot(m_);
+            if (!uitzondering_) uitzondering_ = std::current_exception();
+            stop();
+        }
+    }
+
+    void bouw_deel(std::size_t j, Leesbuffer& buffer, std::string& deel, std::vector<std::uint64_t>& velden) {
+        const bool laatste = j + 1 == delen_.size();
+        const std::uint64_t tot = laatste ? lengte_ : delen_[j + 1].begin;
+        const std::size_t eerste = delen_[j].eerste;
+        const std::size_t verwacht = (laatste ? items_.size() : delen_[j + 1].eerste) - eerste;
+        Uitkomst u;
+        std::vector<std::uint64_t>* const hashes = hashen_ ? &volgt_->hashes(j) : nullptr;
+        if (hashes) hashes->reserve(verwacht * 3);
+        auto maak = [&](std::string_view item) {
+            if (u.gemaakt == verwacht) {
+                u.veranderd = true;
+                return;
+            }
+            items_[eerste + u.gemaakt++].assign(item);
+            if (hashes) {
+                IdIndex::field_hashes(item, velden);
+                hashes->push_back(velden.size());
+                hashes->insert(hashes->end(), velden.begin(), velden.end());
+            }
+        };
+        // Each record text is built once, straight from the piece that holds it (an item
+        // that spans pieces is gathered first).
+        deel.clear();
+        const bool gelezen =
+            Lees_sectie(lezer_, begin_, lengte_, delen_[j].begin, tot, termen_, buffer, &u.fout,
+                        [&](std::string_view stuk, std::uint64_t) {
+                            std::size_t start = 0;
+                            for (std::size_t eind = stuk.find(kLijstTeken); eind != std::string_view::npos;
+                                 eind = stuk.find(kLijstTeken, start)) {
+                                if (deel.empty()) {
+                                    maak(stuk.substr(start, eind - start));
+                                } else {
+                                    deel.append(stuk.substr(start, eind - start));
+                                    maak(deel);
+                                    deel.clear();
+                                }
+                                start = eind + 1;
+                            }
+                            deel.append(stuk.substr(start));
+                            return !u.veranderd;
+                        });
+        // A part before the last ends with a terminator after the items counted in it;
+        // anything else means the file changed since it was counted.
+        if (!laatste && (!deel.empty() || u.gemaakt != verwacht)) u.veranderd = true;
+        u.klaar = gelezen && !u.veranderd;
+        std::lock_guard<std::mutex> slot(m_);
+        if (!u.klaar) stop();
+        uitkomst_[j] = std::move(u);
+        while (in_orde_ < uitkomst_.size() && uitkomst_[in_orde_].klaar) ++in_orde_;
+        if (volgt_ && in_orde_ > 0)
+            volgt_->gereed(in_orde_, delen_[in_orde_ - 1].eerste + uitkomst_[in_orde_ - 1].gemaakt);
+    }
+
+    // No part is taken after this (with m_ held): a part failed.
+    void stop() {
+        gestopt_ = true;
+        if (volgt_) volgt_->wek();
+    }
+
+    File_reader& lezer_;
+    const std::uint64_t begin_;
+    const std::uint64_t lengte_;
+    const Cipher_termen* const termen_;
+    const std::vector<Deel>& delen_;
+    std::vector<std::string>& items_;
+    Indexbouwer* const volgt_;
+    bool hashen_ = false;  // the makers hash the records for volgt_
+    std::atomic<std::size_t> volgende_{0};
+    std::atomic<bool> gestopt_{false};
+    std::mutex m_;  // guards what follows
+    std::vector<Uitkomst> uitkomst_;
+    std::size_t in_orde_ = 0;  // the parts made from the first on
+    std::exception_ptr uitzondering_;
+};
 
 }  // namespace
 
@@ -270,7 +657,8 @@ void Open_bestand(Toepassing& app, const std::string& path) {
     if (!Is_bookmark(d, path)) Add_bookmark(app, path);
 
     // The file is read a piece at a time: its header first, then each section twice (to
-    // count its items, then to build them), so that only the records take memory.
+    // count its items and divide it into parts, then to build them), so that only the
+    // records take memory.
     std::string fout;
     File_reader lezer;
     Bestandsindeling indeling;
@@ -310,84 +698,51 @@ void Open_bestand(Toepassing& app, const std::string& path) {
     }
     const Cipher_termen termen(d.Sleutels.Woord_secties, d.Sleutels.Encryptie_sleutel);
     const Cipher_termen* sleutel = versleuteld ? &termen : nullptr;
-    constexpr std::size_t kStuk = std::size_t{1} << 20;
-    std::vector<char> buffer(kStuk);
 
     // Every terminator makes an item. A file with more items than any real household
     // keeps is refused before anything is built, so that a damaged or hostile file can
     // never take all memory and nothing is loaded half.
-    std::array<std::size_t, 6> aantallen{};
-    std::size_t totaal = 0;
-    for (std::size_t k = 0; k < aantallen.size(); ++k) {
-        const bool gelezen = Lees_sectie(lezer, indeling.begin[k], indeling.lengte[k], sleutel, buffer, &fout,
-                                         [&](std::string_view stuk) {
-                                             aantallen[k] += Tel_items(stuk);
-                                             return totaal + aantallen[k] <= max_list_items();
-                                         });
-        if (!gelezen) {
+    Leesbuffer buffer(kStuk);
+    std::array<Sectietelling, 6> tellingen;
+    switch (Bestandstelling(lezer, indeling, sleutel, sectiedeel_bytes(), max_list_items())
+                .tel(tellingen, fout, buffer)) {
+        case Bestandstelling::Uitkomst::geteld:
+            break;
+        case Bestandstelling::Uitkomst::onleesbaar:
             Laden_mislukt(app, fout);
             return;
-        }
-        totaal += aantallen[k];
-        if (totaal > max_list_items()) break;
-    }
-    if (totaal > max_list_items()) {
-        Laden_mislukt(app, Eigen_tekst(app.taal, eigen_tekst::kTeVeelItemsBegin) + " " +
-                               std::to_string(max_list_items()) + " " +
-                               Eigen_tekst(app.taal, eigen_tekst::kTeVeelItemsEinde));
-        return;
+        case Bestandstelling::Uitkomst::te_veel:
+            Laden_mislukt(app, Eigen_tekst(app.taal, eigen_tekst::kTeVeelItemsBegin) + " " +
+                                   std::to_string(max_list_items()) + " " +
+                                   Eigen_tekst(app.taal, eigen_tekst::kTeVeelItemsEinde));
+            return;
     }
 
     d.Huidig_bestand = path;
     app.venster.Statusbalk_paneel(2, path);
-    // Each record text is built once, straight from the piece that holds it (an item
-    // that spans pieces is gathered first).
+    // Each section's list is sized for the items counted and filled in place, its parts
+    // on several threads when it is large.
     std::array<std::vector<std::string>, 6> secties;
-    std::string deel;
     constexpr std::size_t kMutaties = 2;  // lst_mutaties among the sections
     std::unique_ptr<Indexbouwer> bouwer;
-    bool veranderd = false;
     for (std::size_t k = 0; k < secties.size(); ++k) {
         std::vector<std::string>& items = secties[k];
-        items.reserve(aantallen[k] + (k == kMutaties ? kMutatieRuimte : 0));
-        deel.clear();
-        if (k == kMutaties && aantallen[k] >= kIndexBijLezen) bouwer = std::make_unique<Indexbouwer>(items);
-        Indexbouwer* volgt = k == kMutaties ? bouwer.get() : nullptr;
-        // A section that holds more items than were counted changed while it was read:
-        // the open fails (the count bounds the memory, and the records must stay where
-        // the index builder reads them).
-        auto maak = [&](std::string_view item) {
-            if (items.size() == aantallen[k]) {
-                veranderd = true;
-                return;
-            }
-            items.emplace_back(item);
-        };
-        const bool gelezen = Lees_sectie(
-            lezer, indeling.begin[k], indeling.lengte[k], sleutel, buffer, &fout, [&](std::string_view stuk) {
-                std::size_t start = 0;
-                for (std::size_t eind = stuk.find(kLijstTeken); eind != std::string_view::npos;
-                     eind = stuk.find(kLijstTeken, start)) {
-                    if (deel.empty()) {
-                        maak(stuk.substr(start, eind - start));
-                    } else {
-                        deel.append(stuk.substr(start, eind - start));
-                        maak(deel);
-                        deel.clear();
-                    }
-                    start = eind + 1;
-                }
-                deel.append(stuk.substr(start));
-                if (volgt) volgt->gereed(items.size());
-                return !veranderd;
-            });
-        if (veranderd) fout = "Could not read the file: " + path;
-        if (!gelezen || veranderd) {
-            Laden_mislukt(app, fout);
+        const std::size_t aantal = tellingen[k].aantal;
+        items.reserve(aantal + (k == kMutaties ? kMutatieRuimte : 0));
+        vraag_grote_paginas(items.data(), items.capacity() * sizeof(std::string));
+        items.resize(aantal);
+        if (k == kMutaties && aantal >= kIndexBijLezen)
+            bouwer = std::make_unique<Indexbouwer>(items.capacity(), tellingen[k].delen, items);
+        Sectiebouw bouw(lezer, indeling.begin[k], indeling.lengte[k], sleutel, tellingen[k].delen, items,
+                        k == kMutaties ? bouwer.get() : nullptr);
+        bool veranderd = false;
+        if (!bouw.bouw(fout, veranderd, buffer)) {
+            // A section that holds more items than were counted changed while it was
+            // read: the open fails (the count bounds the memory).
+            Laden_mislukt(app, veranderd ? "Could not read the file: " + path : fout);
             return;
         }
     }
-    std::string().swap(deel);
     const bool index_gebouwd = bouwer && bouwer->stop() == secties[kMutaties].size();
     auto lijsten = d.Opgeslagen_lijsten();
     for (std::size_t k = 0; k < lijsten.size(); ++k) lijsten[k]->assign(std::move(secties[k]));

@@ -25,6 +25,12 @@ inline constexpr std::size_t kMaxListItems = 16777216;
 // The limit in force (kMaxListItems; tests lower it).
 std::size_t& max_list_items();
 
+// A large section is built on several threads, a part of about this many bytes at a
+// time; the parts' items take their places in list order.
+inline constexpr std::size_t kSectiedeel = std::size_t{512} << 10;
+// The part size in force (kSectiedeel; tests lower it).
+std::size_t& sectiedeel_bytes();
+
 // Loads the data file at path into the data store and makes it the open file. When
 // anything stops the load, no file is open afterwards.
 void Open_bestand(Toepassing& app, const std::string& path);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <span>
 
 #include "base/geheugen.h"
 #include "base/tekst.h"
@@ -178,14 +179,18 @@ std::uint32_t IdIndex::current_max(Entry& e) const {
     return e.pos[0];
 }
 
+void IdIndex::field_hashes(std::string_view item, std::vector<std::uint64_t>& out) {
+    inner_field_hashes(item, out);
+}
+
 void IdIndex::add_item(const std::string& item, std::uint32_t pos) {
     static thread_local std::vector<std::uint64_t> hashes;
     inner_field_hashes(item, hashes);
-    add_hashes(hashes, pos);
+    add_hashes(hashes.data(), hashes.size(), pos);
 }
 
-void IdIndex::add_hashes(const std::vector<std::uint64_t>& hashes, std::uint32_t pos) {
-    for (std::uint64_t h : hashes) {
+void IdIndex::add_hashes(const std::uint64_t* hashes, std::size_t n, std::uint32_t pos) {
+    for (const std::uint64_t h : std::span(hashes, n)) {
         Entry& e = insert_entry(h);
         if (e.count == 0) {
             e.pos[0] = pos;
@@ -324,7 +329,7 @@ void IdIndex::on_append_range(const Recordlijst& list, std::size_t first, std::u
     };
     for (std::size_t i = first; i < std::min(n, first + kVooruit); ++i) bereid(i);
     for (std::size_t i = first; i < n; ++i) {
-        add_hashes(ring[i % kVooruit], static_cast<std::uint32_t>(i));
+        add_hashes(ring[i % kVooruit].data(), ring[i % kVooruit].size(), static_cast<std::uint32_t>(i));
         if (tokens_built_) add_tokens(list[i]);
         if (i + kVooruit < n) bereid(i + kVooruit);
     }

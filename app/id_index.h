@@ -62,6 +62,13 @@ class IdIndex {
         add_item(item, static_cast<std::uint32_t>(pos));
     }
     void adopt(IdIndex&& built, const Recordlijst& list);
+    // build_item in two steps, for a builder whose items are read on other threads: the
+    // hashes of an item's fields (field_hashes, on any thread), then build_hashes with
+    // them.
+    static void field_hashes(std::string_view item, std::vector<std::uint64_t>& out);
+    void build_hashes(const std::uint64_t* hashes, std::size_t n, std::size_t pos) {
+        add_hashes(hashes, n, static_cast<std::uint32_t>(pos));
+    }
 
     // From now on the list tells this index of its changes (one index per list; the
     // list's contents are not touched).
@@ -119,8 +126,7 @@ class IdIndex {
     bool current(std::uint64_t before) const { return valid_ && stamp_.generation == before; }
     void refresh(const Recordlijst& list);
     void add_item(const std::string& item, std::uint32_t pos);
-    // The same with the item's field hashes (inner_field_hashes) at hand.
-    void add_hashes(const std::vector<std::uint64_t>& hashes, std::uint32_t pos);
+    void add_hashes(const std::uint64_t* hashes, std::size_t n, std::uint32_t pos);
     // The item at pos leaves (replaced or removed; before the shift of a removal).
     void remove_item(const std::string& item, std::uint32_t pos);
     void add_tokens(const std::string& item);

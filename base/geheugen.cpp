@@ -1,4 +1,4 @@
-// Large blocks of fresh memory made present at once, rather than a page fault at a time.
+// Large blocks of memory written all at once: their pages made present at once.
 #include "base/geheugen.h"
 
 #include <sys/mman.h>
@@ -17,9 +17,7 @@ void maak_aanwezig(void* data, std::size_t size) {
     const std::uintptr_t to = (start + size) / page * page;
     if (to <= from) return;
     void* const p = reinterpret_cast<void*>(from);
-#ifdef MADV_HUGEPAGE
-    (void)::madvise(p, to - from, MADV_HUGEPAGE);
-#endif
+    vraag_grote_paginas(data, size);
 #ifdef MADV_POPULATE_WRITE
     (void)::madvise(p, to - from, MADV_POPULATE_WRITE);
 #endif

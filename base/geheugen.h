@@ -1,23 +1,47 @@
-// Large blocks of fresh memory made present at once, rather than a page fault at a time.
+// Large blocks of memory written all at once: large pages for them, and their pages made present at once.
+
 #pragma once
 
+#include <sys/mman.h>
+
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace qz {
 
-// Asks the system for the whole pages inside [data, data + size) now, in large pages
-// where it has them. For blocks of a megabyte or more, which are about to be written
-// from end to end; smaller ones, and a system without these calls, are left alone. The
-// contents do not change.
+// A block written all at once (a list's slots, a table made empty) takes far fewer
+// page faults, and later far fewer address-translation misses, in large pages: asks
+// the system for them over the whole large pages inside [p, p + n). Where the system
+// gives large pages only on request this makes a block of hundreds of megabytes fill
+// many times faster; elsewhere it changes nothing. The memory's contents are untouched.
+inline void vraag_grote_paginas(const void* p, std::size_t n) {
+#ifdef MADV_HUGEPAGE
+    constexpr std::uintptr_t kGroot = std::uintptr_t{2} << 20;
+    const auto a = reinterpret_cast<std::uintptr_t>(p);
+    const std::uintptr_t van = (a + kGroot - 1) / kGroot * kGroot;
+    const std::uintptr_t tot = (a + n) / kGroot * kGroot;
+    if (tot > van) (void)::madvise(reinterpret_cast<void*>(van), tot - van, MADV_HUGEPAGE);
+#else
+    (void)p;
+    (void)n;
+#endif
+}
+
+// Large pages for a fresh block of a megabyte or more that is about to be written from
+// end to end, and its pages asked for now, in one call, rather than a page fault at a
+// time (far cheaper on virtual machines). Smaller blocks, and a system without these
+// calls, are left alone. The contents do not change.
 void maak_aanwezig(void* data, std::size_t size);
 
-// v.assign(n, value), with the new memory made present at once.
+// v.assign(n, value); memory that must be new for it is made present at once.
 template <typename T>
 void vul_aanwezig(std::vector<T>& v, std::size_t n, const T& value) {
-    std::vector<T>().swap(v);
-    v.reserve(n);
-    maak_aanwezig(v.data(), n * sizeof(T));
+    if (n > v.capacity()) {
+        std::vector<T>().swap(v);
+        v.reserve(n);
+        maak_aanwezig(v.data(), n * sizeof(T));
+    }
     v.assign(n, value);
 }
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "app/instellingen.h"
 #include "app/mutaties.h"
 #include "base/cipher.h"
@@ -241,6 +244,125 @@ TEST_F(DataFile, AnOpenBuildsTheIdIndexThatAScanAgreesWith) {
     }
 }
 
+// A large section is built in parts on several threads: whatever the size of the
+// parts, the open gives the lists that a whole read of the sections gives (empty items,
+// items longer than a part or a read piece, text after the last terminator), plain and
+// enciphered, and the id index it builds beside them agrees with a scan.
+TEST_F(DataFile, ASectionBuiltInPartsGivesTheListAWholeReadGives) {
+    struct Deelgrootte {
+        std::size_t oud = sectiedeel_bytes();
+        ~Deelgrootte() { sectiedeel_bytes() = oud; }
+    } herstel;
+    std::string m;
+    std::vector<std::string> ids;
+    for (int i = 0; i < 6000; ++i) {
+        if (i % 97 == 0) {
+            m += "\xBE";
+            continue;
+        }
+        ids.push_back("BNK-" + std::to_string(i % 4500));
+        m += "NL01\xBD\xBD" + std::string(static_cast<std::size_t>(i % 400), 'x') + "\xBD" + ids.back() +
+             "\xBD\xBE";
+        if (i == 3000) m += std::string(3000000, 'g') + "\xBE";
+    }
+    m += "tail";
+    ASSERT_GT(m.size(), std::size_t{4} << 20);  // built on several threads
+    const std::string s = std::string(300, 's') + "\xBD" + ids[7] + "\xBD\xBE\xBE";
+    Recordlijst verwacht_m, verwacht_s;
+    Vul_lijst(verwacht_m, m);
+    Vul_lijst(verwacht_s, s);
+    const std::string pad = map.pad("delen.qfn");
+    data.Instelling[Bookmark_1] = pad;
+    for (const std::size_t grootte : {std::size_t{1}, std::size_t{257}, std::size_t{70000}, kSectiedeel}) {
+        for (const std::string vlag : {"0", "1"}) {
+            sectiedeel_bytes() = grootte;
+            auto sectie = [&](const std::string& t) {
+                return vlag == "1" ? Encrypt_string(t, "tolv", data.Sleutels.Encryptie_sleutel) : t;
+            };
+            ASSERT_TRUE(Schrijf_recordbestand(
+                pad, Bestand_header_type(),
+                tekst_record({"2.28", "", vlag, "A\xBE", "", sectie(m), sectie(s), "", ""}), nullptr));
+            Open_bestand(app, pad);
+            ASSERT_TRUE(berichten.boxes.empty()) << grootte << " " << vlag;
+            EXPECT_TRUE(items(data.lst_mutaties) == verwacht_m.items()) << grootte << " " << vlag;
+            EXPECT_EQ(items(data.lst_split), verwacht_s.items()) << grootte << " " << vlag;
+            const std::size_t rebuilds = data.Index_mutaties.rebuilds();
+            for (const std::string& id : {ids.front(), ids[2000], ids.back(), std::string("BNK-4499")}) {
+                std::optional<std::size_t> scan;
+                for (std::size_t i = data.lst_mutaties.size(); i-- > 0 && !scan;)
+                    if (data.lst_mutaties[i].find("\xBD" + id + "\xBD") != std::string::npos) scan = i;
+                ASSERT_TRUE(scan);
+                EXPECT_EQ(Zoek_mutatie_index(data, id), scan) << grootte << " " << vlag << " " << id;
+            }
+            EXPECT_EQ(Zoek_split_index(data, ids[7]), 0u);
+            EXPECT_EQ(data.Index_mutaties.rebuilds(), rebuilds) << grootte << " " << vlag;
+        }
+    }
+}
+
+// The count of a section divides it into parts and bounds its memory: a file that
+// changes between the count and the build is loaded only when the change lies in
+// the last part and leaves fewer items; otherwise the open fails and loads nothing.
+TEST_F(DataFile, AFileThatChangesWhileItIsOpenedIsNotLoadedOutOfPlace) {
+    struct Deelgrootte {
+        std::size_t oud = sectiedeel_bytes();
+        ~Deelgrootte() { sectiedeel_bytes() = oud; }
+    } herstel;
+    sectiedeel_bytes() = 100;
+    // Changes the file once the count is done (the status bar then shows its path).
+    struct Wisselvenster : test::LogVenster {
+        void Statusbalk_paneel(int paneel, const std::string& tekst) override {
+            LogVenster::Statusbalk_paneel(paneel, tekst);
+            if (paneel == 2 && !tekst.empty() && wissel) std::exchange(wissel, nullptr)();
+        }
+        std::function<void()> wissel;
+    } wisselvenster;
+    Toepassing wisselapp{data, taal, berichten, wisselvenster};
+    std::string m;
+    for (int i = 0; i < 200; ++i)
+        m += "item-" + std::string(i < 10 ? "00" : i < 100 ? "0" : "") + std::to_string(i) + "\xBE";
+    const std::string pad = map.pad("wissel.qfn");
+    data.Instelling[Bookmark_1] = pad;
+    ASSERT_TRUE(Schrijf_recordbestand(pad, Bestand_header_type(),
+                                      tekst_record({"2.28", "", "0", "A\xBE", "", m, "", "", ""}), nullptr));
+    const std::string bytes = test::lees_bytes(pad);
+    struct Case {
+        const char* wat;
+        std::string bij;  // the byte after this text
+        char wordt;
+        bool geladen;
+    };
+    const Case cases[] = {
+        {"a terminator more in the first part", "item-00", '\xBE', false},
+        {"a terminator more in the last part", "item-19", '\xBE', false},
+        {"a terminator fewer in the first part", "item-005", 'x', false},
+        {"a terminator fewer in the last part", "item-198", 'x', true},
+    };
+    for (const auto& c : cases) {
+        berichten.boxes.clear();
+        std::string anders = bytes;
+        const std::size_t plaats = anders.find(c.bij) + c.bij.size();
+        anders[plaats] = c.wordt;
+        wisselvenster.wissel = [&] { test::schrijf_bytes(pad, anders); };
+        Open_bestand(wisselapp, pad);
+        if (c.geladen) {
+            EXPECT_TRUE(berichten.boxes.empty()) << c.wat;
+            Recordlijst verwacht;
+            Vul_lijst(verwacht, anders.substr(anders.find("item-000")));
+            EXPECT_EQ(items(data.lst_mutaties), verwacht.items()) << c.wat;
+            EXPECT_EQ(data.lst_mutaties.size(), 199u) << c.wat;
+        } else {
+            ASSERT_EQ(berichten.boxes.size(), 1u) << c.wat;
+            EXPECT_NE(berichten.boxes[0].text.find("Could not read the file: " + pad), std::string::npos)
+                << c.wat;
+            EXPECT_TRUE(berichten.boxes[0].text.ends_with("#FF1-0")) << c.wat;
+            for (const Recordlijst* l : data.Opgeslagen_lijsten()) EXPECT_TRUE(l->empty()) << c.wat;
+            EXPECT_TRUE(data.Huidig_bestand.empty()) << c.wat;
+        }
+        test::schrijf_bytes(pad, bytes);
+    }
+}
+
 // Every list terminator makes an item; a file whose lists together would hold more
 // items than the limit is refused as damaged before anything is loaded.
 TEST_F(DataFile, AFileWithTooManyListItemsIsRefused) {
@@ -289,6 +411,47 @@ TEST_F(DataFile, AFileWithTooManyListItemsIsRefused) {
             EXPECT_EQ(data.lst_mutaties.size(), c.mutaties);
             EXPECT_EQ(data.lst_split.size(), c.split);
             EXPECT_EQ(data.lst_filesettings.size(), 1u);
+        }
+    }
+}
+
+// A large file is counted a piece at a time on several threads: it is refused exactly
+// when its lists together hold more items than the limit, whichever piece brings the
+// count past it, and nothing of it is loaded then.
+TEST_F(DataFile, ALargeFileIsRefusedExactlyPastTheLimit) {
+    struct Limiet {
+        std::size_t oud = max_list_items();
+        ~Limiet() { max_list_items() = oud; }
+    } herstel;
+    std::string m;
+    for (int i = 0; i < 30000; ++i) m += std::string(static_cast<std::size_t>(i % 250), 'm') + "\xBE";
+    const std::string s(5000, '\xBE');
+    ASSERT_GT(m.size(), std::size_t{3} << 20);
+    const std::string pad = map.pad("limiet.qfn");
+    data.Instelling[Bookmark_1] = pad;
+    for (const std::string vlag : {"0", "1"}) {
+        auto sectie = [&](const std::string& t) {
+            return vlag == "1" ? Encrypt_string(t, "tolv", data.Sleutels.Encryptie_sleutel) : t;
+        };
+        ASSERT_TRUE(Schrijf_recordbestand(
+            pad, Bestand_header_type(),
+            tekst_record({"2.28", "", vlag, "A\xBE", "", sectie(m), sectie(s), "", ""}), nullptr));
+        for (const std::size_t limiet :
+             {std::size_t{35001}, std::size_t{35000}, std::size_t{30000}, std::size_t{29000}}) {
+            max_list_items() = limiet;
+            berichten.boxes.clear();
+            Open_bestand(app, pad);
+            if (limiet >= 35001) {
+                EXPECT_TRUE(berichten.boxes.empty()) << vlag << " " << limiet;
+                EXPECT_EQ(data.lst_mutaties.size(), 30000u) << vlag << " " << limiet;
+                EXPECT_EQ(data.lst_split.size(), 5000u) << vlag << " " << limiet;
+            } else {
+                ASSERT_EQ(berichten.boxes.size(), 1u) << vlag << " " << limiet;
+                EXPECT_NE(berichten.boxes[0].text.find("20.47 " + std::to_string(limiet) + " 20.48"),
+                          std::string::npos);
+                for (const Recordlijst* l : data.Opgeslagen_lijsten()) EXPECT_TRUE(l->empty());
+                EXPECT_TRUE(data.Huidig_bestand.empty());
+            }
         }
     }
 }
