@@ -313,23 +313,32 @@ void IdIndex::on_append(const Recordlijst& list, std::uint64_t before) {
     stamp_ = stamp_of(list);
 }
 
-void IdIndex::on_append_range(const Recordlijst& list, std::size_t first, std::uint64_t before) {
+void IdIndex::on_append_range(const Recordlijst& list, std::size_t first, std::uint64_t before,
+                              const Veldhashes* vooraf) {
     if (!current(before)) return;
     // Each item's places in the table are sought a few items ahead, so that they are in
     // the cache when the item is taken in.
     constexpr std::size_t kVooruit = 8;
     std::array<std::vector<std::uint64_t>, kVooruit> ring;
     const std::size_t n = list.size();
+    auto hashes_van = [&](std::size_t i) -> std::span<const std::uint64_t> {
+        if (vooraf) {
+            const std::size_t k = i - first;
+            return std::span(vooraf->hashes)
+                .subspan(vooraf->begin[k], vooraf->begin[k + 1] - vooraf->begin[k]);
+        }
+        return ring[i % kVooruit];
+    };
     auto bereid = [&](std::size_t i) {
-        std::vector<std::uint64_t>& h = ring[i % kVooruit];
-        inner_field_hashes(list[i], h);
+        if (!vooraf) inner_field_hashes(list[i], ring[i % kVooruit]);
         if (slots_.empty()) return;
         const std::size_t mask = slots_.size() - 1;
-        for (std::uint64_t x : h) __builtin_prefetch(&slots_[slot_of(x, mask)]);
+        for (std::uint64_t x : hashes_van(i)) __builtin_prefetch(&slots_[slot_of(x, mask)]);
     };
     for (std::size_t i = first; i < std::min(n, first + kVooruit); ++i) bereid(i);
     for (std::size_t i = first; i < n; ++i) {
-        add_hashes(ring[i % kVooruit].data(), ring[i % kVooruit].size(), static_cast<std::uint32_t>(i));
+        const std::span<const std::uint64_t> h = hashes_van(i);
+        add_hashes(h.data(), h.size(), static_cast<std::uint32_t>(i));
         if (tokens_built_) add_tokens(list[i]);
         if (i + kVooruit < n) bereid(i + kVooruit);
     }

@@ -29,6 +29,18 @@ namespace qz {
 
 class Recordlijst;
 
+// The field hashes (IdIndex::field_hashes) of items about to be appended, made
+// beforehand (on other threads): those of item k stand at [begin[k], begin[k + 1]) of
+// hashes, and begin holds one more than there are items.
+struct Veldhashes {
+    std::vector<std::uint64_t> hashes;
+    std::vector<std::uint32_t> begin{0};
+    void voeg_toe(const std::vector<std::uint64_t>& h) {
+        hashes.insert(hashes.end(), h.begin(), h.end());
+        begin.push_back(static_cast<std::uint32_t>(hashes.size()));
+    }
+};
+
 class IdIndex {
   public:
     IdIndex() = default;
@@ -84,7 +96,9 @@ class IdIndex {
     // at its next question.
     void on_append(const Recordlijst& list, std::uint64_t before);
     // The items from `first` on were appended at once.
-    void on_append_range(const Recordlijst& list, std::size_t first, std::uint64_t before);
+    // With vooraf, the items' field hashes are those (else they are read from the items).
+    void on_append_range(const Recordlijst& list, std::size_t first, std::uint64_t before,
+                         const Veldhashes* vooraf);
     void on_set(const Recordlijst& list, std::size_t i, const std::string& old, std::uint64_t before);
     void on_insert(const Recordlijst& list, std::size_t i, std::uint64_t before);
     void on_remove(const Recordlijst& list, std::size_t i, const std::string& old, std::uint64_t before);

@@ -67,13 +67,14 @@ class Recordlijst {
         const std::uint64_t before = touch(false);
         if (volger_) volger_->on_append(*this, before);
     }
-    // Appends every text of items, in order (the texts are moved from).
-    void append_all(std::vector<std::string>& items) {
+    // Appends every text of items, in order (the texts are moved from). vooraf: their
+    // field hashes for the index, made beforehand (one entry for each item).
+    void append_all(std::vector<std::string>& items, const Veldhashes* vooraf = nullptr) {
         const std::size_t first = items_.size();
         items_.reserve(first + items.size());
         for (std::string& t : items) items_.push_back(std::move(t));
         const std::uint64_t before = touch(false);
-        if (volger_) volger_->on_append_range(*this, first, before);
+        if (volger_) volger_->on_append_range(*this, first, before, vooraf);
     }
     // Puts the text at position i (0 to size()); the items from i on move up one.
     void insert(std::size_t i, std::string text) {

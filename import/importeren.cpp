@@ -89,7 +89,8 @@ struct Gelezen_regel {
     bool rekening = false;  // its own account is an account number
     BankLine r;             // used again for a line of the next piece, for its memory
     std::optional<std::int64_t> centen;
-    std::string record;  // "" when too long to keep, or when not importing
+    std::string record;                 // "" when too long to keep, or when not importing
+    std::vector<std::uint64_t> hashes;  // the record's field hashes for the id index
 };
 
 Mutatie_delen record_delen(const BankLine& r) {
@@ -109,7 +110,9 @@ void lees_regel(std::string_view regel, const Filter_record& f, const CardLabels
     g.centen = r.bedrag_leesbaar ? amount_cents(r.bedrag) : std::nullopt;
     if (!r.datum_geldig || !g.centen) return;
     finish_bank_line(r, f, labels);
-    if (importeren) g.record = Bouw_mutatie_record(record_delen(r));
+    if (!importeren) return;
+    g.record = Bouw_mutatie_record(record_delen(r));
+    IdIndex::field_hashes(g.record, g.hashes);
 }
 
 // A text and its value with a blank between them, unless the text ends in one already
@@ -221,6 +224,7 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     __int128 saldo = begin_saldo.value_or(0);
 
     std::vector<std::string> nieuw;
+    Veldhashes nieuw_hashes;  // theirs for the id index, read beside them
     Regel_ids regel_ids;
     // Room for the ids of a file of ordinary lines (a file of tiny lines grows the table
     // as it needs).
@@ -323,7 +327,10 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
             if (eigen.id != r.id) {
                 // A repeat: its record carries the repeat's id.
                 r.id = eigen.id;
-                g.record = Bouw_mutatie_record(record_delen(r));
+                if (importeren) {
+                    g.record = Bouw_mutatie_record(record_delen(r));
+                    IdIndex::field_hashes(g.record, g.hashes);
+                }
             }
             if (!importeren) {
                 if (app.berichten.show(test_box_text(app, r), app.Tekst(16, 17), MsgIcon::Question,
@@ -340,10 +347,13 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
             }
             // A record too long to keep goes through the builder that says so and cuts
             // the texts.
-            if (g.record.empty())
+            if (g.record.empty()) {
                 g.record = Maak_mutatie_record(app, r.rekening, "", r.soort, r.bedrag, r.dag, r.maand, r.jaar,
                                                r.vanaan, r.omschrijving, "", r.details, r.id);
+                IdIndex::field_hashes(g.record, g.hashes);
+            }
             nieuw.push_back(std::move(g.record));
+            nieuw_hashes.voeg_toe(g.hashes);
             saldo += r.soort == 1 ? *g.centen : -*g.centen;
             if (begin_saldo && !balance_readable(saldo)) {
                 res.saldo_buiten_bereik = true;
@@ -359,7 +369,7 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     if (afgebroken) return;
 
     d.lst_mutaties.reserve(d.lst_mutaties.size() + nieuw.size());
-    d.lst_mutaties.append_all(nieuw);
+    d.lst_mutaties.append_all(nieuw, &nieuw_hashes);
     if (begin_saldo && res.geimporteerd > 0) d.lst_filesettings.set(1, format_cents(saldo));
     // From here on the run's records are stored, and the bank file may move.
     opgeslagen = true;

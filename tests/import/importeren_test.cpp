@@ -182,8 +182,19 @@ TEST_F(ImportEngine, ALargeFileReadOnSeveralThreadsGivesWhatOneThreadGives) {
         test::schrijf_bytes(pad, tekst);
         const unsigned oud = Werkploeg::max_helpers();
         Werkploeg::max_helpers() = helpers;
+        (void)Zoek_mutatie_index(f.data, "BNK-0");  // the id index stands, as after an open
+        const std::size_t rebuilds = f.data.Index_mutaties.rebuilds();
         const ImportResult r = Importeer_mutatiebestand(f.app, pad, Import_modus::Importeren);
         Werkploeg::max_helpers() = oud;
+        // The id index took the new records in as they were stored, and answers for each
+        // as one built afresh does.
+        EXPECT_EQ(f.data.Index_mutaties.rebuilds(), rebuilds);
+        const Recordlijst kopie = f.data.lst_mutaties;
+        IdIndex vers;
+        for (const std::string& record : kopie) {
+            const std::string id = split_fields(record).at(Veld_MuID);
+            EXPECT_EQ(Zoek_mutatie_index(f.data, id), vers.last_with_field(kopie, id)) << id;
+        }
         Uitkomst u{f.data.lst_mutaties.items(),
                    f.data.lst_filesettings.items(),
                    {},
