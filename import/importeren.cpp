@@ -187,6 +187,7 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     // before they go.
     std::array<std::vector<std::string_view>, 2> stukken;
     std::array<std::vector<Gelezen_regel>, 2> gelezen;
+    std::array<std::vector<std::size_t>, 2> nummers;  // the line number of each line of a piece
     std::error_code grootte_fout;
     const std::uintmax_t grootte = std::filesystem::file_size(os_path(pad), grootte_fout);
     Werkploeg ploeg(Werkploeg::helpers_voor(grootte_fout ? 0 : static_cast<std::size_t>(grootte)));
@@ -226,9 +227,7 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     std::vector<std::string> nieuw;
     Veldhashes nieuw_hashes;  // theirs for the id index, read beside them
     Regel_ids regel_ids;
-    // Room for the ids of a file of ordinary lines (a file of tiny lines grows the table
-    // as it needs).
-    regel_ids.reserve(std::min(regels.size(), regels.bytes() / 64));
+    bool ids_ruimte = false;  // room made for the ids, once the first line needs one
     Oude_herhalingen oude_herhalingen;
     SparseValue voortgang(venster(), regels.size());
     bool afgebroken = false;
@@ -247,13 +246,21 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     std::string_view regel;
     bool meer = cursor.next(regel);
     // The next lines into piece s, and the helpers set to read them.
+    // Lines too short to read are passed over here (they count only for the progress).
+    std::size_t regelnummer = 0;
     auto begin_stuk = [&](std::size_t s) {
         std::vector<std::string_view>& stuk = stukken[s];
         std::vector<Gelezen_regel>& uit = gelezen[s];
         stuk.clear();
+        nummers[s].clear();
         for (std::size_t bytes = 0; meer && stuk.size() < kStukRegels && bytes < kStukBytes;
-             meer = cursor.next(regel)) {
+             meer = cursor.next(regel), ++regelnummer) {
+            if (regel.size() < 5) {
+                voortgang.value(regelnummer);
+                continue;
+            }
             stuk.push_back(regel);
+            nummers[s].push_back(regelnummer);
             bytes += regel.size();
         }
         if (uit.size() < stuk.size()) uit.resize(stuk.size());
@@ -263,7 +270,6 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
                             lees_regel(stuk[k], f, labels, bank, importeren, uit[k]);
                     });
     };
-    std::size_t i = 0;
     std::size_t s = 0;
     if (meer) begin_stuk(s);
     for (; !stukken[s].empty() && !afgebroken; s = 1 - s) {
@@ -274,8 +280,8 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
             stukken[1 - s].clear();
         const std::vector<std::string_view>& stuk = stukken[s];
         std::vector<Gelezen_regel>& gelezen_stuk = gelezen[s];
-        for (std::size_t k = 0; k < stuk.size(); ++k, ++i) {
-            voortgang.value(i);
+        for (std::size_t k = 0; k < stuk.size(); ++k) {
+            voortgang.value(nummers[s][k]);
             // The tables that a line a little further on will be looked up in.
             if (k + kVooruit < stuk.size() && gelezen_stuk[k + kVooruit].gelezen) {
                 const std::string& id = gelezen_stuk[k + kVooruit].r.id;
@@ -313,6 +319,12 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
                 return;
             }
             // Every line an id of its own, a repeated line too (app/herhaling.h).
+            if (!ids_ruimte) {
+                // Room for the ids of a file of ordinary lines (a file of short lines
+                // grows the table as it needs).
+                regel_ids.reserve(std::min(regels.size(), regels.bytes() / 256));
+                ids_ruimte = true;
+            }
             const Regel_ids::Id eigen = regel_ids.geef(r.id);
             bool al_binnen = Zoek_mutatie_index(d, eigen.id).has_value();
             if (eigen.id == r.id) {
