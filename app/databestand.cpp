@@ -21,6 +21,7 @@
 #include "base/geheugen.h"
 #include "base/recordbestand.h"
 #include "base/tekst.h"
+#include "base/werkploeg.h"
 #include "instellingen.h"
 #include "language/eigen_teksten.h"
 #include "mutaties.h"
@@ -228,14 +229,17 @@ struct Sectietelling {
     std::vector<Deel> delen{Deel{}};
 };
 
-// The most threads that count a file or build the parts of one section, this one among them.
-constexpr std::size_t kBouwers = 4;
+// The most threads that count a file or build the parts of one section, this one among
+// them: four, or as many as there are processors to run them.
+std::size_t bouwers() {
+    return std::min<std::size_t>(4, Werkploeg::processoren());
+}
 // A file or section of fewer pieces is read on one thread: threads would cost more than
 // they save.
 constexpr std::size_t kStukkenVoorDraden = 4;
 
 // Counts the items of the six sections a piece of kStuk bytes at a time, the pieces of
-// a large file on up to kBouwers threads, and divides each section into parts: a part
+// a large file on up to four threads, and divides each section into parts: a part
 // begins after the first terminator at or past each multiple of the part size (less
 // one). Every terminator makes an item; the count stops once the file holds more than
 // `max` items. The outcome is what a count of the pieces in file order gives: the first
@@ -259,7 +263,7 @@ class Bestandstelling {
     Uitkomst tel(std::array<Sectietelling, 6>& tellingen, std::string& fout, Leesbuffer& buffer) {
         {
             std::vector<std::jthread> helpers;
-            const std::size_t draden = stukken_.size() < kStukkenVoorDraden ? 1 : kBouwers;
+            const std::size_t draden = stukken_.size() < kStukkenVoorDraden ? 1 : bouwers();
             for (std::size_t t = 1; t < draden; ++t) {
                 try {
                     helpers.emplace_back([this] { werk(); });
@@ -497,7 +501,7 @@ class Indexbouwer {
 constexpr std::size_t kIndexBijLezen = 4096;
 
 // Builds the items of one section into a list sized for the items counted: its parts
-// on up to kBouwers threads, each part's items in their own places, and tells the
+// on up to four threads, each part's items in their own places, and tells the
 // index builder, if any, how far the list stands made from its start. A part takes
 // no more items than were counted in it, so the list never grows.
 class Sectiebouw {
@@ -521,7 +525,7 @@ class Sectiebouw {
         {
             std::vector<std::jthread> helpers;
             const std::size_t draden =
-                lengte_ < kStukkenVoorDraden * kStuk ? 1 : std::min(delen_.size(), kBouwers);
+                lengte_ < kStukkenVoorDraden * kStuk ? 1 : std::min(delen_.size(), bouwers());
             hashen_ = volgt_ && draden > 1;
             if (volgt_ && !hashen_) volgt_->zelf_hashen();
             for (std::size_t t = 1; t < draden; ++t) {

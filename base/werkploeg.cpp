@@ -41,16 +41,18 @@ unsigned& Werkploeg::max_helpers() {
     return max;
 }
 
-unsigned Werkploeg::helpers_voor(std::size_t bytes) {
-    constexpr std::size_t kWeinig = 1 << 20;
-    if (bytes < kWeinig) return 0;
-    // The processors this process may run on (a container or a pinned process may have
-    // fewer than the machine).
+unsigned Werkploeg::processoren() {
     unsigned cpus = std::thread::hardware_concurrency();
     cpu_set_t set;
     CPU_ZERO(&set);
     if (::sched_getaffinity(0, sizeof set, &set) == 0) cpus = static_cast<unsigned>(CPU_COUNT(&set));
-    return std::min({cpus <= 1 ? 0u : cpus - 1, 7u, max_helpers()});
+    return std::max(cpus, 1u);
+}
+
+unsigned Werkploeg::helpers_voor(std::size_t bytes) {
+    constexpr std::size_t kWeinig = 1 << 20;
+    if (bytes < kWeinig) return 0;
+    return std::min({processoren() - 1, 7u, max_helpers()});
 }
 
 void Werkploeg::werk() {

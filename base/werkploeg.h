@@ -49,6 +49,9 @@ class Werkploeg {
     static unsigned helpers_voor(std::size_t bytes);
     // The most helpers helpers_voor gives (no limit unless set; tests set it).
     static unsigned& max_helpers();
+    // The processors this process may run on (a container or a pinned process may have
+    // fewer than the machine); at least 1.
+    static unsigned processoren();
 
   private:
     void werk();
