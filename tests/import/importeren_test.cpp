@@ -34,16 +34,20 @@ std::string abn(const std::string& rek, const std::string& datum, const std::str
     return rek + "\tEUR\t0\t0\t" + datum + "\t" + datum + "\t" + bedrag + "\t" + omschrijving;
 }
 
+// A data store in its own folder with the ABN-AMRO filter, a balance of 1000,50 and
+// the account given ("" for a file that has none yet).
+void richt_in(test::AppFixture& f, const char* rekening) {
+    f.data.Data_map = f.map.map();
+    f.data.Import_map = f.map.map() + "Imported files/";
+    std::filesystem::create_directories(f.map.map() + "bank");
+    Maak_filter_ABN_AMRO(f.data.Filter);
+    for (const char* item : {rekening, "1000,50", "0", "", "\x80", "Anna"})
+        f.data.lst_filesettings.append(item);
+}
+
 class ImportEngine : public ::testing::Test {
   protected:
-    ImportEngine() {
-        fx.data.Data_map = fx.map.map();
-        fx.data.Import_map = fx.map.map() + "Imported files/";
-        std::filesystem::create_directories(fx.map.map() + "bank");
-        Maak_filter_ABN_AMRO(fx.data.Filter);
-        for (const char* item : {"123456789", "1000,50", "0", "", "\x80", "Anna"})
-            fx.data.lst_filesettings.append(item);
-    }
+    ImportEngine() { richt_in(fx, "123456789"); }
     std::string bank_file(const std::string& text, const std::string& name = "bank.tab") {
         const std::string pad = fx.map.map() + "bank/" + name;
         test::schrijf_bytes(pad, text);
@@ -165,12 +169,7 @@ TEST_F(ImportEngine, ALargeFileReadOnSeveralThreadsGivesWhatOneThreadGives) {
     };
     auto run = [&](unsigned helpers) {
         test::AppFixture f;
-        f.data.Data_map = f.map.map();
-        f.data.Import_map = f.map.map() + "Imported files/";
-        std::filesystem::create_directories(f.map.map() + "bank");
-        Maak_filter_ABN_AMRO(f.data.Filter);
-        for (const char* item : {"", "1000,50", "0", "", "\x80", "Anna"})
-            f.data.lst_filesettings.append(item);
+        richt_in(f, "");
         // Two lines of the file stand in the data file already.
         for (const std::string& regel : {eerder.at(0), eerder.at(3)}) {
             std::string rek = "123456789", b = "1.00", d = "01", m = "03", j = "2005", v, o = "x", det;
