@@ -180,17 +180,19 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
         return venster_in && d.Vlag(Venster::QF_Importeer) == 1 ? venster_in : nullptr;
     };
 
-    // The lines of the file, with the reserved characters made harmless: views into the
-    // file's bytes, kept in the scratch list.
-    // The lines are read by a team of threads (below), and a large file too; the pieces
-    // they read into are made first, so that the team ends (and waits for its helpers)
-    // before they go.
+    // The lines are read by a team of threads (below), and a large file too. What its
+    // helpers read from and into is made first, so that the team ends (and waits for
+    // its helpers) before any of it goes, however the run ends.
+    const CardLabels labels{app.Tekst(16, 3), app.Tekst(16, 4)};
     std::array<std::vector<std::string_view>, 2> stukken;
     std::array<std::vector<Gelezen_regel>, 2> gelezen;
     std::array<std::vector<std::size_t>, 2> nummers;  // the line number of each line of a piece
     std::error_code grootte_fout;
     const std::uintmax_t grootte = std::filesystem::file_size(os_path(pad), grootte_fout);
     Werkploeg ploeg(Werkploeg::helpers_voor(grootte_fout ? 0 : static_cast<std::size_t>(grootte)));
+
+    // The lines of the file, with the reserved characters made harmless: views into the
+    // file's bytes, kept in the scratch list.
     {
         std::string fout;
         // Every byte written, so that the compiler can take many at a time.
@@ -214,7 +216,6 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
         v->voortgang_bereik(0, static_cast<int>(std::min<std::size_t>(regels.size() + 1, INT32_MAX)));
     }
 
-    const CardLabels labels{app.Tekst(16, 3), app.Tekst(16, 4)};
     const bool bank = f.FF[23] == "1";
     const bool geconfigureerd = f.FF[23] == "1" || f.FF[23] == "0";
     // A filter without an own-account field leaves the file's account alone.
