@@ -184,7 +184,10 @@ void BM_Zet_mutatie_catagorie(benchmark::State& state) {
 // changes a transaction's date (moved to its place), 2 deletes one. The first
 // iteration is cold: the list was just read in, as an open leaves it (known sorted, the
 // id indexes built beside the reading; index_build_ms is that build on its own); its
-// figures are first_edit_us and first_lookup_us. The others are warm.
+// figures are first_edit_us and first_lookup_us. The others are warm. lookup_steady_us
+// is a lookup timed the same way, one at a time, before any edit: what the lookups
+// after edits are set beside (BM_Zoek_mutatie_index runs lookups back to back, whose
+// waits for memory overlap).
 void BM_Edit_in_place(benchmark::State& state) {
     Store& s = store(static_cast<std::size_t>(state.range(0)));
     s.data.lst_mutaties.assign(s.original);
@@ -201,6 +204,14 @@ void BM_Edit_in_place(benchmark::State& state) {
     const double t_index = seconds(i0, Clock::now());
     Recordlijst& lijst = s.data.lst_mutaties;
     std::mt19937 rng(9);
+    double t_steady = 0;
+    constexpr int kSteady = 200;
+    for (int k = 0; k < kSteady; ++k) {
+        const std::string id = s.ids[rng() % s.ids.size()];
+        const auto a = Clock::now();
+        benchmark::DoNotOptimize(Zoek_mutatie_index(s.data, id));
+        t_steady += seconds(a, Clock::now());
+    }
     double t_lookup = 0, t_dup = 0, eerste_edit = 0, eerste_lookup = 0;
     std::size_t k = 0;
     const std::size_t rebuilds = s.data.Index_mutaties.rebuilds();
@@ -249,6 +260,7 @@ void BM_Edit_in_place(benchmark::State& state) {
     state.counters["first_edit_us"] = eerste_edit * 1e6;
     state.counters["first_lookup_us"] = eerste_lookup * 1e6;
     state.counters["lookup_after_us"] = t_lookup / warm * 1e6;
+    state.counters["lookup_steady_us"] = t_steady / kSteady * 1e6;
     state.counters["dupcheck_after_us"] = t_dup / warm * 1e6;
     state.counters["rebuilds"] = static_cast<double>(s.data.Index_mutaties.rebuilds() - rebuilds);
     state.counters["sorted"] = Mutaties_bekend_gesorteerd(s.data) ? 1 : 0;
