@@ -3,7 +3,8 @@
 // the description, which rewrites the row in place, and the row update alone. The
 // editor opens before the timing starts; the save figure is the press of Save alone
 // (checks, record, store, row, selection, close). The first edit and the first row
-// update after an open are timed as well, cold.
+// update after an open are timed as well, cold, and a row update right after an add or
+// a date change.
 
 #include <benchmark/benchmark.h>
 
@@ -188,6 +189,52 @@ void BM_First_row_update_after_open(benchmark::State& state) {
     }
 }
 
+// A row lookup (the row of a transaction rewritten from its record) right after an edit
+// as the editor makes it: range(1) 0 adds a transaction, 1 changes one's date, each put
+// in its place, and the list shown again as the editor then shows it (edit_ms). Only the
+// row update is timed; steady_us is the same row update timed one at a time before any
+// edit.
+void BM_Row_update_after_edit(benchmark::State& state) {
+    const std::size_t n = static_cast<std::size_t>(state.range(0));
+    Omgeving& o = omgeving(n);
+    std::mt19937 rng(4);
+    double t_steady = 0;
+    constexpr int kSteady = 50;
+    for (int k = 0; k < kSteady; ++k) {
+        const std::string& id = o.ids[rng() % n];
+        const auto a = Clock::now();
+        o.lijst->Mutatie_update(id);
+        t_steady += std::chrono::duration<double>(Clock::now() - a).count();
+    }
+    double t_edit = 0;
+    std::size_t k = 0;
+    for (auto _ : state) {
+        const std::string& id = o.ids[rng() % n];
+        const std::size_t i = rng() % o.data.lst_mutaties.size();
+        std::vector<std::string> f = split_fields(o.data.lst_mutaties[i]);
+        f[Veld_dag] = std::to_string(1 + rng() % 28);
+        if (state.range(1) == 0) f[Veld_MuID] = "STD-R" + std::to_string(k);
+        std::string record = Maak_mutatie_record(o.app, f[Veld_rek], "", 0, f[Veld_bedrag], f[Veld_dag],
+                                                 f[Veld_maand], f[Veld_jaar], f[Veld_vanaan],
+                                                 f[Veld_omschrijving], "", f[Veld_details], f[Veld_MuID]);
+        const auto a = Clock::now();
+        if (state.range(1) == 0)
+            Voeg_mutatie_in(o.app, std::move(record), platform::no_progress());
+        else
+            Wijzig_mutatie_en_sorteer(o.app, i, std::move(record), platform::no_progress());
+        o.lijst->Refresh_mutaties();
+        const auto b = Clock::now();
+        o.lijst->Mutatie_update(id);
+        const auto c = Clock::now();
+        t_edit += std::chrono::duration<double>(b - a).count();
+        state.SetIterationTime(std::chrono::duration<double>(c - b).count());
+        ++k;
+    }
+    state.counters["steady_us"] = t_steady / kSteady * 1e6;
+    state.counters["edit_ms"] = t_edit / static_cast<double>(std::max<std::size_t>(1, k)) * 1e3;
+    o.ids.clear();  // the store changed: the next benchmark builds it again
+}
+
 // Both at each size in turn, so that each store is built once.
 const bool kGeregistreerd = [] {
     for (int n : {10000, 100000, 1000000}) {
@@ -210,6 +257,12 @@ const bool kGeregistreerd = [] {
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond)
             ->Iterations(3);
+        benchmark::RegisterBenchmark("BM_Row_update_after_edit", BM_Row_update_after_edit)
+            ->Args({n, 0})
+            ->Args({n, 1})
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(20);
     }
     return true;
 }();
