@@ -234,6 +234,22 @@ struct Sectietelling {
 std::size_t bouwers() {
     return std::min<std::size_t>(4, Werkploeg::processoren());
 }
+
+// n threads that run werk, fewer when the system has none to spare (the threads that
+// run then take the share of those that did not start). They are joined when the list
+// goes.
+template <typename F>
+std::vector<std::jthread> start_helpers(std::size_t n, F werk) {
+    std::vector<std::jthread> helpers;
+    for (std::size_t t = 0; t < n; ++t) {
+        try {
+            helpers.emplace_back(werk);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    return helpers;
+}
 // A file or section of fewer pieces is read on one thread: threads would cost more than
 // they save.
 constexpr std::size_t kStukkenVoorDraden = 4;
@@ -262,15 +278,8 @@ class Bestandstelling {
     // This thread reads into buffer.
     Uitkomst tel(std::array<Sectietelling, 6>& tellingen, std::string& fout, Leesbuffer& buffer) {
         {
-            std::vector<std::jthread> helpers;
             const std::size_t draden = stukken_.size() < kStukkenVoorDraden ? 1 : bouwers();
-            for (std::size_t t = 1; t < draden; ++t) {
-                try {
-                    helpers.emplace_back([this] { werk(); });
-                } catch (const std::system_error&) {
-                    break;  // no thread to be had: the others take its pieces
-                }
-            }
+            const std::vector<std::jthread> helpers = start_helpers(draden - 1, [this] { werk(); });
             werk(&buffer);
         }
         if (uitzondering_) std::rethrow_exception(uitzondering_);
@@ -523,18 +532,11 @@ class Sectiebouw {
     // This thread reads into buffer.
     bool bouw(std::string& fout, bool& veranderd, Leesbuffer& buffer) {
         {
-            std::vector<std::jthread> helpers;
             const std::size_t draden =
                 lengte_ < kStukkenVoorDraden * kStuk ? 1 : std::min(delen_.size(), bouwers());
             hashen_ = volgt_ && draden > 1;
             if (volgt_ && !hashen_) volgt_->zelf_hashen();
-            for (std::size_t t = 1; t < draden; ++t) {
-                try {
-                    helpers.emplace_back([this] { werk(); });
-                } catch (const std::system_error&) {
-                    break;  // no thread to be had: the others take its parts
-                }
-            }
+            const std::vector<std::jthread> helpers = start_helpers(draden - 1, [this] { werk(); });
             werk(&buffer);
         }
         if (uitzondering_) std::rethrow_exception(uitzondering_);
