@@ -82,10 +82,10 @@ class SparseValue {
     std::size_t next_ = 0;
 };
 
-// One line of the file as read on its own: through the filter, finished and made into
-// a record with its own id (work that needs none of the lines before it).
+// One line of the file (one long enough to read) as read on its own: through the
+// filter, finished and made into a record with its own id (work that needs none of the
+// lines before it).
 struct Gelezen_regel {
-    bool gelezen = false;   // long enough to be read
     bool rekening = false;  // its own account is an account number
     BankLine r;             // used again for a line of the next piece, for its memory
     std::optional<std::int64_t> centen;
@@ -100,9 +100,7 @@ Mutatie_delen record_delen(const BankLine& r) {
 
 void lees_regel(std::string_view regel, const Filter_record& f, const CardLabels& labels, bool bank,
                 bool importeren, Gelezen_regel& g) {
-    g.gelezen = regel.size() >= 5;
     g.record.clear();
-    if (!g.gelezen) return;
     BankLine& r = g.r;
     read_bank_line(regel, f, r);
     g.rekening = is_account_number(r.rekening);
@@ -284,13 +282,12 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
         for (std::size_t k = 0; k < stuk.size(); ++k) {
             voortgang.value(nummers[s][k]);
             // The tables that a line a little further on will be looked up in.
-            if (k + kVooruit < stuk.size() && gelezen_stuk[k + kVooruit].gelezen) {
+            if (k + kVooruit < stuk.size()) {
                 const std::string& id = gelezen_stuk[k + kVooruit].r.id;
                 regel_ids.vooraf(id);
                 Zoek_mutatie_index_vooraf(d, id);
             }
             Gelezen_regel& g = gelezen_stuk[k];
-            if (!g.gelezen) continue;
             BankLine& r = g.r;
             if (bank && !g.rekening) continue;
             // The file's account, while it has none, comes from the first line imported
