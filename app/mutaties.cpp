@@ -697,9 +697,11 @@ void na_plaatsing(Toepassing& app) {
 
 }  // namespace
 
-void Voeg_mutatie_in(Toepassing& app, std::string record, platform::ProgressSink& voortgang) {
+void Voeg_mutatie_in(Toepassing& app, std::string record, platform::ProgressSink& voortgang,
+                     std::optional<std::size_t>* geplaatst) {
     Recordlijst& lijst = app.data.lst_mutaties;
     const double k = sort_key(record);
+    if (geplaatst) geplaatst->reset();
     if (!Mutaties_bekend_gesorteerd(app.data) || k != k) {
         lijst.append(std::move(record));
         Sorteer_mutaties(app, voortgang);
@@ -709,12 +711,15 @@ void Voeg_mutatie_in(Toepassing& app, std::string record, platform::ProgressSink
     const std::size_t i = plaats_van(lijst, k, true);
     lijst.insert(i, std::move(record));
     na_plaatsing(app);
+    if (geplaatst) *geplaatst = i;
 }
 
 std::size_t Wijzig_mutatie_en_sorteer(Toepassing& app, std::size_t i, std::string record,
-                                      platform::ProgressSink& voortgang) {
+                                      platform::ProgressSink& voortgang,
+                                      std::optional<std::size_t>* geplaatst) {
     Recordlijst& lijst = app.data.lst_mutaties;
     const double k = sort_key(record);
+    if (geplaatst) geplaatst->reset();
     if (i >= lijst.size() || !Mutaties_bekend_gesorteerd(app.data) || k != k) {
         const std::string tekst = record;
         lijst.set(i, std::move(record));
@@ -744,6 +749,7 @@ std::size_t Wijzig_mutatie_en_sorteer(Toepassing& app, std::size_t i, std::strin
     }
     lijst.move(i, naar, std::move(record));
     na_plaatsing(app);
+    if (geplaatst) *geplaatst = naar;
     // The first record of this text: records of one text share a date, and those of one
     // date stand together.
     std::size_t eerste = naar;

@@ -177,9 +177,13 @@ bool Mutaties_bekend_gesorteerd(const QF_Data& data);
 // would put it. Both read only a few records when the list is known to stand sorted
 // (else they append or replace and sort every record) and mark the file changed as the
 // sort does. The second gives where the first record of the new text stands then.
-void Voeg_mutatie_in(Toepassing& app, std::string record, platform::ProgressSink& voortgang);
+// geplaatst, when given, is told where the record was put when only it moved, and is
+// left empty when every record was sorted.
+void Voeg_mutatie_in(Toepassing& app, std::string record, platform::ProgressSink& voortgang,
+                     std::optional<std::size_t>* geplaatst = nullptr);
 std::size_t Wijzig_mutatie_en_sorteer(Toepassing& app, std::size_t i, std::string record,
-                                      platform::ProgressSink& voortgang);
+                                      platform::ProgressSink& voortgang,
+                                      std::optional<std::size_t>* geplaatst = nullptr);
 
 // Gives one transaction (not one that has split parts) or one split part the category
 // CaID ("" clears it). Unknown ids and other prefixes change nothing. positie: where the

@@ -56,7 +56,8 @@ std::optional<std::size_t> Zoek_record_index(const QF_Data& data, std::string_vi
     return transactie ? Zoek_mutatie_index(data, id) : Zoek_split_index(data, id);
 }
 
-void Verwijder_records(QF_Data& data, const std::vector<Record_keuze>& rijen, Record_keuze* volg) {
+void Verwijder_records(QF_Data& data, const std::vector<Record_keuze>& rijen, Record_keuze* volg,
+                       Lijstwijziging* wijziging) {
     std::vector<bool> weg_mutatie(data.lst_mutaties.size()), weg_deel(data.lst_split.size());
     std::unordered_set<std::string> weg_ids;
     bool iets = false;
@@ -92,6 +93,12 @@ void Verwijder_records(QF_Data& data, const std::vector<Record_keuze>& rijen, Re
         }
     }
     if (!iets) return;
+    if (wijziging) {
+        for (std::size_t i = 0; i < weg_mutatie.size(); ++i)
+            if (weg_mutatie[i]) wijziging->weg.push_back({i, data.lst_mutaties[i]});
+        for (std::size_t k = 0; k < weg_deel.size(); ++k)
+            if (weg_deel[k]) wijziging->weg_delen.push_back(k);
+    }
     // Taking records out of a sorted list leaves it sorted.
     const bool gesorteerd = Mutaties_bekend_gesorteerd(data);
     for (auto [lijst, weg] :

@@ -33,12 +33,30 @@ struct Record_keuze {
     std::optional<std::size_t> positie;
 };
 
+// What an edit changed in the record lists, for the list's rows to follow in place:
+// transactions taken out (positions before the change, with their records as they
+// were), split parts taken out (positions before), a transaction put in (its position
+// after), and transactions that stayed where they were whose rows are made again (a
+// part of theirs changed; positions before, which are those after).
+struct Lijstwijziging {
+    struct Weg {
+        std::size_t positie;
+        std::string record;
+    };
+    std::vector<Weg> weg;
+    std::vector<std::size_t> weg_delen;
+    std::optional<std::size_t> erbij;
+    std::vector<std::size_t> opnieuw;
+};
+
 // Removes the record of each row: a transaction with its split parts (unless another
 // transaction that stays carries its id, whose parts they are as well), a split part
 // alone. Rows of other kinds, and rows whose id no record holds, remove nothing.
 // volg, when given, is a row that follows the change: its position moves with its
-// record, and it is emptied when its record went.
-void Verwijder_records(QF_Data& data, const std::vector<Record_keuze>& rijen, Record_keuze* volg = nullptr);
+// record, and it is emptied when its record went. wijziging, when given, is told what
+// went (weg and weg_delen).
+void Verwijder_records(QF_Data& data, const std::vector<Record_keuze>& rijen, Record_keuze* volg = nullptr,
+                       Lijstwijziging* wijziging = nullptr);
 
 // How many transactions carry the id as their own.
 std::size_t Aantal_met_id(const QF_Data& data, std::string_view id);

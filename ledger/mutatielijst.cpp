@@ -175,6 +175,144 @@ const std::string& Catagorie_namen::naam(const std::string& CaID) {
 
 // ---------------------------------------------------------------- the build
 
+namespace {
+
+// The bank balance of the open file in cents: the second file setting, "," read as ".".
+std::int64_t beginsaldo(const QF_Data& d) {
+    if (d.lst_filesettings.size() <= 1) return 0;
+    std::string s = d.lst_filesettings[1];
+    for (char& c : s)
+        if (c == ',') c = '.';
+    return Bedrag_centen(s);
+}
+
+// What one record does to the balance of the records after it (the balance is walked
+// back from the newest): a bank transaction's amount, negative for income; 0 for others.
+std::int64_t saldo_effect(const Velden& f) {
+    if (Mutatie_type(f[Veld_MuID]) != "BNK-") return 0;
+    const std::int64_t bedrag = Bedrag_centen(f[Veld_bedrag]);
+    return is_inkomen(f[Veld_soort]) ? -bedrag : bedrag;
+}
+
+// The rows of transaction i (fields f) at the end of rijen: its own row, then its split
+// parts (the split records at delen) and the remainder row unless they are hidden.
+// nieuwe_datum: no row of an earlier-listed transaction has its date. W: what the
+// bank transactions before it did to the balance.
+void voeg_transactie_toe(Toepassing& app, const Lijstvorm& vorm, std::size_t i, const Velden& f,
+                         const std::vector<std::uint32_t>* delen, bool nieuwe_datum, std::int64_t B0,
+                         std::int64_t W, Catagorie_namen& namen, std::vector<Mutatie_lijstrij>& rijen) {
+    const QF_Data& d = app.data;
+    const std::string_view id = f[Veld_MuID];
+    const bool bank = Mutatie_type(id) == "BNK-";
+    const std::int64_t bedrag = Bedrag_centen(f[Veld_bedrag]);
+    const bool inkomen = is_inkomen(f[Veld_soort]);
+    auto categorie = [&](std::string_view CaID) -> std::string {
+        if (CaID.size() < 4) return {};
+        return namen.naam(std::string(CaID));
+    };
+
+    const bool heeft_delen = delen != nullptr;
+    Mutatie_lijstrij& r = rijen.emplace_back();
+    r.Text = std::string(id);
+    r.positie = i;
+    r.saldo_w = W;
+    r.Sub(1) = datum_tekst(datum_van(f), vorm.maand_eerst);
+    r.Sub(2) = std::string(f[Veld_vanaan]);
+    r.Sub(3) =
+        heeft_delen && vorm.verberg_split ? app.Tekst(12, 28) : omschrijving_tekst(f[Veld_omschrijving]);
+    r.Sub(4) = categorie(f[Veld_CaID]);
+    const std::string bedrag_tekst = Bedrag_tekst(bedrag, vorm.munteenheid, vorm.decimaal);
+    if (heeft_delen && !vorm.verberg_split) {
+        r.Sub(5) = kBlank;
+        r.Sub(6) = kBlank;
+    } else {
+        r.Sub(5) = inkomen ? bedrag_tekst : kBlank;
+        r.Sub(6) = inkomen ? kBlank : bedrag_tekst;
+    }
+    // The closing balance of a date stands on its first listed row.
+    if (bank) r.Sub(7) = Saldo_cel(nieuwe_datum, som(B0, W), vorm);
+    r.Sub(8) = (inkomen ? "+" : "-") + std::string(f[Veld_bedrag]);
+
+    if (!heeft_delen || vorm.verberg_split) return;
+    std::int64_t S = 0;
+    // The rows may move while parts are added: work from the id, not the row.
+    for (std::uint32_t k : *delen) {
+        const Velden p(d.lst_split[k]);
+        const std::int64_t deel = Bedrag_centen(p[Veld_bedrag]);
+        S = som(S, deel);
+        Mutatie_lijstrij& pr = rijen.emplace_back();
+        pr.Text = std::string(p[Veld_MuID]);
+        pr.positie = k;
+        pr.Sub(1) = datum_tekst(datum_van(p), vorm.maand_eerst);
+        pr.Sub(3) = deel_tekst(p, vorm);
+        pr.Sub(4) = categorie(p[Veld_CaID]);
+        const std::string t = Bedrag_tekst(deel, vorm.munteenheid, vorm.decimaal);
+        const bool deel_inkomen = is_inkomen(p[Veld_soort]);
+        pr.Sub(5) = deel_inkomen ? t : kBlank;
+        pr.Sub(6) = deel_inkomen ? kBlank : t;
+        pr.Sub(8) = "S";
+    }
+    const std::int64_t R = som(bedrag, tegen(S));
+    if (R == 0) return;
+    Mutatie_lijstrij& rr = rijen.emplace_back();
+    rr.Text = "RST-";
+    rr.positie = i;
+    rr.Sub(1) = kBlank;
+    rr.Sub(2) = kBlank;
+    rr.Sub(3) = Bedrag_tekst(R, vorm.munteenheid, vorm.decimaal) + " " + app.Tekst(12, 29);
+    const bool links = inkomen == (R > 0);  // the remainder counts as income
+    const std::string t = Bedrag_tekst(R > 0 ? R : tegen(R), vorm.munteenheid, vorm.decimaal);
+    rr.Sub(5) = links ? t : kBlank;
+    rr.Sub(6) = links ? kBlank : t;
+    rr.Sub(8) = "S";
+}
+
+// The split records that are parts of id, in list order (as delen_per_id gives them).
+std::vector<std::uint32_t> delen_van_id(const Recordlijst& lst_split, std::string_view id) {
+    std::vector<std::uint32_t> r;
+    if (id.empty()) return r;
+    for (std::size_t i = 0; i < lst_split.size(); ++i) {
+        const std::string& rec = lst_split[i];
+        if (rec.find(id) == std::string::npos) continue;
+        std::size_t k = 0;
+        bool houdt = false;
+        for_each_terminated(rec, kVeldTeken, [&](std::string_view f) {
+            if (k++ > 0 && f == id) houdt = true;
+        });
+        if (houdt) r.push_back(static_cast<std::uint32_t>(i));
+    }
+    return r;
+}
+
+}  // namespace
+
+std::string Saldo_cel(bool nieuwe_datum, std::int64_t saldo, const Lijstvorm& vorm) {
+    return nieuwe_datum ? Bedrag_tekst(saldo, vorm.munteenheid, vorm.decimaal) : kBlank;
+}
+
+std::int64_t Beginsaldo(const QF_Data& data) {
+    return beginsaldo(data);
+}
+
+std::int64_t Saldo_effect(std::string_view record) {
+    return saldo_effect(Velden(record));
+}
+
+bool Zelfde_datum(std::string_view a, std::string_view b) {
+    return datum_van(Velden(a)) == datum_van(Velden(b));
+}
+
+std::vector<Mutatie_lijstrij> Maak_transactie_rijen(Toepassing& app, const Lijstvorm& vorm, std::size_t i,
+                                                    bool nieuwe_datum, std::int64_t W,
+                                                    Catagorie_namen& namen) {
+    std::vector<Mutatie_lijstrij> rijen;
+    const Velden f(app.data.lst_mutaties[i]);
+    const std::vector<std::uint32_t> delen = delen_van_id(app.data.lst_split, f[Veld_MuID]);
+    voeg_transactie_toe(app, vorm, i, f, delen.empty() ? nullptr : &delen, nieuwe_datum, beginsaldo(app.data),
+                        W, namen, rijen);
+    return rijen;
+}
+
 std::vector<Mutatie_lijstrij> Maak_mutatie_rijen(Toepassing& app, const Lijstvorm& vorm,
                                                  platform::ProgressSink& voortgang) {
     const QF_Data& d = app.data;
@@ -192,16 +330,9 @@ std::vector<Mutatie_lijstrij> Maak_mutatie_rijen(Toepassing& app, const Lijstvor
             deel_past[i] = find_nocase(d.lst_split[i], vorm.zoektekst) != std::string::npos;
     }
 
-    // The balance, in cents: B0 walked back over the bank transactions passed.
-    const std::int64_t B0 = d.lst_filesettings.size() > 1 ? Bedrag_centen([&] {
-        std::string s = d.lst_filesettings[1];
-        for (char& c : s)
-            if (c == ',') c = '.';
-        return s;
-    }())
-                                                          : 0;
+    // The balance, in cents: B0 walked back over the bank transactions passed (W).
+    const std::int64_t B0 = beginsaldo(d);
     std::int64_t W = 0;
-    std::int64_t E = 0;
     bool vorige_gezet = false;
     Datum vorige;
 
@@ -209,23 +340,12 @@ std::vector<Mutatie_lijstrij> Maak_mutatie_rijen(Toepassing& app, const Lijstvor
     voortgang.set_range(0, static_cast<int>(std::min<std::size_t>(n, 0x7fffffff)));
     if (!zoeken) rijen.reserve(n / 8 + 16);
 
-    auto categorie = [&](std::string_view CaID) -> std::string {
-        if (CaID.size() < 4) return {};
-        return namen.naam(std::string(CaID));
-    };
-
     for (std::size_t i = 0; i < n; ++i) {
         if (i % stap == 0) voortgang.set_value(static_cast<int>(i));
         const std::string& record = d.lst_mutaties[i];
         const Velden f(record);
+        const std::int64_t E = saldo_effect(f);
         const std::string_view id = f[Veld_MuID];
-        const bool bank = Mutatie_type(id) == "BNK-";
-        const std::int64_t bedrag = Bedrag_centen(f[Veld_bedrag]);
-        const bool inkomen = is_inkomen(f[Veld_soort]);
-        if (bank) {
-            W = som(W, E);
-            E = inkomen ? -bedrag : bedrag;
-        }
 
         const std::vector<std::uint32_t>* mijn_delen = delen_van(delen, id);
         bool getoond;
@@ -240,67 +360,14 @@ std::vector<Mutatie_lijstrij> Maak_mutatie_rijen(Toepassing& app, const Lijstvor
         } else {
             getoond = f[Veld_jaar] == vorm.jaar;
         }
-        if (!getoond) continue;
-
-        const bool heeft_delen = mijn_delen != nullptr;
-        Mutatie_lijstrij& r = rijen.emplace_back();
-        r.Text = std::string(id);
-        r.positie = i;
-        const Datum datum = datum_van(f);
-        r.Sub(1) = datum_tekst(datum, vorm.maand_eerst);
-        r.Sub(2) = std::string(f[Veld_vanaan]);
-        r.Sub(3) =
-            heeft_delen && vorm.verberg_split ? app.Tekst(12, 28) : omschrijving_tekst(f[Veld_omschrijving]);
-        r.Sub(4) = categorie(f[Veld_CaID]);
-        const std::string bedrag_tekst = Bedrag_tekst(bedrag, vorm.munteenheid, vorm.decimaal);
-        if (heeft_delen && !vorm.verberg_split) {
-            r.Sub(5) = kBlank;
-            r.Sub(6) = kBlank;
-        } else {
-            r.Sub(5) = inkomen ? bedrag_tekst : kBlank;
-            r.Sub(6) = inkomen ? kBlank : bedrag_tekst;
-        }
-        if (bank) {
-            // The closing balance of a date stands on its first listed row.
+        if (getoond) {
+            const Datum datum = datum_van(f);
             const bool nieuwe_datum = !vorige_gezet || !(datum == vorige);
-            r.Sub(7) = nieuwe_datum ? Bedrag_tekst(som(B0, W), vorm.munteenheid, vorm.decimaal) : kBlank;
+            voeg_transactie_toe(app, vorm, i, f, mijn_delen, nieuwe_datum, B0, W, namen, rijen);
+            vorige = datum;
+            vorige_gezet = true;
         }
-        r.Sub(8) = (inkomen ? "+" : "-") + std::string(f[Veld_bedrag]);
-        vorige = datum;
-        vorige_gezet = true;
-
-        if (!heeft_delen || vorm.verberg_split) continue;
-        std::int64_t S = 0;
-        // The rows may move while parts are added: work from the id, not the row.
-        for (std::uint32_t k : *mijn_delen) {
-            const Velden p(d.lst_split[k]);
-            const std::int64_t deel = Bedrag_centen(p[Veld_bedrag]);
-            S = som(S, deel);
-            Mutatie_lijstrij& pr = rijen.emplace_back();
-            pr.Text = std::string(p[Veld_MuID]);
-            pr.positie = k;
-            pr.Sub(1) = datum_tekst(datum_van(p), vorm.maand_eerst);
-            pr.Sub(3) = deel_tekst(p, vorm);
-            pr.Sub(4) = categorie(p[Veld_CaID]);
-            const std::string t = Bedrag_tekst(deel, vorm.munteenheid, vorm.decimaal);
-            const bool deel_inkomen = is_inkomen(p[Veld_soort]);
-            pr.Sub(5) = deel_inkomen ? t : kBlank;
-            pr.Sub(6) = deel_inkomen ? kBlank : t;
-            pr.Sub(8) = "S";
-        }
-        const std::int64_t R = som(bedrag, tegen(S));
-        if (R == 0) continue;
-        Mutatie_lijstrij& rr = rijen.emplace_back();
-        rr.Text = "RST-";
-        rr.positie = i;
-        rr.Sub(1) = kBlank;
-        rr.Sub(2) = kBlank;
-        rr.Sub(3) = Bedrag_tekst(R, vorm.munteenheid, vorm.decimaal) + " " + app.Tekst(12, 29);
-        const bool links = inkomen == (R > 0);  // the remainder counts as income
-        const std::string t = Bedrag_tekst(R > 0 ? R : tegen(R), vorm.munteenheid, vorm.decimaal);
-        rr.Sub(5) = links ? t : kBlank;
-        rr.Sub(6) = links ? kBlank : t;
-        rr.Sub(8) = "S";
+        W = som(W, E);
     }
     return rijen;
 }
@@ -341,13 +408,22 @@ void Werk_rij_bij(Toepassing& app, Mutatie_lijstrij& rij, std::string_view MuID,
 
 // ---------------------------------------------------------------- years, totals, state
 
+namespace {
+long long jaar_van(std::string_view r) {
+    if (r.size() > 9) r = r.substr(r.size() - 9);
+    return geheel(r.substr(0, 4));
+}
+}  // namespace
+
+std::string Jaar_van_record(std::string_view record) {
+    return std::to_string(jaar_van(record));
+}
+
 std::vector<std::string> Jaren_lijst(const QF_Data& data) {
     std::vector<std::string> jaren;
     std::unordered_set<long long> gezien;
     for (const std::string& record : data.lst_mutaties) {
-        std::string_view r = record;
-        if (r.size() > 9) r = r.substr(r.size() - 9);
-        const long long jaar = geheel(r.substr(0, 4));
+        const long long jaar = jaar_van(record);
         if (gezien.insert(jaar).second) jaren.push_back(std::to_string(jaar));
     }
     return jaren;

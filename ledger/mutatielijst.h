@@ -11,12 +11,14 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "app/mutaties.h"
+#include "app/recordplaats.h"
 #include "app/toepassing.h"
 #include "platform/voortgang.h"
 
@@ -33,6 +35,9 @@ struct Mutatie_lijstrij {
     std::string Text;
     std::array<std::string, 9> cellen{};
     std::size_t positie = 0;
+    // For a transaction's own row: what the bank transactions listed before it (of any
+    // year) did to the balance, in cents; its balance is the file's balance plus this.
+    std::int64_t saldo_w = 0;
     std::string& Sub(int k) { return cellen.at(static_cast<std::size_t>(k - 1)); }
     const std::string& Sub(int k) const { return cellen.at(static_cast<std::size_t>(k - 1)); }
     bool operator==(const Mutatie_lijstrij& o) const { return Text == o.Text && cellen == o.cellen; }
@@ -88,6 +93,27 @@ class Catagorie_namen {
 // Progress goes to the sink (about a hundred steps).
 std::vector<Mutatie_lijstrij> Maak_mutatie_rijen(Toepassing& app, const Lijstvorm& vorm,
                                                  platform::ProgressSink& voortgang = platform::no_progress());
+
+// The rows of the transaction at position i of lst_mutaties, as Maak_mutatie_rijen
+// makes them in the year's list: its own row (with W as its saldo_w), its split parts
+// and remainder row. nieuwe_datum: the transaction listed before it has another date
+// (or there is none), so a bank transaction shows its balance.
+std::vector<Mutatie_lijstrij> Maak_transactie_rijen(Toepassing& app, const Lijstvorm& vorm, std::size_t i,
+                                                    bool nieuwe_datum, std::int64_t W,
+                                                    Catagorie_namen& namen);
+
+// The balance cell of a bank transaction's row: the balance on the first listed row of
+// a date, else a blank.
+std::string Saldo_cel(bool nieuwe_datum, std::int64_t saldo, const Lijstvorm& vorm);
+// The bank balance of the open file in cents (the balance is walked back from it).
+std::int64_t Beginsaldo(const QF_Data& data);
+// What a transaction record does to the balance shown on the records after it: a bank
+// transaction's amount in cents, negative for income; 0 for any other.
+std::int64_t Saldo_effect(std::string_view record);
+// Whether two transaction records have the same date (day, month and year as numbers).
+bool Zelfde_datum(std::string_view a, std::string_view b);
+// The year of a record as the year list reads it (from its sort key).
+std::string Jaar_van_record(std::string_view record);
 
 // Rewrites the text cells of a row whose Text is MuID from the record that holds the
 // id now, the one at the row's position where it still carries the id

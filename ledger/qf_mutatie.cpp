@@ -448,27 +448,53 @@ void QF_Mutatie::cmd_opslaan_Click() {
         const bool datum_anders = datum_tekst() != Oude_datum;
         // Where the saved record stands now, for the selection of its row.
         std::optional<std::size_t> plaats;
+        // What changed in the lists, for the list's rows to follow in place; nothing
+        // when every record was sorted.
+        std::optional<Lijstwijziging> wijziging;
+        std::optional<std::size_t> geplaatst;
         // A new transaction, or one of another date, goes straight to its place in the
         // newest-first order.
         if (!split && Nieuwe_mutatie != 0) {
-            Voeg_mutatie_in(app_, record, Lijstmutaties::voortgang(core_));
+            Voeg_mutatie_in(app_, record, Lijstmutaties::voortgang(core_), &geplaatst);
+            if (geplaatst) wijziging.emplace().erbij = geplaatst;
         } else if (!split && datum_anders) {
-            plaats = Wijzig_mutatie_en_sorteer(app_, Lijst_index, record, Lijstmutaties::voortgang(core_));
+            std::string oud = Lijst_index < lijst.size() ? lijst[Lijst_index] : std::string();
+            plaats = Wijzig_mutatie_en_sorteer(app_, Lijst_index, record, Lijstmutaties::voortgang(core_),
+                                               &geplaatst);
+            if (geplaatst) {
+                wijziging.emplace().weg.push_back({Lijst_index, std::move(oud)});
+                wijziging->erbij = geplaatst;
+            }
         } else if (Nieuwe_mutatie != 0) {
             lijst.append(record);
+            if (Parent_positie) wijziging.emplace().opnieuw.push_back(*Parent_positie);
         } else {
+            std::string oud = lijst[Lijst_index];
+            const bool gesorteerd = !split && Mutaties_bekend_gesorteerd(d);
             lijst.set(Lijst_index, record);
             plaats = Lijst_index;
+            // The same date keeps the record where a sort puts it.
+            if (gesorteerd && sort_key(record) == sort_key(oud)) d.Mutaties_gesorteerd = lijst.generation();
+            if (!split) {
+                wijziging.emplace().weg.push_back({Lijst_index, std::move(oud)});
+                wijziging->erbij = Lijst_index;
+            }
         }
+        const auto volg = [&] {
+            if (wijziging)
+                Lijstmutaties::Volg_wijziging(core_, *wijziging);
+            else
+                Lijstmutaties::Refresh_mutaties(core_);
+        };
         if (Nieuwe_mutatie == 0 && d.Selected_MuID == id) d.Selected_positie = plaats;
         if (Nieuwe_mutatie != 0) {
-            Lijstmutaties::Refresh_mutaties(core_);
+            volg();
             core_.changes().announce(Change::Transactions);
         } else {
             const bool bedrag_anders =
                 datum_anders || std::to_string(kind) != Oude_soort || txt_mu_bedrag.text() != Oud_bedrag;
             if (bedrag_anders)
-                Lijstmutaties::Refresh_mutaties(core_);
+                volg();
             else
                 Lijstmutaties::Mutatie_update(core_, id);
             if (bedrag_anders || CaID != Oude_CaID) core_.changes().announce(Change::Transactions);

@@ -120,6 +120,17 @@ void import_stap(QF_Core& core) {
         core.mnu_instellingen_bestand_Click();
 }
 
+std::vector<platform::ListView::Row> als_lijstrijen(std::vector<Mutatie_lijstrij> rijen) {
+    std::vector<platform::ListView::Row> lijst;
+    lijst.reserve(rijen.size());
+    for (Mutatie_lijstrij& r : rijen)
+        lijst.push_back({std::move(r.Text),
+                         std::vector<std::string>(std::make_move_iterator(r.cellen.begin()),
+                                                  std::make_move_iterator(r.cellen.end())),
+                         r.positie});
+    return lijst;
+}
+
 bool record_bestaat(const QF_Data& d, std::string_view id) {
     const std::string soort = Mutatie_type(id);
     if (soort == "BNK-" || soort == "STD-") return Zoek_mutatie_index(d, id).has_value();
@@ -418,6 +429,8 @@ void QF_tb_LijstMutaties::Maak_mutatie_lijst() {
         QF_Data& d = app_.data;
         Set_zoek_layout(false);
         banden_.clear();
+        saldo_w_.clear();
+        getoonde_jaar_.clear();
         LV_browse_mutaties.clear();
         LV_browse_mutaties.clear_columns();
         const std::string jaar = Combo_sortjaar.text();
@@ -469,16 +482,14 @@ void QF_tb_LijstMutaties::Maak_mutatie_lijst() {
         getoonde_zoektekst_ = staat.Zoektekst;
         std::vector<Mutatie_lijstrij> rijen = Maak_mutatie_rijen(app_, vorm, *voortgang_);
 
-        std::vector<platform::ListView::Row> lijst;
-        lijst.reserve(rijen.size());
-        for (Mutatie_lijstrij& r : rijen)
-            lijst.push_back({std::move(r.Text),
-                             std::vector<std::string>(std::make_move_iterator(r.cellen.begin()),
-                                                      std::make_move_iterator(r.cellen.end())),
-                             r.positie});
+        std::vector<std::int64_t> saldo_w;
+        saldo_w.reserve(rijen.size());
+        for (const Mutatie_lijstrij& r : rijen) saldo_w.push_back(r.saldo_w);
         for (int c : {2, 6, 7, 8})
             LV_browse_mutaties.set_column_alignment(c, platform::ListView::Align::Right);
-        LV_browse_mutaties.set_rows(std::move(lijst));
+        LV_browse_mutaties.set_rows(als_lijstrijen(std::move(rijen)));
+        saldo_w_ = std::move(saldo_w);
+        if (staat.Zoektekst.empty()) getoonde_jaar_ = jaar;
 
         const std::string& f15 = d.Instelling[Instelling_kleurschema];
         if (f15 == "0")
@@ -543,28 +554,321 @@ void QF_tb_LijstMutaties::refresh_na_import_stap() {
     trap("#F11-5", [&] {
         Maak_jaren_lijst();
         Maak_mutatie_lijst();
-        const std::string& id = app_.data.Selected_MuID;
-        if (!id.empty()) {
-            // The row of the selected record only, where another record has its id too.
-            const std::optional<std::size_t> eigen =
-                Zoek_record_index(app_.data, id, app_.data.Selected_positie);
-            const std::vector<int> met_id = LV_browse_mutaties.find_items(id);
-            const bool een = eigen && std::any_of(met_id.begin(), met_id.end(), [&](int i) {
-                                 return LV_browse_mutaties.row(i).tag == *eigen;
-                             });
-            int laatste = 0;
-            for (int i : met_id) {
-                if (een && LV_browse_mutaties.row(i).tag != *eigen) continue;
-                if (laatste == 0)
-                    LV_browse_mutaties.set_selected_index(i);
-                else
-                    LV_browse_mutaties.set_item_selected(i, true);
-                LV_browse_mutaties.ensure_visible(i);
-                laatste = i;
-            }
-        }
+        kies_geselecteerde_rijen();
         Set_menu_status();
     });
+}
+
+void QF_tb_LijstMutaties::kies_geselecteerde_rijen() {
+    const std::string& id = app_.data.Selected_MuID;
+    if (id.empty()) return;
+    // The row of the selected record only, where another record has its id too.
+    const std::optional<std::size_t> eigen = Zoek_record_index(app_.data, id, app_.data.Selected_positie);
+    const std::vector<int> met_id = LV_browse_mutaties.find_items(id);
+    const bool een = eigen && std::any_of(met_id.begin(), met_id.end(),
+                                          [&](int i) { return LV_browse_mutaties.row(i).tag == *eigen; });
+    int laatste = 0;
+    for (int i : met_id) {
+        if (een && LV_browse_mutaties.row(i).tag != *eigen) continue;
+        if (laatste == 0)
+            LV_browse_mutaties.set_selected_index(i);
+        else
+            LV_browse_mutaties.set_item_selected(i, true);
+        LV_browse_mutaties.ensure_visible(i);
+        laatste = i;
+    }
+}
+
+// ---------------------------------------------------------------- following an edit in place
+
+namespace {
+
+// The kinds of rows: a transaction's own row, a split part, a remainder row; anything
+// else is not a row this list makes.
+enum class Rijsoort { Transactie, Deel, Rest, Anders };
+
+Rijsoort rijsoort(const platform::ListView::Row& r) {
+    const std::string& t = r.text;
+    if (t.size() < 4) return Rijsoort::Anders;
+    if (t.compare(0, 4, "BNK-") == 0 || t.compare(0, 4, "STD-") == 0) return Rijsoort::Transactie;
+    if (t.compare(0, 4, "SPL-") == 0) return Rijsoort::Deel;
+    if (t == "RST-") return Rijsoort::Rest;
+    return Rijsoort::Anders;
+}
+
+// How many of the sorted values lie below v.
+std::size_t onder(const std::vector<std::size_t>& v, std::size_t x) {
+    return static_cast<std::size_t>(std::lower_bound(v.begin(), v.end(), x) - v.begin());
+}
+
+}  // namespace
+
+bool QF_tb_LijstMutaties::Volg_wijziging(const Lijstwijziging& w, bool kies) {
+    try {
+        return volg_wijziging(w, kies);
+    } catch (const std::exception&) {
+        return false;  // the caller builds the list anew
+    }
+}
+
+bool QF_tb_LijstMutaties::volg_wijziging(const Lijstwijziging& w, bool kies) {
+    QF_Data& d = app_.data;
+    platform::ListView& lv = LV_browse_mutaties;
+    const int n0 = lv.count();
+    // Only the year's list as the last build left it, with nothing a build would say.
+    if (!loaded() || n0 == 0 || static_cast<std::size_t>(n0) != saldo_w_.size()) return false;
+    if (!getoonde_zoektekst_.empty() || !staat.Zoektekst.empty()) return false;
+    const std::string jaar = Combo_sortjaar.text();
+    if (jaar.empty() || jaar != getoonde_jaar_) return false;
+    if (d.Selected_jaar.empty() ? Combo_sortjaar.list_count() == 0 || Combo_sortjaar.list(0) != jaar
+                                : d.Selected_jaar != jaar)
+        return false;
+    if (!Mutaties_bekend_gesorteerd(d) || d.lst_mutaties.empty()) return false;
+    constexpr std::size_t kTerPlaatse = 16;
+    if (w.weg.size() + w.weg_delen.size() + w.opnieuw.size() > kTerPlaatse) return false;
+    const std::size_t records = d.lst_mutaties.size() + d.lst_split.size();
+    if (staat.Gewaarschuwd_aantal == 0 &&
+        records > static_cast<std::size_t>(std::max(0, d.Aanbevolen_maximum)))
+        return false;
+    if (d.Instelling[Instelling_meldjaar] == "1" && Combo_sortjaar.list_count() >= 2 &&
+        staat.Gewaarschuwd_jaren == 0)
+        return false;
+
+    std::vector<std::size_t> weg;
+    for (const Lijstwijziging::Weg& x : w.weg) weg.push_back(x.positie);
+    std::vector<std::size_t> delen_weg = w.weg_delen;
+    std::vector<std::size_t> opnieuw = w.opnieuw;
+    for (auto* v : {&weg, &delen_weg, &opnieuw}) {
+        std::sort(v->begin(), v->end());
+        if (std::adjacent_find(v->begin(), v->end()) != v->end()) return false;
+    }
+    const Recordlijst& lst = d.lst_mutaties;
+    const std::size_t N = lst.size();
+    if (w.erbij && *w.erbij >= N) return false;
+    // Where a transaction that stayed stands now, from where it stood.
+    const auto na = [&](std::size_t p) {
+        std::size_t q = p - onder(weg, p);
+        if (w.erbij && q >= *w.erbij) ++q;
+        return q;
+    };
+
+    // The year box stays as it is: a new year would come into it, a year without
+    // records would go.
+    const auto in_jarenlijst = [&](const std::string& y) {
+        for (int i = 0; i < Combo_sortjaar.list_count(); ++i)
+            if (Combo_sortjaar.list(i) == y) return true;
+        return false;
+    };
+    if (w.erbij && !in_jarenlijst(Jaar_van_record(lst[*w.erbij]))) return false;
+    for (const Lijstwijziging::Weg& x : w.weg) {
+        // The records of a year stand together: one that is left stands beside the gap.
+        const std::string y = Jaar_van_record(x.record);
+        const std::size_t m = na(x.positie);
+        bool blijft = false;
+        for (std::size_t k = m == 0 ? 0 : m - 1; k <= m + 1 && k < N && !blijft; ++k)
+            blijft = Jaar_van_record(lst[k]) == y;
+        if (!blijft) return false;
+    }
+
+    // The runs of rows (a transaction's row, its parts and remainder) that go.
+    std::vector<std::size_t> weg_tags;      // positions before, of the runs that go
+    std::vector<std::pair<int, int>> runs;  // first row and number of rows
+    std::vector<std::size_t> volgende;      // positions before, of the transaction after a run
+    {
+        int huidige = 0;
+        bool huidige_gaat = false;
+        const auto sluit = [&](int einde) {  // the run from huidige to einde (exclusive)
+            if (huidige && huidige_gaat) runs.push_back({huidige, einde - huidige});
+        };
+        for (int i = 1; i <= n0; ++i) {
+            const platform::ListView::Row& r = lv.row(i);
+            switch (rijsoort(r)) {
+                case Rijsoort::Anders:
+                    return false;
+                case Rijsoort::Deel:
+                    if (huidige && std::binary_search(delen_weg.begin(), delen_weg.end(), r.tag) &&
+                        !huidige_gaat) {
+                        huidige_gaat = true;
+                        weg_tags.push_back(lv.row(huidige).tag);
+                    }
+                    break;
+                case Rijsoort::Rest:
+                    break;
+                case Rijsoort::Transactie: {
+                    const bool vorige_gaat = huidige && huidige_gaat;
+                    sluit(i);
+                    if (vorige_gaat) volgende.push_back(r.tag);
+                    huidige = i;
+                    huidige_gaat = std::binary_search(weg.begin(), weg.end(), r.tag) ||
+                                   std::binary_search(opnieuw.begin(), opnieuw.end(), r.tag);
+                    if (huidige_gaat) weg_tags.push_back(r.tag);
+                    break;
+                }
+            }
+        }
+        sluit(n0 + 1);
+    }
+    std::sort(weg_tags.begin(), weg_tags.end());
+    // A transaction of this year that went must have had its rows.
+    for (const Lijstwijziging::Weg& x : w.weg) {
+        const std::vector<std::string> f = split_fields(x.record);
+        if (f.size() > Veld_jaar && f[Veld_jaar] == jaar &&
+            !std::binary_search(weg_tags.begin(), weg_tags.end(), x.positie))
+            return false;
+    }
+
+    const Lijstvorm vorm = [&] {
+        Lijstvorm v = lijstvorm_uit(d, core_.services().locale.decimal_separator());
+        v.jaar = jaar;
+        return v;
+    }();
+    const std::int64_t B0 = Beginsaldo(d);
+    const bool banden = banden_.size() == static_cast<std::size_t>(n0);
+    const std::string& f15 = d.Instelling[Instelling_kleurschema];
+    const Kleurschema schema = f15 == "1" ? Kleurschema::Blauw : Kleurschema::RoodGroen;
+    const std::array<double, 4> drempels = Kleurdrempels(d);
+
+    // The runs go, the last first so that the rows before keep their numbers.
+    for (auto it = runs.rbegin(); it != runs.rend(); ++it) {
+        const auto [eerste, aantal] = *it;
+        lv.remove_rows(eerste, aantal);
+        const auto b = saldo_w_.begin() + (eerste - 1);
+        saldo_w_.erase(b, b + aantal);
+        if (banden) banden_.erase(banden_.begin() + (eerste - 1), banden_.begin() + (eerste - 1 + aantal));
+    }
+
+    // Positions and balances of the rows that stayed.
+    std::vector<std::int64_t> weg_effect;  // by the order of weg
+    {
+        std::vector<std::pair<std::size_t, std::int64_t>> e;
+        for (const Lijstwijziging::Weg& x : w.weg) e.push_back({x.positie, Saldo_effect(x.record)});
+        std::sort(e.begin(), e.end());
+        std::int64_t som = 0;
+        for (const auto& [p, effect] : e) weg_effect.push_back(som += effect);  // running sums
+    }
+    const std::int64_t erbij_effect = w.erbij ? Saldo_effect(lst[*w.erbij]) : 0;
+    const int n1 = lv.count();
+    for (int i = 1; i <= n1; ++i) {
+        const platform::ListView::Row& r = lv.row(i);
+        const Rijsoort soort = rijsoort(r);
+        if (soort == Rijsoort::Deel) {
+            const std::size_t k = r.tag - onder(delen_weg, r.tag);
+            if (k != r.tag) lv.set_item_tag(i, k);
+            continue;
+        }
+        const std::size_t p = r.tag;
+        const std::size_t q = na(p);
+        if (soort != Rijsoort::Transactie) {
+            if (q != p) lv.set_item_tag(i, q);
+            continue;
+        }
+        const std::size_t voor = onder(weg, p);
+        std::int64_t delta = voor > 0 ? -weg_effect[voor - 1] : 0;
+        if (w.erbij && *w.erbij < q) delta += erbij_effect;
+        if (q != p) lv.set_item_tag(i, q);
+        if (delta == 0) continue;
+        std::int64_t& W = saldo_w_[static_cast<std::size_t>(i - 1)];
+        W += delta;
+        if (r.text.compare(0, 4, "BNK-") != 0) continue;
+        // A balance shown moves with it; a blank stays.
+        const std::string cel = lv.sub_item(i, 7);
+        if (cel != kBlank && !cel.empty()) lv.set_sub_item(i, 7, Saldo_cel(true, B0 + W, vorm));
+    }
+
+    // The transaction (and only it) of the row run that holds row i, with its position.
+    const auto run_van = [&](int i) {
+        while (i > 1 && rijsoort(lv.row(i)) != Rijsoort::Transactie) --i;
+        return std::pair<int, std::size_t>{i, lv.row(i).tag};
+    };
+    // The first row whose transaction stands after position x (count() + 1 for none).
+    const auto rij_na = [&](std::size_t x) {
+        int lo = 1, hi = lv.count() + 1;
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (run_van(mid).second > x)
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        return lo;
+    };
+    // Whether the transaction of row i (a transaction's row) starts a date in the list.
+    const auto nieuwe_datum = [&](int i, std::size_t positie) {
+        if (i <= 1) return true;
+        const auto [vorige, tag] = run_van(i - 1);
+        (void)vorige;
+        return !Zelfde_datum(lst[tag], lst[positie]);
+    };
+
+    // The rows that come: the new transaction and those whose rows are made again.
+    std::vector<std::size_t> komt;
+    if (w.erbij) {
+        const std::vector<std::string> f = split_fields(lst[*w.erbij]);
+        if (f.size() > Veld_jaar && f[Veld_jaar] == jaar) komt.push_back(*w.erbij);
+    }
+    for (std::size_t p : weg_tags)
+        if (!std::binary_search(weg.begin(), weg.end(), p)) komt.push_back(na(p));
+    std::sort(komt.rbegin(), komt.rend());
+    std::vector<std::size_t> nakijken;  // positions of transactions whose balance cell may change
+    for (std::size_t p : volgende)
+        if (!std::binary_search(weg.begin(), weg.end(), p)) nakijken.push_back(na(p));
+    Catagorie_namen namen(app_);
+    for (std::size_t x : komt) {
+        const int at = rij_na(x);
+        // W from the transaction listed next, else from the one before, over the records
+        // between (the records of a year stand together, so there are few).
+        std::int64_t W = 0;
+        if (at <= lv.count()) {
+            const std::size_t t = lv.row(at).tag;
+            W = saldo_w_[static_cast<std::size_t>(at - 1)];
+            for (std::size_t j = x; j < t; ++j) W -= Saldo_effect(lst[j]);
+        } else if (at > 1) {
+            const auto [s_rij, s] = run_van(at - 1);
+            W = saldo_w_[static_cast<std::size_t>(s_rij - 1)];
+            for (std::size_t j = s; j < x; ++j) W += Saldo_effect(lst[j]);
+        } else {
+            for (std::size_t j = 0; j < x; ++j) W += Saldo_effect(lst[j]);
+        }
+        std::vector<Mutatie_lijstrij> rijen =
+            Maak_transactie_rijen(app_, vorm, x, nieuwe_datum(at, x), W, namen);
+        const int aantal = static_cast<int>(rijen.size());
+        std::vector<std::int64_t> w_nieuw;
+        std::vector<std::string> tekens;
+        for (const Mutatie_lijstrij& r : rijen) {
+            w_nieuw.push_back(r.saldo_w);
+            tekens.push_back(r.Sub(8));
+        }
+        lv.insert_rows(at, als_lijstrijen(std::move(rijen)));
+        saldo_w_.insert(saldo_w_.begin() + (at - 1), w_nieuw.begin(), w_nieuw.end());
+        if (banden) {
+            const std::vector<Rijband> b = Kleur_banden(tekens, schema, drempels);
+            banden_.insert(banden_.begin() + (at - 1), b.begin(), b.end());
+        }
+        // The transaction listed after it may no longer begin its date.
+        if (at + aantal <= lv.count()) nakijken.push_back(lv.row(at + aantal).tag);
+    }
+    // The first row of a date shows its balance: where rows went or came, the next
+    // transaction may have begun or stopped beginning its date.
+    std::sort(nakijken.begin(), nakijken.end());
+    nakijken.erase(std::unique(nakijken.begin(), nakijken.end()), nakijken.end());
+    for (std::size_t t : nakijken) {
+        const int i = t == 0 ? 1 : rij_na(t - 1);
+        if (i > lv.count() || lv.row(i).tag != t || lv.row(i).text.compare(0, 4, "BNK-") != 0) continue;
+        const std::string cel =
+            Saldo_cel(nieuwe_datum(i, t), B0 + saldo_w_[static_cast<std::size_t>(i - 1)], vorm);
+        if (lv.sub_item(i, 7) != cel) lv.set_sub_item(i, 7, cel);
+    }
+
+    if (banden) lv.refresh();
+    // As after a build: the first row current and none selected, then the selected record's rows.
+    lv.set_selected_index(1);
+    lv.set_item_selected(1, false);
+    StatusBar->set_panel_text(1, std::to_string(lv.count()) + " " + app_.Tekst(12, 30));
+    if (kies) {
+        kies_geselecteerde_rijen();
+        Set_menu_status();
+    }
+    return true;
 }
 
 void QF_tb_LijstMutaties::Maak_jaren_lijst() {
@@ -831,14 +1135,16 @@ void QF_tb_LijstMutaties::Delete_Mutatie() {
             // A command never acts on a transaction that is gone.
             Record_keuze gekozen_record{d.Selected_MuID, d.Selected_positie};
             const bool volg = !d.Selected_MuID.empty() && Mutatie_type(d.Selected_MuID) != "RST-";
-            Verwijder_records(d, rijen, volg ? &gekozen_record : nullptr);
+            Lijstwijziging wijziging;
+            Verwijder_records(d, rijen, volg ? &gekozen_record : nullptr, &wijziging);
             if (volg) {
                 d.Selected_MuID = gekozen_record.id;
                 d.Selected_positie = gekozen_record.positie;
             }
             wijzig_einde();
+            // A few rows go where they stand; the list is built again after many.
+            if (!Volg_wijziging(wijziging, false)) Maak_mutatie_lijst();
         }
-        Maak_mutatie_lijst();
         ververs_grafieken();
         d.Bestand_gewijzigd = 1;
         core_.Set_knoppen_status();
@@ -979,6 +1285,11 @@ void Maak_mutatie_lijst(QF_Core& core) {
 
 void Mutatie_update(QF_Core& core, std::string_view MuID) {
     if (auto* w = open(core)) w->Mutatie_update(MuID);
+}
+
+void Volg_wijziging(QF_Core& core, const Lijstwijziging& wijziging) {
+    if (auto* w = venster(core); w && w->Volg_wijziging(wijziging)) return;
+    Refresh_mutaties(core);
 }
 
 void Categorie_hernoemd(QF_Core& core, const std::string& CaID) {

@@ -62,6 +62,15 @@ class QF_tb_LijstMutaties : public platform::Form, public TranslatableWindow {
     void Delete_Mutatie();
     void Clear_Category();
     void Mutatie_update(std::string_view MuID);
+    // The rows follow an edit of the records where they stand: the rows of transactions
+    // that went or moved go, those of one that came or moved come in their place, and
+    // positions, balances and bands follow, as a rebuild of the year would show them.
+    // False when the list is not one that can follow in place (a search, another year,
+    // a year that came or went, a warning still to show, many changes): the caller
+    // then refreshes it. Afterwards the first row is current and none is selected, as
+    // after a build; kies: then the selected record's rows are selected, as after a
+    // refresh.
+    bool Volg_wijziging(const Lijstwijziging& w, bool kies = true);
     void Maak_mutatie_lijst();
     void Set_taal() override;
 
@@ -129,6 +138,9 @@ class QF_tb_LijstMutaties : public platform::Form, public TranslatableWindow {
     void ververs_grafieken();
     void werk_rijen_bij(const std::vector<std::string>& ids);
     void wijzig_einde();
+    bool volg_wijziging(const Lijstwijziging& w, bool kies);
+    // The rows of the selected record selected and in view, as after a refresh.
+    void kies_geselecteerde_rijen();
     // Runs f; a failure shows the common error box with code and ends the handler.
     void trap(const char* code, const std::function<void()>& f);
     int instelling_breedte(int k, bool streng) const;
@@ -141,6 +153,10 @@ class QF_tb_LijstMutaties : public platform::Form, public TranslatableWindow {
     bool in_resize_ = false;
     // The search the list shows ("" for the year), for a change of language.
     std::string getoonde_zoektekst_;
+    // The year the list shows; per row what the bank transactions before it did to the
+    // balance (Mutatie_lijstrij::saldo_w), kept beside the rows while they follow edits.
+    std::string getoonde_jaar_;
+    std::vector<std::int64_t> saldo_w_;
 };
 
 // Calls on the transaction list window that open it when it is closed.
@@ -157,6 +173,9 @@ void Refresh_mutaties(QF_Core& core, Na_import na = Na_import::Nee);
 void ZoekMutatie(QF_Core& core, std::string_view tekst);
 void Maak_mutatie_lijst(QF_Core& core);
 void Mutatie_update(QF_Core& core, std::string_view MuID);
+// The open list follows the edit in place where it can, else it is refreshed (and
+// opened when it is closed) as Refresh_mutaties does.
+void Volg_wijziging(QF_Core& core, const Lijstwijziging& w);
 void interface_draw(QF_Core& core);
 void Delete_Mutatie(QF_Core& core);
 void Clear_Category(QF_Core& core);

@@ -164,15 +164,24 @@ class ListView::Model : public QAbstractTableModel {
         endResetModel();
     }
     void insert(int at, Row r) {
-        beginInsertRows({}, at, at);
-        rows.insert(rows.begin() + at, std::move(r));
-        if (texts_valid_) index_inserted(static_cast<std::size_t>(at));
+        std::vector<Row> een;
+        een.push_back(std::move(r));
+        insert(at, std::move(een));
+    }
+    void insert(int at, std::vector<Row> nieuw) {
+        if (nieuw.empty()) return;
+        const auto k = nieuw.size();
+        beginInsertRows({}, at, at + static_cast<int>(k) - 1);
+        rows.insert(rows.begin() + at, std::make_move_iterator(nieuw.begin()),
+                    std::make_move_iterator(nieuw.end()));
+        if (texts_valid_) index_inserted(static_cast<std::size_t>(at), k);
         endInsertRows();
     }
-    void erase(int at) {
-        beginRemoveRows({}, at, at);
-        rows.erase(rows.begin() + at);
-        if (texts_valid_) index_erased(static_cast<std::size_t>(at));
+    void erase(int at, int k = 1) {
+        if (k <= 0) return;
+        beginRemoveRows({}, at, at + k - 1);
+        rows.erase(rows.begin() + at, rows.begin() + at + k);
+        if (texts_valid_) index_erased(static_cast<std::size_t>(at), static_cast<std::size_t>(k));
         endRemoveRows();
     }
     void set_text(int r, std::string_view text) {
@@ -240,22 +249,26 @@ class ListView::Model : public QAbstractTableModel {
         for (std::int32_t& x : heads_) x += x >= from ? delta : 0;
         for (std::int32_t& x : next_) x += x >= from ? delta : 0;
     }
-    void index_inserted(std::size_t at) {
+    // k rows came at at (they stand in rows already).
+    void index_inserted(std::size_t at, std::size_t k) {
         if (rows.size() * 2 > heads_.size() * 3) {
             index_texts();
             return;
         }
-        shift_from(at, 1);
-        next_.insert(next_.begin() + static_cast<std::ptrdiff_t>(at), -1);
-        hashes_.insert(hashes_.begin() + static_cast<std::ptrdiff_t>(at), 0);
-        link(at);
+        shift_from(at, static_cast<std::int32_t>(k));
+        const auto p = static_cast<std::ptrdiff_t>(at);
+        next_.insert(next_.begin() + p, k, -1);
+        hashes_.insert(hashes_.begin() + p, k, 0);
+        for (std::size_t i = at; i < at + k; ++i) link(i);
     }
-    void index_erased(std::size_t at) {
-        // Out of its chain first (numbers as before the removal), then the later rows move.
-        unlink(at);
-        next_.erase(next_.begin() + static_cast<std::ptrdiff_t>(at));
-        hashes_.erase(hashes_.begin() + static_cast<std::ptrdiff_t>(at));
-        shift_from(at + 1, -1);
+    // k rows at at went (they are gone from rows already).
+    void index_erased(std::size_t at, std::size_t k) {
+        // Out of their chains first (numbers as before the removal), then the later rows move.
+        for (std::size_t i = at; i < at + k; ++i) unlink(i);
+        const auto p = static_cast<std::ptrdiff_t>(at);
+        next_.erase(next_.begin() + p, next_.begin() + p + static_cast<std::ptrdiff_t>(k));
+        hashes_.erase(hashes_.begin() + p, hashes_.begin() + p + static_cast<std::ptrdiff_t>(k));
+        shift_from(at + k, -static_cast<std::int32_t>(k));
     }
     bool texts_valid_ = false;
     std::vector<std::int32_t> heads_;
@@ -494,6 +507,20 @@ void ListView::set_rows(std::vector<Row> rows) {
 void ListView::remove_item(int index) {
     (void)row(index);
     model_->erase(index - 1);
+}
+void ListView::remove_rows(int index, int count) {
+    if (count <= 0) return;
+    (void)row(index);
+    (void)row(index + count - 1);
+    model_->erase(index - 1, count);
+}
+void ListView::insert_rows(int index, std::vector<Row> rows) {
+    if (index < 1 || index > count() + 1) throw std::out_of_range("list row index");
+    model_->insert(index - 1, std::move(rows));
+}
+void ListView::set_item_tag(int index, std::size_t tag) {
+    (void)row(index);
+    model_->rows[static_cast<std::size_t>(index - 1)].tag = tag;
 }
 void ListView::clear() {
     model_->reset({});

@@ -65,6 +65,11 @@ class ListView : public Control {
     // Replaces every row at once; the first row becomes the current one, unselected.
     void set_rows(std::vector<Row> rows);
     void remove_item(int index);
+    // count rows from index on go; rows come before index (count() + 1 adds them at the
+    // end). Both keep the order and the index by Text up to date in place.
+    void remove_rows(int index, int count);
+    void insert_rows(int index, std::vector<Row> rows);
+    void set_item_tag(int index, std::size_t tag);
     void clear();
     int count() const;
     const Row& row(int index) const;

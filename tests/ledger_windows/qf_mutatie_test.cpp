@@ -1,6 +1,6 @@
 // The transaction editor on the offscreen platform: its modes, the new transactions
 // and split parts, the amount key filter, the refusals, the large-amount warning, the
-// ids of new records, and whether a save rebuilds the list or rewrites one row.
+// ids of new records, and the list following a save in place.
 
 #include "ledger/qf_mutatie.h"
 
@@ -308,38 +308,62 @@ TEST_F(Editor, NewRecordsGetTheirIdFromTheMomentAndTheFields) {
     EXPECT_EQ(data.lst_mutaties.items(), mutaties);
 }
 
-TEST_F(Editor, ASaveRebuildsTheListOnlyWhenDateKindOrAmountChanged) {
+TEST_F(Editor, ASaveChangesTheEditedRowsInPlaceAndTheListThenShowsWhatARebuildShows) {
+    ASSERT_TRUE(Mutaties_nieuwste_eerst(data));  // as an open finds them
     QF_tb_LijstMutaties* lijst = Lijstmutaties::open(*core);
     ASSERT_NE(lijst, nullptr);
-    // A mark in another row survives a rewrite in place and goes with a rebuild.
-    auto merk = [&] {
-        lijst->LV_browse_mutaties.set_sub_item(lijst->LV_browse_mutaties.find_item("BNK-A"), 9, "mark");
+    platform::ListView& lv = lijst->LV_browse_mutaties;
+    // A mark in another row survives a change in place and goes with a rebuild.
+    auto merk = [&] { lv.set_sub_item(lv.find_item("BNK-A"), 9, "mark"); };
+    auto gemerkt = [&] { return lv.sub_item(lv.find_item("BNK-A"), 9) == "mark"; };
+    auto rijen = [&] {
+        std::vector<std::pair<std::string, std::vector<std::string>>> r;
+        for (int i = 1; i <= lv.count(); ++i) r.push_back({lv.row(i).text, lv.row(i).sub});
+        return r;
     };
-    auto gemerkt = [&] {
-        return lijst->LV_browse_mutaties.sub_item(lijst->LV_browse_mutaties.find_item("BNK-A"), 9) == "mark";
+    const std::function<void(QF_Mutatie&)> cases[] = {
+        [](QF_Mutatie& e) { e.txt_mu_omschrijving.set_text("magazine"); },
+        [](QF_Mutatie& e) {
+            e.combo_mu_cat.set_list_index(0);
+            e.combo_mu_cat_Click();
+        },
+        [](QF_Mutatie& e) { e.txt_mu_bedrag.set_text("20,00"); },  // the same amount, retyped
+        [](QF_Mutatie& e) { e.txt_mu_bedrag.set_text("25,00"); },
+        [](QF_Mutatie& e) { e.opt_soort_0.set_value(true); },
+        [](QF_Mutatie& e) { e.dtpick_mu_datum.set_date(2005, 3, 6); },
+        [](QF_Mutatie& e) { e.dtpick_mu_datum.set_date(2005, 3, 11); },
     };
-    struct Case {
-        std::function<void(QF_Mutatie&)> wijzig;
-        bool herbouw;
-    } const cases[] = {
-        {[](QF_Mutatie& e) { e.txt_mu_omschrijving.set_text("magazine"); }, false},
-        {[](QF_Mutatie& e) {
-             e.combo_mu_cat.set_list_index(0);
-             e.combo_mu_cat_Click();
-         },
-         false},
-        {[](QF_Mutatie& e) { e.txt_mu_bedrag.set_text("20,00"); }, true},  // the same amount, retyped
-        {[](QF_Mutatie& e) { e.opt_soort_0.set_value(true); }, true},
-        {[](QF_Mutatie& e) { e.dtpick_mu_datum.set_date(2005, 3, 6); }, true},
-    };
-    for (const Case& c : cases) {
+    for (const auto& wijzig : cases) {
         merk();
         bewerk("STD-X", [&](QF_Mutatie& e) {
-            c.wijzig(e);
+            wijzig(e);
             e.cmd_opslaan.click();
         });
-        EXPECT_EQ(gemerkt(), !c.herbouw);
+        EXPECT_TRUE(gemerkt());
+        lv.set_sub_item(lv.find_item("BNK-A"), 9, "");
+        const auto gevolgd = rijen();
+        lijst->Refresh_mutaties();
+        EXPECT_EQ(gevolgd, rijen());
     }
+    // A new transaction and a new split part come in place as well.
+    merk();
+    met_editor([&] { core->mnu_mutatie_uitgave_Click(); },
+               [](QF_Mutatie& e) {
+                   e.txt_mu_bedrag.set_text("3,00");
+                   e.cmd_opslaan.click();
+               });
+    data.Selected_MuID = "STD-S";
+    met_editor([&] { core->mnu_mutatie_split_Click(); },
+               [](QF_Mutatie& e) {
+                   e.txt_mu_bedrag.set_text("1,00");
+                   e.cmd_opslaan.click();
+               });
+    EXPECT_TRUE(gemerkt());
+    lv.set_sub_item(lv.find_item("BNK-A"), 9, "");
+    const auto gevolgd = rijen();
+    EXPECT_EQ(lv.count(), 7);  // four transactions, two parts and a remainder
+    lijst->Refresh_mutaties();
+    EXPECT_EQ(gevolgd, rijen());
     EXPECT_EQ(split_fields(data.lst_mutaties[*Zoek_mutatie_index(data, "STD-X")])[Veld_omschrijving],
               "magazine");
 }
