@@ -56,6 +56,28 @@ std::optional<std::size_t> Zoek_record_index(const QF_Data& data, std::string_vi
     return transactie ? Zoek_mutatie_index(data, id) : Zoek_split_index(data, id);
 }
 
+namespace {
+
+// Takes the marked items out of the list: a few where they stand (the id index follows
+// each one), many in one pass that builds the list anew.
+void haal_weg(Recordlijst& lijst, const std::vector<bool>& weg) {
+    constexpr std::size_t kTerPlaatse = 64;
+    const auto aantal = static_cast<std::size_t>(std::count(weg.begin(), weg.end(), true));
+    if (aantal == 0) return;
+    if (aantal <= kTerPlaatse) {
+        for (std::size_t i = lijst.size(); i-- > 0;)
+            if (weg[i]) lijst.remove(i);
+        return;
+    }
+    std::vector<std::string> blijft;
+    blijft.reserve(lijst.size());
+    for (std::size_t i = 0; i < lijst.size(); ++i)
+        if (!weg[i]) blijft.push_back(lijst[i]);
+    lijst.assign(std::move(blijft));
+}
+
+}  // namespace
+
 void Verwijder_records(QF_Data& data, const std::vector<Record_keuze>& rijen, Record_keuze* volg,
                        Lijstwijziging* wijziging) {
     std::vector<bool> weg_mutatie(data.lst_mutaties.size()), weg_deel(data.lst_split.size());
@@ -72,58 +94,50 @@ void Verwijder_records(QF_Data& data, const std::vector<Record_keuze>& rijen, Re
             weg_deel[*p] = true;
         }
     }
-    // The split parts of an id that a transaction still carries stay with it.
-    if (!weg_ids.empty())
-        for (std::size_t i = 0; i < data.lst_mutaties.size(); ++i)
-            if (!weg_mutatie[i]) weg_ids.erase(std::string(eigen_id_van(data.lst_mutaties[i])));
-    if (!weg_ids.empty())
-        for (std::size_t k = 0; k < data.lst_split.size(); ++k)
-            if (!weg_deel[k] && houdt_een_van(data.lst_split[k], weg_ids)) weg_deel[k] = true;
-
+    // Where the followed row's record stands before anything goes.
+    std::optional<std::size_t> volg_plaats;
+    if (volg) volg_plaats = Zoek_record_index(data, volg->id, volg->positie);
+    if (iets) {
+        if (wijziging)
+            for (std::size_t i = 0; i < weg_mutatie.size(); ++i)
+                if (weg_mutatie[i]) wijziging->weg.push_back({i, data.lst_mutaties[i]});
+        // Taking records out of a sorted list leaves it sorted.
+        const bool gesorteerd = Mutaties_bekend_gesorteerd(data);
+        haal_weg(data.lst_mutaties, weg_mutatie);
+        if (gesorteerd) data.Mutaties_gesorteerd = data.lst_mutaties.generation();
+        // The split parts of an id that a transaction still carries stay with it: asked
+        // of the id index once the transactions went, so that no record is read where
+        // none holds the id any more.
+        for (auto it = weg_ids.begin(); it != weg_ids.end();) {
+            const std::optional<std::size_t> p = Zoek_mutatie_index(data, *it);
+            bool gedragen = p && eigen_id_van(data.lst_mutaties[*p]) == *it;
+            if (p && !gedragen)
+                for (const std::string& record : data.lst_mutaties)
+                    if (eigen_id_van(record) == *it) {
+                        gedragen = true;
+                        break;
+                    }
+            it = gedragen ? weg_ids.erase(it) : std::next(it);
+        }
+        if (!weg_ids.empty())
+            for (std::size_t k = 0; k < data.lst_split.size(); ++k)
+                if (!weg_deel[k] && houdt_een_van(data.lst_split[k], weg_ids)) weg_deel[k] = true;
+        if (wijziging)
+            for (std::size_t k = 0; k < weg_deel.size(); ++k)
+                if (weg_deel[k]) wijziging->weg_delen.push_back(k);
+        haal_weg(data.lst_split, weg_deel);
+    }
     if (volg) {
-        const auto p = Zoek_record_index(data, volg->id, volg->positie);
         const bool transactie = is_transactie(volg->id);
         const std::vector<bool>& weg = transactie ? weg_mutatie : weg_deel;
-        if (!p || weg[*p]) {
+        if (!volg_plaats || weg[*volg_plaats]) {
             *volg = {};
         } else {
             std::size_t voor = 0;
-            for (std::size_t i = 0; i < *p; ++i) voor += weg[i] ? 1 : 0;
-            volg->positie = *p - voor;
+            for (std::size_t i = 0; i < *volg_plaats; ++i) voor += weg[i] ? 1 : 0;
+            volg->positie = *volg_plaats - voor;
         }
     }
-    if (!iets) return;
-    if (wijziging) {
-        for (std::size_t i = 0; i < weg_mutatie.size(); ++i)
-            if (weg_mutatie[i]) wijziging->weg.push_back({i, data.lst_mutaties[i]});
-        for (std::size_t k = 0; k < weg_deel.size(); ++k)
-            if (weg_deel[k]) wijziging->weg_delen.push_back(k);
-    }
-    // Taking records out of a sorted list leaves it sorted.
-    const bool gesorteerd = Mutaties_bekend_gesorteerd(data);
-    for (auto [lijst, weg] :
-         {std::pair{&data.lst_mutaties, &weg_mutatie}, std::pair{&data.lst_split, &weg_deel}}) {
-        // A few records are taken out where they stand (the id index follows each one);
-        // many in one pass that builds the list anew.
-        constexpr std::size_t kTerPlaatse = 64;
-        const auto aantal = static_cast<std::size_t>(std::count(weg->begin(), weg->end(), true));
-        if (aantal <= kTerPlaatse) {
-            for (std::size_t i = lijst->size(); i-- > 0;)
-                if ((*weg)[i]) lijst->remove(i);
-            continue;
-        }
-        std::vector<std::string> blijft;
-        blijft.reserve(lijst->size());
-        bool veranderd = false;
-        for (std::size_t i = 0; i < lijst->size(); ++i) {
-            if ((*weg)[i])
-                veranderd = true;
-            else
-                blijft.push_back((*lijst)[i]);
-        }
-        if (veranderd) lijst->assign(std::move(blijft));
-    }
-    if (gesorteerd) data.Mutaties_gesorteerd = data.lst_mutaties.generation();
 }
 
 std::size_t Aantal_met_id(const QF_Data& data, std::string_view id) {

@@ -3,12 +3,13 @@
 // the description, which rewrites the row in place, and the row update alone. The
 // editor opens before the timing starts; the save figure is the press of Save alone
 // (checks, record, store, row, selection, close). The first edit and the first row
-// update after an open are timed as well, cold, and a row update right after an add or
-// a date change.
+// update after an open are timed as well, cold, and a row update right after an add, a
+// date change or a delete, with the list following the edit.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <chrono>
 #include <cstdlib>
 #include <random>
@@ -16,6 +17,7 @@
 #include "app/instellingen.h"
 #include "app/mutaties.h"
 #include "app/qf_core.h"
+#include "app/recordplaats.h"
 #include "ledger/qf_mutatie.h"
 #include "ledger/qf_tb_lijstmutaties.h"
 #include "platform/test_diensten.h"
@@ -190,13 +192,17 @@ void BM_First_row_update_after_open(benchmark::State& state) {
 }
 
 // A row lookup (the row of a transaction rewritten from its record) right after an edit
-// as the editor makes it: range(1) 0 adds a transaction, 1 changes one's date, each put
-// in its place, and the list shown again as the editor then shows it (edit_ms). Only the
-// row update is timed; steady_us is the same row update timed one at a time before any
-// edit.
+// as the editor or the list makes it: range(1) 0 adds a transaction, 1 changes one's
+// date, each put in its place, 2 deletes one; then the list follows (edit_ms: the edit
+// and the list together), in place as the program does it (range(2) 0), or built again
+// for the year as before (range(2) 1, the yardstick). Only the row update is timed;
+// steady_us is the same row update timed one at a time before any edit. paint_ms: the
+// events after the edit (the view laying out and painting its rows).
 void BM_Row_update_after_edit(benchmark::State& state) {
     const std::size_t n = static_cast<std::size_t>(state.range(0));
+    const bool herbouw = state.range(2) != 0;
     Omgeving& o = omgeving(n);
+    QCoreApplication::processEvents();
     std::mt19937 rng(4);
     double t_steady = 0;
     constexpr int kSteady = 50;
@@ -206,7 +212,7 @@ void BM_Row_update_after_edit(benchmark::State& state) {
         o.lijst->Mutatie_update(id);
         t_steady += std::chrono::duration<double>(Clock::now() - a).count();
     }
-    double t_edit = 0;
+    double t_edit = 0, t_paint = 0;
     std::size_t k = 0;
     for (auto _ : state) {
         const std::string& id = o.ids[rng() % n];
@@ -218,20 +224,37 @@ void BM_Row_update_after_edit(benchmark::State& state) {
                                                  f[Veld_maand], f[Veld_jaar], f[Veld_vanaan],
                                                  f[Veld_omschrijving], "", f[Veld_details], f[Veld_MuID]);
         const auto a = Clock::now();
-        if (state.range(1) == 0)
-            Voeg_mutatie_in(o.app, std::move(record), platform::no_progress());
+        Lijstwijziging wijziging;
+        std::optional<std::size_t> plaats;
+        if (state.range(1) == 0) {
+            Voeg_mutatie_in(o.app, std::move(record), platform::no_progress(), &plaats);
+            wijziging.erbij = plaats;
+        } else if (state.range(1) == 1) {
+            wijziging.weg.push_back({i, o.data.lst_mutaties[i]});
+            Wijzig_mutatie_en_sorteer(o.app, i, std::move(record), platform::no_progress(), &plaats);
+            wijziging.erbij = plaats;
+        } else {
+            Verwijder_records(o.data, {{f[Veld_MuID], i}}, nullptr, &wijziging);
+        }
+        if (herbouw || !plaats && state.range(1) != 2)
+            o.lijst->Refresh_mutaties();
         else
-            Wijzig_mutatie_en_sorteer(o.app, i, std::move(record), platform::no_progress());
-        o.lijst->Refresh_mutaties();
+            Lijstmutaties::Volg_wijziging(*o.core, wijziging);
         const auto b = Clock::now();
         o.lijst->Mutatie_update(id);
         const auto c = Clock::now();
+        QCoreApplication::processEvents();
+        const auto e = Clock::now();
         t_edit += std::chrono::duration<double>(b - a).count();
+        t_paint += std::chrono::duration<double>(e - c).count();
         state.SetIterationTime(std::chrono::duration<double>(c - b).count());
         ++k;
     }
+    const auto keer = static_cast<double>(std::max<std::size_t>(1, k));
     state.counters["steady_us"] = t_steady / kSteady * 1e6;
-    state.counters["edit_ms"] = t_edit / static_cast<double>(std::max<std::size_t>(1, k)) * 1e3;
+    state.counters["edit_ms"] = t_edit / keer * 1e3;
+    state.counters["paint_ms"] = t_paint / keer * 1e3;
+    state.counters["rows"] = o.lijst->LV_browse_mutaties.count();
     o.ids.clear();  // the store changed: the next benchmark builds it again
 }
 
@@ -257,12 +280,14 @@ const bool kGeregistreerd = [] {
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond)
             ->Iterations(3);
-        benchmark::RegisterBenchmark("BM_Row_update_after_edit", BM_Row_update_after_edit)
-            ->Args({n, 0})
-            ->Args({n, 1})
-            ->UseManualTime()
-            ->Unit(benchmark::kMicrosecond)
-            ->Iterations(20);
+        for (int herbouw : {0, 1})
+            benchmark::RegisterBenchmark("BM_Row_update_after_edit", BM_Row_update_after_edit)
+                ->Args({n, 0, herbouw})
+                ->Args({n, 1, herbouw})
+                ->Args({n, 2, herbouw})
+                ->UseManualTime()
+                ->Unit(benchmark::kMicrosecond)
+                ->Iterations(herbouw && n >= 1000000 ? 5 : 20);
     }
     return true;
 }();

@@ -131,6 +131,31 @@ std::vector<platform::ListView::Row> als_lijstrijen(std::vector<Mutatie_lijstrij
     return lijst;
 }
 
+// The kinds of rows by their Text: a split part, a remainder row, else a transaction's
+// own row (a build marks a list whose rows do not keep to this, vreemde_rijen_).
+enum class Rijsoort { Transactie, Deel, Rest };
+
+Rijsoort rijsoort(const platform::ListView::Row& r) {
+    const std::string& t = r.text;
+    if (t.size() >= 4 && t.compare(0, 4, "SPL-") == 0) return Rijsoort::Deel;
+    if (t == "RST-") return Rijsoort::Rest;
+    return Rijsoort::Transactie;
+}
+
+// Whether rows made by the build keep to rijsoort: parts and remainders carry "S" as
+// their sign, transactions never.
+bool vreemd(const std::vector<Mutatie_lijstrij>& rijen) {
+    return std::any_of(rijen.begin(), rijen.end(), [](const Mutatie_lijstrij& r) {
+        const bool s = r.Sub(8) == "S";
+        return s != (r.Text == "RST-" || r.Text.compare(0, 4, "SPL-") == 0);
+    });
+}
+
+// How many of the sorted values lie below x.
+std::size_t onder(const std::vector<std::size_t>& v, std::size_t x) {
+    return static_cast<std::size_t>(std::lower_bound(v.begin(), v.end(), x) - v.begin());
+}
+
 bool record_bestaat(const QF_Data& d, std::string_view id) {
     const std::string soort = Mutatie_type(id);
     if (soort == "BNK-" || soort == "STD-") return Zoek_mutatie_index(d, id).has_value();
@@ -482,6 +507,7 @@ void QF_tb_LijstMutaties::Maak_mutatie_lijst() {
         getoonde_zoektekst_ = staat.Zoektekst;
         std::vector<Mutatie_lijstrij> rijen = Maak_mutatie_rijen(app_, vorm, *voortgang_);
 
+        vreemde_rijen_ = vreemd(rijen);
         std::vector<std::int64_t> saldo_w;
         saldo_w.reserve(rijen.size());
         for (const Mutatie_lijstrij& r : rijen) saldo_w.push_back(r.saldo_w);
@@ -581,28 +607,6 @@ void QF_tb_LijstMutaties::kies_geselecteerde_rijen() {
 
 // ---------------------------------------------------------------- following an edit in place
 
-namespace {
-
-// The kinds of rows: a transaction's own row, a split part, a remainder row; anything
-// else is not a row this list makes.
-enum class Rijsoort { Transactie, Deel, Rest, Anders };
-
-Rijsoort rijsoort(const platform::ListView::Row& r) {
-    const std::string& t = r.text;
-    if (t.size() < 4) return Rijsoort::Anders;
-    if (t.compare(0, 4, "BNK-") == 0 || t.compare(0, 4, "STD-") == 0) return Rijsoort::Transactie;
-    if (t.compare(0, 4, "SPL-") == 0) return Rijsoort::Deel;
-    if (t == "RST-") return Rijsoort::Rest;
-    return Rijsoort::Anders;
-}
-
-// How many of the sorted values lie below v.
-std::size_t onder(const std::vector<std::size_t>& v, std::size_t x) {
-    return static_cast<std::size_t>(std::lower_bound(v.begin(), v.end(), x) - v.begin());
-}
-
-}  // namespace
-
 bool QF_tb_LijstMutaties::Volg_wijziging(const Lijstwijziging& w, bool kies) {
     try {
         return volg_wijziging(w, kies);
@@ -616,7 +620,8 @@ bool QF_tb_LijstMutaties::volg_wijziging(const Lijstwijziging& w, bool kies) {
     platform::ListView& lv = LV_browse_mutaties;
     const int n0 = lv.count();
     // Only the year's list as the last build left it, with nothing a build would say.
-    if (!loaded() || n0 == 0 || static_cast<std::size_t>(n0) != saldo_w_.size()) return false;
+    if (!loaded() || vreemde_rijen_ || n0 == 0 || static_cast<std::size_t>(n0) != saldo_w_.size())
+        return false;
     if (!getoonde_zoektekst_.empty() || !staat.Zoektekst.empty()) return false;
     const std::string jaar = Combo_sortjaar.text();
     if (jaar.empty() || jaar != getoonde_jaar_) return false;
@@ -670,43 +675,70 @@ bool QF_tb_LijstMutaties::volg_wijziging(const Lijstwijziging& w, bool kies) {
         if (!blijft) return false;
     }
 
-    // The runs of rows (a transaction's row, its parts and remainder) that go.
+    const std::vector<platform::ListView::Row>& rijen = lv.rows();
+    // The transaction's row of the run (a transaction's row, its parts and remainder)
+    // that holds row i, with its position.
+    const auto run_van = [&](int i) {
+        while (i > 1 && rijsoort(rijen[static_cast<std::size_t>(i - 1)]) != Rijsoort::Transactie) --i;
+        return std::pair<int, std::size_t>{i, rijen[static_cast<std::size_t>(i - 1)].tag};
+    };
+    // The first row whose transaction stands at or after position x (count() + 1 for
+    // none); the transactions' rows stand in the order of their positions.
+    const auto rij_vanaf = [&](std::size_t x) {
+        int lo = 1, hi = lv.count() + 1;
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (run_van(mid).second >= x)
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        return lo;
+    };
+    // The rows of the run from row i on.
+    const auto run_lengte = [&](int i) {
+        int k = 1;
+        while (i + k <= lv.count() &&
+               rijsoort(rijen[static_cast<std::size_t>(i + k - 1)]) != Rijsoort::Transactie)
+            ++k;
+        return k;
+    };
+
+    // The runs that go: of the transactions that went or whose rows are made again, and
+    // of those that lost a part.
     std::vector<std::size_t> weg_tags;      // positions before, of the runs that go
-    std::vector<std::pair<int, int>> runs;  // first row and number of rows
+    std::vector<std::pair<int, int>> runs;  // first row and number of rows, in list order
     std::vector<std::size_t> volgende;      // positions before, of the transaction after a run
-    {
+    const auto neem_run = [&](int i) {
+        if (!runs.empty() && runs.back().first == i) return;
+        const int k = run_lengte(i);
+        runs.push_back({i, k});
+        weg_tags.push_back(rijen[static_cast<std::size_t>(i - 1)].tag);
+        if (i + k <= lv.count()) volgende.push_back(rijen[static_cast<std::size_t>(i + k - 1)].tag);
+    };
+    if (!delen_weg.empty()) {
+        // A part's row names its part, not its transaction: read every row.
         int huidige = 0;
-        bool huidige_gaat = false;
-        const auto sluit = [&](int einde) {  // the run from huidige to einde (exclusive)
-            if (huidige && huidige_gaat) runs.push_back({huidige, einde - huidige});
-        };
         for (int i = 1; i <= n0; ++i) {
-            const platform::ListView::Row& r = lv.row(i);
-            switch (rijsoort(r)) {
-                case Rijsoort::Anders:
-                    return false;
-                case Rijsoort::Deel:
-                    if (huidige && std::binary_search(delen_weg.begin(), delen_weg.end(), r.tag) &&
-                        !huidige_gaat) {
-                        huidige_gaat = true;
-                        weg_tags.push_back(lv.row(huidige).tag);
-                    }
-                    break;
-                case Rijsoort::Rest:
-                    break;
-                case Rijsoort::Transactie: {
-                    const bool vorige_gaat = huidige && huidige_gaat;
-                    sluit(i);
-                    if (vorige_gaat) volgende.push_back(r.tag);
-                    huidige = i;
-                    huidige_gaat = std::binary_search(weg.begin(), weg.end(), r.tag) ||
-                                   std::binary_search(opnieuw.begin(), opnieuw.end(), r.tag);
-                    if (huidige_gaat) weg_tags.push_back(r.tag);
-                    break;
-                }
+            const platform::ListView::Row& r = rijen[static_cast<std::size_t>(i - 1)];
+            const Rijsoort soort = rijsoort(r);
+            if (soort == Rijsoort::Transactie) {
+                huidige = i;
+                if (std::binary_search(weg.begin(), weg.end(), r.tag) ||
+                    std::binary_search(opnieuw.begin(), opnieuw.end(), r.tag))
+                    neem_run(i);
+            } else if (soort == Rijsoort::Deel && huidige &&
+                       std::binary_search(delen_weg.begin(), delen_weg.end(), r.tag)) {
+                neem_run(huidige);
             }
         }
-        sluit(n0 + 1);
+    } else {
+        std::vector<std::size_t> gezocht;
+        std::merge(weg.begin(), weg.end(), opnieuw.begin(), opnieuw.end(), std::back_inserter(gezocht));
+        for (std::size_t p : gezocht) {
+            const int i = rij_vanaf(p);
+            if (i <= n0 && rijen[static_cast<std::size_t>(i - 1)].tag == p) neem_run(i);
+        }
     }
     std::sort(weg_tags.begin(), weg_tags.end());
     // A transaction of this year that went must have had its rows.
@@ -737,70 +769,56 @@ bool QF_tb_LijstMutaties::volg_wijziging(const Lijstwijziging& w, bool kies) {
         if (banden) banden_.erase(banden_.begin() + (eerste - 1), banden_.begin() + (eerste - 1 + aantal));
     }
 
-    // Positions and balances of the rows that stayed.
-    std::vector<std::int64_t> weg_effect;  // by the order of weg
+    // Positions and balances of the rows that stayed, from the first that can change on.
+    std::vector<std::int64_t> weg_effect;  // running sums, in the order of weg
     {
         std::vector<std::pair<std::size_t, std::int64_t>> e;
         for (const Lijstwijziging::Weg& x : w.weg) e.push_back({x.positie, Saldo_effect(x.record)});
         std::sort(e.begin(), e.end());
         std::int64_t som = 0;
-        for (const auto& [p, effect] : e) weg_effect.push_back(som += effect);  // running sums
+        for (const auto& [p, effect] : e) weg_effect.push_back(som += effect);
     }
     const std::int64_t erbij_effect = w.erbij ? Saldo_effect(lst[*w.erbij]) : 0;
-    const int n1 = lv.count();
-    for (int i = 1; i <= n1; ++i) {
-        const platform::ListView::Row& r = lv.row(i);
-        const Rijsoort soort = rijsoort(r);
-        if (soort == Rijsoort::Deel) {
-            const std::size_t k = r.tag - onder(delen_weg, r.tag);
-            if (k != r.tag) lv.set_item_tag(i, k);
-            continue;
-        }
-        const std::size_t p = r.tag;
-        const std::size_t q = na(p);
-        if (soort != Rijsoort::Transactie) {
+    {
+        std::size_t vanaf = N + 1;
+        if (!weg.empty()) vanaf = weg.front();
+        if (w.erbij) vanaf = std::min(vanaf, *w.erbij);
+        const int n1 = lv.count();
+        const int begin = !delen_weg.empty() ? 1 : rij_vanaf(vanaf);
+        for (int i = begin; i <= n1; ++i) {
+            const platform::ListView::Row& r = rijen[static_cast<std::size_t>(i - 1)];
+            const Rijsoort soort = rijsoort(r);
+            if (soort == Rijsoort::Deel) {
+                if (delen_weg.empty()) continue;
+                const std::size_t k = r.tag - onder(delen_weg, r.tag);
+                if (k != r.tag) lv.set_item_tag(i, k);
+                continue;
+            }
+            const std::size_t p = r.tag;
+            const std::size_t q = na(p);
             if (q != p) lv.set_item_tag(i, q);
-            continue;
+            if (soort != Rijsoort::Transactie) continue;
+            const std::size_t voor = onder(weg, p);
+            std::int64_t delta = voor > 0 ? -weg_effect[voor - 1] : 0;
+            if (w.erbij && *w.erbij < q) delta += erbij_effect;
+            if (delta == 0) continue;
+            std::int64_t& W = saldo_w_[static_cast<std::size_t>(i - 1)];
+            W += delta;
+            if (r.text.compare(0, 4, "BNK-") != 0 || r.sub.size() < 7) continue;
+            // A balance shown moves with it; a blank stays.
+            const std::string& cel = r.sub[6];
+            if (cel != kBlank && !cel.empty()) lv.set_sub_item(i, 7, Saldo_cel(true, B0 + W, vorm));
         }
-        const std::size_t voor = onder(weg, p);
-        std::int64_t delta = voor > 0 ? -weg_effect[voor - 1] : 0;
-        if (w.erbij && *w.erbij < q) delta += erbij_effect;
-        if (q != p) lv.set_item_tag(i, q);
-        if (delta == 0) continue;
-        std::int64_t& W = saldo_w_[static_cast<std::size_t>(i - 1)];
-        W += delta;
-        if (r.text.compare(0, 4, "BNK-") != 0) continue;
-        // A balance shown moves with it; a blank stays.
-        const std::string cel = lv.sub_item(i, 7);
-        if (cel != kBlank && !cel.empty()) lv.set_sub_item(i, 7, Saldo_cel(true, B0 + W, vorm));
     }
 
-    // The transaction (and only it) of the row run that holds row i, with its position.
-    const auto run_van = [&](int i) {
-        while (i > 1 && rijsoort(lv.row(i)) != Rijsoort::Transactie) --i;
-        return std::pair<int, std::size_t>{i, lv.row(i).tag};
-    };
-    // The first row whose transaction stands after position x (count() + 1 for none).
-    const auto rij_na = [&](std::size_t x) {
-        int lo = 1, hi = lv.count() + 1;
-        while (lo < hi) {
-            const int mid = lo + (hi - lo) / 2;
-            if (run_van(mid).second > x)
-                hi = mid;
-            else
-                lo = mid + 1;
-        }
-        return lo;
-    };
-    // Whether the transaction of row i (a transaction's row) starts a date in the list.
+    // Whether the transaction of row i (a transaction's row) begins a date in the list.
     const auto nieuwe_datum = [&](int i, std::size_t positie) {
         if (i <= 1) return true;
-        const auto [vorige, tag] = run_van(i - 1);
-        (void)vorige;
-        return !Zelfde_datum(lst[tag], lst[positie]);
+        return !Zelfde_datum(lst[run_van(i - 1).second], lst[positie]);
     };
 
-    // The rows that come: the new transaction and those whose rows are made again.
+    // The rows that come: the new transaction and those whose rows are made again, the
+    // last first.
     std::vector<std::size_t> komt;
     if (w.erbij) {
         const std::vector<std::string> f = split_fields(lst[*w.erbij]);
@@ -814,12 +832,12 @@ bool QF_tb_LijstMutaties::volg_wijziging(const Lijstwijziging& w, bool kies) {
         if (!std::binary_search(weg.begin(), weg.end(), p)) nakijken.push_back(na(p));
     Catagorie_namen namen(app_);
     for (std::size_t x : komt) {
-        const int at = rij_na(x);
+        const int at = rij_vanaf(x + 1);
         // W from the transaction listed next, else from the one before, over the records
         // between (the records of a year stand together, so there are few).
         std::int64_t W = 0;
         if (at <= lv.count()) {
-            const std::size_t t = lv.row(at).tag;
+            const std::size_t t = rijen[static_cast<std::size_t>(at - 1)].tag;
             W = saldo_w_[static_cast<std::size_t>(at - 1)];
             for (std::size_t j = x; j < t; ++j) W -= Saldo_effect(lst[j]);
         } else if (at > 1) {
@@ -829,38 +847,43 @@ bool QF_tb_LijstMutaties::volg_wijziging(const Lijstwijziging& w, bool kies) {
         } else {
             for (std::size_t j = 0; j < x; ++j) W += Saldo_effect(lst[j]);
         }
-        std::vector<Mutatie_lijstrij> rijen =
+        std::vector<Mutatie_lijstrij> nieuw =
             Maak_transactie_rijen(app_, vorm, x, nieuwe_datum(at, x), W, namen);
-        const int aantal = static_cast<int>(rijen.size());
+        if (vreemd(nieuw)) vreemde_rijen_ = true;  // shown as made, but not followed again
+        const int aantal = static_cast<int>(nieuw.size());
         std::vector<std::int64_t> w_nieuw;
         std::vector<std::string> tekens;
-        for (const Mutatie_lijstrij& r : rijen) {
+        for (const Mutatie_lijstrij& r : nieuw) {
             w_nieuw.push_back(r.saldo_w);
             tekens.push_back(r.Sub(8));
         }
-        lv.insert_rows(at, als_lijstrijen(std::move(rijen)));
+        lv.insert_rows(at, als_lijstrijen(std::move(nieuw)));
         saldo_w_.insert(saldo_w_.begin() + (at - 1), w_nieuw.begin(), w_nieuw.end());
         if (banden) {
             const std::vector<Rijband> b = Kleur_banden(tekens, schema, drempels);
             banden_.insert(banden_.begin() + (at - 1), b.begin(), b.end());
         }
         // The transaction listed after it may no longer begin its date.
-        if (at + aantal <= lv.count()) nakijken.push_back(lv.row(at + aantal).tag);
+        if (at + aantal <= lv.count())
+            nakijken.push_back(rijen[static_cast<std::size_t>(at + aantal - 1)].tag);
     }
     // The first row of a date shows its balance: where rows went or came, the next
     // transaction may have begun or stopped beginning its date.
     std::sort(nakijken.begin(), nakijken.end());
     nakijken.erase(std::unique(nakijken.begin(), nakijken.end()), nakijken.end());
     for (std::size_t t : nakijken) {
-        const int i = t == 0 ? 1 : rij_na(t - 1);
-        if (i > lv.count() || lv.row(i).tag != t || lv.row(i).text.compare(0, 4, "BNK-") != 0) continue;
+        const int i = rij_vanaf(t);
+        if (i > lv.count()) continue;
+        const platform::ListView::Row& r = rijen[static_cast<std::size_t>(i - 1)];
+        if (r.tag != t || r.text.compare(0, 4, "BNK-") != 0) continue;
         const std::string cel =
             Saldo_cel(nieuwe_datum(i, t), B0 + saldo_w_[static_cast<std::size_t>(i - 1)], vorm);
-        if (lv.sub_item(i, 7) != cel) lv.set_sub_item(i, 7, cel);
+        if (r.sub.size() < 7 || r.sub[6] != cel) lv.set_sub_item(i, 7, cel);
     }
 
     if (banden) lv.refresh();
-    // As after a build: the first row current and none selected, then the selected record's rows.
+    // As after a build: the first row current and none selected; then, as after a
+    // refresh, the selected record's rows.
     lv.set_selected_index(1);
     lv.set_item_selected(1, false);
     StatusBar->set_panel_text(1, std::to_string(lv.count()) + " " + app_.Tekst(12, 30));

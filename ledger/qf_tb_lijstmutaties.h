@@ -157,6 +157,9 @@ class QF_tb_LijstMutaties : public platform::Form, public TranslatableWindow {
     // balance (Mutatie_lijstrij::saldo_w), kept beside the rows while they follow edits.
     std::string getoonde_jaar_;
     std::vector<std::int64_t> saldo_w_;
+    // The last build made a row whose kind its Text does not tell (a record without a
+    // proper id): the list is then built again after each edit.
+    bool vreemde_rijen_ = false;
 };
 
 // Calls on the transaction list window that open it when it is closed.

@@ -525,6 +525,9 @@ void ListView::set_item_tag(int index, std::size_t tag) {
 void ListView::clear() {
     model_->reset({});
 }
+const std::vector<ListView::Row>& ListView::rows() const {
+    return model_->rows;
+}
 int ListView::count() const {
     return static_cast<int>(model_->rows.size());
 }

@@ -73,6 +73,8 @@ class ListView : public Control {
     void clear();
     int count() const;
     const Row& row(int index) const;
+    // Every row in list order (rows()[i - 1] is row i), for a pass over many rows.
+    const std::vector<Row>& rows() const;
     std::string item_text(int index) const;
     void set_item_text(int index, std::string_view text);
     // Sub-item k of a row; "" when it was never set.
