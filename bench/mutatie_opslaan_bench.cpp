@@ -196,23 +196,28 @@ void BM_First_row_update_after_open(benchmark::State& state) {
 // date, each put in its place, 2 deletes one; then the list follows (edit_ms: the edit
 // and the list together), in place as the program does it (range(2) 0), or built again
 // for the year as before (range(2) 1, the yardstick). Only the row update is timed;
-// steady_us is the same row update timed one at a time before any edit. paint_ms: the
-// events after the edit (the view laying out and painting its rows).
+// steady_us is the same row update timed one at a time before any edit. lookup_us: the
+// row lookup alone (the rows of an id, through the list's index by Text) right after
+// the edit, before the row update; lookup_steady_us the same before any edit. paint_ms:
+// the events after the edit (the view laying out and painting its rows).
 void BM_Row_update_after_edit(benchmark::State& state) {
     const std::size_t n = static_cast<std::size_t>(state.range(0));
     const bool herbouw = state.range(2) != 0;
     Omgeving& o = omgeving(n);
     QCoreApplication::processEvents();
     std::mt19937 rng(4);
-    double t_steady = 0;
+    double t_steady = 0, t_zoek_steady = 0;
     constexpr int kSteady = 50;
     for (int k = 0; k < kSteady; ++k) {
         const std::string& id = o.ids[rng() % n];
         const auto a = Clock::now();
+        benchmark::DoNotOptimize(o.lijst->LV_browse_mutaties.find_items(id));
+        const auto b = Clock::now();
         o.lijst->Mutatie_update(id);
-        t_steady += std::chrono::duration<double>(Clock::now() - a).count();
+        t_zoek_steady += std::chrono::duration<double>(b - a).count();
+        t_steady += std::chrono::duration<double>(Clock::now() - b).count();
     }
-    double t_edit = 0, t_paint = 0;
+    double t_edit = 0, t_paint = 0, t_zoek = 0;
     std::size_t k = 0;
     for (auto _ : state) {
         const std::string& id = o.ids[rng() % n];
@@ -240,18 +245,23 @@ void BM_Row_update_after_edit(benchmark::State& state) {
             o.lijst->Refresh_mutaties();
         else
             Lijstmutaties::Volg_wijziging(*o.core, wijziging);
+        const auto z = Clock::now();
+        benchmark::DoNotOptimize(o.lijst->LV_browse_mutaties.find_items(id));
         const auto b = Clock::now();
         o.lijst->Mutatie_update(id);
         const auto c = Clock::now();
+        t_zoek += std::chrono::duration<double>(b - z).count();
         QCoreApplication::processEvents();
         const auto e = Clock::now();
-        t_edit += std::chrono::duration<double>(b - a).count();
+        t_edit += std::chrono::duration<double>(z - a).count();
         t_paint += std::chrono::duration<double>(e - c).count();
         state.SetIterationTime(std::chrono::duration<double>(c - b).count());
         ++k;
     }
     const auto keer = static_cast<double>(std::max<std::size_t>(1, k));
     state.counters["steady_us"] = t_steady / kSteady * 1e6;
+    state.counters["lookup_us"] = t_zoek / keer * 1e6;
+    state.counters["lookup_steady_us"] = t_zoek_steady / kSteady * 1e6;
     state.counters["edit_ms"] = t_edit / keer * 1e3;
     state.counters["paint_ms"] = t_paint / keer * 1e3;
     state.counters["rows"] = o.lijst->LV_browse_mutaties.count();
