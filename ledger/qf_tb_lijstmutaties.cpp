@@ -1392,6 +1392,29 @@ void connect_lijstmutaties(QF_Core& core) {
         verslag << w->caption() << '|' << w->LV_browse_mutaties.count() << '|'
                 << w->Combo_sortjaar.list_count() << '\n';
     });
+    // "rijen": how many rows the list shows and a checksum of everything in them (ids,
+    // cells, record positions), to set beside the same list built again.
+    registreer_rooktest_stap("rijen", [](QF_Core& c, const std::string&, std::ostream& verslag) {
+        QF_tb_LijstMutaties* w = Lijstmutaties::venster(c);
+        if (!w) {
+            verslag << "no list\n";
+            return;
+        }
+        const platform::ListView& lv = w->LV_browse_mutaties;
+        std::string alles;
+        for (int i = 1; i <= lv.count(); ++i) {
+            const platform::ListView::Row& r = lv.row(i);
+            alles += r.text + '|' + std::to_string(r.tag);
+            for (const std::string& cel : r.sub) alles += '|' + cel;
+            alles += '\n';
+        }
+        verslag << "rijen " << lv.count() << '|' << CRC32_van_tekst(alles) << '\n';
+    });
+    // "ververs": the list's refresh button.
+    registreer_rooktest_stap("ververs", [](QF_Core& c, const std::string&, std::ostream& verslag) {
+        if (QF_tb_LijstMutaties* w = Lijstmutaties::venster(c)) w->Toolbar_ButtonClick(7);
+        verslag << "ververs\n";
+    });
     registreer_rooktest_stap("laatste_jaar", [](QF_Core& c, const std::string&, std::ostream& verslag) {
         QF_tb_LijstMutaties* w = Lijstmutaties::venster(c);
         if (!w || w->Combo_sortjaar.list_count() == 0) {

@@ -179,5 +179,37 @@ TEST(Rooktest, AnEditedDescriptionShowsInItsRowAndReachesTheFileBySavingOnly) {
     EXPECT_NE(bestand.find("Rent paid"), std::string::npos);
 }
 
+TEST(Rooktest, AddsDateChangesAndDeletesShowWhatTheRefreshButtonShows) {
+    test::TempMap map;
+    test::RooktestProgramma programma(map.pad("home"));
+    const std::string pad = schrijf_twee_jaren(programma.home() + "/Huishouden.qfn");
+
+    // The first expense brings this year into the year box (the list is built again);
+    // the next ones come into the open list. One moves to 2007, one row goes. After
+    // each, the list is set beside itself refreshed.
+    const test::RooktestUitkomst uit =
+        programma.start({"uitgave 4,50|Bakery|bread", "uitgave 6,00|Market|fruit", "rijen", "ververs",
+                         "rijen", "datum 3-2-2007", "rijen", "ververs", "rijen", "uitgave 1,25|Kiosk|paper",
+                         "verwijder_rij 2", "rijen", "ververs", "rijen", "menu mnu_save_file"},
+                        {pad});
+    std::string verslag;
+    for (const std::string& r : uit.regels) verslag += r + "\n";
+    ASSERT_TRUE(uit.beeindigd) << verslag;
+    EXPECT_EQ(uit.exit_code, 0);
+    ASSERT_EQ(uit.regels.size(), 16u) << verslag;
+    EXPECT_EQ(uit.regels[2].rfind("rijen 2|", 0), 0u) << verslag;
+    EXPECT_EQ(uit.regels[2], uit.regels[4]);
+    EXPECT_EQ(uit.regels[5].rfind("datum STD-", 0), 0u) << verslag;
+    EXPECT_EQ(uit.regels[6].rfind("rijen 1|", 0), 0u) << verslag;
+    EXPECT_EQ(uit.regels[6], uit.regels[8]);
+    EXPECT_EQ(uit.regels[10].rfind("verwijder_rij 2 STD-", 0), 0u) << verslag;
+    EXPECT_EQ(uit.regels[11].rfind("rijen 1|", 0), 0u) << verslag;
+    EXPECT_EQ(uit.regels[11], uit.regels[13]);
+    // The file holds the five transactions of before and two of the three expenses.
+    test::AppFixture f;
+    Open_bestand(f.app, pad);
+    EXPECT_EQ(f.data.lst_mutaties.size(), 7u);
+}
+
 }  // namespace
 }  // namespace qz
