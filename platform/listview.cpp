@@ -141,8 +141,20 @@ class ListView::Model : public QAbstractTableModel {
         if (role == Qt::TextAlignmentRole) return QVariant::fromValue(qt_align(c.align));
         return {};
     }
+    // A flat list: no row has children, which spares the view asking row by row when it
+    // lays out its rows.
     Qt::ItemFlags flags(const QModelIndex& index) const override {
-        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren
+                               : Qt::NoItemFlags;
+    }
+    bool hasChildren(const QModelIndex& parent = {}) const override {
+        return !parent.isValid() && !rows.empty() && !columns.empty();
+    }
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override {
+        if (parent.isValid() || row < 0 || column < 0 || static_cast<std::size_t>(row) >= rows.size() ||
+            static_cast<std::size_t>(column) >= columns.size())
+            return {};
+        return createIndex(row, column);
     }
     const std::string& cell(int r, int c) const {
         static const std::string empty;
