@@ -1,6 +1,7 @@
 // The transaction list following edits in place: after random adds, date and amount
 // changes, deletes and split parts, its rows (texts, cells, positions), bands, balance
-// cells, selection and count are what a rebuild of the year shows.
+// cells, selection and count are what a rebuild of the year shows, with split parts
+// shown or hidden and with each shading.
 
 #include <gtest/gtest.h>
 
@@ -124,11 +125,19 @@ class LijstTerPlaatse : public ::testing::Test {
     int volgnummer = 0;
 };
 
+// With split parts shown and hidden, and with each shading (red and green, blue, none).
 TEST_F(LijstTerPlaatse, EveryKindOfEditShowsWhatARebuildShows) {
     QF_tb_LijstMutaties* w = Lijstmutaties::open(*core);
     ASSERT_NE(w, nullptr);
     int ter_plaatse = 0, stappen = 0;
+    const std::pair<const char*, const char*> vormen[] = {{"0", "0"}, {"1", "1"}, {"0", "2"}, {"1", "0"}};
     for (int stap = 0; stap < 400; ++stap) {
+        if (stap % 100 == 0) {
+            const auto [verberg, schema] = vormen[stap / 100];
+            data.Instelling[Instelling_verberg_split] = verberg;
+            data.Instelling[Instelling_kleurschema] = schema;
+            w->Refresh_mutaties();
+        }
         const std::string jaar = w->Combo_sortjaar.text();
         const std::size_t n = data.lst_mutaties.size();
         Lijstwijziging wijziging;
