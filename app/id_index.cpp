@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <span>
 
 #include "base/geheugen.h"
@@ -92,9 +93,12 @@ std::uint64_t packed(std::string_view s, std::size_t n) {
 
 }  // namespace
 
-// After this many inserts and removes the index is built again rather than carry the
-// moves any further (a lookup replays the moves since its entry was last read).
-constexpr std::size_t kMaxShifts = 4096;
+// After this many inserts, removes and moves the index is built again rather than carry
+// the moved places any further (each edit that moves items costs the work of the pieces
+// and placed items the earlier ones left).
+constexpr std::size_t kMaxMoves = 4096;
+// The end of the list, as the last place that moves.
+constexpr std::uint32_t kEnd = 0xFFFFFFFFu;
 
 IdIndex::~IdIndex() {
     if (followed_) followed_->volger_ = nullptr;
@@ -117,7 +121,7 @@ void IdIndex::reset_table(std::size_t expected) {
     while (capacity < expected * 2) capacity *= 2;
     vul_aanwezig(slots_, capacity, Slot{});
     used_ = 0;
-    shifts_.clear();
+    reset_places();
 }
 
 void IdIndex::grow(std::size_t room) {
@@ -160,50 +164,113 @@ IdIndex::Entry& IdIndex::insert_entry(std::uint64_t h) {
     }
 }
 
-std::uint32_t IdIndex::current_max(Entry& e) const {
-    // Both positions move alike (the second means something only for two exact
-    // holders), without branches: an insert at or before a position moves it up; a
-    // removal at or before it moves it down. An exact holder is never the removed item
-    // (it left the entry first); a bound on it stays a bound one lower.
-    std::uint32_t p0 = e.pos[0], p1 = e.pos[1];
-    for (std::size_t k = e.shift; k < shifts_.size(); ++k) {
-        const Shift s = shifts_[k];
-        const std::uint32_t up = s.delta > 0;
-        const std::uint32_t a = s.pos <= p0, b = s.pos <= p1;
-        p0 = p0 + (a & up) - (a & (up ^ 1u) & (p0 > 0));
-        p1 = p1 + (b & up) - (b & (up ^ 1u) & (p1 > 0));
+void IdIndex::reset_places() {
+    pieces_.assign(1, Piece{0, 0});
+    placed_.clear();
+    moves_ = 0;
+}
+
+bool IdIndex::count_move() {
+    if (moves_ >= kMaxMoves) {
+        valid_ = false;
+        return false;
     }
-    e.pos[0] = p0;
-    e.pos[1] = p1;
-    e.shift = static_cast<std::uint32_t>(shifts_.size()) & 0x7FFFFFFFu;
-    return e.pos[0];
+    ++moves_;
+    return true;
+}
+
+std::uint32_t IdIndex::now_of_base(Plek p) const {
+    // The last piece that starts at or before p (the first starts at 0).
+    const Piece* first = pieces_.data();
+    std::size_t n = pieces_.size();
+    while (n > 1) {
+        const std::size_t half = n / 2;
+        first = first[half].start <= p ? first + half : first;
+        n -= half;
+    }
+    return p + static_cast<std::uint32_t>(first->offset);
+}
+
+std::uint32_t IdIndex::first_base_at(std::uint32_t pos) const {
+    // Places now only grow with the base place, so the pieces are searched for the first
+    // whose last item stands at pos or later; the last runs on for ever.
+    const auto last_now = [&](std::size_t j) -> std::int64_t {
+        if (j + 1 == pieces_.size()) return std::numeric_limits<std::int64_t>::max();
+        return std::int64_t{pieces_[j + 1].start} - 1 + pieces_[j].offset;
+    };
+    std::size_t lo = 0, hi = pieces_.size() - 1;
+    while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        if (last_now(mid) >= pos)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    const std::int64_t b = std::max<std::int64_t>(pieces_[lo].start, std::int64_t{pos} - pieces_[lo].offset);
+    return static_cast<std::uint32_t>(b);
+}
+
+std::size_t IdIndex::split_at(std::uint32_t b) {
+    auto it = std::upper_bound(pieces_.begin(), pieces_.end(), b,
+                               [](std::uint32_t x, const Piece& p) { return x < p.start; });
+    --it;
+    if (it->start == b) return static_cast<std::size_t>(it - pieces_.begin());
+    const Piece piece{b, it->offset};
+    const auto made = pieces_.insert(it + 1, piece);
+    return static_cast<std::size_t>(made - pieces_.begin());
+}
+
+void IdIndex::move_places(std::uint32_t lo, std::uint32_t hi, std::int32_t delta) {
+    // The base places that stand at lo to hi now are one run of them.
+    const std::uint32_t b_lo = first_base_at(lo);
+    const std::uint32_t b_hi = hi == kEnd ? kEnd : first_base_at(hi + 1);
+    if (b_lo < b_hi) {
+        const std::size_t from = split_at(b_lo);
+        const std::size_t to = b_hi == kEnd ? pieces_.size() : split_at(b_hi);
+        for (std::size_t j = from; j < to; ++j) pieces_[j].offset += delta;
+        // Neighbours that came to move alike are one piece again.
+        if (to < pieces_.size() && pieces_[to].offset == pieces_[to - 1].offset)
+            pieces_.erase(pieces_.begin() + static_cast<std::ptrdiff_t>(to));
+        if (from > 0 && pieces_[from].offset == pieces_[from - 1].offset)
+            pieces_.erase(pieces_.begin() + static_cast<std::ptrdiff_t>(from));
+    }
+    for (std::uint32_t& p : placed_) p += static_cast<std::uint32_t>(delta) * (p >= lo && p <= hi);
+}
+
+IdIndex::Plek IdIndex::plek_of(std::uint32_t pos) const {
+    // Places that stand alike now move alike ever after, so any kept place that stands
+    // at pos will do: the item's own, or that of an item that left beside it.
+    const std::uint32_t b = first_base_at(pos);
+    if (now_of_base(b) == pos) return b;
+    for (std::size_t k = 0; k < placed_.size(); ++k)
+        if (placed_[k] == pos) return static_cast<Plek>(k) | kPlaced;
+    return b;  // not reached for a place in the list
 }
 
 void IdIndex::field_hashes(std::string_view item, std::vector<std::uint64_t>& out) {
     inner_field_hashes(item, out);
 }
 
-void IdIndex::add_item(const std::string& item, std::uint32_t pos) {
+void IdIndex::add_item(const std::string& item, std::uint32_t pos, Plek plek) {
     static thread_local std::vector<std::uint64_t> hashes;
     inner_field_hashes(item, hashes);
-    add_hashes(hashes.data(), hashes.size(), pos);
+    add_hashes(hashes.data(), hashes.size(), pos, plek);
 }
 
-void IdIndex::add_hashes(const std::uint64_t* hashes, std::size_t n, std::uint32_t pos) {
+void IdIndex::add_hashes(const std::uint64_t* hashes, std::size_t n, std::uint32_t pos, Plek plek) {
     for (const std::uint64_t h : std::span(hashes, n)) {
         Entry& e = insert_entry(h);
         if (e.count == 0) {
-            e.pos[0] = pos;
+            e.pos[0] = plek;
             e.exact = 1;
-            e.shift = static_cast<std::uint32_t>(shifts_.size()) & 0x7FFFFFFFu;
         } else {
-            const std::uint32_t m = current_max(e);
+            const bool higher = pos > now_of(e.pos[0]);
             if (e.exact && e.count == 1) {
-                e.pos[1] = std::min(m, pos);
-                e.pos[0] = std::max(m, pos);
+                e.pos[1] = higher ? e.pos[0] : plek;
+                if (higher) e.pos[0] = plek;
             } else {
                 e.exact = 0;
-                e.pos[0] = std::max(m, pos);
+                if (higher) e.pos[0] = plek;
             }
         }
         ++e.count;
@@ -216,11 +283,11 @@ void IdIndex::remove_item(const std::string& item, std::uint32_t pos) {
     for (std::uint64_t h : hashes) {
         Entry* e = find_entry(h);
         if (!e) continue;
-        current_max(*e);
         if (e->exact) {
-            if (e->count == 2 && e->pos[0] == pos) {
+            const std::uint32_t p0 = now_of(e->pos[0]);
+            if (e->count == 2 && p0 == pos) {
                 e->pos[0] = e->pos[1];
-            } else if (!(e->pos[0] == pos || (e->count == 2 && e->pos[1] == pos))) {
+            } else if (!(p0 == pos || (e->count == 2 && now_of(e->pos[1]) == pos))) {
                 e->exact = 0;  // not where it was thought to be: keep a bound only
             }
         }
@@ -261,10 +328,6 @@ void IdIndex::remove_tokens(const std::string& item) {
     });
 }
 
-void IdIndex::record_shift(std::size_t pos, std::int32_t delta) {
-    shifts_.push_back(Shift{static_cast<std::uint32_t>(pos), delta});
-}
-
 void IdIndex::refresh(const Recordlijst& list) {
     const Stamp now = stamp_of(list);
     if (valid_ && now == stamp_) return;
@@ -280,7 +343,7 @@ void IdIndex::refresh(const Recordlijst& list) {
         ++rebuilds_;
     }
     for (std::size_t i = from; i < list.size(); ++i) {
-        add_item(list[i], static_cast<std::uint32_t>(i));
+        add_item(list[i], static_cast<std::uint32_t>(i), appended(static_cast<std::uint32_t>(i)));
         if (tokens_built_) add_tokens(list[i]);
     }
     stamp_ = now;
@@ -297,7 +360,7 @@ void IdIndex::start_build(std::size_t expected) {
 void IdIndex::adopt(IdIndex&& built, const Recordlijst& list) {
     slots_.swap(built.slots_);
     used_ = built.used_;
-    shifts_.clear();
+    reset_places();
     tokens_ = Tokens{};
     tokens_built_ = false;
     ++rebuilds_;
@@ -307,8 +370,8 @@ void IdIndex::adopt(IdIndex&& built, const Recordlijst& list) {
 
 void IdIndex::on_append(const Recordlijst& list, std::uint64_t before) {
     if (!current(before)) return;
-    const std::size_t i = list.size() - 1;
-    add_item(list[i], static_cast<std::uint32_t>(i));
+    const auto i = static_cast<std::uint32_t>(list.size() - 1);
+    add_item(list[i], i, appended(i));
     if (tokens_built_) add_tokens(list[i]);
     stamp_ = stamp_of(list);
 }
@@ -338,7 +401,8 @@ void IdIndex::on_append_range(const Recordlijst& list, std::size_t first, std::u
     for (std::size_t i = first; i < std::min(n, first + kVooruit); ++i) bereid(i);
     for (std::size_t i = first; i < n; ++i) {
         const std::span<const std::uint64_t> h = hashes_van(i);
-        add_hashes(h.data(), h.size(), static_cast<std::uint32_t>(i));
+        add_hashes(h.data(), h.size(), static_cast<std::uint32_t>(i),
+                   appended(static_cast<std::uint32_t>(i)));
         if (tokens_built_) add_tokens(list[i]);
         if (i + kVooruit < n) bereid(i + kVooruit);
     }
@@ -352,8 +416,9 @@ void IdIndex::vooraf(std::string_view id) const {
 
 void IdIndex::on_set(const Recordlijst& list, std::size_t i, const std::string& old, std::uint64_t before) {
     if (!current(before)) return;
-    remove_item(old, static_cast<std::uint32_t>(i));
-    add_item(list[i], static_cast<std::uint32_t>(i));
+    const auto p = static_cast<std::uint32_t>(i);
+    remove_item(old, p);
+    add_item(list[i], p, plek_of(p));
     if (tokens_built_) {
         remove_tokens(old);
         add_tokens(list[i]);
@@ -362,27 +427,47 @@ void IdIndex::on_set(const Recordlijst& list, std::size_t i, const std::string& 
 }
 
 void IdIndex::on_insert(const Recordlijst& list, std::size_t i, std::uint64_t before) {
-    if (!current(before)) return;
-    if (shifts_.size() >= kMaxShifts) {
-        valid_ = false;
-        return;
-    }
-    record_shift(i, +1);
-    add_item(list[i], static_cast<std::uint32_t>(i));
+    if (!current(before) || !count_move()) return;
+    const auto p = static_cast<std::uint32_t>(i);
+    move_places(p, kEnd, +1);
+    placed_.push_back(p);
+    add_item(list[i], p, static_cast<Plek>(placed_.size() - 1) | kPlaced);
     if (tokens_built_) add_tokens(list[i]);
     stamp_ = stamp_of(list);
 }
 
 void IdIndex::on_remove(const Recordlijst& list, std::size_t i, const std::string& old,
                         std::uint64_t before) {
-    if (!current(before)) return;
-    if (shifts_.size() >= kMaxShifts) {
-        valid_ = false;
+    if (!current(before) || !count_move()) return;
+    const auto p = static_cast<std::uint32_t>(i);
+    remove_item(old, p);
+    // What stood at p stands with the item before it from now on (at 0: the one after).
+    move_places(std::max<std::uint32_t>(p, 1), kEnd, -1);
+    if (tokens_built_) remove_tokens(old);
+    stamp_ = stamp_of(list);
+}
+
+void IdIndex::on_move(const Recordlijst& list, std::size_t from, std::size_t to, const std::string& old,
+                      std::uint64_t before) {
+    if (from == to) {
+        on_set(list, to, old, before);
         return;
     }
-    remove_item(old, static_cast<std::uint32_t>(i));
-    record_shift(i, -1);
-    if (tokens_built_) remove_tokens(old);
+    if (!current(before) || !count_move()) return;
+    const auto a = static_cast<std::uint32_t>(from), b = static_cast<std::uint32_t>(to);
+    remove_item(old, a);
+    // As a removal at a and an insert at b: the items between move one place towards a,
+    // and what stood at a stands with the item before it.
+    if (a < b)
+        move_places(std::max<std::uint32_t>(a, 1), b, -1);
+    else
+        move_places(b, a - 1, +1);
+    placed_.push_back(b);
+    add_item(list[to], b, static_cast<Plek>(placed_.size() - 1) | kPlaced);
+    if (tokens_built_) {
+        remove_tokens(old);
+        add_tokens(list[to]);
+    }
     stamp_ = stamp_of(list);
 }
 
@@ -398,7 +483,7 @@ void IdIndex::on_replace(const Recordlijst& list) {
     // The old table is of no use any more: its memory goes back at once. An empty list
     // is indexed by the empty table; any other is read at the next question.
     std::vector<Slot>().swap(slots_);
-    std::vector<Shift>().swap(shifts_);
+    reset_places();
     used_ = 0;
     tokens_ = Tokens{};
     tokens_built_ = list.empty();
@@ -419,10 +504,10 @@ std::optional<std::size_t> IdIndex::last_with_field(const Recordlijst& list, std
     Entry* e = find_entry(h);
     if (!e || list.empty()) return std::nullopt;
     bool other_holder = false;  // an item passed over holds another text of the same hash
-    const std::size_t start = std::min<std::size_t>(current_max(*e), list.size() - 1);
+    const std::size_t start = std::min<std::size_t>(now_of(e->pos[0]), list.size() - 1);
     for (std::size_t i = start + 1; i-- > 0;) {
         if (list[i].find(key) != std::string::npos) {
-            if (!other_holder && !e->exact) e->pos[0] = static_cast<std::uint32_t>(i);
+            if (!other_holder && !e->exact) e->pos[0] = plek_of(static_cast<std::uint32_t>(i));
             return i;
         }
         if (!other_holder && has_field_hash(list[i], h)) other_holder = true;

@@ -8,8 +8,9 @@
 //       duplicate check of the bank import).
 //
 // An index that follows its list (follow()) is told of every change and takes it in
-// at once: an append, a replaced, inserted or removed item costs the work of that one
-// item, so a question after an edit is answered in microseconds. Any other list it is
+// at once: an append, a replaced, inserted, removed or moved item costs the work of that
+// one item (and of the edits that moved items since the index was built), so a question
+// after an edit is answered in microseconds. Any other list it is
 // asked about, and any change it was not told of, it notices through the list's change
 // counters: appended items are then taken in as they come, anything else makes it
 // rebuild at the next question.
@@ -71,7 +72,7 @@ class IdIndex {
     // each item, adopt.
     void start_build(std::size_t expected);
     void build_item(const std::string& item, std::size_t pos) {
-        add_item(item, static_cast<std::uint32_t>(pos));
+        add_item(item, static_cast<std::uint32_t>(pos), static_cast<Plek>(pos));
     }
     void adopt(IdIndex&& built, const Recordlijst& list);
     // build_item in two steps, for a builder whose items are read on other threads: the
@@ -79,7 +80,7 @@ class IdIndex {
     // them.
     static void field_hashes(std::string_view item, std::vector<std::uint64_t>& out);
     void build_hashes(const std::uint64_t* hashes, std::size_t n, std::size_t pos) {
-        add_hashes(hashes, n, static_cast<std::uint32_t>(pos));
+        add_hashes(hashes, n, static_cast<std::uint32_t>(pos), static_cast<Plek>(pos));
     }
 
     // From now on the list tells this index of its changes (one index per list; the
@@ -102,6 +103,10 @@ class IdIndex {
     void on_set(const Recordlijst& list, std::size_t i, const std::string& old, std::uint64_t before);
     void on_insert(const Recordlijst& list, std::size_t i, std::uint64_t before);
     void on_remove(const Recordlijst& list, std::size_t i, const std::string& old, std::uint64_t before);
+    // The item at from (old) was taken out and the one now at to put in (to counted in
+    // the list without the item at from).
+    void on_move(const Recordlijst& list, std::size_t from, std::size_t to, const std::string& old,
+                 std::uint64_t before);
     // The whole list was replaced (cleared, assigned, sorted).
     void on_replace(const Recordlijst& list);
     // Room for a list of n items is asked for: the table grows now, once, rather than
@@ -109,23 +114,30 @@ class IdIndex {
     void on_reserve(const Recordlijst& list, std::size_t n);
     void on_detach() { followed_ = nullptr; }
 
+    // A place as an entry keeps it, valid through inserts, removes and moves: either a
+    // base place (the place the item had when the index was built, or the one it got
+    // when appended since) or, with kPlaced, the number of an item put at its place
+    // since (inserted or moved). now_of gives the place it stands at now.
+    using Plek = std::uint32_t;
+    static constexpr Plek kPlaced = 0x80000000u;
+
     struct Entry {
         // The holders of a field with this hash. While there are at most two and the
-        // entry is exact, pos holds their positions (highest first), so a lookup goes
+        // entry is exact, pos holds their places (highest first), so a lookup goes
         // straight to the record. Otherwise pos[0] is only an upper bound: every holder
         // is at or before it; after a holder is replaced or removed it may lie past the
-        // last one, and a lookup then reads back. Positions count as the list stood
-        // after the first `shift` entries of shifts_.
-        std::uint32_t pos[2] = {0, 0};
+        // last one, and a lookup then reads back.
+        Plek pos[2] = {0, 0};
         std::uint32_t count = 0;  // items holding such a field
-        std::uint32_t shift : 31 = 0;
-        std::uint32_t exact : 1 = 1;
+        std::uint32_t exact = 1;
     };
-    // An item inserted (+1) or removed (-1) at pos since the index was built: later
-    // items moved. Entries take the moves in when they are next read.
-    struct Shift {
-        std::uint32_t pos;
-        std::int32_t delta;
+    // The places of the base places now, by pieces: from base place `start` up to the
+    // next piece's start, an item stands `offset` later than its base place (earlier
+    // when negative). The first piece starts at 0; the last runs on past every base
+    // place, appended items included.
+    struct Piece {
+        std::uint32_t start;
+        std::int32_t offset;
     };
     // What the index was built on: the list's counters (unique to one state of one
     // list, copies included) and its length.
@@ -139,15 +151,35 @@ class IdIndex {
     static Stamp stamp_of(const Recordlijst& list);
     bool current(std::uint64_t before) const { return valid_ && stamp_.generation == before; }
     void refresh(const Recordlijst& list);
-    void add_item(const std::string& item, std::uint32_t pos);
-    void add_hashes(const std::uint64_t* hashes, std::size_t n, std::uint32_t pos);
-    // The item at pos leaves (replaced or removed; before the shift of a removal).
+    void add_item(const std::string& item, std::uint32_t pos, Plek plek);
+    void add_hashes(const std::uint64_t* hashes, std::size_t n, std::uint32_t pos, Plek plek);
+    // The item at pos leaves (replaced or removed; before the places move).
     void remove_item(const std::string& item, std::uint32_t pos);
     void add_tokens(const std::string& item);
     void remove_tokens(const std::string& item);
-    void record_shift(std::size_t pos, std::int32_t delta);
-    // Brings the entry's positions up to date with shifts_; gives its highest position.
-    std::uint32_t current_max(Entry& e) const;
+
+    // The place now of a kept place.
+    std::uint32_t now_of(Plek p) const {
+        if (p & kPlaced) return placed_[p & ~kPlaced];
+        if (pieces_.size() == 1) return p + static_cast<std::uint32_t>(pieces_[0].offset);
+        return now_of_base(p);
+    }
+    std::uint32_t now_of_base(Plek p) const;
+    // A kept place that stands at pos now (pos < the list's size).
+    Plek plek_of(std::uint32_t pos) const;
+    // How an item appended at pos is kept.
+    Plek appended(std::uint32_t pos) const { return pos - static_cast<std::uint32_t>(pieces_.back().offset); }
+    // The first base place that stands at pos or later now.
+    std::uint32_t first_base_at(std::uint32_t pos) const;
+    // The items now at lo to hi (kEnd: to the end of the list) move by delta places.
+    void move_places(std::uint32_t lo, std::uint32_t hi, std::int32_t delta);
+    // Starts a piece at base place b (if none starts there); gives its number.
+    std::size_t split_at(std::uint32_t b);
+    // Every item at its base place again, no item put in place since.
+    void reset_places();
+    // One edit that moves items has come in; false when there were so many since the
+    // index was built that it is built afresh at the next question instead.
+    bool count_move();
 
     // An open-addressing table of Entry by field hash (linear probing). A slot whose
     // count fell to 0 stays as a marker until the table is rebuilt.
@@ -165,7 +197,12 @@ class IdIndex {
     Stamp stamp_{};
     std::vector<Slot> slots_;
     std::size_t used_ = 0;  // slots with a hash, markers included
-    std::vector<Shift> shifts_;
+    std::vector<Piece> pieces_{Piece{0, 0}};
+    // The places now of the items put in place since the index was built, by their
+    // numbers. A place whose item left stands with the item before it from then on
+    // (which keeps a bound on it a bound).
+    std::vector<std::uint32_t> placed_;
+    std::size_t moves_ = 0;  // inserts, removes and moves since the index was built
     std::size_t rebuilds_ = 0;
     const Recordlijst* followed_ = nullptr;
     // Id-like texts for contains_text, built at its first use: from every occurrence of

@@ -96,11 +96,7 @@ class Recordlijst {
             std::move_backward(b + t, b + f, b + f + 1);
         items_[to] = std::move(text);
         const std::uint64_t before = touch(true);
-        // To the index: a removal, then an insert.
-        if (volger_) {
-            volger_->on_remove(*this, from, old, before);
-            volger_->on_insert(*this, to, generation_);
-        }
+        if (volger_) volger_->on_move(*this, from, to, old, before);
     }
     void remove(std::size_t i) {
         std::string old = std::move(items_.at(i));

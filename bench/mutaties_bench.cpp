@@ -6,10 +6,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "app/mutaties.h"
 #include "platform/test_berichten.h"
@@ -187,7 +189,10 @@ void BM_Zet_mutatie_catagorie(benchmark::State& state) {
 // figures are first_edit_us and first_lookup_us. The others are warm. lookup_steady_us
 // is a lookup timed the same way, one at a time, before any edit: what the lookups
 // after edits are set beside (BM_Zoek_mutatie_index runs lookups back to back, whose
-// waits for memory overlap).
+// waits for memory overlap). Both are given as means and as medians: on a shared
+// machine a few lookups of a run can take tens of microseconds (held up outside the
+// program, as after the duplicate check's first build of its texts), which moves a mean
+// of microseconds but not the median.
 void BM_Edit_in_place(benchmark::State& state) {
     Store& s = store(static_cast<std::size_t>(state.range(0)));
     s.data.lst_mutaties.assign(s.original);
@@ -206,11 +211,13 @@ void BM_Edit_in_place(benchmark::State& state) {
     std::mt19937 rng(9);
     double t_steady = 0;
     constexpr int kSteady = 200;
+    std::vector<double> steady, after;
     for (int k = 0; k < kSteady; ++k) {
         const std::string id = s.ids[rng() % s.ids.size()];
         const auto a = Clock::now();
         benchmark::DoNotOptimize(Zoek_mutatie_index(s.data, id));
-        t_steady += seconds(a, Clock::now());
+        steady.push_back(seconds(a, Clock::now()));
+        t_steady += steady.back();
     }
     double t_lookup = 0, t_dup = 0, eerste_edit = 0, eerste_lookup = 0;
     std::size_t k = 0;
@@ -250,6 +257,7 @@ void BM_Edit_in_place(benchmark::State& state) {
             eerste_lookup = seconds(b, c);
         } else {
             t_lookup += seconds(b, c);
+            after.push_back(seconds(b, c));
             t_dup += seconds(c, d);
         }
         state.SetIterationTime(seconds(a, b));
@@ -261,6 +269,13 @@ void BM_Edit_in_place(benchmark::State& state) {
     state.counters["first_lookup_us"] = eerste_lookup * 1e6;
     state.counters["lookup_after_us"] = t_lookup / warm * 1e6;
     state.counters["lookup_steady_us"] = t_steady / kSteady * 1e6;
+    const auto median = [](std::vector<double>& v) {
+        if (v.empty()) return 0.0;
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["lookup_after_median_us"] = median(after) * 1e6;
+    state.counters["lookup_steady_median_us"] = median(steady) * 1e6;
     state.counters["dupcheck_after_us"] = t_dup / warm * 1e6;
     state.counters["rebuilds"] = static_cast<double>(s.data.Index_mutaties.rebuilds() - rebuilds);
     state.counters["sorted"] = Mutaties_bekend_gesorteerd(s.data) ? 1 : 0;

@@ -42,8 +42,8 @@ std::string random_record(std::mt19937& rng) {
     return r;
 }
 
-// The model test: random lists changed by appends (one or many at once), sets, inserts, removes, clears and
-// whole replacements, asked after every few changes. Two indexes answer: one that
+// The model test: random lists changed by appends (one or many at once), sets, inserts, removes, moves,
+// clears and whole replacements, asked after every few changes. Two indexes answer: one that
 // follows the list and takes each change in at once, and one that is only handed the
 // list and notices changes itself. Both must answer as a scan does.
 TEST(IdIndex, AnswersAsAScanThroughEveryChange) {
@@ -87,7 +87,7 @@ TEST(IdIndex, AnswersAsAScanThroughEveryChange) {
         for (int step = 0; step < 150; ++step) {
             const int changes = 1 + static_cast<int>(rng() % 3);
             for (int c = 0; c < changes; ++c) {
-                const unsigned op = rng() % 20;
+                const unsigned op = rng() % 23;
                 if (op < 5 || list.empty()) {
                     list.append(random_record(rng));
                 } else if (op == 5) {
@@ -113,6 +113,12 @@ TEST(IdIndex, AnswersAsAScanThroughEveryChange) {
                     Recordlijst other;
                     for (int k = 0; k < 3; ++k) other.append(random_record(rng));
                     list = other;
+                } else if (op >= 20) {
+                    // Taken out and put elsewhere, now and then back at its own place.
+                    const std::size_t from = rng() % list.size();
+                    const std::size_t to = op == 20 ? from : rng() % list.size();
+                    list.move(from, to, op == 22 ? random_record(rng) : list[from]);
+                    ++structural_changes;
                 }
             }
             for (IdIndex* index : {&followed, &handed}) {
@@ -151,6 +157,62 @@ TEST(IdIndex, ManyMovesBetweenQuestions) {
         }
     }
     EXPECT_LE(index.rebuilds(), 3u);
+}
+
+// Each record holding an id of its own, as transactions do, so that every entry is exact:
+// after every edit every id is found at its place. Inserts and moves come mostly near
+// the top, as new transactions do in a list kept newest first.
+TEST(IdIndex, EveryOwnIdAtItsPlaceAfterEachEdit) {
+    std::mt19937 rng(23);
+    int next_id = 0;
+    const auto record = [&] {
+        return "x\xBD"
+               "BNK-" +
+               std::to_string(next_id++) + "\xBD" + "y\xBD";
+    };
+    const auto id_of = [](const std::string& r) { return r.substr(2, r.find('\xBD', 2) - 2); };
+    for (int round = 0; round < 6; ++round) {
+        Recordlijst list;
+        IdIndex index;
+        index.follow(list);
+        for (int i = 0; i < 40; ++i) list.append(record());
+        (void)index.last_with_field(list, "BNK-0");
+        std::vector<std::string> gone;
+        for (int step = 0; step < 400; ++step) {
+            const std::size_t n = list.size();
+            const auto near_top = [&](std::size_t size) {
+                return rng() % 2 ? rng() % std::min<std::size_t>(size, 3) : rng() % size;
+            };
+            switch (rng() % 6) {
+                case 0:
+                    list.append(record());
+                    break;
+                case 1:
+                    list.insert(near_top(n + 1), record());
+                    break;
+                case 2:
+                    if (n > 1) {
+                        const std::size_t i = near_top(n);
+                        gone.push_back(id_of(list[i]));
+                        list.remove(i);
+                    }
+                    break;
+                case 3:
+                case 4: {
+                    const std::size_t from = rng() % n;
+                    list.move(from, near_top(n), rng() % 3 ? list[from] : record());
+                    break;
+                }
+                default:
+                    list.set(rng() % n, record());
+                    break;
+            }
+            for (std::size_t i = 0; i < list.size(); ++i)
+                ASSERT_EQ(index.last_with_field(list, id_of(list[i])), i) << round << " " << step;
+            for (const std::string& id : gone) ASSERT_EQ(index.last_with_field(list, id), std::nullopt);
+        }
+        EXPECT_EQ(index.rebuilds(), 1u);
+    }
 }
 
 TEST(IdIndex, ACopiedListIsNotAnsweredFromTheOldIndex) {
