@@ -110,13 +110,8 @@ void Verwijder_records(QF_Data& data, const std::vector<Record_keuze>& rijen, Re
         // none holds the id any more.
         for (auto it = weg_ids.begin(); it != weg_ids.end();) {
             const std::optional<std::size_t> p = Zoek_mutatie_index(data, *it);
-            bool gedragen = p && eigen_id_van(data.lst_mutaties[*p]) == *it;
-            if (p && !gedragen)
-                for (const std::string& record : data.lst_mutaties)
-                    if (eigen_id_van(record) == *it) {
-                        gedragen = true;
-                        break;
-                    }
+            const bool gedragen =
+                p && (eigen_id_van(data.lst_mutaties[*p]) == *it || Aantal_met_id(data, *it) > 0);
             it = gedragen ? weg_ids.erase(it) : std::next(it);
         }
         if (!weg_ids.empty())

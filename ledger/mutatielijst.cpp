@@ -177,15 +177,6 @@ const std::string& Catagorie_namen::naam(const std::string& CaID) {
 
 namespace {
 
-// The bank balance of the open file in cents: the second file setting, "," read as ".".
-std::int64_t beginsaldo(const QF_Data& d) {
-    if (d.lst_filesettings.size() <= 1) return 0;
-    std::string s = d.lst_filesettings[1];
-    for (char& c : s)
-        if (c == ',') c = '.';
-    return Bedrag_centen(s);
-}
-
 // What one record does to the balance of the records after it (the balance is walked
 // back from the newest): a bank transaction's amount, negative for income; 0 for others.
 std::int64_t saldo_effect(const Velden& f) {
@@ -290,8 +281,12 @@ std::string Saldo_cel(bool nieuwe_datum, std::int64_t saldo, const Lijstvorm& vo
     return nieuwe_datum ? Bedrag_tekst(saldo, vorm.munteenheid, vorm.decimaal) : kBlank;
 }
 
-std::int64_t Beginsaldo(const QF_Data& data) {
-    return beginsaldo(data);
+std::int64_t Beginsaldo(const QF_Data& d) {
+    if (d.lst_filesettings.size() <= 1) return 0;
+    std::string s = d.lst_filesettings[1];
+    for (char& c : s)
+        if (c == ',') c = '.';
+    return Bedrag_centen(s);
 }
 
 std::int64_t Saldo_effect(std::string_view record) {
@@ -308,7 +303,7 @@ std::vector<Mutatie_lijstrij> Maak_transactie_rijen(Toepassing& app, const Lijst
     std::vector<Mutatie_lijstrij> rijen;
     const Velden f(app.data.lst_mutaties[i]);
     const std::vector<std::uint32_t> delen = delen_van_id(app.data.lst_split, f[Veld_MuID]);
-    voeg_transactie_toe(app, vorm, i, f, delen.empty() ? nullptr : &delen, nieuwe_datum, beginsaldo(app.data),
+    voeg_transactie_toe(app, vorm, i, f, delen.empty() ? nullptr : &delen, nieuwe_datum, Beginsaldo(app.data),
                         W, namen, rijen);
     return rijen;
 }
@@ -331,7 +326,7 @@ std::vector<Mutatie_lijstrij> Maak_mutatie_rijen(Toepassing& app, const Lijstvor
     }
 
     // The balance, in cents: B0 walked back over the bank transactions passed (W).
-    const std::int64_t B0 = beginsaldo(d);
+    const std::int64_t B0 = Beginsaldo(d);
     std::int64_t W = 0;
     bool vorige_gezet = false;
     Datum vorige;
