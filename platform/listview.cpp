@@ -163,6 +163,9 @@ class ListView::Model : public QAbstractTableModel {
         const auto k = static_cast<std::size_t>(c - 1);
         return k < row.sub.size() ? row.sub[k] : empty;
     }
+    void changed_range(int first, int last) {
+        emit dataChanged(index(first, 0), index(last, std::max(0, columnCount() - 1)));
+    }
     void changed(int r) { emit dataChanged(index(r, 0), index(r, std::max(0, columnCount() - 1))); }
     void reset(std::vector<Row> nieuw) {
         beginResetModel();
@@ -533,6 +536,13 @@ void ListView::insert_rows(int index, std::vector<Row> rows) {
 void ListView::set_item_tag(int index, std::size_t tag) {
     (void)row(index);
     model_->rows[static_cast<std::size_t>(index - 1)].tag = tag;
+}
+void ListView::shift_rows(int first, int last, std::int64_t a, std::int64_t b) {
+    if (last < first || (a == 0 && b == 0) || !on_shift) return;
+    (void)row(first);
+    (void)row(last);
+    for (int i = first; i <= last; ++i) on_shift(model_->rows[static_cast<std::size_t>(i - 1)], a, b);
+    model_->changed_range(first - 1, last - 1);
 }
 void ListView::clear() {
     model_->reset({});

@@ -16,6 +16,7 @@
 
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,6 +40,8 @@ class ListView : public Control {
         std::string text;
         std::vector<std::string> sub;
         std::size_t tag = 0;
+        // A second number the window keeps with the row (not shown either).
+        std::int64_t value = 0;
     };
 
     explicit ListView(QWidget* parent, bool multi_select = false);
@@ -70,6 +73,10 @@ class ListView : public Control {
     void remove_rows(int index, int count);
     void insert_rows(int index, std::vector<Row> rows);
     void set_item_tag(int index, std::size_t tag);
+    // Rows first to last are shifted by (a, b): on_shift is run on each of them with
+    // that pair, so that the window moves the numbers it keeps with a row (tag, value)
+    // and the cells that show them. Shifts of one row add up.
+    void shift_rows(int first, int last, std::int64_t a, std::int64_t b);
     void clear();
     int count() const;
     const Row& row(int index) const;
@@ -129,6 +136,8 @@ class ListView : public Control {
     std::function<void(int column)> on_column_click;
     std::function<void(const std::string& text)> on_drop;
     std::function<std::string()> on_drag_start;
+    // What a shift (shift_rows) does to one row.
+    std::function<void(Row& row, std::int64_t a, std::int64_t b)> on_shift;
     // Paints the background of a row before its cells; rect spans the list's width
     // (x 0 is the list's left edge in the row's own scroll position).
     std::function<void(QPainter& painter, const QRect& rect, int index)> on_paint_row;
