@@ -117,11 +117,15 @@ IdIndex::Stamp IdIndex::stamp_of(const Recordlijst& list) {
 }
 
 void IdIndex::reset_table(std::size_t expected) {
+    make_table(expected);
+    reset_places();
+}
+
+void IdIndex::make_table(std::size_t expected) {
     std::size_t capacity = 1024;
     while (capacity < expected * 2) capacity *= 2;
     vul_aanwezig(slots_, capacity, Slot{});
     used_ = 0;
-    reset_places();
 }
 
 void IdIndex::grow(std::size_t room) {
@@ -150,7 +154,9 @@ IdIndex::Entry* IdIndex::find_entry(std::uint64_t h) {
 }
 
 IdIndex::Entry& IdIndex::insert_entry(std::uint64_t h) {
-    if (slots_.empty()) reset_table(0);
+    // The table of an emptied list was let go; the places kept since (an item just
+    // inserted or moved) stay.
+    if (slots_.empty()) make_table(0);
     if ((used_ + 1) * 10 > slots_.size() * 7) grow();
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = slot_of(h, mask);; i = (i + 1) & mask) {

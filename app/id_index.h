@@ -189,7 +189,10 @@ class IdIndex {
     };
     Entry* find_entry(std::uint64_t h);
     Entry& insert_entry(std::uint64_t h);
+    // An empty table with room for about that many entries, every item at its base place.
     void reset_table(std::size_t expected);
+    // The same, keeping the places.
+    void make_table(std::size_t expected);
     // Rebuilt for the live entries with room for that many more.
     void grow(std::size_t room = 0);
 

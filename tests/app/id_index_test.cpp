@@ -215,6 +215,41 @@ TEST(IdIndex, EveryOwnIdAtItsPlaceAfterEachEdit) {
     }
 }
 
+// A list that was emptied (a file without transactions opened, every row deleted) and
+// then given transactions one by one, each newer before the last: every one is found.
+TEST(IdIndex, FindsWhatCameAfterTheListWasEmptied) {
+    const auto record = [](int k) {
+        return "x\xBD"
+               "BNK-" +
+               std::to_string(k) + "\xBD";
+    };
+    for (bool cleared : {true, false}) {
+        Recordlijst list;
+        IdIndex index;
+        index.follow(list);
+        for (int k = 0; k < 5; ++k) list.append(record(k));
+        ASSERT_EQ(index.last_with_field(list, "BNK-4"), 4u);
+        if (cleared)
+            list.clear();
+        else
+            while (!list.empty()) list.remove(0);
+        const auto elk_op_zijn_plaats = [&](const char* na) {
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                const std::string& r = list[i];
+                const std::string id = r.substr(2, r.find('\xBD', 2) - 2);
+                EXPECT_EQ(index.last_with_field(list, id), i)
+                    << id << " after " << na << (cleared ? ", cleared" : ", removed");
+            }
+        };
+        list.insert(0, record(10));
+        list.insert(0, record(11));
+        elk_op_zijn_plaats("two inserts");
+        list.move(1, 0, list[1]);
+        list.insert(1, record(12));
+        elk_op_zijn_plaats("a move and an insert");
+    }
+}
+
 TEST(IdIndex, ACopiedListIsNotAnsweredFromTheOldIndex) {
     Recordlijst a;
     a.append(
