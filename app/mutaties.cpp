@@ -642,7 +642,7 @@ void Sorteer_mutaties(Toepassing& app, platform::ProgressSink& voortgang) {
         sorted.push_back(lijst[order[k]]);
         progress.value(k);
     }
-    lijst.assign(std::move(sorted));
+    lijst.assign(std::move(sorted), &order);
     app.data.Mutaties_gesorteerd = lijst.generation();
 
     voortgang.set_value(0);

@@ -10,6 +10,11 @@ std::uint64_t Recordlijst::next_generation() {
     return teller.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
+QF_Data::QF_Data() {
+    lst_mutaties.volg_plek(&Selected_positie, &Selected_MuID, false);
+    lst_split.volg_plek(&Selected_positie, &Selected_MuID, true);
+}
+
 void QF_Data::Wis_lijsten() {
     for (Recordlijst* l : Opgeslagen_lijsten()) l->clear();
     temp_filter.clear();

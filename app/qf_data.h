@@ -80,6 +80,7 @@ class Recordlijst {
     void insert(std::size_t i, std::string text) {
         if (i > items_.size()) (void)items_.at(i);
         items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(i), std::move(text));
+        if (plek_hier() && **plek_ >= i) ++**plek_;
         const std::uint64_t before = touch(true);
         if (volger_) volger_->on_insert(*this, i, before);
     }
@@ -95,23 +96,61 @@ class Recordlijst {
         else if (to < from)
             std::move_backward(b + t, b + f, b + f + 1);
         items_[to] = std::move(text);
+        if (plek_hier()) {
+            std::size_t& p = **plek_;
+            if (p == from) {
+                p = to;
+            } else {
+                p -= p > from;
+                p += p >= to;
+            }
+        }
         const std::uint64_t before = touch(true);
         if (volger_) volger_->on_move(*this, from, to, old, before);
     }
     void remove(std::size_t i) {
         std::string old = std::move(items_.at(i));
         items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
+        if (plek_hier()) {
+            if (**plek_ == i)
+                plek_->reset();
+            else if (**plek_ > i)
+                --**plek_;
+        }
         const std::uint64_t before = touch(true);
         if (volger_) volger_->on_remove(*this, i, old, before);
     }
     void clear() {
         items_.clear();
+        if (plek_hier()) plek_->reset();
         replaced();
     }
-    // Replaces the whole list (a sort writes its result back this way).
-    void assign(std::vector<std::string> items) {
+    // Replaces the whole list (a sort writes its result back this way). herkomst, when
+    // given: item k of items stood at herkomst[k] before, so that the followed place
+    // moves with its item (it is emptied when its item is not among them).
+    void assign(std::vector<std::string> items, const std::vector<std::size_t>* herkomst = nullptr) {
+        if (plek_hier()) {
+            const std::size_t p = **plek_;
+            plek_->reset();
+            if (herkomst)
+                for (std::size_t k = 0; k < herkomst->size(); ++k)
+                    if ((*herkomst)[k] == p) {
+                        *plek_ = k;
+                        break;
+                    }
+        }
         items_ = std::move(items);
         replaced();
+    }
+    // A place in this list that follows its item through inserts, removes, moves and an
+    // assign that tells where the items came from; it is emptied when its item goes, or
+    // when the list is cleared or replaced otherwise. It is a place in this list only
+    // while the id beside it is of the list's kind: a "SPL-" id for a list of split
+    // parts (delen), any other for a list of transactions. Copies do not follow it.
+    void volg_plek(std::optional<std::size_t>* plek, const std::string* id, bool delen) {
+        plek_ = plek;
+        plek_id_ = id;
+        plek_delen_ = delen;
     }
     // Room for n items; the index that follows the list makes room for them too.
     void reserve(std::size_t n) {
@@ -132,6 +171,9 @@ class Recordlijst {
         if (structural) structure_generation_ = generation_;
         return before;
     }
+    bool plek_hier() const {
+        return plek_ && plek_->has_value() && (plek_id_->compare(0, 4, "SPL-") == 0) == plek_delen_;
+    }
     void replaced() {
         touch(true);
         if (volger_) volger_->on_replace(*this);
@@ -139,7 +181,10 @@ class Recordlijst {
     std::vector<std::string> items_;
     std::uint64_t generation_ = next_generation();
     std::uint64_t structure_generation_ = generation_;
-    mutable IdIndex* volger_ = nullptr;  // the index that follows this list, if any
+    mutable IdIndex* volger_ = nullptr;           // the index that follows this list, if any
+    std::optional<std::size_t>* plek_ = nullptr;  // the place that follows its item (volg_plek)
+    const std::string* plek_id_ = nullptr;
+    bool plek_delen_ = false;
 };
 
 // The windows that carry an open flag, one each.
@@ -169,6 +214,12 @@ inline constexpr int kAantalInstellingen = 51;
 
 class QF_Data {
   public:
+    // The selected record's place follows its record through the changes of its list.
+    QF_Data();
+    // The lists point into the store: it is never copied.
+    QF_Data(const QF_Data&) = delete;
+    QF_Data& operator=(const QF_Data&) = delete;
+
     // The six lists the data file stores, in file order.
     Recordlijst lst_filesettings;  // 0 account, 1 balance, 2 iron balance, 3 notes, 4 currency, 5 owner
     Recordlijst lst_catagorien;
@@ -199,7 +250,8 @@ class QF_Data {
     int Bestand_gewijzigd = 0;
     std::string Huidige_munteenheid;
     std::string Selected_MuID;
-    // Where the record of the selected row stood when the list was made (recordplaats.h).
+    // Where the record of the selected row stands (recordplaats.h): set with the row, it
+    // moves with its record when records are put in, taken out, moved or sorted.
     std::optional<std::size_t> Selected_positie;
     std::string Selected_CaID;
     std::string Selected_jaar;

@@ -70,10 +70,15 @@ void haal_weg(Recordlijst& lijst, const std::vector<bool>& weg) {
         return;
     }
     std::vector<std::string> blijft;
+    std::vector<std::size_t> herkomst;
     blijft.reserve(lijst.size());
+    herkomst.reserve(lijst.size());
     for (std::size_t i = 0; i < lijst.size(); ++i)
-        if (!weg[i]) blijft.push_back(lijst[i]);
-    lijst.assign(std::move(blijft));
+        if (!weg[i]) {
+            blijft.push_back(lijst[i]);
+            herkomst.push_back(i);
+        }
+    lijst.assign(std::move(blijft), &herkomst);
 }
 
 }  // namespace
@@ -156,7 +161,10 @@ std::string Eigen_id_van_transactie(QF_Data& data, std::size_t positie) {
     }
     const auto v = id_veld(record);
     record.replace(v->first, v->second, nieuw);
+    // Another id leaves the record where a sort puts it.
+    const bool gesorteerd = Mutaties_bekend_gesorteerd(data);
     data.Index_mutaties.set_item(data.lst_mutaties, positie, std::move(record));
+    if (gesorteerd) data.Mutaties_gesorteerd = data.lst_mutaties.generation();
     return nieuw;
 }
 

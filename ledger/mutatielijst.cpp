@@ -1,6 +1,7 @@
 // The rows of the transaction list without a window: running balance, split and remainder rows, totals.
 #include "ledger/mutatielijst.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -108,12 +109,8 @@ Delenkaart delen_per_id(const Recordlijst& lst_split) {
     return kaart;
 }
 
-// a + b, held at the ends of the 64-bit range: a file with many huge amounts gives a
-// wrong sum, never an overflow.
 std::int64_t som(std::int64_t a, std::int64_t b) {
-    std::int64_t r;
-    if (!__builtin_add_overflow(a, b, &r)) return r;
-    return b > 0 ? INT64_MAX : INT64_MIN;
+    return Saldo_som(a, b);
 }
 // -a, held at the end of the range likewise.
 std::int64_t tegen(std::int64_t a) {
@@ -129,6 +126,12 @@ const std::vector<std::uint32_t>* delen_van(const Delenkaart& kaart, std::string
 }  // namespace
 
 // ---------------------------------------------------------------- numbers and texts
+
+std::int64_t Saldo_som(std::int64_t a, std::int64_t b) {
+    std::int64_t r;
+    if (!__builtin_add_overflow(a, b, &r)) return r;
+    return b > 0 ? INT64_MAX : INT64_MIN;
+}
 
 std::int64_t Bedrag_centen(std::string_view veld) {
     const double waarde = leading_number(veld);
@@ -308,8 +311,15 @@ std::vector<Mutatie_lijstrij> Maak_transactie_rijen(Toepassing& app, const Lijst
     return rijen;
 }
 
+bool Rijen_houden_soort(const std::vector<Mutatie_lijstrij>& rijen) {
+    return std::none_of(rijen.begin(), rijen.end(), [](const Mutatie_lijstrij& r) {
+        const bool s = r.Sub(8) == "S";
+        return s != (r.Text == "RST-" || r.Text.compare(0, 4, "SPL-") == 0);
+    });
+}
+
 std::vector<Mutatie_lijstrij> Maak_mutatie_rijen(Toepassing& app, const Lijstvorm& vorm,
-                                                 platform::ProgressSink& voortgang) {
+                                                 platform::ProgressSink& voortgang, Lijstopbouw* opbouw) {
     const QF_Data& d = app.data;
     std::vector<Mutatie_lijstrij> rijen;
     const std::size_t n = d.lst_mutaties.size();
@@ -328,6 +338,7 @@ std::vector<Mutatie_lijstrij> Maak_mutatie_rijen(Toepassing& app, const Lijstvor
     // The balance, in cents: B0 walked back over the bank transactions passed (W).
     const std::int64_t B0 = Beginsaldo(d);
     std::int64_t W = 0;
+    std::int64_t effecten = 0;
     bool vorige_gezet = false;
     Datum vorige;
 
@@ -363,6 +374,13 @@ std::vector<Mutatie_lijstrij> Maak_mutatie_rijen(Toepassing& app, const Lijstvor
             vorige_gezet = true;
         }
         W = som(W, E);
+        effecten = som(effecten, E < 0 ? tegen(E) : E);
+    }
+    if (opbouw) {
+        opbouw->vorm = vorm;
+        opbouw->beginsaldo = B0;
+        opbouw->effecten = effecten;
+        opbouw->vreemde_rijen = !Rijen_houden_soort(rijen);
     }
     return rijen;
 }

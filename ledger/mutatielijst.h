@@ -57,6 +57,18 @@ struct Lijstvorm {
     bool maand_eerst = false;    // setting 41 is "1": month-day-year
     char decimaal = '.';         // the user's decimal separator
     std::string munteenheid;     // the open file's currency symbol
+    bool operator==(const Lijstvorm&) const = default;
+};
+
+// What a build of the year's rows leaves for following edits in place (lijstvolgen.h).
+struct Lijstopbouw {
+    Lijstvorm vorm;               // the form the rows were made in
+    std::int64_t beginsaldo = 0;  // the file's balance they were made with
+    // The effects on the balance of every record passed, without their signs, summed:
+    // no balance the list shows lies further than this from the beginning balance.
+    std::int64_t effecten = 0;
+    // A row whose kind its Text does not tell (a record without a proper id).
+    bool vreemde_rijen = false;
 };
 
 // The form of a build from the settings, the open file and the user's separator.
@@ -91,8 +103,14 @@ class Catagorie_namen {
 // transaction of any year; it is shown on the first listed row of each date. Split
 // parts and a remainder row follow their transaction unless they are hidden.
 // Progress goes to the sink (about a hundred steps).
+// opbouw, when given, is told what following the rows needs.
 std::vector<Mutatie_lijstrij> Maak_mutatie_rijen(Toepassing& app, const Lijstvorm& vorm,
-                                                 platform::ProgressSink& voortgang = platform::no_progress());
+                                                 platform::ProgressSink& voortgang = platform::no_progress(),
+                                                 Lijstopbouw* opbouw = nullptr);
+
+// Whether rows keep to the kinds their Text tells: split parts ("SPL-") and remainder
+// rows ("RST-") carry "S" as their sign, transactions never.
+bool Rijen_houden_soort(const std::vector<Mutatie_lijstrij>& rijen);
 
 // The rows of the transaction at position i of lst_mutaties, as Maak_mutatie_rijen
 // makes them in the year's list: its own row (with W as its saldo_w), its split parts
@@ -105,6 +123,9 @@ std::vector<Mutatie_lijstrij> Maak_transactie_rijen(Toepassing& app, const Lijst
 // The balance cell of a bank transaction's row: the balance on the first listed row of
 // a date, else a blank.
 std::string Saldo_cel(bool nieuwe_datum, std::int64_t saldo, const Lijstvorm& vorm);
+// a + b, held at the ends of the 64-bit range, as every balance of the list is summed:
+// a file with many huge amounts gives a wrong sum, never an overflow.
+std::int64_t Saldo_som(std::int64_t a, std::int64_t b);
 // The bank balance of the open file in cents (the balance is walked back from it).
 std::int64_t Beginsaldo(const QF_Data& data);
 // What a transaction record does to the balance shown on the records after it: a bank

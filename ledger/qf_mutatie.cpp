@@ -486,7 +486,13 @@ void QF_Mutatie::cmd_opslaan_Click() {
             else
                 Lijstmutaties::Refresh_mutaties(core_);
         };
-        if (Nieuwe_mutatie == 0 && d.Selected_MuID == id) d.Selected_positie = plaats;
+        // The saved record becomes the chosen one: its rows alone are selected, and the
+        // commands act on it.
+        d.Selected_MuID = id;
+        if (split)
+            d.Selected_positie = Nieuwe_mutatie != 0 ? lijst.size() - 1 : Lijst_index;
+        else
+            d.Selected_positie = Nieuwe_mutatie != 0 ? geplaatst : plaats;
         if (Nieuwe_mutatie != 0) {
             volg();
             core_.changes().announce(Change::Transactions);
@@ -499,14 +505,7 @@ void QF_Mutatie::cmd_opslaan_Click() {
                 Lijstmutaties::Mutatie_update(core_, id);
             if (bedrag_anders || CaID != Oude_CaID) core_.changes().announce(Change::Transactions);
         }
-        if (QF_tb_LijstMutaties* w = Lijstmutaties::open(core_)) {
-            platform::ListView& lv = w->LV_browse_mutaties;
-            for (int i : lv.find_items(id)) {
-                if (plaats && lv.row(i).tag != *plaats) continue;
-                lv.set_item_selected(i, true);
-                lv.ensure_visible(i);
-            }
-        }
+        if (QF_tb_LijstMutaties* w = Lijstmutaties::open(core_)) w->kies_geselecteerde_rijen();
         d.Bestand_gewijzigd = 1;
         core_.Set_knoppen_status();
         unload();

@@ -32,6 +32,7 @@
 #include "app/wijzigingen.h"
 #include "base/tekst.h"
 #include "ledger/catagorien.h"
+#include "ledger/lijstvolgen.h"
 #include "platform/pictures.h"
 #include "platform/qt_tekst.h"
 
@@ -127,33 +128,8 @@ std::vector<platform::ListView::Row> als_lijstrijen(std::vector<Mutatie_lijstrij
         lijst.push_back({std::move(r.Text),
                          std::vector<std::string>(std::make_move_iterator(r.cellen.begin()),
                                                   std::make_move_iterator(r.cellen.end())),
-                         r.positie});
+                         r.positie, r.saldo_w});
     return lijst;
-}
-
-// The kinds of rows by their Text: a split part, a remainder row, else a transaction's
-// own row (a build marks a list whose rows do not keep to this, vreemde_rijen_).
-enum class Rijsoort { Transactie, Deel, Rest };
-
-Rijsoort rijsoort(const platform::ListView::Row& r) {
-    const std::string& t = r.text;
-    if (t.size() >= 4 && t.compare(0, 4, "SPL-") == 0) return Rijsoort::Deel;
-    if (t == "RST-") return Rijsoort::Rest;
-    return Rijsoort::Transactie;
-}
-
-// Whether rows made by the build keep to rijsoort: parts and remainders carry "S" as
-// their sign, transactions never.
-bool vreemd(const std::vector<Mutatie_lijstrij>& rijen) {
-    return std::any_of(rijen.begin(), rijen.end(), [](const Mutatie_lijstrij& r) {
-        const bool s = r.Sub(8) == "S";
-        return s != (r.Text == "RST-" || r.Text.compare(0, 4, "SPL-") == 0);
-    });
-}
-
-// How many of the sorted values lie below x.
-std::size_t onder(const std::vector<std::size_t>& v, std::size_t x) {
-    return static_cast<std::size_t>(std::lower_bound(v.begin(), v.end(), x) - v.begin());
 }
 
 bool record_bestaat(const QF_Data& d, std::string_view id) {
@@ -206,6 +182,62 @@ class QF_tb_LijstMutaties::Voortgang : public platform::ProgressSink {
   private:
     QF_tb_LijstMutaties& w_;
     std::optional<platform::WaitCursor> cursor_;
+};
+
+// ---------------------------------------------------------------- the rows
+
+// The rows of the list view as following an edit reads and changes them; the bands
+// beside the rows (when the list is shaded) go and come with them.
+class QF_tb_LijstMutaties::Rijen : public Lijstrijen {
+  public:
+    explicit Rijen(QF_tb_LijstMutaties& w)
+        : lv_(w.LV_browse_mutaties),
+          banden_(w.banden_),
+          met_banden_(w.banden_.size() == static_cast<std::size_t>(lv_.count())),
+          schema_(w.app_.data.Instelling[Instelling_kleurschema] == "1" ? Kleurschema::Blauw
+                                                                        : Kleurschema::RoodGroen),
+          drempels_(Kleurdrempels(w.app_.data)) {}
+
+    int aantal() const override { return lv_.count(); }
+    const std::string& tekst(int i) const override { return lv_.row(i).text; }
+    std::size_t positie(int i) const override { return lv_.row(i).tag; }
+    std::int64_t saldo_w(int i) const override { return lv_.row(i).value; }
+    const std::string& cel(int i, int k) const override {
+        static const std::string leeg;
+        const std::vector<std::string>& sub = lv_.row(i).sub;
+        return k >= 1 && static_cast<std::size_t>(k) <= sub.size() ? sub[static_cast<std::size_t>(k - 1)]
+                                                                   : leeg;
+    }
+    std::vector<int> met_tekst(std::string_view tekst) const override { return lv_.find_items(tekst); }
+
+    void verwijder(int eerste, int aantal) override {
+        lv_.remove_rows(eerste, aantal);
+        if (met_banden_)
+            banden_.erase(banden_.begin() + (eerste - 1), banden_.begin() + (eerste - 1 + aantal));
+    }
+    void voeg_in(int voor, std::vector<Mutatie_lijstrij> rijen) override {
+        std::vector<std::string> tekens;
+        for (const Mutatie_lijstrij& r : rijen) tekens.push_back(r.Sub(8));
+        lv_.insert_rows(voor, als_lijstrijen(std::move(rijen)));
+        if (met_banden_) {
+            const std::vector<Rijband> b = Kleur_banden(tekens, schema_, drempels_);
+            banden_.insert(banden_.begin() + (voor - 1), b.begin(), b.end());
+        }
+    }
+    void schuif(int eerste, int laatste, std::int64_t dp, std::int64_t dw) override {
+        lv_.shift_rows(eerste, laatste, dp, dw);
+    }
+    void zet_positie(int i, std::size_t positie) override { lv_.set_item_tag(i, positie); }
+    void zet_cel(int i, int k, const std::string& tekst) override { lv_.set_sub_item(i, k, tekst); }
+
+    bool met_banden() const { return met_banden_; }
+
+  private:
+    platform::ListView& lv_;
+    std::vector<Rijband>& banden_;
+    bool met_banden_;
+    Kleurschema schema_;
+    std::array<double, 4> drempels_;
 };
 
 // ---------------------------------------------------------------- window
@@ -284,6 +316,11 @@ void QF_tb_LijstMutaties::build() {
         LV_browse_mutaties_MouseDown(b, s, x, y);
     };
     LV_browse_mutaties.on_drop = [this](const std::string& t) { LV_browse_mutaties_OLEDragDrop(t); };
+    // Rows after an edit move with it: their positions, balances and the balances shown.
+    LV_browse_mutaties.on_shift = [this](platform::ListView::Row& r, std::int64_t dp, std::int64_t dw) {
+        if (opbouw_)
+            Schuif_rij(r.text, r.tag, r.value, r.sub.size() >= 7 ? &r.sub[6] : nullptr, dp, dw, *opbouw_);
+    };
     LV_browse_mutaties.on_paint_row = [this](QPainter& p, const QRect& r, int i) { paint_row(p, r, i); };
     LV_browse_mutaties.set_drop_target(true);
 
@@ -454,9 +491,9 @@ void QF_tb_LijstMutaties::Maak_mutatie_lijst() {
         QF_Data& d = app_.data;
         Set_zoek_layout(false);
         banden_.clear();
-        saldo_w_.clear();
-        getoonde_jaar_.clear();
+        opbouw_.reset();
         LV_browse_mutaties.clear();
+        toon_totalen({});
         LV_browse_mutaties.clear_columns();
         const std::string jaar = Combo_sortjaar.text();
 
@@ -505,17 +542,13 @@ void QF_tb_LijstMutaties::Maak_mutatie_lijst() {
         vorm.jaar = jaar;
         vorm.zoektekst = staat.Zoektekst;
         getoonde_zoektekst_ = staat.Zoektekst;
-        std::vector<Mutatie_lijstrij> rijen = Maak_mutatie_rijen(app_, vorm, *voortgang_);
-
-        vreemde_rijen_ = vreemd(rijen);
-        std::vector<std::int64_t> saldo_w;
-        saldo_w.reserve(rijen.size());
-        for (const Mutatie_lijstrij& r : rijen) saldo_w.push_back(r.saldo_w);
+        Lijstopbouw opbouw;
+        std::vector<Mutatie_lijstrij> rijen = Maak_mutatie_rijen(app_, vorm, *voortgang_, &opbouw);
         for (int c : {2, 6, 7, 8})
             LV_browse_mutaties.set_column_alignment(c, platform::ListView::Align::Right);
         LV_browse_mutaties.set_rows(als_lijstrijen(std::move(rijen)));
-        saldo_w_ = std::move(saldo_w);
-        if (staat.Zoektekst.empty()) getoonde_jaar_ = jaar;
+        // The year's list follows edits in place from now on; a search is built again.
+        if (staat.Zoektekst.empty()) opbouw_ = std::move(opbouw);
 
         const std::string& f15 = d.Instelling[Instelling_kleurschema];
         if (f15 == "0")
@@ -586,22 +619,25 @@ void QF_tb_LijstMutaties::refresh_na_import_stap() {
 }
 
 void QF_tb_LijstMutaties::kies_geselecteerde_rijen() {
-    const std::string& id = app_.data.Selected_MuID;
-    if (id.empty()) return;
-    // The row of the selected record only, where another record has its id too.
-    const std::optional<std::size_t> eigen = Zoek_record_index(app_.data, id, app_.data.Selected_positie);
-    const std::vector<int> met_id = LV_browse_mutaties.find_items(id);
-    const bool een = eigen && std::any_of(met_id.begin(), met_id.end(),
-                                          [&](int i) { return LV_browse_mutaties.row(i).tag == *eigen; });
-    int laatste = 0;
-    for (int i : met_id) {
-        if (een && LV_browse_mutaties.row(i).tag != *eigen) continue;
-        if (laatste == 0)
-            LV_browse_mutaties.set_selected_index(i);
-        else
-            LV_browse_mutaties.set_item_selected(i, true);
-        LV_browse_mutaties.ensure_visible(i);
-        laatste = i;
+    trap("#F11-5", [&] {
+        const Rijen rijen(*this);
+        const std::vector<int> gekozen = Gekozen_rijen(app_.data, rijen);
+        kies_rijen(gekozen);
+        Set_menu_status();
+        toon_totalen(Totalen_van(rijen, gekozen, app_.data.Huidige_munteenheid));
+    });
+}
+
+void QF_tb_LijstMutaties::kies_rijen(const std::vector<int>& rijen) {
+    platform::ListView& lv = LV_browse_mutaties;
+    if (rijen.empty()) {
+        lv.clear_selection();
+        return;
+    }
+    lv.set_selected_index(rijen.front());
+    for (int i : rijen) {
+        if (i != rijen.front()) lv.set_item_selected(i, true);
+        lv.ensure_visible(i);
     }
 }
 
@@ -618,19 +654,15 @@ bool QF_tb_LijstMutaties::Volg_wijziging(const Lijstwijziging& w, bool kies) {
 bool QF_tb_LijstMutaties::volg_wijziging(const Lijstwijziging& w, bool kies) {
     QF_Data& d = app_.data;
     platform::ListView& lv = LV_browse_mutaties;
-    const int n0 = lv.count();
     // Only the year's list as the last build left it, with nothing a build would say.
-    if (!loaded() || vreemde_rijen_ || n0 == 0 || static_cast<std::size_t>(n0) != saldo_w_.size())
-        return false;
+    if (!loaded() || !opbouw_) return false;
     if (!getoonde_zoektekst_.empty() || !staat.Zoektekst.empty()) return false;
     const std::string jaar = Combo_sortjaar.text();
-    if (jaar.empty() || jaar != getoonde_jaar_) return false;
+    if (jaar.empty() || jaar != opbouw_->vorm.jaar) return false;
+    if (opbouw_->vorm.decimaal != core_.services().locale.decimal_separator()) return false;
     if (d.Selected_jaar.empty() ? Combo_sortjaar.list_count() == 0 || Combo_sortjaar.list(0) != jaar
                                 : d.Selected_jaar != jaar)
         return false;
-    if (!Mutaties_bekend_gesorteerd(d) || d.lst_mutaties.empty()) return false;
-    constexpr std::size_t kTerPlaatse = 16;
-    if (w.weg.size() + w.weg_delen.size() + w.opnieuw.size() > kTerPlaatse) return false;
     const std::size_t records = d.lst_mutaties.size() + d.lst_split.size();
     if (staat.Gewaarschuwd_aantal == 0 &&
         records > static_cast<std::size_t>(std::max(0, d.Aanbevolen_maximum)))
@@ -639,258 +671,20 @@ bool QF_tb_LijstMutaties::volg_wijziging(const Lijstwijziging& w, bool kies) {
         staat.Gewaarschuwd_jaren == 0)
         return false;
 
-    std::vector<std::size_t> weg;
-    for (const Lijstwijziging::Weg& x : w.weg) weg.push_back(x.positie);
-    std::vector<std::size_t> delen_weg = w.weg_delen;
-    std::vector<std::size_t> opnieuw = w.opnieuw;
-    for (auto* v : {&weg, &delen_weg, &opnieuw}) {
-        std::sort(v->begin(), v->end());
-        if (std::adjacent_find(v->begin(), v->end()) != v->end()) return false;
-    }
-    const Recordlijst& lst = d.lst_mutaties;
-    const std::size_t N = lst.size();
-    if (w.erbij && *w.erbij >= N) return false;
-    // Where a transaction that stayed stands now, from where it stood.
-    const auto na = [&](std::size_t p) {
-        std::size_t q = p - onder(weg, p);
-        if (w.erbij && q >= *w.erbij) ++q;
-        return q;
-    };
-
-    // The year box stays as it is: a new year would come into it, a year without
-    // records would go.
-    const auto in_jarenlijst = [&](const std::string& y) {
-        for (int i = 0; i < Combo_sortjaar.list_count(); ++i)
-            if (Combo_sortjaar.list(i) == y) return true;
-        return false;
-    };
-    if (w.erbij && !in_jarenlijst(Jaar_van_record(lst[*w.erbij]))) return false;
-    for (const Lijstwijziging::Weg& x : w.weg) {
-        // The records of a year stand together: one that is left stands beside the gap.
-        const std::string y = Jaar_van_record(x.record);
-        const std::size_t m = na(x.positie);
-        bool blijft = false;
-        for (std::size_t k = m == 0 ? 0 : m - 1; k <= m + 1 && k < N && !blijft; ++k)
-            blijft = Jaar_van_record(lst[k]) == y;
-        if (!blijft) return false;
-    }
-
-    const std::vector<platform::ListView::Row>& rijen = lv.rows();
-    // The transaction's row of the run (a transaction's row, its parts and remainder)
-    // that holds row i, with its position.
-    const auto run_van = [&](int i) {
-        while (i > 1 && rijsoort(rijen[static_cast<std::size_t>(i - 1)]) != Rijsoort::Transactie) --i;
-        return std::pair<int, std::size_t>{i, rijen[static_cast<std::size_t>(i - 1)].tag};
-    };
-    // The first row whose transaction stands at or after position x (count() + 1 for
-    // none); the transactions' rows stand in the order of their positions.
-    const auto rij_vanaf = [&](std::size_t x) {
-        int lo = 1, hi = lv.count() + 1;
-        while (lo < hi) {
-            const int mid = lo + (hi - lo) / 2;
-            if (run_van(mid).second >= x)
-                hi = mid;
-            else
-                lo = mid + 1;
-        }
-        return lo;
-    };
-    // The rows of the run from row i on.
-    const auto run_lengte = [&](int i) {
-        int k = 1;
-        while (i + k <= lv.count() &&
-               rijsoort(rijen[static_cast<std::size_t>(i + k - 1)]) != Rijsoort::Transactie)
-            ++k;
-        return k;
-    };
-
-    // The runs that go: of the transactions that went or whose rows are made again, and
-    // of those that lost a part.
-    std::vector<std::size_t> weg_tags;      // positions before, of the runs that go
-    std::vector<std::pair<int, int>> runs;  // first row and number of rows, in list order
-    std::vector<std::size_t> volgende;      // positions before, of the transaction after a run
-    const auto neem_run = [&](int i) {
-        if (!runs.empty() && runs.back().first == i) return;
-        const int k = run_lengte(i);
-        runs.push_back({i, k});
-        weg_tags.push_back(rijen[static_cast<std::size_t>(i - 1)].tag);
-        if (i + k <= lv.count()) volgende.push_back(rijen[static_cast<std::size_t>(i + k - 1)].tag);
-    };
-    if (!delen_weg.empty()) {
-        // A part's row names its part, not its transaction: read every row.
-        int huidige = 0;
-        for (int i = 1; i <= n0; ++i) {
-            const platform::ListView::Row& r = rijen[static_cast<std::size_t>(i - 1)];
-            const Rijsoort soort = rijsoort(r);
-            if (soort == Rijsoort::Transactie) {
-                huidige = i;
-                if (std::binary_search(weg.begin(), weg.end(), r.tag) ||
-                    std::binary_search(opnieuw.begin(), opnieuw.end(), r.tag))
-                    neem_run(i);
-            } else if (soort == Rijsoort::Deel && huidige &&
-                       std::binary_search(delen_weg.begin(), delen_weg.end(), r.tag)) {
-                neem_run(huidige);
-            }
-        }
-    } else {
-        std::vector<std::size_t> gezocht;
-        std::merge(weg.begin(), weg.end(), opnieuw.begin(), opnieuw.end(), std::back_inserter(gezocht));
-        for (std::size_t p : gezocht) {
-            const int i = rij_vanaf(p);
-            if (i <= n0 && rijen[static_cast<std::size_t>(i - 1)].tag == p) neem_run(i);
-        }
-    }
-    std::sort(weg_tags.begin(), weg_tags.end());
-    // A transaction of this year that went must have had its rows.
-    for (const Lijstwijziging::Weg& x : w.weg) {
-        const std::vector<std::string> f = split_fields(x.record);
-        if (f.size() > Veld_jaar && f[Veld_jaar] == jaar &&
-            !std::binary_search(weg_tags.begin(), weg_tags.end(), x.positie))
-            return false;
-    }
-
-    const Lijstvorm vorm = [&] {
-        Lijstvorm v = lijstvorm_uit(d, core_.services().locale.decimal_separator());
-        v.jaar = jaar;
-        return v;
-    }();
-    const std::int64_t B0 = Beginsaldo(d);
-    const bool banden = banden_.size() == static_cast<std::size_t>(n0);
-    const std::string& f15 = d.Instelling[Instelling_kleurschema];
-    const Kleurschema schema = f15 == "1" ? Kleurschema::Blauw : Kleurschema::RoodGroen;
-    const std::array<double, 4> drempels = Kleurdrempels(d);
-
-    // The runs go, the last first so that the rows before keep their numbers.
-    for (auto it = runs.rbegin(); it != runs.rend(); ++it) {
-        const auto [eerste, aantal] = *it;
-        lv.remove_rows(eerste, aantal);
-        const auto b = saldo_w_.begin() + (eerste - 1);
-        saldo_w_.erase(b, b + aantal);
-        if (banden) banden_.erase(banden_.begin() + (eerste - 1), banden_.begin() + (eerste - 1 + aantal));
-    }
-
-    // Positions and balances of the rows that stayed, from the first that can change on.
-    std::vector<std::int64_t> weg_effect;  // running sums, in the order of weg
-    {
-        std::vector<std::pair<std::size_t, std::int64_t>> e;
-        for (const Lijstwijziging::Weg& x : w.weg) e.push_back({x.positie, Saldo_effect(x.record)});
-        std::sort(e.begin(), e.end());
-        std::int64_t som = 0;
-        for (const auto& [p, effect] : e) weg_effect.push_back(som += effect);
-    }
-    const std::int64_t erbij_effect = w.erbij ? Saldo_effect(lst[*w.erbij]) : 0;
-    {
-        std::size_t vanaf = N + 1;
-        if (!weg.empty()) vanaf = weg.front();
-        if (w.erbij) vanaf = std::min(vanaf, *w.erbij);
-        const int n1 = lv.count();
-        const int begin = !delen_weg.empty() ? 1 : rij_vanaf(vanaf);
-        for (int i = begin; i <= n1; ++i) {
-            const platform::ListView::Row& r = rijen[static_cast<std::size_t>(i - 1)];
-            const Rijsoort soort = rijsoort(r);
-            if (soort == Rijsoort::Deel) {
-                if (delen_weg.empty()) continue;
-                const std::size_t k = r.tag - onder(delen_weg, r.tag);
-                if (k != r.tag) lv.set_item_tag(i, k);
-                continue;
-            }
-            const std::size_t p = r.tag;
-            const std::size_t q = na(p);
-            if (q != p) lv.set_item_tag(i, q);
-            if (soort != Rijsoort::Transactie) continue;
-            const std::size_t voor = onder(weg, p);
-            std::int64_t delta = voor > 0 ? -weg_effect[voor - 1] : 0;
-            if (w.erbij && *w.erbij < q) delta += erbij_effect;
-            if (delta == 0) continue;
-            std::int64_t& W = saldo_w_[static_cast<std::size_t>(i - 1)];
-            W += delta;
-            if (r.text.compare(0, 4, "BNK-") != 0 || r.sub.size() < 7) continue;
-            // A balance shown moves with it; a blank stays.
-            const std::string& cel = r.sub[6];
-            if (cel != kBlank && !cel.empty()) lv.set_sub_item(i, 7, Saldo_cel(true, B0 + W, vorm));
-        }
-    }
-
-    // Whether the transaction of row i (a transaction's row) begins a date in the list.
-    const auto nieuwe_datum = [&](int i, std::size_t positie) {
-        if (i <= 1) return true;
-        return !Zelfde_datum(lst[run_van(i - 1).second], lst[positie]);
-    };
-
-    // The rows that come: the new transaction and those whose rows are made again, the
-    // last first.
-    std::vector<std::size_t> komt;
-    if (w.erbij) {
-        const std::vector<std::string> f = split_fields(lst[*w.erbij]);
-        if (f.size() > Veld_jaar && f[Veld_jaar] == jaar) komt.push_back(*w.erbij);
-    }
-    for (std::size_t p : weg_tags)
-        if (!std::binary_search(weg.begin(), weg.end(), p)) komt.push_back(na(p));
-    std::sort(komt.rbegin(), komt.rend());
-    std::vector<std::size_t> nakijken;  // positions of transactions whose balance cell may change
-    for (std::size_t p : volgende)
-        if (!std::binary_search(weg.begin(), weg.end(), p)) nakijken.push_back(na(p));
-    Catagorie_namen namen(app_);
-    for (std::size_t x : komt) {
-        const int at = rij_vanaf(x + 1);
-        // W from the transaction listed next, else from the one before, over the records
-        // between (the records of a year stand together, so there are few).
-        std::int64_t W = 0;
-        if (at <= lv.count()) {
-            const std::size_t t = rijen[static_cast<std::size_t>(at - 1)].tag;
-            W = saldo_w_[static_cast<std::size_t>(at - 1)];
-            for (std::size_t j = x; j < t; ++j) W -= Saldo_effect(lst[j]);
-        } else if (at > 1) {
-            const auto [s_rij, s] = run_van(at - 1);
-            W = saldo_w_[static_cast<std::size_t>(s_rij - 1)];
-            for (std::size_t j = s; j < x; ++j) W += Saldo_effect(lst[j]);
-        } else {
-            for (std::size_t j = 0; j < x; ++j) W += Saldo_effect(lst[j]);
-        }
-        std::vector<Mutatie_lijstrij> nieuw =
-            Maak_transactie_rijen(app_, vorm, x, nieuwe_datum(at, x), W, namen);
-        if (vreemd(nieuw)) vreemde_rijen_ = true;  // shown as made, but not followed again
-        const int aantal = static_cast<int>(nieuw.size());
-        std::vector<std::int64_t> w_nieuw;
-        std::vector<std::string> tekens;
-        for (const Mutatie_lijstrij& r : nieuw) {
-            w_nieuw.push_back(r.saldo_w);
-            tekens.push_back(r.Sub(8));
-        }
-        lv.insert_rows(at, als_lijstrijen(std::move(nieuw)));
-        saldo_w_.insert(saldo_w_.begin() + (at - 1), w_nieuw.begin(), w_nieuw.end());
-        if (banden) {
-            const std::vector<Rijband> b = Kleur_banden(tekens, schema, drempels);
-            banden_.insert(banden_.begin() + (at - 1), b.begin(), b.end());
-        }
-        // The transaction listed after it may no longer begin its date.
-        if (at + aantal <= lv.count())
-            nakijken.push_back(rijen[static_cast<std::size_t>(at + aantal - 1)].tag);
-    }
-    // The first row of a date shows its balance: where rows went or came, the next
-    // transaction may have begun or stopped beginning its date.
-    std::sort(nakijken.begin(), nakijken.end());
-    nakijken.erase(std::unique(nakijken.begin(), nakijken.end()), nakijken.end());
-    for (std::size_t t : nakijken) {
-        const int i = rij_vanaf(t);
-        if (i > lv.count()) continue;
-        const platform::ListView::Row& r = rijen[static_cast<std::size_t>(i - 1)];
-        if (r.tag != t || r.text.compare(0, 4, "BNK-") != 0) continue;
-        const std::string cel =
-            Saldo_cel(nieuwe_datum(i, t), B0 + saldo_w_[static_cast<std::size_t>(i - 1)], vorm);
-        if (r.sub.size() < 7 || r.sub[6] != cel) lv.set_sub_item(i, 7, cel);
-    }
-
-    if (banden) lv.refresh();
+    Rijen rijen(*this);
+    const std::optional<Na_volgen> na = Volg_lijstwijziging(app_, *opbouw_, rijen, w, kies);
+    if (!na) return false;
+    if (rijen.met_banden()) lv.refresh();
     // As after a build: the first row current and none selected; then, as after a
-    // refresh, the selected record's rows.
+    // refresh, the chosen record's rows.
     lv.set_selected_index(1);
     lv.set_item_selected(1, false);
     StatusBar->set_panel_text(1, std::to_string(lv.count()) + " " + app_.Tekst(12, 30));
     if (kies) {
-        kies_geselecteerde_rijen();
+        kies_rijen(na->gekozen);
         Set_menu_status();
     }
+    toon_totalen(na->totalen);
     return true;
 }
 
@@ -976,33 +770,31 @@ void QF_tb_LijstMutaties::Set_menu_status() {
 
 void QF_tb_LijstMutaties::Show_selectie_totalen() {
     trap("#F11-11", [&] {
-        Selectie_totalen t;
-        const std::string& munt = app_.data.Huidige_munteenheid;
-        for (int i : LV_browse_mutaties.selected_indexes()) {
-            const platform::ListView::Row& r = LV_browse_mutaties.row(i);
-            ++t.aantal;
-            if (r.sub.size() >= 6) {
-                t.credit += Cel_waarde(r.sub[4], munt);
-                t.debet += Cel_waarde(r.sub[5], munt);
-            }
-        }
+        const Selectie_totalen t =
+            Totalen_van(Rijen(*this), LV_browse_mutaties.selected_indexes(), app_.data.Huidige_munteenheid);
         if (t.aantal > 1) {
             for (const char* m : {"mnu_mutatie_bewerken", "mnu_mutatie_split", "mnu_zoekop"})
                 core_.menu(m).set_enabled(false);
             Toolbar.set_button_enabled(5, false);
         }
-        const char sep = core_.services().locale.decimal_separator();
-        const double verschil = t.credit - t.debet;
-        auto paneel = [&](int p, const std::string& tekst, const std::string& tip) {
-            StatusBar->set_panel_text(p, tekst);
-            StatusBar->panel_label(p)->setToolTip(platform::to_qt(tip));
-        };
         const std::string een = std::to_string(t.aantal) + " " + app_.Tekst(12, 13);
-        paneel(1, een, een);
-        paneel(3, Vast_getal(t.credit, sep) + " ", app_.Tekst(12, 14) + " " + Vast_getal(t.credit, sep));
-        paneel(4, Vast_getal(t.debet, sep) + " ", app_.Tekst(12, 15) + " " + Vast_getal(t.debet, sep));
-        paneel(5, Vast_getal(verschil, sep) + " ", app_.Tekst(12, 16) + " " + Vast_getal(verschil, sep));
+        StatusBar->set_panel_text(1, een);
+        StatusBar->panel_label(1)->setToolTip(platform::to_qt(een));
+        toon_totalen(t);
     });
+}
+
+void QF_tb_LijstMutaties::toon_totalen(const Selectie_totalen& t) {
+    const char sep = core_.services().locale.decimal_separator();
+    const double verschil = t.credit - t.debet;
+    auto paneel = [&](int p, double waarde, int tip) {
+        const std::string getal = Vast_getal(waarde, sep);
+        StatusBar->set_panel_text(p, getal + " ");
+        StatusBar->panel_label(p)->setToolTip(platform::to_qt(app_.Tekst(12, tip) + " " + getal));
+    };
+    paneel(3, t.credit, 14);
+    paneel(4, t.debet, 15);
+    paneel(5, verschil, 16);
 }
 
 void QF_tb_LijstMutaties::LV_browse_mutaties_Click() {

@@ -18,6 +18,7 @@
 #include <QObject>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,9 @@ class QF_tb_LijstMutaties : public platform::Form, public TranslatableWindow {
     // after a build; kies: then the selected record's rows are selected, as after a
     // refresh.
     bool Volg_wijziging(const Lijstwijziging& w, bool kies = true);
+    // The rows of the chosen record (Selected_MuID at Selected_positie) alone selected
+    // and in view, as after a refresh, with the command state and their totals.
+    void kies_geselecteerde_rijen();
     void Maak_mutatie_lijst();
     void Set_taal() override;
 
@@ -139,8 +143,11 @@ class QF_tb_LijstMutaties : public platform::Form, public TranslatableWindow {
     void werk_rijen_bij(const std::vector<std::string>& ids);
     void wijzig_einde();
     bool volg_wijziging(const Lijstwijziging& w, bool kies);
-    // The rows of the selected record selected and in view, as after a refresh.
-    void kies_geselecteerde_rijen();
+    // These rows alone selected and in view, the first current (none: no row selected).
+    void kies_rijen(const std::vector<int>& rijen);
+    // The totals of the selected rows in the status bar (panels 3 to 5).
+    void toon_totalen(const Selectie_totalen& t);
+    class Rijen;
     // Runs f; a failure shows the common error box with code and ends the handler.
     void trap(const char* code, const std::function<void()>& f);
     int instelling_breedte(int k, bool streng) const;
@@ -153,13 +160,9 @@ class QF_tb_LijstMutaties : public platform::Form, public TranslatableWindow {
     bool in_resize_ = false;
     // The search the list shows ("" for the year), for a change of language.
     std::string getoonde_zoektekst_;
-    // The year the list shows; per row what the bank transactions before it did to the
-    // balance (Mutatie_lijstrij::saldo_w), kept beside the rows while they follow edits.
-    std::string getoonde_jaar_;
-    std::vector<std::int64_t> saldo_w_;
-    // The last build made a row whose kind its Text does not tell (a record without a
-    // proper id): the list is then built again after each edit.
-    bool vreemde_rijen_ = false;
+    // What the last build of the year's list left for following edits in place (nothing
+    // after a search); the rows keep each transaction's saldo_w as their value.
+    std::optional<Lijstopbouw> opbouw_;
 };
 
 // Calls on the transaction list window that open it when it is closed.

@@ -165,6 +165,57 @@ TEST_P(TweeGelijke, ACategoryGoesToTheRowsOwnTransaction) {
     EXPECT_EQ(data.lst_mutaties[2], fooi(tweede_id(), "CAT-1A"));
 }
 
+// Records that come, move or are sorted in above the chosen row's record: the list
+// highlights that record's row alone, and Edit opens that record.
+TEST_P(TweeGelijke, TheChosenRecordStaysChosenWhenRecordsMoveAboveIt) {
+    QF_tb_LijstMutaties& w = lijst();
+    klik(w, rij(w, 2));
+    struct Stap {
+        const char* wat;
+        std::function<void()> doe;
+        std::size_t plaats;  // where the chosen record stands afterwards
+    };
+    Toepassing& app = core->app();
+    const Stap stappen[] = {
+        {"a newer transaction put in",
+         [&] {
+             Voeg_mutatie_in(app, mut("STD-N1", "0", "1.00", "01", "04", "2005"), platform::no_progress());
+         },
+         3},
+        {"an import sorted in",
+         [&] {
+             data.lst_mutaties.append(mut("BNK-N2", "0", "2.00", "02", "04", "2005"));
+             data.lst_mutaties.append(mut("BNK-N3", "0", "3.00", "01", "01", "2005"));
+             Sorteer_mutaties(app, platform::no_progress());
+         },
+         4},
+        {"an older transaction moved above it",
+         [&] {
+             const std::size_t oud = data.lst_mutaties.size() - 1;  // BNK-N3
+             Wijzig_mutatie_en_sorteer(app, oud, mut("BNK-N3", "0", "3.00", "03", "04", "2005"),
+                                       platform::no_progress());
+         },
+         5},
+        {"a newer transaction deleted",
+         [&] {
+             Verwijder_records(data, {{"STD-N1", std::size_t{2}}});
+         },
+         4},
+    };
+    for (const Stap& s : stappen) {
+        s.doe();
+        Lijstmutaties::Refresh_mutaties(*core);
+        ASSERT_EQ(eigen_id_van(data.lst_mutaties[s.plaats]), tweede_id()) << s.wat;
+        EXPECT_EQ(data.Selected_positie, std::optional<std::size_t>(s.plaats)) << s.wat;
+        EXPECT_EQ(w.LV_browse_mutaties.selected_indexes(), std::vector<int>{rij(w, s.plaats)}) << s.wat;
+        met_editor([&] { core->mnu_mutatie_bewerken_Click(); },
+                   [&](QF_Mutatie& e) {
+                       EXPECT_EQ(e.Lijst_index, s.plaats) << s.wat;
+                       e.cmd_annuleer.click();
+                   });
+    }
+}
+
 // A split part belongs to the transaction of the row; in a file made before, that
 // transaction first gets an id of its own (the second id of its line).
 TEST_P(TweeGelijke, ASplitPartBelongsToTheRowsOwnTransaction) {
@@ -181,7 +232,8 @@ TEST_P(TweeGelijke, ASplitPartBelongsToTheRowsOwnTransaction) {
     EXPECT_EQ(split_fields(data.lst_split[0])[Veld_ParentMuID], eigen);
     EXPECT_EQ(data.lst_mutaties[1], fooi(kEerste));
     EXPECT_EQ(data.lst_mutaties[2], fooi(eigen)) << "nothing but its id changed";
-    EXPECT_EQ(data.Selected_MuID, eigen);
+    // The new part is the chosen record now, its row the one selected.
+    EXPECT_EQ(data.Selected_MuID, split_fields(data.lst_split[0])[Veld_MuID]);
     // The part and the remainder show under that transaction only.
     EXPECT_EQ(rij_ids(w), (std::vector<std::string>{"BNK-A", kEerste, eigen,
                                                     split_fields(data.lst_split[0])[Veld_MuID], "RST-"}));

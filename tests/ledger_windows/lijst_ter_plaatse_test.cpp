@@ -31,9 +31,10 @@ struct Beeld {
     std::vector<int> gekozen;
     int huidige = 0;
     std::string telling;
+    std::string totalen;  // panels 3 to 5
     bool operator==(const Beeld& o) const {
         if (rijen.size() != o.rijen.size() || banden != o.banden || gekozen != o.gekozen ||
-            huidige != o.huidige || telling != o.telling)
+            huidige != o.huidige || telling != o.telling || totalen != o.totalen)
             return false;
         for (std::size_t i = 0; i < rijen.size(); ++i)
             if (rijen[i].text != o.rijen[i].text || rijen[i].sub != o.rijen[i].sub ||
@@ -46,7 +47,7 @@ struct Beeld {
 std::ostream& operator<<(std::ostream& os, const Beeld& b) {
     os << b.rijen.size() << " rows, current " << b.huidige << ", selected";
     for (int i : b.gekozen) os << " " << i;
-    os << ", count '" << b.telling << "'\n";
+    os << ", count '" << b.telling << "', totals '" << b.totalen << "'\n";
     for (const auto& r : b.rijen) {
         os << "  " << r.text << " @" << r.tag;
         for (const std::string& c : r.sub) os << " |" << c;
@@ -104,6 +105,7 @@ class LijstTerPlaatse : public ::testing::Test {
         b.gekozen = lv.selected_indexes();
         b.huidige = lv.selected_index();
         b.telling = w.StatusBar->panel_text(1);
+        for (int p = 3; p <= 5; ++p) b.totalen += w.StatusBar->panel_text(p) + "|";
         return b;
     }
     // The records as a year's list shows them, rebuilt.
@@ -223,6 +225,31 @@ TEST_F(LijstTerPlaatse, EveryKindOfEditShowsWhatARebuildShows) {
     // Most edits follow in place: a year that comes or goes, or a year without rows
     // shown, is the exception.
     EXPECT_GT(ter_plaatse, stappen * 3 / 4);
+}
+
+// 93,000 bank payments of the largest amount in a later year take the balances of the
+// year shown to the end of the 64-bit range: an expense added there shows what a
+// rebuild shows, with no sum that overflows.
+TEST_F(LijstTerPlaatse, BalancesNearTheEndsOfTheRangeShowWhatARebuildShows) {
+    data.lst_filesettings.set(1, "999999999999,99");
+    std::vector<std::string> veel;
+    for (int i = 0; i < 93000; ++i)
+        veel.push_back(mut("BNK-V" + std::to_string(i), "0", "999999999999.99", "1", "1", "2008"));
+    data.lst_mutaties.append_all(veel);
+    Sorteer_mutaties(core->app(), platform::no_progress());
+    data.Selected_jaar = "2007";
+    QF_tb_LijstMutaties* w = Lijstmutaties::open(*core);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Combo_sortjaar.text(), "2007");
+    Lijstwijziging wijziging;
+    std::optional<std::size_t> plaats;
+    Voeg_mutatie_in(core->app(), mut("BNK-X", "0", "999999999999.99", "2", "1", "2007"),
+                    platform::no_progress(), &plaats);
+    ASSERT_TRUE(plaats);
+    wijziging.erbij = plaats;
+    Lijstmutaties::Volg_wijziging(*core, wijziging);
+    const Beeld gevolgd = beeld(*w);
+    EXPECT_EQ(gevolgd, herbouwd(*w, true));
 }
 
 }  // namespace

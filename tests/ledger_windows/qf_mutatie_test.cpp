@@ -368,5 +368,88 @@ TEST_F(Editor, ASaveChangesTheEditedRowsInPlaceAndTheListThenShowsWhatARebuildSh
               "magazine");
 }
 
+// After a save only the saved record's rows are selected, and the commands act on that
+// record; the status bar totals the rows selected now, after a save, after the chosen
+// transaction went to another year and after another year was picked.
+TEST_F(Editor, TheSavedRowsAloneAreSelectedAndTheStatusTotalsAreTheirs) {
+    data.lst_mutaties.append(mut("STD-OUD", "1", "7.00", "1", "6", "2004"));
+    ASSERT_TRUE(Mutaties_nieuwste_eerst(data));
+    QF_tb_LijstMutaties* lijst = Lijstmutaties::open(*core);
+    ASSERT_NE(lijst, nullptr);
+    platform::ListView& lv = lijst->LV_browse_mutaties;
+    const auto totalen = [&] {
+        return lijst->StatusBar->panel_text(3) + "|" + lijst->StatusBar->panel_text(4) + "|" +
+               lijst->StatusBar->panel_text(5);
+    };
+    const auto gekozen_ids = [&] {
+        std::vector<std::string> ids;
+        for (int i : lv.selected_indexes()) ids.push_back(lv.item_text(i));
+        return ids;
+    };
+    const auto klik = [&](const std::string& id) {
+        lv.set_selected_index(lv.find_item(id));
+        lijst->LV_browse_mutaties_Click();
+    };
+    klik("BNK-A");
+    EXPECT_EQ(totalen(), "100,00 |0,00 |100,00 ");
+
+    met_editor([&] { core->mnu_mutatie_bewerken_Click(); },
+               [](QF_Mutatie& e) {
+                   e.opt_soort_1.set_value(true);  // an expense
+                   e.txt_mu_bedrag.set_text("1600,00");
+                   e.cmd_opslaan.click();
+               });
+    EXPECT_EQ(gekozen_ids(), std::vector<std::string>{"BNK-A"});
+    EXPECT_EQ(totalen(), "0,00 |1600,00 |-1600,00 ");
+
+    met_editor([&] { core->mnu_mutatie_bewerken_Click(); },
+               [](QF_Mutatie& e) {
+                   e.dtpick_mu_datum.set_date(2004, 3, 10);
+                   e.cmd_opslaan.click();
+               });
+    EXPECT_EQ(lijst->Combo_sortjaar.text(), "2005");
+    EXPECT_EQ(gekozen_ids(), std::vector<std::string>{}) << "its row is in another year";
+    EXPECT_EQ(totalen(), "0,00 |0,00 |0,00 ");
+
+    klik("STD-X");
+    EXPECT_EQ(totalen(), "0,00 |20,00 |-20,00 ");
+    lijst->Combo_sortjaar.set_text("2004");
+    lijst->Combo_sortjaar_Click();
+    EXPECT_EQ(gekozen_ids(), std::vector<std::string>{});
+    EXPECT_EQ(totalen(), "0,00 |0,00 |0,00 ");
+    lijst->Combo_sortjaar.set_text("2005");
+    lijst->Combo_sortjaar_Click();
+
+    // A new transaction: its row alone is selected, and Edit opens it.
+    klik("STD-X");
+    met_editor([&] { core->mnu_mutatie_uitgave_Click(); },
+               [](QF_Mutatie& e) {
+                   e.txt_mu_bedrag.set_text("3,00");
+                   e.cmd_opslaan.click();
+               });
+    ASSERT_EQ(gekozen_ids().size(), 1u);
+    const std::string nieuw = gekozen_ids()[0];
+    EXPECT_EQ(Mutatie_type(nieuw), "STD-");
+    EXPECT_NE(nieuw, "STD-X");
+    EXPECT_EQ(data.Selected_MuID, nieuw);
+    EXPECT_EQ(totalen(), "0,00 |3,00 |-3,00 ");
+    met_editor([&] { core->mnu_mutatie_bewerken_Click(); },
+               [](QF_Mutatie& e) {
+                   EXPECT_EQ(e.txt_mu_bedrag.text(), "3.00");
+                   e.cmd_annuleer.click();
+               });
+
+    // A new split part: its row alone.
+    klik("STD-S");
+    met_editor([&] { core->mnu_mutatie_split_Click(); },
+               [](QF_Mutatie& e) {
+                   e.txt_mu_bedrag.set_text("1,00");
+                   e.cmd_opslaan.click();
+               });
+    ASSERT_EQ(gekozen_ids().size(), 1u);
+    EXPECT_EQ(Mutatie_type(gekozen_ids()[0]), "SPL-");
+    EXPECT_EQ(totalen(), "0,00 |1,00 |-1,00 ");
+}
+
 }  // namespace
 }  // namespace qz

@@ -48,11 +48,15 @@ class PropertiesTest : public test::SettingsWindowsFixture {
         platform::set_modal_driver(nullptr);
     }
 
-    std::optional<QF_Data> opgeslagen() {
+    // The settings as the settings file holds them.
+    struct Opgeslagen {
+        std::array<std::string, kAantalInstellingen> Instelling;
+    };
+    std::optional<Opgeslagen> opgeslagen() {
         QF_Data gelezen;
         gelezen.Instellingen_pad = data.Instellingen_pad;
         if (!Load_instellingen(gelezen)) return std::nullopt;
-        return gelezen;
+        return Opgeslagen{gelezen.Instelling};
     }
 
     static std::vector<std::string> lijst(const platform::ComboBox& c) {
@@ -197,8 +201,9 @@ TEST_F(PropertiesTest, SaveCopiesEveryControlAndWritesTheFile) {
     EXPECT_FALSE(open_na);
     const auto bestand = opgeslagen();
     ASSERT_TRUE(bestand);
-    for (const QF_Data* d : std::initializer_list<const QF_Data*>{&data, &*bestand}) {
-        const auto& s = d->Instelling;
+    using Instellingen = std::array<std::string, kAantalInstellingen>;
+    for (const Instellingen* instellingen : {&std::as_const(data.Instelling), &bestand->Instelling}) {
+        const auto& s = *instellingen;
         EXPECT_EQ(s[10], "English.lsf");
         EXPECT_EQ(s[11], "50");
         EXPECT_EQ(s[12], "20");

@@ -1,0 +1,341 @@
+// Following an edit of the records in the year's transaction list: rows out and in, shifts, balance cells,
+// selection.
+#include "ledger/lijstvolgen.h"
+
+#include <algorithm>
+#include <climits>
+#include <iterator>
+#include <utility>
+
+#include "app/mutaties.h"
+#include "base/tekst.h"
+
+namespace qz {
+
+namespace {
+
+// The kinds of rows by their Text: a split part, a remainder row, else a transaction's
+// own row (a build marks a list whose rows do not keep to this, vreemde_rijen).
+enum class Rijsoort { Transactie, Deel, Rest };
+
+Rijsoort rijsoort(std::string_view t) {
+    if (t.size() >= 4 && t.compare(0, 4, "SPL-") == 0) return Rijsoort::Deel;
+    if (t == "RST-") return Rijsoort::Rest;
+    return Rijsoort::Transactie;
+}
+
+bool is_bank(std::string_view t) {
+    return t.size() >= 4 && t.compare(0, 4, "BNK-") == 0;
+}
+
+// How many of the sorted values lie below x.
+std::size_t onder(const std::vector<std::size_t>& v, std::size_t x) {
+    return static_cast<std::size_t>(std::lower_bound(v.begin(), v.end(), x) - v.begin());
+}
+
+// Balances stay this far from the ends of the 64-bit range, so that following an edit
+// adds exactly what a build adds (which then never holds a sum at an end).
+constexpr std::int64_t kVeiligeAfstand = INT64_MAX / 4;
+
+std::int64_t zonder_teken(std::int64_t e) {
+    return e < 0 ? (e == INT64_MIN ? INT64_MAX : -e) : e;
+}
+
+std::string jaar_veld(std::string_view record) {
+    const std::vector<std::string> f = split_fields(record);
+    return f.size() > Veld_jaar ? f[Veld_jaar] : std::string();
+}
+
+}  // namespace
+
+void Schuif_rij(std::string_view tekst, std::size_t& positie, std::int64_t& saldo_w, std::string* saldo_cel,
+                std::int64_t dp, std::int64_t dw, const Lijstopbouw& opbouw) {
+    const Rijsoort soort = rijsoort(tekst);
+    if (soort == Rijsoort::Deel) return;
+    positie = static_cast<std::size_t>(static_cast<std::int64_t>(positie) + dp);
+    if (soort != Rijsoort::Transactie || dw == 0) return;
+    saldo_w = Saldo_som(saldo_w, dw);
+    // A balance shown moves with it; a blank stays.
+    if (saldo_cel && is_bank(tekst) && !saldo_cel->empty() && *saldo_cel != kBlank)
+        *saldo_cel = Saldo_cel(true, Saldo_som(opbouw.beginsaldo, saldo_w), opbouw.vorm);
+}
+
+std::vector<int> Gekozen_rijen(const QF_Data& d, const Lijstrijen& rijen) {
+    const std::string& id = d.Selected_MuID;
+    if (id.empty()) return {};
+    const std::vector<int> met_id = rijen.met_tekst(id);
+    // The row of the chosen record only, where another record has its id too.
+    const std::optional<std::size_t> eigen = Zoek_record_index(d, id, d.Selected_positie);
+    if (eigen) {
+        std::vector<int> eigen_rijen;
+        for (int i : met_id)
+            if (rijen.positie(i) == *eigen) eigen_rijen.push_back(i);
+        if (!eigen_rijen.empty()) return eigen_rijen;
+    }
+    return met_id;
+}
+
+Selectie_totalen Totalen_van(const Lijstrijen& rijen, const std::vector<int>& welke, std::string_view munt) {
+    Selectie_totalen t;
+    for (int i : welke) {
+        ++t.aantal;
+        t.credit += Cel_waarde(rijen.cel(i, 5), munt);
+        t.debet += Cel_waarde(rijen.cel(i, 6), munt);
+    }
+    return t;
+}
+
+std::optional<Na_volgen> Volg_lijstwijziging(Toepassing& app, Lijstopbouw& opbouw, Lijstrijen& rijen,
+                                             const Lijstwijziging& w, bool kies) {
+    QF_Data& d = app.data;
+    const int n0 = rijen.aantal();
+    // Only the year's list in the form and from the balance it was made with.
+    if (opbouw.vreemde_rijen || n0 == 0 || opbouw.vorm.jaar.empty() || !opbouw.vorm.zoektekst.empty())
+        return std::nullopt;
+    if (Beginsaldo(d) != opbouw.beginsaldo) return std::nullopt;
+    {
+        Lijstvorm nu = lijstvorm_uit(d, opbouw.vorm.decimaal);
+        nu.jaar = opbouw.vorm.jaar;
+        if (!(nu == opbouw.vorm)) return std::nullopt;
+    }
+    if (!Mutaties_bekend_gesorteerd(d) || d.lst_mutaties.empty()) return std::nullopt;
+    constexpr std::size_t kTerPlaatse = 16;
+    if (w.weg.size() + w.weg_delen.size() + w.opnieuw.size() > kTerPlaatse) return std::nullopt;
+    const std::string& jaar = opbouw.vorm.jaar;
+    const Lijstvorm& vorm = opbouw.vorm;
+
+    std::vector<std::size_t> weg;
+    for (const Lijstwijziging::Weg& x : w.weg) weg.push_back(x.positie);
+    std::vector<std::size_t> delen_weg = w.weg_delen;
+    std::vector<std::size_t> opnieuw = w.opnieuw;
+    for (auto* v : {&weg, &delen_weg, &opnieuw}) {
+        std::sort(v->begin(), v->end());
+        if (std::adjacent_find(v->begin(), v->end()) != v->end()) return std::nullopt;
+    }
+    const Recordlijst& lst = d.lst_mutaties;
+    const std::size_t N = lst.size();
+    if (w.erbij && *w.erbij >= N) return std::nullopt;
+    // Where a transaction that stayed stands now, from where it stood.
+    const auto na = [&](std::size_t p) {
+        std::size_t q = p - onder(weg, p);
+        if (w.erbij && q >= *w.erbij) ++q;
+        return q;
+    };
+
+    // The years stay as they were: a new year would come into the year list, a year
+    // without records would go. The records of a year stand together, so a year is kept
+    // when a record beside the place holds it.
+    const auto jaar_naast = [&](std::size_t m, const std::string& y, std::optional<std::size_t> behalve) {
+        for (std::size_t k = m == 0 ? 0 : m - 1; k <= m + 1 && k < N; ++k)
+            if (k != behalve && Jaar_van_record(lst[k]) == y) return true;
+        return false;
+    };
+    if (w.erbij && !jaar_naast(*w.erbij, Jaar_van_record(lst[*w.erbij]), w.erbij)) return std::nullopt;
+    for (const Lijstwijziging::Weg& x : w.weg)
+        if (!jaar_naast(na(x.positie), Jaar_van_record(x.record), std::nullopt)) return std::nullopt;
+
+    // Every balance after the change stays well inside the 64-bit range.
+    const std::int64_t erbij_effect = w.erbij ? Saldo_effect(lst[*w.erbij]) : 0;
+    const std::int64_t effecten = Saldo_som(opbouw.effecten, zonder_teken(erbij_effect));
+    if (Saldo_som(zonder_teken(opbouw.beginsaldo), effecten) > kVeiligeAfstand) return std::nullopt;
+
+    // The transaction's row of the run (a transaction's row, its parts and remainder)
+    // that holds row i, with its position.
+    const auto run_van = [&](int i) {
+        while (i > 1 && rijsoort(rijen.tekst(i)) != Rijsoort::Transactie) --i;
+        return std::pair<int, std::size_t>{i, rijen.positie(i)};
+    };
+    // The first row whose transaction stands at or after position x (aantal() + 1 for
+    // none); the transactions' rows stand in the order of their positions.
+    const auto rij_vanaf = [&](std::size_t x) {
+        int lo = 1, hi = rijen.aantal() + 1;
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (run_van(mid).second >= x)
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        return lo;
+    };
+    // The rows of the run from row i on.
+    const auto run_lengte = [&](int i) {
+        int k = 1;
+        while (i + k <= rijen.aantal() && rijsoort(rijen.tekst(i + k)) != Rijsoort::Transactie) ++k;
+        return k;
+    };
+
+    // The runs that go: of the transactions that went or whose rows are made again, and
+    // of those that lost a part.
+    std::vector<std::size_t> weg_tags;      // positions before, of the runs that go
+    std::vector<std::pair<int, int>> runs;  // first row and number of rows, in list order
+    std::vector<std::size_t> volgende;      // positions before, of the transaction after a run
+    const auto neem_run = [&](int i) {
+        if (!runs.empty() && runs.back().first == i) return;
+        const int k = run_lengte(i);
+        runs.push_back({i, k});
+        weg_tags.push_back(rijen.positie(i));
+        if (i + k <= n0) volgende.push_back(rijen.positie(i + k));
+    };
+    if (!delen_weg.empty()) {
+        // A part's row names its part, not its transaction: read every row.
+        int huidige = 0;
+        for (int i = 1; i <= n0; ++i) {
+            const Rijsoort soort = rijsoort(rijen.tekst(i));
+            const std::size_t p = rijen.positie(i);
+            if (soort == Rijsoort::Transactie) {
+                huidige = i;
+                if (std::binary_search(weg.begin(), weg.end(), p) ||
+                    std::binary_search(opnieuw.begin(), opnieuw.end(), p))
+                    neem_run(i);
+            } else if (soort == Rijsoort::Deel && huidige &&
+                       std::binary_search(delen_weg.begin(), delen_weg.end(), p)) {
+                neem_run(huidige);
+            }
+        }
+    } else {
+        std::vector<std::size_t> gezocht;
+        std::merge(weg.begin(), weg.end(), opnieuw.begin(), opnieuw.end(), std::back_inserter(gezocht));
+        for (std::size_t p : gezocht) {
+            const int i = rij_vanaf(p);
+            if (i <= n0 && rijen.positie(i) == p) neem_run(i);
+        }
+    }
+    std::sort(weg_tags.begin(), weg_tags.end());
+    // A transaction of this year that went must have had its rows.
+    for (const Lijstwijziging::Weg& x : w.weg)
+        if (jaar_veld(x.record) == jaar && !std::binary_search(weg_tags.begin(), weg_tags.end(), x.positie))
+            return std::nullopt;
+
+    // From here on the rows change.
+    opbouw.effecten = effecten;
+    const std::int64_t B0 = opbouw.beginsaldo;
+
+    // The runs go, the last first so that the rows before keep their numbers.
+    for (auto it = runs.rbegin(); it != runs.rend(); ++it) rijen.verwijder(it->first, it->second);
+
+    // Positions and balances of the rows that stayed, in pieces between the places where
+    // a record went or came: a transaction at p (before) moves to na(p), and its balance
+    // loses the effects of the records that went before it and gains that of the one that
+    // came before it.
+    {
+        std::vector<std::pair<std::size_t, std::int64_t>> e;
+        for (const Lijstwijziging::Weg& x : w.weg) e.push_back({x.positie, Saldo_effect(x.record)});
+        std::sort(e.begin(), e.end());
+        std::vector<std::int64_t> weg_effect;  // running sums, in the order of weg
+        std::int64_t som = 0;
+        for (const auto& [p, effect] : e) weg_effect.push_back(som = Saldo_som(som, effect));
+        const auto verschuiving = [&](std::size_t p) {
+            const std::size_t voor = onder(weg, p);
+            std::int64_t dw = voor > 0 ? -weg_effect[voor - 1] : 0;
+            if (w.erbij && *w.erbij < na(p)) dw = Saldo_som(dw, erbij_effect);
+            return std::pair<std::int64_t, std::int64_t>{
+                static_cast<std::int64_t>(na(p)) - static_cast<std::int64_t>(p), dw};
+        };
+        // The positions (before) at which the shift can change: after each record that
+        // went, and where the record that came is passed.
+        std::vector<std::size_t> grenzen;
+        for (std::size_t p : weg) grenzen.push_back(p + 1);
+        if (w.erbij) {
+            // The first p with na(p) >= erbij (na only grows with p).
+            std::size_t lo = 0, hi = N + weg.size();
+            while (lo < hi) {
+                const std::size_t mid = lo + (hi - lo) / 2;
+                if (mid - onder(weg, mid) >= *w.erbij)
+                    hi = mid;
+                else
+                    lo = mid + 1;
+            }
+            grenzen.push_back(lo);
+            grenzen.push_back(lo + 1);  // na(p) > erbij from here
+        }
+        std::sort(grenzen.begin(), grenzen.end());
+        grenzen.erase(std::unique(grenzen.begin(), grenzen.end()), grenzen.end());
+        // The pieces are found while every row still has its position before, then shifted.
+        struct Stuk {
+            int eerste, laatste;
+            std::int64_t dp, dw;
+        };
+        std::vector<Stuk> stukken;
+        std::size_t van = 0;
+        for (std::size_t k = 0; k <= grenzen.size(); ++k) {
+            const std::size_t tot = k < grenzen.size() ? grenzen[k] : SIZE_MAX;  // positions van to tot - 1
+            if (tot <= van) continue;
+            const int eerste = rij_vanaf(van);
+            const int laatste = tot == SIZE_MAX ? rijen.aantal() : rij_vanaf(tot) - 1;
+            const auto [dp, dw] = verschuiving(van);
+            if (eerste <= laatste && (dp != 0 || dw != 0)) stukken.push_back({eerste, laatste, dp, dw});
+            van = tot;
+        }
+        for (const Stuk& s : stukken) rijen.schuif(s.eerste, s.laatste, s.dp, s.dw);
+        // A part's position counts the parts that went before it.
+        if (!delen_weg.empty())
+            for (int i = 1; i <= rijen.aantal(); ++i)
+                if (rijsoort(rijen.tekst(i)) == Rijsoort::Deel) {
+                    const std::size_t p = rijen.positie(i);
+                    const std::size_t k = p - onder(delen_weg, p);
+                    if (k != p) rijen.zet_positie(i, k);
+                }
+    }
+
+    // Whether the transaction of row i (a transaction's row) begins a date in the list.
+    const auto nieuwe_datum = [&](int i, std::size_t positie) {
+        if (i <= 1) return true;
+        return !Zelfde_datum(lst[run_van(i - 1).second], lst[positie]);
+    };
+
+    // The rows that come: the new transaction and those whose rows are made again, the
+    // last first.
+    std::vector<std::size_t> komt;
+    if (w.erbij && jaar_veld(lst[*w.erbij]) == jaar) komt.push_back(*w.erbij);
+    for (std::size_t p : weg_tags)
+        if (!std::binary_search(weg.begin(), weg.end(), p)) komt.push_back(na(p));
+    std::sort(komt.rbegin(), komt.rend());
+    std::vector<std::size_t> nakijken;  // positions of transactions whose balance cell may change
+    for (std::size_t p : volgende)
+        if (!std::binary_search(weg.begin(), weg.end(), p)) nakijken.push_back(na(p));
+    Catagorie_namen namen(app);
+    for (std::size_t x : komt) {
+        const int at = rij_vanaf(x + 1);
+        // W from the transaction listed next, else from the one before, over the records
+        // between (the records of a year stand together, so there are few).
+        std::int64_t W = 0;
+        if (at <= rijen.aantal()) {
+            const std::size_t t = rijen.positie(at);
+            W = rijen.saldo_w(at);
+            for (std::size_t j = x; j < t; ++j) W = Saldo_som(W, -Saldo_effect(lst[j]));
+        } else if (at > 1) {
+            const auto [s_rij, s] = run_van(at - 1);
+            W = rijen.saldo_w(s_rij);
+            for (std::size_t j = s; j < x; ++j) W = Saldo_som(W, Saldo_effect(lst[j]));
+        } else {
+            for (std::size_t j = 0; j < x; ++j) W = Saldo_som(W, Saldo_effect(lst[j]));
+        }
+        std::vector<Mutatie_lijstrij> nieuw =
+            Maak_transactie_rijen(app, vorm, x, nieuwe_datum(at, x), W, namen);
+        // Shown as made, but not followed again.
+        if (!Rijen_houden_soort(nieuw)) opbouw.vreemde_rijen = true;
+        const int aantal = static_cast<int>(nieuw.size());
+        rijen.voeg_in(at, std::move(nieuw));
+        // The transaction listed after it may no longer begin its date.
+        if (at + aantal <= rijen.aantal()) nakijken.push_back(rijen.positie(at + aantal));
+    }
+    // The first row of a date shows its balance: where rows went or came, the next
+    // transaction may have begun or stopped beginning its date.
+    std::sort(nakijken.begin(), nakijken.end());
+    nakijken.erase(std::unique(nakijken.begin(), nakijken.end()), nakijken.end());
+    for (std::size_t t : nakijken) {
+        const int i = rij_vanaf(t);
+        if (i > rijen.aantal()) continue;
+        if (rijen.positie(i) != t || !is_bank(rijen.tekst(i))) continue;
+        const std::string cel = Saldo_cel(nieuwe_datum(i, t), Saldo_som(B0, rijen.saldo_w(i)), vorm);
+        if (rijen.cel(i, 7) != cel) rijen.zet_cel(i, 7, cel);
+    }
+
+    Na_volgen na_volgen;
+    if (kies) na_volgen.gekozen = Gekozen_rijen(d, rijen);
+    na_volgen.totalen = Totalen_van(rijen, na_volgen.gekozen, d.Huidige_munteenheid);
+    return na_volgen;
+}
+
+}  // namespace qz

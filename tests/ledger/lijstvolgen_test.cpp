@@ -1,0 +1,296 @@
+// Following an edit in the year's transaction list without a window: after random adds,
+// date changes (also to another year), amount and kind changes, deletes of one and of
+// several rows, new split parts and files where two transactions share an id, the rows
+// (texts, cells, positions, balances), the selected rows, their totals and the chosen
+// record are what a fresh build of the year gives; and balances near the ends of the
+// 64-bit range are built afresh rather than followed.
+
+#include "ledger/lijstvolgen.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "app/instellingen.h"
+#include "app/mutaties.h"
+#include "base/tekst.h"
+#include "support/app_fixture.h"
+#include "support/mutatie_records.h"
+
+namespace qz {
+namespace {
+
+using test::deel;
+using test::mut;
+
+// The rows in a plain vector, changed as the list view would be.
+class Vectorrijen : public Lijstrijen {
+  public:
+    explicit Vectorrijen(const Lijstopbouw& opbouw) : opbouw_(&opbouw) {}
+    std::vector<Mutatie_lijstrij> r;
+
+    int aantal() const override { return static_cast<int>(r.size()); }
+    const std::string& tekst(int i) const override { return at(i).Text; }
+    std::size_t positie(int i) const override { return at(i).positie; }
+    std::int64_t saldo_w(int i) const override { return at(i).saldo_w; }
+    const std::string& cel(int i, int k) const override { return at(i).Sub(k); }
+    std::vector<int> met_tekst(std::string_view t) const override {
+        std::vector<int> uit;
+        for (int i = 1; i <= aantal(); ++i)
+            if (tekst(i) == t) uit.push_back(i);
+        return uit;
+    }
+    void verwijder(int eerste, int aantal) override {
+        ASSERT_TRUE(eerste >= 1 && eerste + aantal - 1 <= this->aantal());
+        r.erase(r.begin() + (eerste - 1), r.begin() + (eerste - 1 + aantal));
+    }
+    void voeg_in(int voor, std::vector<Mutatie_lijstrij> rijen) override {
+        ASSERT_TRUE(voor >= 1 && voor <= aantal() + 1);
+        r.insert(r.begin() + (voor - 1), rijen.begin(), rijen.end());
+    }
+    void schuif(int eerste, int laatste, std::int64_t dp, std::int64_t dw) override {
+        ASSERT_TRUE(eerste >= 1 && eerste <= laatste && laatste <= aantal());
+        ++schuiven;
+        for (int i = eerste; i <= laatste; ++i) {
+            Mutatie_lijstrij& x = r[static_cast<std::size_t>(i - 1)];
+            Schuif_rij(x.Text, x.positie, x.saldo_w, &x.Sub(7), dp, dw, *opbouw_);
+        }
+    }
+    void zet_positie(int i, std::size_t p) override { r.at(static_cast<std::size_t>(i - 1)).positie = p; }
+    void zet_cel(int i, int k, const std::string& t) override {
+        r.at(static_cast<std::size_t>(i - 1)).Sub(k) = t;
+    }
+
+    int schuiven = 0;
+
+  private:
+    const Mutatie_lijstrij& at(int i) const { return r.at(static_cast<std::size_t>(i - 1)); }
+    const Lijstopbouw* opbouw_;
+};
+
+std::string rij_tekst(const Mutatie_lijstrij& x) {
+    std::string t = x.Text + " @" + std::to_string(x.positie) + " W" + std::to_string(x.saldo_w);
+    for (const std::string& c : x.cellen) t += " |" + c;
+    return t;
+}
+
+std::vector<std::string> als_tekst(const std::vector<Mutatie_lijstrij>& rijen) {
+    std::vector<std::string> t;
+    for (const Mutatie_lijstrij& x : rijen) t.push_back(rij_tekst(x));
+    return t;
+}
+
+class Lijstvolgen : public ::testing::Test, public test::AppFixture {
+  protected:
+    Lijstvolgen() {
+        for (int k = 0; k < kAantalInstellingen; ++k) data.Instelling[k] = Standaard_instelling(k);
+        for (const char* v : {"NL01", "1000,00", "", "", "EUR", ""}) data.lst_filesettings.append(v);
+        data.Huidige_munteenheid = "EUR";
+        vorm = lijstvorm_uit(data, ',');
+    }
+
+    // A transaction of the year: bank or own, on one of few dates so that many share
+    // one; now and then with the id of the one made before (a file made before every
+    // bank line had an id of its own).
+    std::string nieuw_record(const std::string& jaar) {
+        const int n = volgnummer++;
+        const bool bank = rng() % 3 != 0;
+        std::string id = (bank ? "BNK-" : "STD-") + std::to_string(n);
+        if (bank && !vorig_bank_id.empty() && rng() % 6 == 0) id = vorig_bank_id;
+        if (bank) vorig_bank_id = id;
+        return mut(id, std::to_string(rng() % 2),
+                   std::to_string(rng() % 300) + "." + std::to_string(10 + rng() % 90),
+                   std::to_string(1 + rng() % 4), std::to_string(1 + rng() % 2), jaar,
+                   "party " + std::to_string(n), "text " + std::to_string(n));
+    }
+
+    // The year's rows built afresh, with what following them needs.
+    Vectorrijen bouw(const std::string& jaar) {
+        vorm.jaar = jaar;
+        Vectorrijen v(opbouw);
+        v.r = Maak_mutatie_rijen(app, vorm, platform::no_progress(), &opbouw);
+        return v;
+    }
+
+    Lijstvorm vorm;
+    Lijstopbouw opbouw;
+    std::mt19937 rng{2026};
+    int volgnummer = 0;
+    std::string vorig_bank_id;
+};
+
+// 600 random edits, with split parts shown and hidden.
+TEST_F(Lijstvolgen, EveryKindOfEditGivesWhatAFreshBuildGives) {
+    for (int i = 0; i < 90; ++i)
+        data.lst_mutaties.append(nieuw_record(i < 30 ? "2005" : i < 75 ? "2006" : "2007"));
+    for (int k = 0; k < 12; ++k) {
+        const std::string ouder = split_fields(data.lst_mutaties[rng() % 90])[Veld_MuID];
+        data.lst_split.append(deel("SPL-" + std::to_string(k), ouder, std::to_string(rng() % 2),
+                                   std::to_string(rng() % 40) + ".50", "part"));
+    }
+    Sorteer_mutaties(app, platform::no_progress());
+    std::string jaar = "2006";
+    Vectorrijen rijen = bouw(jaar);
+    int ter_plaatse = 0, stappen = 0, met_keuze = 0;
+    for (int stap = 0; stap < 600; ++stap) {
+        if (stap == 300) {  // split parts hidden from here on
+            data.Instelling[Instelling_verberg_split] = "1";
+            vorm = lijstvorm_uit(data, ',');
+            rijen = bouw(jaar);
+        }
+        // Now and then the user clicks a row: its record is the chosen one.
+        if (rijen.aantal() > 0 && rng() % 3 == 0) {
+            const Mutatie_lijstrij& x = rijen.r[rng() % rijen.r.size()];
+            data.Selected_MuID = x.Text;
+            data.Selected_positie = x.positie;
+        }
+        // The chosen record as it stands, to find it again afterwards.
+        const auto gekozen_record = [&]() -> std::optional<std::string> {
+            if (!data.Selected_positie) return std::nullopt;
+            const auto p = Zoek_record_index(data, data.Selected_MuID, data.Selected_positie);
+            if (!p) return std::nullopt;
+            return Mutatie_type(data.Selected_MuID) == "SPL-" ? data.lst_split[*p] : data.lst_mutaties[*p];
+        };
+        const std::optional<std::string> gekozen_voor = gekozen_record();
+
+        const std::size_t n = data.lst_mutaties.size();
+        Lijstwijziging w;
+        bool gekozen_geraakt = false;  // the edit changed or removed the chosen record
+        std::string wat;
+        const int soort = std::max(0, static_cast<int>(rng() % 7) - 1);
+        if (soort == 0) {
+            wat = "add";
+            std::optional<std::size_t> plaats;
+            Voeg_mutatie_in(app, nieuw_record(rng() % 4 ? jaar : "2005"), platform::no_progress(), &plaats);
+            ASSERT_TRUE(plaats);
+            w.erbij = plaats;
+        } else if (soort <= 2) {
+            const std::size_t i = rng() % n;
+            std::vector<std::string> f = split_fields(data.lst_mutaties[i]);
+            if (soort == 1) {
+                wat = "date";
+                f[Veld_dag] = std::to_string(1 + rng() % 4);
+                f[Veld_maand] = std::to_string(1 + rng() % 2);
+                if (rng() % 5 == 0) f[Veld_jaar] = f[Veld_jaar] == "2006" ? "2007" : "2006";
+            } else {
+                wat = "amount";
+                f[Veld_bedrag] = std::to_string(rng() % 500) + ".25";
+                f[Veld_soort] = std::to_string(rng() % 2);
+            }
+            const std::string record = mut(f[Veld_MuID], f[Veld_soort], f[Veld_bedrag], f[Veld_dag],
+                                           f[Veld_maand], f[Veld_jaar], f[Veld_vanaan], f[Veld_omschrijving]);
+            gekozen_geraakt = gekozen_voor && *gekozen_voor == data.lst_mutaties[i];
+            w.weg.push_back({i, data.lst_mutaties[i]});
+            if (soort == 1) {
+                std::optional<std::size_t> plaats;
+                Wijzig_mutatie_en_sorteer(app, i, record, platform::no_progress(), &plaats);
+                ASSERT_TRUE(plaats);
+                w.erbij = plaats;
+            } else {
+                data.lst_mutaties.set(i, record);
+                data.Mutaties_gesorteerd = data.lst_mutaties.generation();
+                w.erbij = i;
+            }
+        } else if (soort <= 4) {
+            wat = "delete";
+            if (rijen.aantal() == 0) continue;
+            std::vector<Record_keuze> weg;
+            for (int k = 0, aantal = 1 + static_cast<int>(rng() % 3); k < aantal; ++k) {
+                const Mutatie_lijstrij& x = rijen.r[rng() % rijen.r.size()];
+                weg.push_back({x.Text, x.positie});
+            }
+            Verwijder_records(data, weg, nullptr, &w);
+            gekozen_geraakt = gekozen_voor && !gekozen_record();
+        } else {
+            wat = "part";
+            const std::size_t p = rng() % n;
+            // As the editor does it: a transaction that shares its id first gets one of its own.
+            const std::string ouder = Eigen_id_van_transactie(data, p);
+            data.lst_split.append(deel("SPL-N" + std::to_string(stap), ouder, "0",
+                                       std::to_string(rng() % 30) + ".00", "new part"));
+            w.opnieuw.push_back(p);
+        }
+        // An empty list is built again, never followed.
+        if (rijen.aantal() > 0) ++stappen;
+        // The chosen record moved with the records around it.
+        if (gekozen_voor && !gekozen_geraakt) {
+            ASSERT_EQ(gekozen_record(), gekozen_voor) << "step " << stap << " " << wat;
+            ++met_keuze;
+        }
+
+        const std::vector<std::string> voor = als_tekst(rijen.r);
+        const std::optional<Na_volgen> na = Volg_lijstwijziging(app, opbouw, rijen, w, true);
+        if (!na) {
+            EXPECT_EQ(als_tekst(rijen.r), voor) << "refused, but changed the rows";
+            rijen = bouw(jaar);
+            continue;
+        }
+        ++ter_plaatse;
+        const std::vector<std::string> gevolgd = als_tekst(rijen.r);
+        const Lijstopbouw gevolgd_opbouw = opbouw;
+        Vectorrijen vers = bouw(jaar);
+        ASSERT_EQ(gevolgd, als_tekst(vers.r)) << "step " << stap << " " << wat;
+        EXPECT_EQ(gevolgd_opbouw.vorm, opbouw.vorm);
+        EXPECT_GE(gevolgd_opbouw.effecten, opbouw.effecten) << "a bound on every balance";
+        const std::vector<int> gekozen = Gekozen_rijen(data, vers);
+        EXPECT_EQ(na->gekozen, gekozen) << "step " << stap << " " << wat;
+        const Selectie_totalen t = Totalen_van(vers, gekozen, "EUR");
+        EXPECT_EQ(na->totalen.aantal, t.aantal);
+        EXPECT_EQ(na->totalen.credit, t.credit);
+        EXPECT_EQ(na->totalen.debet, t.debet);
+        opbouw = gevolgd_opbouw;
+        rijen.r = vers.r;
+        // Now and then another year is shown.
+        if (rng() % 40 == 0) {
+            jaar = jaar == "2006" ? "2007" : "2006";
+            rijen = bouw(jaar);
+        }
+    }
+    EXPECT_GE(ter_plaatse * 4, stappen * 3) << ter_plaatse << " of " << stappen << " followed in place";
+    EXPECT_GT(met_keuze, 50);
+}
+
+// A list that follows an edit shifts the rows after it in a few runs, not row by row.
+TEST_F(Lijstvolgen, RowsAfterAnEditAreShiftedInRuns) {
+    for (int i = 0; i < 400; ++i) data.lst_mutaties.append(nieuw_record("2006"));
+    Sorteer_mutaties(app, platform::no_progress());
+    Vectorrijen rijen = bouw("2006");
+    Lijstwijziging w;
+    std::optional<std::size_t> plaats;
+    Voeg_mutatie_in(app, mut("BNK-NIEUW", "0", "12.00", "2", "1", "2006"), platform::no_progress(), &plaats);
+    ASSERT_TRUE(plaats);
+    w.erbij = plaats;
+    ASSERT_TRUE(Volg_lijstwijziging(app, opbouw, rijen, w, false));
+    EXPECT_LE(rijen.schuiven, 2);
+    EXPECT_EQ(als_tekst(rijen.r), als_tekst(bouw("2006").r));
+}
+
+// 93,000 bank payments of the largest amount in a later year take the balances of an
+// earlier year to the end of the 64-bit range: an expense added there is not followed
+// with sums that overflow, and the list then shows what a build shows.
+TEST_F(Lijstvolgen, BalancesNearTheEndsOfTheRangeAreBuiltAfresh) {
+    data.lst_filesettings.set(1, "999999999999.99");
+    std::vector<std::string> veel;
+    for (int i = 0; i < 93000; ++i)
+        veel.push_back(mut("BNK-" + std::to_string(i), "0", "999999999999.99", "1", "1", "2008"));
+    for (int i = 0; i < 5; ++i)
+        veel.push_back(mut("BNK-J" + std::to_string(i), "0", "1.00", "3", "1", "2007"));
+    data.lst_mutaties.append_all(veel);
+    Sorteer_mutaties(app, platform::no_progress());
+    Vectorrijen rijen = bouw("2007");
+    ASSERT_EQ(rijen.aantal(), 5);
+    Lijstwijziging w;
+    std::optional<std::size_t> plaats;
+    Voeg_mutatie_in(app, mut("BNK-X", "0", "999999999999.99", "2", "1", "2007"), platform::no_progress(),
+                    &plaats);
+    ASSERT_TRUE(plaats);
+    w.erbij = plaats;
+    const std::optional<Na_volgen> na = Volg_lijstwijziging(app, opbouw, rijen, w, false);
+    EXPECT_FALSE(na) << "followed with balances at the end of the range";
+    rijen = bouw("2007");
+    ASSERT_EQ(rijen.aantal(), 6);
+    EXPECT_EQ(rijen.r[0].Sub(7), Saldo_cel(true, INT64_MAX, vorm));
+}
+
+}  // namespace
+}  // namespace qz
