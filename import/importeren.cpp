@@ -28,12 +28,15 @@ using platform::MsgAnswer;
 using platform::MsgButtons;
 using platform::MsgIcon;
 
+// Sums of cents wider than any bounded amount needs (a compiler extension, named once).
+__extension__ using Centen128 = __int128;
+__extension__ using Centen128_u = unsigned __int128;
+
 // A sum of cents as the balance is stored: "-12.34". Wide enough for any number of
 // bounded amounts.
-std::string format_cents(__int128 cents) {
+std::string format_cents(Centen128 cents) {
     const bool negatief = cents < 0;
-    unsigned __int128 a =
-        negatief ? static_cast<unsigned __int128>(-(cents + 1)) + 1 : static_cast<unsigned __int128>(cents);
+    Centen128_u a = negatief ? static_cast<Centen128_u>(-(cents + 1)) + 1 : static_cast<Centen128_u>(cents);
     std::string r;
     for (int k = 0; k < 2; ++k, a /= 10)
         r.insert(r.begin(), static_cast<char>('0' + static_cast<int>(a % 10)));
@@ -46,7 +49,7 @@ std::string format_cents(__int128 cents) {
 }
 
 // A balance that the file settings and the transaction list can read back.
-bool balance_readable(__int128 cents) {
+bool balance_readable(Centen128 cents) {
     return cents <= kMaxAmountCents && cents >= -kMaxAmountCents;
 }
 
@@ -221,7 +224,7 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     while (d.lst_filesettings.size() < 2) d.lst_filesettings.append("");
     // A stored balance too large to be an amount is left as it stands.
     const std::optional<std::int64_t> begin_saldo = amount_cents(balance_fixed(d.lst_filesettings[1], '.'));
-    __int128 saldo = begin_saldo.value_or(0);
+    Centen128 saldo = begin_saldo.value_or(0);
 
     std::vector<std::string> nieuw;
     Veldhashes nieuw_hashes;  // theirs for the id index, read beside them

@@ -264,7 +264,9 @@ TEST(MaakMutatieRecord, ShortensARecordOver800Characters) {
 TEST(BouwMutatieRecord, AgreesWithTheRecordBuilder) {
     test::AppFixture f;
     std::mt19937 rng(37);
-    const std::string tekens = "ab .,-\r\n\xBD\xBE\xBC0123456789";
+    const std::string tekens =
+        "ab .,-\r\n\xBD\xBE\xBC"
+        "0123456789";
     auto tekst = [&](std::size_t max) {
         std::string t(rng() % (max + 1), ' ');
         for (char& c : t) c = tekens[rng() % tekens.size()];
