@@ -92,7 +92,9 @@ struct Gelezen_regel {
     bool rekening = false;  // its own account is an account number
     BankLine r;             // used again for a line of the next piece, for its memory
     std::optional<std::int64_t> centen;
-    std::string record;                 // "" when too long to keep, or when not importing
+    // "" when too long to keep, or when not importing. Its memory is used again for a
+    // line of the next piece: a record that is kept is copied out of it.
+    std::string record;
     std::vector<std::uint64_t> hashes;  // the record's field hashes for the id index
 };
 
@@ -112,7 +114,7 @@ void lees_regel(std::string_view regel, const Filter_record& f, const CardLabels
     if (!r.datum_geldig || !g.centen) return;
     finish_bank_line(r, f, labels);
     if (!importeren) return;
-    g.record = Bouw_mutatie_record(record_delen(r));
+    Bouw_mutatie_record(record_delen(r), g.record);
     IdIndex::field_hashes(g.record, g.hashes);
 }
 
@@ -239,8 +241,10 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     // the lines of a piece are read on several threads at once; what depends on the
     // lines before (the account, the ids, the duplicate check, the balance, the
     // messages) then follows line by line in file order, exactly as one line at a time.
-    constexpr std::size_t kStukRegels = 4096;
-    constexpr std::size_t kStukBytes = 1 << 20;
+    // A line read keeps its texts and its record in memory that the next piece uses
+    // again, so a piece is no larger than keeps the helpers busy between two turns.
+    constexpr std::size_t kStukRegels = 1024;
+    constexpr std::size_t kStukBytes = 256 << 10;
     constexpr std::size_t kVooruit = 8;
     // Two pieces in turn: while the lines of one are taken in order on this thread, the
     // helpers read the lines of the next.
@@ -341,7 +345,7 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
                 // A repeat: its record carries the repeat's id.
                 r.id = eigen.id;
                 if (importeren) {
-                    g.record = Bouw_mutatie_record(record_delen(r));
+                    Bouw_mutatie_record(record_delen(r), g.record);
                     IdIndex::field_hashes(g.record, g.hashes);
                 }
             }
@@ -365,7 +369,19 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
                                                r.vanaan, r.omschrijving, "", r.details, r.id);
                 IdIndex::field_hashes(g.record, g.hashes);
             }
-            nieuw.push_back(std::move(g.record));
+            if (nieuw.empty()) {
+                // Room for every line left, once, rather than growing as they come; the
+                // id index is given its room now too, so that it grows once, before it
+                // takes them in (a run that finds every line there grows nothing).
+                const std::size_t over = regels.size() - nummers[s][k];
+                nieuw.reserve(over);
+                nieuw_hashes.hashes.reserve(over);
+                nieuw_hashes.begin.reserve(over + 1);
+                d.Index_mutaties.maak_ruimte(d.lst_mutaties, d.lst_mutaties.size() + over);
+            }
+            // A copy of exactly its size, made here: the records that stay are made on
+            // this thread, and the helpers' memory is used again for the next piece.
+            nieuw.emplace_back(g.record);
             nieuw_hashes.voeg_toe(g.hashes);
             saldo += r.soort == 1 ? *g.centen : -*g.centen;
             if (begin_saldo && !balance_readable(saldo)) {
