@@ -379,9 +379,9 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
                 nieuw_hashes.begin.reserve(over + 1);
                 d.Index_mutaties.maak_ruimte(d.lst_mutaties, d.lst_mutaties.size() + over);
             }
-            // A copy of exactly its size, made here: the records that stay are made on
-            // this thread, and the helpers' memory is used again for the next piece.
-            nieuw.emplace_back(g.record);
+            // The record itself: the line's next use builds its record afresh (a record
+            // found already stays, and its memory is used again).
+            nieuw.push_back(std::move(g.record));
             nieuw_hashes.voeg_toe(g.hashes);
             saldo += r.soort == 1 ? *g.centen : -*g.centen;
             if (begin_saldo && !balance_readable(saldo)) {
