@@ -92,8 +92,8 @@ struct Gelezen_regel {
     bool rekening = false;  // its own account is an account number
     BankLine r;             // used again for a line of the next piece, for its memory
     std::optional<std::int64_t> centen;
-    // "" when too long to keep, or when not importing. Its memory is used again for a
-    // line of the next piece: a record that is kept is copied out of it.
+    // "" when too long to keep, or when not importing. A record that is kept goes into
+    // the list; one that is not keeps its memory for a line of the next piece.
     std::string record;
     std::vector<std::uint64_t> hashes;  // the record's field hashes for the id index
 };
