@@ -229,6 +229,9 @@ struct Sectietelling {
     std::vector<Deel> delen{Deel{}};
 };
 
+// The threads that the running (or last) open started beside its own.
+std::atomic<std::size_t> g_hulpdraden{0};
+
 // The most threads that count a file or build the parts of one section, this one among
 // them: four, or as many as there are processors to run them.
 std::size_t bouwers() {
@@ -244,6 +247,7 @@ std::vector<std::jthread> start_helpers(std::size_t n, F werk) {
     for (std::size_t t = 0; t < n; ++t) {
         try {
             helpers.emplace_back(werk);
+            ++g_hulpdraden;
         } catch (const std::system_error&) {
             break;
         }
@@ -278,7 +282,12 @@ class Bestandstelling {
     // This thread reads into buffer.
     Uitkomst tel(std::array<Sectietelling, 6>& tellingen, std::string& fout, Leesbuffer& buffer) {
         {
-            const std::size_t draden = stukken_.size() < kStukkenVoorDraden ? 1 : bouwers();
+            // The size of the whole file decides, as for building a section: every
+            // non-empty section has a piece of its own, so the number of pieces would
+            // send an ordinary small file to several threads.
+            std::uint64_t bytes = 0;
+            for (const std::uint64_t lengte : indeling_.lengte) bytes += lengte;
+            const std::size_t draden = bytes < kStukkenVoorDraden * kStuk ? 1 : bouwers();
             const std::vector<std::jthread> helpers = start_helpers(draden - 1, [this] { werk(); });
             werk(&buffer);
         }
@@ -394,6 +403,7 @@ class Indexbouwer {
     Indexbouwer(std::size_t verwacht, const std::vector<Deel>& delen, const std::vector<std::string>& items)
         : delen_(delen), items_(items), hashes_(delen.size()) {
         draad_ = std::thread([this, verwacht] { werk(verwacht); });
+        ++g_hulpdraden;
     }
     ~Indexbouwer() { stop(); }
     Indexbouwer(const Indexbouwer&) = delete;
@@ -656,8 +666,13 @@ class Sectiebouw {
 
 }  // namespace
 
+std::size_t open_hulpdraden() {
+    return g_hulpdraden;
+}
+
 void Open_bestand(Toepassing& app, const std::string& path) {
     QF_Data& d = app.data;
+    g_hulpdraden = 0;
     Wis_data(app);
     if (!Bestand_bestaat(path)) return;
     if (!Is_bookmark(d, path)) Add_bookmark(app, path);
@@ -737,7 +752,9 @@ void Open_bestand(Toepassing& app, const std::string& path) {
         items.reserve(aantal + (k == kMutaties ? kMutatieRuimte : 0));
         vraag_grote_paginas(items.data(), items.capacity() * sizeof(std::string));
         items.resize(aantal);
-        if (k == kMutaties && aantal >= kIndexBijLezen)
+        // The index gets a thread of its own only beside a section that is built on
+        // several (a small file is read on one thread); else it is built after the open.
+        if (k == kMutaties && aantal >= kIndexBijLezen && indeling.lengte[k] >= kStukkenVoorDraden * kStuk)
             bouwer = std::make_unique<Indexbouwer>(items.capacity(), tellingen[k].delen, items);
         Sectiebouw bouw(lezer, indeling.begin[k], indeling.lengte[k], sleutel, tellingen[k].delen, items,
                         k == kMutaties ? bouwer.get() : nullptr);

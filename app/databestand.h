@@ -34,6 +34,10 @@ std::size_t& sectiedeel_bytes();
 // Loads the data file at path into the data store and makes it the open file. When
 // anything stops the load, no file is open afterwards.
 void Open_bestand(Toepassing& app, const std::string& path);
+// The threads that the last open started beside the calling one: none for a file under
+// four pieces of a megabyte, up to three for counting or building a larger one and one
+// for its id index.
+std::size_t open_hulpdraden();
 
 // Writes the data store into a data file at path. Gives false when nothing was written
 // (an empty path) or the write failed (after the error box, #FF1-1); the file that was

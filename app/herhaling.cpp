@@ -129,11 +129,11 @@ bool Oude_herhalingen::neem(const QF_Data& data, const std::string& eerste_id) {
                 if (k++ == Veld_MuID && !f.empty()) ++(*over_)[std::string(f)];
             });
         }
-        for (const auto& [id, n] : genomen_) {
-            const auto it = over_->find(id);
-            if (it != over_->end()) it->second = it->second > n ? it->second - n : 0;
-        }
-        genomen_.clear();
+        for_each_terminated(genomen_, kVeldTeken, [&](std::string_view id) {
+            const auto it = over_->find(std::string(id));
+            if (it != over_->end() && it->second > 0) --it->second;
+        });
+        std::string().swap(genomen_);
     }
     const auto it = over_->find(eerste_id);
     if (it == over_->end() || it->second == 0) return false;
@@ -147,7 +147,8 @@ void Oude_herhalingen::neem_eerste(const std::string& eerste_id) {
         if (it != over_->end() && it->second > 0) --it->second;
         return;
     }
-    ++genomen_[eerste_id];
+    genomen_ += eerste_id;
+    genomen_ += kVeldTeken;
 }
 
 }  // namespace qz

@@ -91,8 +91,10 @@ class Oude_herhalingen {
     // How many transactions carry each id and are not taken yet, counted at the first
     // question that needs it.
     std::optional<std::unordered_map<std::string, unsigned>> over_;
-    // What first lines took before the count was made.
-    std::unordered_map<std::string, unsigned> genomen_;
+    // What first lines took before the count was made: their ids, each followed by the
+    // field terminator (no id holds it), in one text, so that a run of many lines that
+    // are all there already takes little memory for them.
+    std::string genomen_;
 };
 
 }  // namespace qz

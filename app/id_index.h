@@ -65,6 +65,10 @@ class IdIndex {
     // Builds the index for the list now, if it is not current (so that the first
     // question is answered at once).
     void prepare(const Recordlijst& list) { refresh(list); }
+    // Room in the table for the list grown to n items, made now and once, before items
+    // are appended (by one who knows how many may come, such as an import that knows its
+    // lines); an index that is not current for the list is left alone.
+    void maak_ruimte(const Recordlijst& list, std::size_t n) { on_reserve(list, n); }
 
     // Building beside a list that is being filled, item by item in list order (as an
     // open reads the records, possibly on another thread), then handed to the index of

@@ -388,6 +388,13 @@ std::size_t lengte_zonder(std::string_view text, std::string_view weg) {
 }  // namespace
 
 std::string Bouw_mutatie_record(const Mutatie_delen& m) {
+    std::string r;
+    Bouw_mutatie_record(m, r);
+    return r;
+}
+
+bool Bouw_mutatie_record(const Mutatie_delen& m, std::string& r) {
+    r.clear();
     const std::string jaar = complete(std::string(m.jaar), 4, "200");
     const std::string maand = complete(std::string(m.maand), 2, "0");
     const std::string dag = complete(std::string(m.dag), 2, "0");
@@ -408,9 +415,8 @@ std::string Bouw_mutatie_record(const Mutatie_delen& m) {
         lengte -= m.rek.size() - lengte_zonder(m.rek, weg_rek);
         for (std::string_view t : {m.vanaan, m.omschrijving, m.details})
             lengte -= t.size() - lengte_zonder(t, weg);
-        if (lengte > kMaxMutatieLengte) return {};
+        if (lengte > kMaxMutatieLengte) return false;
     }
-    std::string r;
     r.reserve(lengte);
     const auto veld = [&r](std::string_view t) {
         r.append(t);
@@ -434,7 +440,7 @@ std::string Bouw_mutatie_record(const Mutatie_delen& m) {
     veld(m.MuID);
     r.append(jaar).append(maand).append(dag);
     r += kVeldTeken;
-    return r;
+    return true;
 }
 
 std::vector<std::string> split_fields(std::string_view record) {

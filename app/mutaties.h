@@ -64,6 +64,9 @@ struct Mutatie_delen {
 // shows the box and cuts the texts). Touches nothing shared, so it may run on several
 // threads at once.
 std::string Bouw_mutatie_record(const Mutatie_delen& m);
+// The same into r, whose memory is used again (r is "" and false is given for a record
+// too long).
+bool Bouw_mutatie_record(const Mutatie_delen& m, std::string& r);
 
 // The amount as the builder writes it: "," read as the decimal point; where both "."
 // and "," occur the last one is the decimal point and the others are dropped

@@ -7,29 +7,30 @@
 namespace qz {
 namespace {
 
+// The text that write puts into a buffer on the stack: only the text itself goes into
+// the string, so that a short number takes no memory from the heap.
+constexpr std::size_t kRuimte = 720;
+
 template <typename Write>
-std::string written(std::size_t room, Write write) {
-    std::string buf(room, '\0');
-    const std::to_chars_result r = write(buf.data(), buf.data() + buf.size());
+std::string written(Write write) {
+    char buf[kRuimte];
+    const std::to_chars_result r = write(buf, buf + kRuimte);
     if (r.ec != std::errc()) return "0";
-    buf.resize(static_cast<std::size_t>(r.ptr - buf.data()));
-    return buf;
+    return std::string(buf, r.ptr);
 }
 
 }  // namespace
 
 std::string general_number(double v, int significant) {
     const int p = std::clamp(significant, 1, 120);
-    // Sign, digits, point and an exponent of at most "e-308".
-    return written(static_cast<std::size_t>(p) + 16,
-                   [&](char* b, char* e) { return std::to_chars(b, e, v, std::chars_format::general, p); });
+    // Sign, digits, point and an exponent of at most "e-308": within kRuimte.
+    return written([&](char* b, char* e) { return std::to_chars(b, e, v, std::chars_format::general, p); });
 }
 
 std::string fixed_number(double v, int decimals) {
     const int p = std::clamp(decimals, 0, 400);
-    // Sign, up to 309 whole digits, point and decimals.
-    return written(static_cast<std::size_t>(p) + 320,
-                   [&](char* b, char* e) { return std::to_chars(b, e, v, std::chars_format::fixed, p); });
+    // Sign, up to 309 whole digits, point and decimals: within kRuimte.
+    return written([&](char* b, char* e) { return std::to_chars(b, e, v, std::chars_format::fixed, p); });
 }
 
 }  // namespace qz

@@ -9,6 +9,7 @@
 // bank file and the data file together (its times include the counting).
 //
 // The message boxes go to the recording double; the id index is built before timing.
+// BM_Import_new_lines_all_threads gives the CPU time of all the import's threads.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -246,6 +247,15 @@ const bool kGeregistreerd = [] {
             ->Args({n, n})
             ->Unit(benchmark::kMillisecond)
             ->Iterations(n > 100000 ? 1 : 3);
+        // The same with the CPU time of every thread of the process summed (the
+        // baseline runs on one thread, so its CPU time is the same either way).
+        if (n == 100000)
+            benchmark::RegisterBenchmark("BM_Import_new_lines_all_threads", BM_Import_new_lines)
+                ->Args({n, n})
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(3)
+                ->MeasureProcessCPUTime()
+                ->UseRealTime();
         benchmark::RegisterBenchmark("BM_Import_again_all_duplicates", BM_Import_again_all_duplicates)
             ->Args({n, n})
             ->Unit(benchmark::kMillisecond)

@@ -28,12 +28,15 @@ using platform::MsgAnswer;
 using platform::MsgButtons;
 using platform::MsgIcon;
 
+// Sums of cents wider than any bounded amount needs (a compiler extension, named once).
+__extension__ using Centen128 = __int128;
+__extension__ using Centen128_u = unsigned __int128;
+
 // A sum of cents as the balance is stored: "-12.34". Wide enough for any number of
 // bounded amounts.
-std::string format_cents(__int128 cents) {
+std::string format_cents(Centen128 cents) {
     const bool negatief = cents < 0;
-    unsigned __int128 a =
-        negatief ? static_cast<unsigned __int128>(-(cents + 1)) + 1 : static_cast<unsigned __int128>(cents);
+    Centen128_u a = negatief ? static_cast<Centen128_u>(-(cents + 1)) + 1 : static_cast<Centen128_u>(cents);
     std::string r;
     for (int k = 0; k < 2; ++k, a /= 10)
         r.insert(r.begin(), static_cast<char>('0' + static_cast<int>(a % 10)));
@@ -46,7 +49,7 @@ std::string format_cents(__int128 cents) {
 }
 
 // A balance that the file settings and the transaction list can read back.
-bool balance_readable(__int128 cents) {
+bool balance_readable(Centen128 cents) {
     return cents <= kMaxAmountCents && cents >= -kMaxAmountCents;
 }
 
@@ -89,7 +92,9 @@ struct Gelezen_regel {
     bool rekening = false;  // its own account is an account number
     BankLine r;             // used again for a line of the next piece, for its memory
     std::optional<std::int64_t> centen;
-    std::string record;                 // "" when too long to keep, or when not importing
+    // "" when too long to keep, or when not importing. A record that is kept goes into
+    // the list; one that is not keeps its memory for a line of the next piece.
+    std::string record;
     std::vector<std::uint64_t> hashes;  // the record's field hashes for the id index
 };
 
@@ -109,7 +114,7 @@ void lees_regel(std::string_view regel, const Filter_record& f, const CardLabels
     if (!r.datum_geldig || !g.centen) return;
     finish_bank_line(r, f, labels);
     if (!importeren) return;
-    g.record = Bouw_mutatie_record(record_delen(r));
+    Bouw_mutatie_record(record_delen(r), g.record);
     IdIndex::field_hashes(g.record, g.hashes);
 }
 
@@ -221,7 +226,7 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     while (d.lst_filesettings.size() < 2) d.lst_filesettings.append("");
     // A stored balance too large to be an amount is left as it stands.
     const std::optional<std::int64_t> begin_saldo = amount_cents(balance_fixed(d.lst_filesettings[1], '.'));
-    __int128 saldo = begin_saldo.value_or(0);
+    Centen128 saldo = begin_saldo.value_or(0);
 
     std::vector<std::string> nieuw;
     Veldhashes nieuw_hashes;  // theirs for the id index, read beside them
@@ -236,8 +241,10 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     // the lines of a piece are read on several threads at once; what depends on the
     // lines before (the account, the ids, the duplicate check, the balance, the
     // messages) then follows line by line in file order, exactly as one line at a time.
-    constexpr std::size_t kStukRegels = 4096;
-    constexpr std::size_t kStukBytes = 1 << 20;
+    // A line read keeps its texts and its record in memory that the next piece uses
+    // again, so a piece is no larger than keeps the helpers busy between two turns.
+    constexpr std::size_t kStukRegels = 1024;
+    constexpr std::size_t kStukBytes = 256 << 10;
     constexpr std::size_t kVooruit = 8;
     // Two pieces in turn: while the lines of one are taken in order on this thread, the
     // helpers read the lines of the next.
@@ -338,7 +345,7 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
                 // A repeat: its record carries the repeat's id.
                 r.id = eigen.id;
                 if (importeren) {
-                    g.record = Bouw_mutatie_record(record_delen(r));
+                    Bouw_mutatie_record(record_delen(r), g.record);
                     IdIndex::field_hashes(g.record, g.hashes);
                 }
             }
@@ -362,6 +369,18 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
                                                r.vanaan, r.omschrijving, "", r.details, r.id);
                 IdIndex::field_hashes(g.record, g.hashes);
             }
+            if (nieuw.empty()) {
+                // Room for every line left, once, rather than growing as they come; the
+                // id index is given its room now too, so that it grows once, before it
+                // takes them in (a run that finds every line there grows nothing).
+                const std::size_t over = regels.size() - nummers[s][k];
+                nieuw.reserve(over);
+                nieuw_hashes.hashes.reserve(over);
+                nieuw_hashes.begin.reserve(over + 1);
+                d.Index_mutaties.maak_ruimte(d.lst_mutaties, d.lst_mutaties.size() + over);
+            }
+            // The record itself: the line's next use builds its record afresh (a record
+            // found already stays, and its memory is used again).
             nieuw.push_back(std::move(g.record));
             nieuw_hashes.voeg_toe(g.hashes);
             saldo += r.soort == 1 ? *g.centen : -*g.centen;

@@ -1,6 +1,7 @@
 // The number forms of the reports and exports: fixed money, whole numbers, even rounding, amount cells.
 #include "reports/rapport_getallen.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -28,13 +29,23 @@ std::string heel_getal_tekst(double heel) {
 std::string Vast_formaat(double waarde, char decimaal) {
     if (!std::isfinite(waarde)) waarde = 0;
     const double centen = std::round(op_15_cijfers(waarde * 100.0));
-    const bool negatief = centen < 0;
-    std::string cijfers = heel_getal_tekst(std::fabs(centen));
-    if (cijfers.size() < 3) cijfers.insert(0, 3 - cijfers.size(), '0');
-    std::string r = negatief ? "-" : "";
-    r += cijfers.substr(0, cijfers.size() - 2);
+    // The digits of the cents on the stack, after two zeros for an amount below a whole
+    // unit: only the text itself goes into the string (a figure takes no heap memory).
+    char cijfers[2 + 320] = {'0', '0'};
+    char* const eerste = cijfers + 2;
+    auto [einde, fout] =
+        std::to_chars(eerste, cijfers + sizeof cijfers, std::fabs(centen), std::chars_format::fixed, 0);
+    if (fout != std::errc()) {
+        *eerste = '0';
+        einde = eerste + 1;
+    }
+    const char* const begin = std::min<const char*>(eerste, einde - 3);
+    std::string r;
+    r.reserve(static_cast<std::size_t>(einde - begin) + 2);
+    if (centen < 0) r += '-';
+    r.append(begin, static_cast<std::size_t>(einde - 2 - begin));
     r += decimaal;
-    r += cijfers.substr(cijfers.size() - 2);
+    r.append(einde - 2, 2);
     return r;
 }
 

@@ -10,6 +10,7 @@
 #include "app/mutaties.h"
 #include "base/cipher.h"
 #include "base/recordbestand.h"
+#include "base/werkploeg.h"
 #include "support/app_fixture.h"
 
 namespace qz {
@@ -297,6 +298,33 @@ TEST_F(DataFile, ASectionBuiltInPartsGivesTheListAWholeReadGives) {
             EXPECT_EQ(Zoek_split_index(data, ids[7]), 0u);
             EXPECT_EQ(data.Index_mutaties.rebuilds(), rebuilds) << grootte << " " << vlag;
         }
+    }
+}
+
+// A small file is counted and built on the thread that opens it, even when all six of
+// its sections hold something and it has transactions enough for the index to be
+// built beside them; a file of four megabytes or more is worked on by more threads
+// where there are processors for them.
+TEST_F(DataFile, ASmallFileIsOpenedOnOneThread) {
+    std::string m;
+    for (int i = 0; i < 5000; ++i)
+        m += "NL01\xBD\xBD" + std::string(60, 'x') + "\xBD" + "BNK-" + std::to_string(i) + "\xBD\xBE";
+    const std::string pad = map.pad("klein.qfn");
+    data.Instelling[Bookmark_1] = pad;
+    for (const std::size_t extra : {std::size_t{0}, std::size_t{4} << 20}) {
+        const std::string groot = m + std::string(extra, 'g') + "\xBE";
+        ASSERT_TRUE(Schrijf_recordbestand(
+            pad, Bestand_header_type(),
+            tekst_record({"2.28", "", "0", "A\xBE", "C\xBE", groot, "S\xBE", "K\xBE", "L\xBE"}), nullptr));
+        Open_bestand(app, pad);
+        ASSERT_TRUE(berichten.boxes.empty());
+        ASSERT_EQ(data.lst_mutaties.size(), 5001u);
+        EXPECT_EQ(data.lst_contacten.size(), 1u);
+        EXPECT_EQ(Zoek_mutatie_index(data, "BNK-4999"), 4999u);
+        if (extra == 0)
+            EXPECT_EQ(open_hulpdraden(), 0u);
+        else if (Werkploeg::processoren() > 1)
+            EXPECT_GT(open_hulpdraden(), 0u);
     }
 }
 

@@ -258,26 +258,32 @@ TEST(MaakMutatieRecord, ShortensARecordOver800Characters) {
 }
 
 // The builder that changes nothing and shows nothing (the import builds its records
-// with it, on several threads) gives what the record builder gives, and "" exactly where
-// the record builder shows its box: random values of every length around the limit,
-// with the characters that the builder drops standing anywhere.
+// with it, on several threads, into memory used again) gives what the record builder
+// gives, and "" exactly where the record builder shows its box: random values of every
+// length around the limit, with the characters that the builder drops standing anywhere.
 TEST(BouwMutatieRecord, AgreesWithTheRecordBuilder) {
     test::AppFixture f;
     std::mt19937 rng(37);
-    const std::string tekens = "ab .,-\r\n\xBD\xBE\xBC0123456789";
+    const std::string tekens =
+        "ab .,-\r\n\xBD\xBE\xBC"
+        "0123456789";
     auto tekst = [&](std::size_t max) {
         std::string t(rng() % (max + 1), ' ');
         for (char& c : t) c = tekens[rng() % tekens.size()];
         return t;
     };
     std::size_t lang = 0;
+    std::string buffer;  // used again for every record, as an import's line does
     for (int k = 0; k < 3000; ++k) {
         std::string rek = tekst(30), bedrag = tekst(12), dag = tekst(3), maand = tekst(3), jaar = tekst(5),
                     vanaan = tekst(400), oms = tekst(600), details = tekst(600);
         const std::string parent = k % 3 ? "" : "BNK-1A", caid = k % 5 ? "" : "CAT-7", id = "STD-" + tekst(8);
         const int soort = static_cast<int>(rng() % 3) - 1;
-        const std::string gebouwd = Bouw_mutatie_record(
-            {rek, parent, soort, bedrag, dag, maand, jaar, vanaan, oms, caid, details, id});
+        const Mutatie_delen delen{rek,  parent, soort, bedrag, dag,     maand,
+                                  jaar, vanaan, oms,   caid,   details, id};
+        const std::string gebouwd = Bouw_mutatie_record(delen);
+        EXPECT_EQ(Bouw_mutatie_record(delen, buffer), !gebouwd.empty()) << k;
+        EXPECT_EQ(buffer, gebouwd) << k;
         const std::size_t boxen = f.berichten.boxes.size();
         const std::string gemaakt = Maak_mutatie_record(f.app, rek, parent, soort, bedrag, dag, maand, jaar,
                                                         vanaan, oms, caid, details, id);
