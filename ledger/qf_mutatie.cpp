@@ -547,8 +547,6 @@ void registreer_rooktest_stappen() {
     // "uitgave AMOUNT|TO|DESCRIPTION": a new expense, which then is the selected one.
     registreer_rooktest_stap("uitgave", [](QF_Core& core, const std::string& arg, std::ostream& verslag) {
         const std::vector<std::string> v = delen(arg + "||");
-        std::unordered_set<std::string> voor;
-        for (const std::string& r : core.app().data.lst_mutaties) voor.insert(split_fields(r)[Veld_MuID]);
         bij_modaal_venster(core, Venster::QF_Mutatie, [v](platform::Form& f) {
             auto& e = dynamic_cast<QF_Mutatie&>(f);
             e.txt_mu_bedrag.set_text(v[0]);
@@ -556,11 +554,8 @@ void registreer_rooktest_stappen() {
             e.txt_mu_omschrijving.set_text(v[2]);
             e.cmd_opslaan.click();
         });
+        // The saved expense is the chosen transaction from now on.
         core.mnu_mutatie_uitgave_Click();
-        for (const std::string& r : core.app().data.lst_mutaties) {
-            const std::string id = split_fields(r)[Veld_MuID];
-            if (!voor.count(id)) core.app().data.Selected_MuID = id;
-        }
         verslag << "uitgave " << core.app().data.lst_mutaties.size() << "\n";
     });
     // "splits AMOUNT|DETAILS": a split part of the selected transaction.

@@ -1229,6 +1229,31 @@ void connect_lijstmutaties(QF_Core& core) {
         verslag << "kies " << id << (i > 0 ? "" : " not shown") << '\n';
     });
 
+    // "rij N": a click on row N of the open list; reports its id.
+    registreer_rooktest_stap("rij", [](QF_Core& c, const std::string& n, std::ostream& verslag) {
+        QF_tb_LijstMutaties* w = Lijstmutaties::venster(c);
+        int i = 0;
+        for (char ch : n) i = ch >= '0' && ch <= '9' && i < 100000000 ? i * 10 + (ch - '0') : -1;
+        if (!w || i < 1 || i > w->LV_browse_mutaties.count()) {
+            verslag << "rij " << n << " not shown\n";
+            return;
+        }
+        w->LV_browse_mutaties.set_selected_index(i);
+        w->LV_browse_mutaties_Click();
+        verslag << "rij " << i << ' ' << w->LV_browse_mutaties.item_text(i) << '\n';
+    });
+    // "selectie": the ids of the selected rows and the totals in the status bar.
+    registreer_rooktest_stap("selectie", [](QF_Core& c, const std::string&, std::ostream& verslag) {
+        QF_tb_LijstMutaties* w = Lijstmutaties::venster(c);
+        if (!w) {
+            verslag << "no list\n";
+            return;
+        }
+        verslag << "selectie";
+        for (int i : w->LV_browse_mutaties.selected_indexes()) verslag << ' ' << w->LV_browse_mutaties.item_text(i);
+        for (int p = 3; p <= 5; ++p) verslag << '|' << w->StatusBar->panel_text(p);
+        verslag << '\n';
+    });
     // "verwijder_rij N": a click on row N of the open list, then its delete button, the
     // question for bank transactions answered Yes. Reports the row's id, how many
     // questions came and how many rows the list keeps.

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -70,6 +71,45 @@ bool has(const std::vector<std::string>& regels, const std::string& tekst) {
     for (const std::string& r : regels)
         if (r.find(tekst) != std::string::npos) return true;
     return false;
+}
+
+// A file made before every bank line had an id of its own holds two transactions with
+// one id. The user clicks the first of them, imports a bank file whose lines come above
+// it, and edits: the chosen transaction is the one edited and the one selected. A new
+// expense is then the only row selected, with its own totals in the status bar.
+TEST(ImportSmoke, TheChosenTransactionStaysChosenThroughAnImportAndASaveSelectsOneRow) {
+    test::TempMap map;
+    test::RooktestProgramma programma(map.pad("home"));
+    programma.instellingen().Instelling[24] = "ABN-AMRO (.tab)";
+    const std::string pad = programma.home() + "/Huishouden.qfn";
+    {
+        test::AppFixture f;
+        for (const char* item : {"123456789", "0.00", "0.00", "", "EUR", "Anna"})
+            f.data.lst_filesettings.append(item);
+        for (const char* oms : {"first", "second"})
+            f.data.lst_mutaties.append(test::mut("BNK-5E1F", "0", "7.00", "10", "2", "2005", "Cafe", oms));
+        f.data.Versleuteld = "0";
+        ASSERT_TRUE(Save_bestand(f.app, pad));
+    }
+    const std::string bank = programma.home() + "/Documents/export.tab";
+    test::schrijf_bytes(bank, bank_text());
+
+    const test::RooktestUitkomst uit = programma.start(
+        {"rij 1", "importeer " + bank, "bewerk chosen", "selectie", "uitgave 3,00|Kiosk|paper", "selectie"}, {pad});
+    std::string verslag;
+    for (const std::string& r : uit.regels) verslag += r + "\n";
+    ASSERT_TRUE(uit.beeindigd) << verslag;
+    EXPECT_EQ(uit.exit_code, 0);
+    EXPECT_TRUE(has(uit.regels, "rij 1 BNK-5E1F")) << verslag;
+    EXPECT_TRUE(has(uit.regels, "transactions:" + std::to_string(kRegels + 2))) << verslag;
+    // The rows of the id: the first edited and selected, the second as it was.
+    EXPECT_TRUE(has(uit.regels, "bewerk|chosen (selected)|second|file as it was")) << verslag;
+    EXPECT_TRUE(has(uit.regels, "selectie BNK-5E1F|0.00 |7.00 |-7.00 ")) << verslag;
+    const auto na_uitgave = std::find_if(uit.regels.begin(), uit.regels.end(),
+                                         [](const std::string& r) { return r.rfind("selectie STD-", 0) == 0; });
+    ASSERT_NE(na_uitgave, uit.regels.end()) << verslag;
+    EXPECT_EQ(na_uitgave->find(' ', 9), std::string::npos) << "one row selected: " << *na_uitgave;
+    EXPECT_NE(na_uitgave->find("|0.00 |3.00 |-3.00 "), std::string::npos) << *na_uitgave;
 }
 
 TEST(ImportSmoke, ImportingTheSameBankFileTwiceAddsNothingTheSecondTime) {
