@@ -34,8 +34,8 @@ std::string getal(std::int64_t v) {
 ListView::Row maak_rij(std::size_t i) {
     ListView::Row r;
     r.text = (i % 3 ? "BNK-" : "STD-") + getal(static_cast<std::int64_t>(i * 7919 % 1000003));
-    r.sub = {getal(static_cast<std::int64_t>(1 + i % 28)) + "-" + getal(static_cast<std::int64_t>(1 + i % 12)) +
-                 "-2006",
+    r.sub = {getal(static_cast<std::int64_t>(1 + i % 28)) + "-" +
+                 getal(static_cast<std::int64_t>(1 + i % 12)) + "-2006",
              "NL01BANK0123456789",
              "Shop " + getal(static_cast<std::int64_t>(i % 500)),
              "payment " + getal(static_cast<std::int64_t>(i)),
@@ -69,8 +69,8 @@ struct Omgeving {
         lv = new ListView(parent, true);
         lv->move(0, 0, 20000, 13000);
         lv->add_column("Id", 0);
-        for (const char* c : {"Datum", "Rekening", "Van/aan", "Omschrijving", "Bedrag", "Categorie", "Details",
-                              "Munt", "Saldo"})
+        for (const char* c : {"Datum", "Rekening", "Van/aan", "Omschrijving", "Bedrag", "Categorie",
+                              "Details", "Munt", "Saldo"})
             lv->add_column(c, 1500);
         lv->on_shift = [](ListView::Row& r, std::int64_t a, std::int64_t b) {
             r.tag += static_cast<std::size_t>(a);

@@ -10,8 +10,8 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <algorithm>
@@ -139,13 +139,25 @@ class RowStore {
     int size() const { return count_; }
 
     void assign(std::vector<Row> rows) {
+        // The blocks of the old rows are used again, their memory already at hand.
+        for (auto& b : blocks_) {
+            b->items.clear();
+            b->a = b->b = 0;
+            spare_.push_back(std::move(b));
+        }
         blocks_.clear();
         free_.clear();
         const std::size_t n = rows.size();
         block_of_.assign(n, nullptr);
         pos_of_.assign(n, 0);
         for (std::size_t i = 0; i < n; i += kBlock) {
-            auto b = std::make_unique<Block>();
+            std::unique_ptr<Block> b;
+            if (spare_.empty()) {
+                b = std::make_unique<Block>();
+            } else {
+                b = std::move(spare_.back());
+                spare_.pop_back();
+            }
             const std::size_t end = std::min(n, i + kBlock);
             b->items.reserve(end - i);
             for (std::size_t k = i; k < end; ++k) {
@@ -175,10 +187,11 @@ class RowStore {
             block_of_[h] = &b;
             nieuw.push_back(Slot{std::move(row), 0, 0, h});
         }
-        b.items.insert(b.items.begin() + static_cast<std::ptrdiff_t>(pos), std::make_move_iterator(nieuw.begin()),
-                       std::make_move_iterator(nieuw.end()));
+        b.items.insert(b.items.begin() + static_cast<std::ptrdiff_t>(pos),
+                       std::make_move_iterator(nieuw.begin()), std::make_move_iterator(nieuw.end()));
         count_ += static_cast<int>(rows.size());
-        for (std::size_t k = pos; k < b.items.size(); ++k) pos_of_[b.items[k].handle] = static_cast<std::uint32_t>(k);
+        for (std::size_t k = pos; k < b.items.size(); ++k)
+            pos_of_[b.items[k].handle] = static_cast<std::uint32_t>(k);
         for (std::size_t k = pos; k < pos + rows.size(); ++k) link(b.items[k].handle);
         if (b.items.size() > 2 * kBlock) split(r);
         renumber(r);
@@ -195,7 +208,8 @@ class RowStore {
             for (std::size_t i = pos; i < pos + weg; ++i) drop_handle(b.items[i].handle);
             const auto p = b.items.begin() + static_cast<std::ptrdiff_t>(pos);
             b.items.erase(p, p + static_cast<std::ptrdiff_t>(weg));
-            for (std::size_t i = pos; i < b.items.size(); ++i) pos_of_[b.items[i].handle] = static_cast<std::uint32_t>(i);
+            for (std::size_t i = pos; i < b.items.size(); ++i)
+                pos_of_[b.items[i].handle] = static_cast<std::uint32_t>(i);
             count_ -= static_cast<int>(weg);
             k -= static_cast<int>(weg);
             if (b.items.empty()) {
@@ -282,7 +296,8 @@ class RowStore {
     std::vector<int> rows_with_text(std::string_view text) const {
         std::vector<int> out;
         const std::size_t h = std::hash<std::string_view>{}(text);
-        for (std::int32_t i = heads_[h & (heads_.size() - 1)]; i >= 0; i = next_[static_cast<std::size_t>(i)]) {
+        for (std::int32_t i = heads_[h & (heads_.size() - 1)]; i >= 0;
+             i = next_[static_cast<std::size_t>(i)]) {
             const auto k = static_cast<std::size_t>(i);
             const Block& b = *block_of_[k];
             if (hashes_[k] == h && b.items[pos_of_[k]].row.text == text)
@@ -311,7 +326,8 @@ class RowStore {
         return static_cast<std::size_t>(it - blocks_.begin()) - 1;
     }
     void renumber(std::size_t from) {
-        int start = from == 0 ? 0 : blocks_[from - 1]->start + static_cast<int>(blocks_[from - 1]->items.size());
+        int start =
+            from == 0 ? 0 : blocks_[from - 1]->start + static_cast<int>(blocks_[from - 1]->items.size());
         for (std::size_t r = from; r < blocks_.size(); ++r) {
             blocks_[r]->start = start;
             start += static_cast<int>(blocks_[r]->items.size());
@@ -340,7 +356,8 @@ class RowStore {
         std::vector<std::unique_ptr<Block>> delen;
         for (std::size_t van = kBlock; van + kBlock / 2 < b.items.size(); van += kBlock) {
             auto d = std::make_unique<Block>();
-            const std::size_t tot = van + kBlock + kBlock / 2 >= b.items.size() ? b.items.size() : van + kBlock;
+            const std::size_t tot =
+                van + kBlock + kBlock / 2 >= b.items.size() ? b.items.size() : van + kBlock;
             d->a = b.a;
             d->b = b.b;
             d->items.assign(std::make_move_iterator(b.items.begin() + static_cast<std::ptrdiff_t>(van)),
@@ -352,8 +369,8 @@ class RowStore {
             delen.push_back(std::move(d));
         }
         b.items.erase(b.items.begin() + static_cast<std::ptrdiff_t>(kBlock), b.items.end());
-        blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(r) + 1, std::make_move_iterator(delen.begin()),
-                       std::make_move_iterator(delen.end()));
+        blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(r) + 1,
+                       std::make_move_iterator(delen.begin()), std::make_move_iterator(delen.end()));
     }
     // Block r + 1 joins block r.
     void merge_next(std::size_t r) {
@@ -399,8 +416,16 @@ class RowStore {
         next_.assign(block_of_.size(), -1);
         prev_.assign(block_of_.size(), -1);
         hashes_.resize(block_of_.size());
-        for (auto it = blocks_.rbegin(); it != blocks_.rend(); ++it)
-            for (auto s = (*it)->items.rbegin(); s != (*it)->items.rend(); ++s) link(s->handle);
+        const std::size_t mask = buckets - 1;
+        for (const auto& b : blocks_)
+            for (const Slot& s : b->items) {
+                const std::size_t hash = std::hash<std::string_view>{}(s.row.text);
+                hashes_[s.handle] = hash;
+                std::int32_t& head = heads_[hash & mask];
+                next_[s.handle] = head;
+                if (head >= 0) prev_[static_cast<std::size_t>(head)] = static_cast<std::int32_t>(s.handle);
+                head = static_cast<std::int32_t>(s.handle);
+            }
     }
     void link(std::uint32_t h) {
         const Block& b = *block_of_[h];
@@ -424,6 +449,7 @@ class RowStore {
 
     const Shift& on_shift_;
     std::vector<std::unique_ptr<Block>> blocks_;
+    std::vector<std::unique_ptr<Block>> spare_;  // emptied by the last fill, for the next
     int count_ = 0;
     // By handle: the block that holds the row and its place there; the handles free.
     std::vector<Block*> block_of_;
@@ -471,14 +497,18 @@ class RowCount : public QAbstractTableModel {
 
 class ListView::Model : public QAbstractTableModel {
   public:
-    explicit Model(const Shift& on_shift) : store(on_shift) {}
+    explicit Model(const Shift& on_shift) : store(on_shift), on_shift_(on_shift) {}
     std::vector<Column> columns;
     mutable RowStore store;  // reading a row pays the shifts it owes
     RowCount heights;
-    mutable std::vector<Row> flat;  // rows(): a copy, made when asked
+    // rows(): a copy made at the first call, then kept in step with every change (at
+    // the cost of the whole list) until a new set of rows comes.
+    mutable std::vector<Row> flat;
     mutable bool flat_valid = false;
 
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : store.size(); }
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : store.size();
+    }
     int columnCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : static_cast<int>(columns.size());
     }
@@ -514,9 +544,15 @@ class ListView::Model : public QAbstractTableModel {
         const auto k = static_cast<std::size_t>(c - 1);
         return k < row.sub.size() ? row.sub[k] : empty;
     }
-    Row& row(int r) {
+    // Row r changed by f.
+    template <class F>
+    void edit(int r, F f) {
+        f(store.at(r));
+        if (flat_valid) f(flat[static_cast<std::size_t>(r)]);
+    }
+    void drop_flat() {
         flat_valid = false;
-        return store.at(r);
+        flat = {};
     }
     void changed_range(int first, int last) {
         emit dataChanged(index(first, 0), index(last, std::max(0, columnCount() - 1)));
@@ -525,7 +561,7 @@ class ListView::Model : public QAbstractTableModel {
     void reset(std::vector<Row> nieuw) {
         beginResetModel();
         heights.begin_reset();
-        flat_valid = false;
+        drop_flat();
         store.assign(std::move(nieuw));
         heights.end_reset(store.size());
         endResetModel();
@@ -535,7 +571,7 @@ class ListView::Model : public QAbstractTableModel {
     void sort(Less less) {
         beginResetModel();
         heights.begin_reset();
-        flat_valid = false;
+        drop_flat();
         std::vector<Row> rows = store.take();
         std::stable_sort(rows.begin(), rows.end(), less);
         store.assign(std::move(rows));
@@ -556,7 +592,7 @@ class ListView::Model : public QAbstractTableModel {
         if (nieuw.empty()) return;
         const int k = static_cast<int>(nieuw.size());
         beginInsertRows({}, at, at + k - 1);
-        flat_valid = false;
+        if (flat_valid) flat.insert(flat.begin() + at, nieuw.begin(), nieuw.end());
         store.insert(at, std::move(nieuw));
         endInsertRows();
         heights.grow(k);
@@ -564,19 +600,20 @@ class ListView::Model : public QAbstractTableModel {
     void erase(int at, int k = 1) {
         if (k <= 0) return;
         beginRemoveRows({}, at, at + k - 1);
-        flat_valid = false;
+        if (flat_valid) flat.erase(flat.begin() + at, flat.begin() + at + k);
         store.erase(at, k);
         endRemoveRows();
         heights.shrink(k);
     }
     void set_text(int r, std::string_view text) {
-        flat_valid = false;
         (void)store.at(r);  // what it owes is paid first, in the order of the changes
         store.set_text(r, text);
+        if (flat_valid) flat[static_cast<std::size_t>(r)].text = std::string(text);
     }
     void shift(int first, int last, std::int64_t a, std::int64_t b) {
-        flat_valid = false;
         store.shift(first, last, a, b);
+        if (flat_valid && on_shift_)
+            for (int i = first; i <= last; ++i) on_shift_(flat[static_cast<std::size_t>(i)], a, b);
     }
     const std::vector<Row>& all() const {
         if (!flat_valid) {
@@ -586,6 +623,9 @@ class ListView::Model : public QAbstractTableModel {
         return flat;
     }
     std::vector<int> rows_with_text(std::string_view text) const { return store.rows_with_text(text); }
+
+  private:
+    const Shift& on_shift_;
 };
 // ---------------------------------------------------------------- the view
 
@@ -895,7 +935,8 @@ void ListView::set_rows(std::vector<Row> rows) {
     model_->reset(std::move(rows));
     if (count() > 0)
         view()->selectionModel()->setCurrentIndex(
-            model_->index(0, static_cast<View*>(view())->first_shown_column()), QItemSelectionModel::NoUpdate);
+            model_->index(0, static_cast<View*>(view())->first_shown_column()),
+            QItemSelectionModel::NoUpdate);
 }
 void ListView::remove_item(int index) {
     check_item(index, count());
@@ -913,7 +954,7 @@ void ListView::insert_rows(int index, std::vector<Row> rows) {
 }
 void ListView::set_item_tag(int index, std::size_t tag) {
     check_item(index, count());
-    model_->row(index - 1).tag = tag;
+    model_->edit(index - 1, [tag](Row& r) { r.tag = tag; });
 }
 void ListView::shift_rows(int first, int last, std::int64_t a, std::int64_t b) {
     if (last < first || (a == 0 && b == 0) || !on_shift) return;
@@ -949,10 +990,11 @@ std::string ListView::sub_item(int index, int k) const {
 void ListView::set_sub_item(int index, int k, std::string_view text) {
     if (k < 1) throw std::out_of_range("sub-item index");
     check_item(index, count());
-    Row& r = model_->row(index - 1);
-    const auto i = static_cast<std::size_t>(k - 1);
-    if (i >= r.sub.size()) r.sub.resize(i + 1);
-    r.sub[i] = std::string(text);
+    model_->edit(index - 1, [k, text](Row& r) {
+        const auto i = static_cast<std::size_t>(k - 1);
+        if (i >= r.sub.size()) r.sub.resize(i + 1);
+        r.sub[i] = std::string(text);
+    });
     model_->changed(index - 1);
 }
 int ListView::find_item(std::string_view text) const {
@@ -977,8 +1019,9 @@ void ListView::set_selected_index(int index) {
         return;
     }
     check_item(index, count());
-    view()->selectionModel()->setCurrentIndex(model_->index(index - 1, static_cast<View*>(view())->first_shown_column()),
-                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    view()->selectionModel()->setCurrentIndex(
+        model_->index(index - 1, static_cast<View*>(view())->first_shown_column()),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 bool ListView::item_selected(int index) const {
     check_item(index, count());

@@ -19,14 +19,13 @@
 
 #pragma once
 
+#include <QTableView>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <QTableView>
 
 #include "platform/controls.h"
 
@@ -88,8 +87,10 @@ class ListView : public Control {
     int count() const;
     // Valid until the next change of the list.
     const Row& row(int index) const;
-    // Every row in list order (rows()[i - 1] is row i), for a pass over many rows: a copy
-    // made at the call (the cost of the whole list), valid until the next change.
+    // Every row in list order (rows()[i - 1] is row i), for a pass over many rows. The
+    // first call makes a copy of the rows, which the list then keeps in step with every
+    // change until set_rows, clear or a sort: while it is kept, an edit costs the length
+    // of the list again.
     const std::vector<Row>& rows() const;
     std::string item_text(int index) const;
     void set_item_text(int index, std::string_view text);

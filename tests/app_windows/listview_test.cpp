@@ -1,6 +1,8 @@
 // The list view's rows through long runs of random changes, against a plain vector of
 // the rows: every row, the rows found by Text, the selection and the current row.
 
+#include "platform/listview.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
@@ -14,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/listview.h"
 #include "qt_app.h"
 
 namespace qz::platform {
@@ -112,6 +113,8 @@ TEST_F(ListViewModel, FollowsRandomChangesAsAPlainVectorDoes) {
         return rows;
     };
     Plain m;
+    // rows() as a window holds it through its edits: kept in step until a new set of rows.
+    const std::vector<Row>* held = nullptr;
 
     auto check = [&](int step) {
         const int n = static_cast<int>(m.rows.size());
@@ -130,6 +133,15 @@ TEST_F(ListViewModel, FollowsRandomChangesAsAPlainVectorDoes) {
                 if (m.rows[static_cast<std::size_t>(i)].text == t) want.push_back(i + 1);
             ASSERT_EQ(lv.find_items(t), want) << "step " << step << " text " << t;
             ASSERT_EQ(lv.find_item(t), want.empty() ? 0 : want.front()) << "step " << step << " text " << t;
+        }
+        if (held) {
+            ASSERT_EQ(held->size(), m.rows.size()) << "step " << step;
+            for (int k = 0; k < 20 && n > 0; ++k) {
+                const auto i = static_cast<std::size_t>(below(n));
+                ASSERT_EQ((*held)[i].sub, m.rows[i].sub) << "step " << step << " row " << i + 1;
+                ASSERT_EQ((*held)[i].tag, m.rows[i].tag) << "step " << step << " row " << i + 1;
+                ASSERT_EQ((*held)[i].text, m.rows[i].text) << "step " << step << " row " << i + 1;
+            }
         }
         std::vector<int> want_sel;
         for (int i = 0; i < n; ++i)
@@ -153,6 +165,7 @@ TEST_F(ListViewModel, FollowsRandomChangesAsAPlainVectorDoes) {
                 std::vector<Row> rows = new_rows(below(3) == 0 ? below(40) : 1500 + below(1800));
                 m.set_rows(rows);
                 lv.set_rows(std::move(rows));
+                held = nullptr;
             } else if (op < 20) {
                 // One to three rows, now and then a run longer than a block.
                 const int at = below(8) == 0 ? n : place(n);
@@ -217,10 +230,12 @@ TEST_F(ListViewModel, FollowsRandomChangesAsAPlainVectorDoes) {
                 for (int k = 0; k < 3; ++k) (void)lv.row(1 + below(n));
                 QCoreApplication::processEvents();
             } else {
+                held = &lv.rows();
                 ASSERT_EQ(lv.rows().size(), m.rows.size());
                 for (int k = 0; k < 5; ++k) {
                     const int i = below(n);
-                    ASSERT_EQ(lv.rows()[static_cast<std::size_t>(i)].sub, m.rows[static_cast<std::size_t>(i)].sub);
+                    ASSERT_EQ(lv.rows()[static_cast<std::size_t>(i)].sub,
+                              m.rows[static_cast<std::size_t>(i)].sub);
                 }
             }
         }
@@ -232,7 +247,10 @@ TEST_F(ListViewModel, FollowsRandomChangesAsAPlainVectorDoes) {
     for (int i = 0; i < static_cast<int>(m.rows.size()); i += 97)
         for (int c = 0; c < 3; ++c) {
             const Row& r = m.rows[static_cast<std::size_t>(i)];
-            const std::string want = c == 0 ? r.text : static_cast<std::size_t>(c) <= r.sub.size() ? r.sub[static_cast<std::size_t>(c - 1)] : "";
+            const std::string want = c == 0 ? r.text
+                                     : static_cast<std::size_t>(c) <= r.sub.size()
+                                         ? r.sub[static_cast<std::size_t>(c - 1)]
+                                         : "";
             EXPECT_EQ(model->data(model->index(i, c)).toString().toStdString(), want);
         }
     (void)lv.view()->grab();
