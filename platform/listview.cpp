@@ -10,11 +10,15 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
-#include <QTreeView>
+#include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 #include "base/tekst.h"
@@ -113,15 +117,397 @@ int typed_character(const QKeyEvent* e) {
 
 }  // namespace
 
+// ---------------------------------------------------------------- the rows
+
+namespace {
+
+using Row = ListView::Row;
+using Shift = std::function<void(Row&, std::int64_t, std::int64_t)>;
+
+// The rows in list order, in blocks of about kBlock rows. A row inserted or removed
+// moves the rows of its block only, and the first row number of each later block. A
+// shift owed by every row of a block is kept with the block, a shift owed by some rows
+// of a block with those rows; a row pays what it owes (one on_shift with the sum) when
+// it is read. Each row has a handle that stays while it lives, through which the index
+// by Text finds its row number.
+class RowStore {
+  public:
+    static constexpr std::size_t kBlock = 1024;
+
+    explicit RowStore(const Shift& on_shift) : on_shift_(on_shift) { assign({}); }
+
+    int size() const { return count_; }
+
+    void assign(std::vector<Row> rows) {
+        // The blocks of the old rows are used again, their memory already at hand.
+        for (auto& b : blocks_) {
+            b->items.clear();
+            b->a = b->b = 0;
+            spare_.push_back(std::move(b));
+        }
+        blocks_.clear();
+        free_.clear();
+        const std::size_t n = rows.size();
+        block_of_.assign(n, nullptr);
+        pos_of_.assign(n, 0);
+        for (std::size_t i = 0; i < n; i += kBlock) {
+            std::unique_ptr<Block> b;
+            if (spare_.empty()) {
+                b = std::make_unique<Block>();
+            } else {
+                b = std::move(spare_.back());
+                spare_.pop_back();
+            }
+            const std::size_t end = std::min(n, i + kBlock);
+            b->items.reserve(end - i);
+            for (std::size_t k = i; k < end; ++k) {
+                b->items.push_back(Slot{std::move(rows[k]), 0, 0, static_cast<std::uint32_t>(k)});
+                block_of_[k] = b.get();
+                pos_of_[k] = static_cast<std::uint32_t>(k - i);
+            }
+            blocks_.push_back(std::move(b));
+        }
+        count_ = static_cast<int>(n);
+        renumber(0);
+        index_texts();
+    }
+
+    // k rows come before row at (at == size() adds them at the end).
+    void insert(int at, std::vector<Row> rows) {
+        if (rows.empty()) return;
+        if (blocks_.empty()) blocks_.push_back(std::make_unique<Block>());
+        const std::size_t r = at == count_ ? blocks_.size() - 1 : block_at(at);
+        Block& b = *blocks_[r];
+        pay_block(b);  // the new rows owe nothing
+        const auto pos = static_cast<std::size_t>(at - b.start);
+        std::vector<Slot> nieuw;
+        nieuw.reserve(rows.size());
+        for (Row& row : rows) {
+            const std::uint32_t h = new_handle();
+            block_of_[h] = &b;
+            nieuw.push_back(Slot{std::move(row), 0, 0, h});
+        }
+        b.items.insert(b.items.begin() + static_cast<std::ptrdiff_t>(pos),
+                       std::make_move_iterator(nieuw.begin()), std::make_move_iterator(nieuw.end()));
+        count_ += static_cast<int>(rows.size());
+        for (std::size_t k = pos; k < b.items.size(); ++k)
+            pos_of_[b.items[k].handle] = static_cast<std::uint32_t>(k);
+        for (std::size_t k = pos; k < pos + rows.size(); ++k) link(b.items[k].handle);
+        if (b.items.size() > 2 * kBlock) split(r);
+        renumber(r);
+        if (live_ * 2 > heads_.size() * 3) index_texts();
+    }
+
+    // k rows from row at on go.
+    void erase(int at, int k) {
+        while (k > 0) {
+            const std::size_t r = block_at(at);
+            Block& b = *blocks_[r];
+            const auto pos = static_cast<std::size_t>(at - b.start);
+            const std::size_t weg = std::min(b.items.size() - pos, static_cast<std::size_t>(k));
+            for (std::size_t i = pos; i < pos + weg; ++i) drop_handle(b.items[i].handle);
+            const auto p = b.items.begin() + static_cast<std::ptrdiff_t>(pos);
+            b.items.erase(p, p + static_cast<std::ptrdiff_t>(weg));
+            for (std::size_t i = pos; i < b.items.size(); ++i)
+                pos_of_[b.items[i].handle] = static_cast<std::uint32_t>(i);
+            count_ -= static_cast<int>(weg);
+            k -= static_cast<int>(weg);
+            if (b.items.empty()) {
+                blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(r));
+            } else if (b.items.size() < kBlock / 4 && r + 1 < blocks_.size() &&
+                       b.items.size() + blocks_[r + 1]->items.size() <= 2 * kBlock) {
+                merge_next(r);
+            } else if (b.items.size() < kBlock / 4 && r > 0 &&
+                       b.items.size() + blocks_[r - 1]->items.size() <= 2 * kBlock) {
+                merge_next(r - 1);
+            }
+            renumber(r > 0 ? r - 1 : 0);
+        }
+    }
+
+    // Row i (from 0), having paid the shifts it owes.
+    Row& at(int i) {
+        Block& b = *blocks_[block_at(i)];
+        pay_block(b);
+        Slot& s = b.items[static_cast<std::size_t>(i - b.start)];
+        pay(s);
+        return s.row;
+    }
+    // The Text of row i: no shift changes it, so nothing is paid.
+    const std::string& text(int i) const {
+        const Block& b = *blocks_[block_at(i)];
+        return b.items[static_cast<std::size_t>(i - b.start)].row.text;
+    }
+    void set_text(int i, std::string_view text) {
+        Block& b = *blocks_[block_at(i)];
+        Slot& s = b.items[static_cast<std::size_t>(i - b.start)];
+        if (s.row.text == text) return;
+        unlink(s.handle);
+        s.row.text = std::string(text);
+        link(s.handle);
+    }
+
+    // Rows first to last (from 0) owe a shift by (a, b) more.
+    void shift(int first, int last, std::int64_t a, std::int64_t b) {
+        for (std::size_t r = block_at(first); r < blocks_.size() && blocks_[r]->start <= last; ++r) {
+            Block& blk = *blocks_[r];
+            const int begin = std::max(first, blk.start) - blk.start;
+            const int end = std::min(last, blk.start + static_cast<int>(blk.items.size()) - 1) - blk.start;
+            if (begin == 0 && end == static_cast<int>(blk.items.size()) - 1) {
+                blk.a += a;
+                blk.b += b;
+            } else {
+                for (int k = begin; k <= end; ++k) {
+                    blk.items[static_cast<std::size_t>(k)].a += a;
+                    blk.items[static_cast<std::size_t>(k)].b += b;
+                }
+            }
+        }
+    }
+
+    // Every row in order, paid up, moved out; the store is empty after.
+    std::vector<Row> take() {
+        std::vector<Row> out;
+        out.reserve(static_cast<std::size_t>(count_));
+        for (auto& b : blocks_) {
+            pay_block(*b);
+            for (Slot& s : b->items) {
+                pay(s);
+                out.push_back(std::move(s.row));
+            }
+        }
+        assign({});
+        return out;
+    }
+    // Every row in order, paid up, copied into out.
+    void copy_to(std::vector<Row>& out) {
+        out.clear();
+        out.reserve(static_cast<std::size_t>(count_));
+        for (auto& b : blocks_) {
+            pay_block(*b);
+            for (Slot& s : b->items) {
+                pay(s);
+                out.push_back(s.row);
+            }
+        }
+    }
+
+    // The rows (from 0) whose Text is text, in list order.
+    std::vector<int> rows_with_text(std::string_view text) const {
+        std::vector<int> out;
+        const std::size_t h = std::hash<std::string_view>{}(text);
+        for (std::int32_t i = heads_[h & (heads_.size() - 1)]; i >= 0;
+             i = next_[static_cast<std::size_t>(i)]) {
+            const auto k = static_cast<std::size_t>(i);
+            const Block& b = *block_of_[k];
+            if (hashes_[k] == h && b.items[pos_of_[k]].row.text == text)
+                out.push_back(b.start + static_cast<int>(pos_of_[k]));
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+  private:
+    struct Slot {
+        Row row;
+        std::int64_t a = 0, b = 0;  // the shift this row owes beyond its block's
+        std::uint32_t handle = 0;
+    };
+    struct Block {
+        std::vector<Slot> items;
+        std::int64_t a = 0, b = 0;  // the shift every row of the block owes
+        int start = 0;              // the number (from 0) of its first row
+    };
+
+    // The block that holds row i.
+    std::size_t block_at(int i) const {
+        auto it = std::upper_bound(blocks_.begin(), blocks_.end(), i,
+                                   [](int x, const std::unique_ptr<Block>& b) { return x < b->start; });
+        return static_cast<std::size_t>(it - blocks_.begin()) - 1;
+    }
+    void renumber(std::size_t from) {
+        int start =
+            from == 0 ? 0 : blocks_[from - 1]->start + static_cast<int>(blocks_[from - 1]->items.size());
+        for (std::size_t r = from; r < blocks_.size(); ++r) {
+            blocks_[r]->start = start;
+            start += static_cast<int>(blocks_[r]->items.size());
+        }
+    }
+    // The block's shift passed on to each of its rows.
+    static void pay_block(Block& b) {
+        if (b.a == 0 && b.b == 0) return;
+        for (Slot& s : b.items) {
+            s.a += b.a;
+            s.b += b.b;
+        }
+        b.a = b.b = 0;
+    }
+    void pay(Slot& s) {
+        if (s.a == 0 && s.b == 0) return;
+        const std::int64_t a = s.a, b = s.b;
+        s.a = s.b = 0;
+        if (!on_shift_) return;
+        on_shift_(s.row, a, b);
+        assert(std::hash<std::string_view>{}(s.row.text) == hashes_[s.handle]);  // a shift keeps the Text
+    }
+    // Block r, grown past twice kBlock, becomes blocks of kBlock (the last may be longer).
+    void split(std::size_t r) {
+        Block& b = *blocks_[r];
+        std::vector<std::unique_ptr<Block>> delen;
+        for (std::size_t van = kBlock; van + kBlock / 2 < b.items.size(); van += kBlock) {
+            auto d = std::make_unique<Block>();
+            const std::size_t tot =
+                van + kBlock + kBlock / 2 >= b.items.size() ? b.items.size() : van + kBlock;
+            d->a = b.a;
+            d->b = b.b;
+            d->items.assign(std::make_move_iterator(b.items.begin() + static_cast<std::ptrdiff_t>(van)),
+                            std::make_move_iterator(b.items.begin() + static_cast<std::ptrdiff_t>(tot)));
+            for (std::size_t k = 0; k < d->items.size(); ++k) {
+                block_of_[d->items[k].handle] = d.get();
+                pos_of_[d->items[k].handle] = static_cast<std::uint32_t>(k);
+            }
+            delen.push_back(std::move(d));
+        }
+        b.items.erase(b.items.begin() + static_cast<std::ptrdiff_t>(kBlock), b.items.end());
+        blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(r) + 1,
+                       std::make_move_iterator(delen.begin()), std::make_move_iterator(delen.end()));
+    }
+    // Block r + 1 joins block r.
+    void merge_next(std::size_t r) {
+        Block& b = *blocks_[r];
+        Block& volgend = *blocks_[r + 1];
+        pay_block(b);
+        pay_block(volgend);
+        for (Slot& s : volgend.items) {
+            block_of_[s.handle] = &b;
+            pos_of_[s.handle] = static_cast<std::uint32_t>(b.items.size());
+            b.items.push_back(std::move(s));
+        }
+        blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(r) + 1);
+    }
+
+    std::uint32_t new_handle() {
+        ++live_;
+        if (!free_.empty()) {
+            const std::uint32_t h = free_.back();
+            free_.pop_back();
+            return h;
+        }
+        block_of_.push_back(nullptr);
+        pos_of_.push_back(0);
+        next_.push_back(-1);
+        prev_.push_back(-1);
+        hashes_.push_back(0);
+        return static_cast<std::uint32_t>(block_of_.size() - 1);
+    }
+    void drop_handle(std::uint32_t h) {
+        unlink(h);
+        block_of_[h] = nullptr;
+        free_.push_back(h);
+        --live_;
+    }
+
+    // The rows by Text: per bucket of the hash a chain of row handles, in no order.
+    void index_texts() {
+        live_ = static_cast<std::size_t>(count_);
+        std::size_t buckets = 16;
+        while (buckets < live_ * 2) buckets *= 2;
+        heads_.assign(buckets, -1);
+        next_.assign(block_of_.size(), -1);
+        prev_.assign(block_of_.size(), -1);
+        hashes_.resize(block_of_.size());
+        const std::size_t mask = buckets - 1;
+        for (const auto& b : blocks_)
+            for (const Slot& s : b->items) {
+                const std::size_t hash = std::hash<std::string_view>{}(s.row.text);
+                hashes_[s.handle] = hash;
+                std::int32_t& head = heads_[hash & mask];
+                next_[s.handle] = head;
+                if (head >= 0) prev_[static_cast<std::size_t>(head)] = static_cast<std::int32_t>(s.handle);
+                head = static_cast<std::int32_t>(s.handle);
+            }
+    }
+    void link(std::uint32_t h) {
+        const Block& b = *block_of_[h];
+        const std::size_t hash = std::hash<std::string_view>{}(b.items[pos_of_[h]].row.text);
+        hashes_[h] = hash;
+        std::int32_t& head = heads_[hash & (heads_.size() - 1)];
+        next_[h] = head;
+        prev_[h] = -1;
+        if (head >= 0) prev_[static_cast<std::size_t>(head)] = static_cast<std::int32_t>(h);
+        head = static_cast<std::int32_t>(h);
+    }
+    void unlink(std::uint32_t h) {
+        const std::int32_t p = prev_[h], n = next_[h];
+        if (p >= 0)
+            next_[static_cast<std::size_t>(p)] = n;
+        else
+            heads_[hashes_[h] & (heads_.size() - 1)] = n;
+        if (n >= 0) prev_[static_cast<std::size_t>(n)] = p;
+        next_[h] = prev_[h] = -1;
+    }
+
+    const Shift& on_shift_;
+    std::vector<std::unique_ptr<Block>> blocks_;
+    std::vector<std::unique_ptr<Block>> spare_;  // emptied by the last fill, for the next
+    int count_ = 0;
+    // By handle: the block that holds the row and its place there; the handles free.
+    std::vector<Block*> block_of_;
+    std::vector<std::uint32_t> pos_of_;
+    std::vector<std::uint32_t> free_;
+    std::size_t live_ = 0;
+    // The index by Text: bucket heads, and by handle the chain links and the hash.
+    std::vector<std::int32_t> heads_;
+    std::vector<std::int32_t> next_;
+    std::vector<std::int32_t> prev_;
+    std::vector<std::size_t> hashes_;
+};
+
+// The vertical header's model: only the number of rows. Every row has the same height,
+// so rows that come or go are told to the header as added or taken at the end, which
+// spares it moving its entry for every later row.
+class RowCount : public QAbstractTableModel {
+  public:
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : n_; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 1; }
+    QVariant data(const QModelIndex&, int) const override { return {}; }
+    void grow(int k) {
+        beginInsertRows({}, n_, n_ + k - 1);
+        n_ += k;
+        endInsertRows();
+    }
+    void shrink(int k) {
+        beginRemoveRows({}, n_ - k, n_ - 1);
+        n_ -= k;
+        endRemoveRows();
+    }
+    void begin_reset() { beginResetModel(); }
+    void end_reset(int n) {
+        n_ = n;
+        endResetModel();
+    }
+
+  private:
+    int n_ = 0;
+};
+
+}  // namespace
+
 // ---------------------------------------------------------------- the model
 
 class ListView::Model : public QAbstractTableModel {
   public:
+    explicit Model(const Shift& on_shift) : store(on_shift), on_shift_(on_shift) {}
     std::vector<Column> columns;
-    std::vector<Row> rows;
+    mutable RowStore store;  // reading a row pays the shifts it owes
+    RowCount heights;
+    // rows(): a copy made at the first call, then kept in step with every change (at
+    // the cost of the whole list) until a new set of rows comes.
+    mutable std::vector<Row> flat;
+    mutable bool flat_valid = false;
 
     int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : static_cast<int>(rows.size());
+        return parent.isValid() ? 0 : store.size();
     }
     int columnCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : static_cast<int>(columns.size());
@@ -141,27 +527,32 @@ class ListView::Model : public QAbstractTableModel {
         if (role == Qt::TextAlignmentRole) return QVariant::fromValue(qt_align(c.align));
         return {};
     }
-    // A flat list: no row has children, which spares the view asking row by row when it
-    // lays out its rows.
     Qt::ItemFlags flags(const QModelIndex& index) const override {
         return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren
                                : Qt::NoItemFlags;
     }
-    bool hasChildren(const QModelIndex& parent = {}) const override {
-        return !parent.isValid() && !rows.empty() && !columns.empty();
-    }
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override {
-        if (parent.isValid() || row < 0 || column < 0 || static_cast<std::size_t>(row) >= rows.size() ||
+        if (parent.isValid() || row < 0 || column < 0 || row >= store.size() ||
             static_cast<std::size_t>(column) >= columns.size())
             return {};
         return createIndex(row, column);
     }
     const std::string& cell(int r, int c) const {
         static const std::string empty;
-        const Row& row = rows[static_cast<std::size_t>(r)];
-        if (c == 0) return row.text;
+        if (c == 0) return store.text(r);
+        const Row& row = store.at(r);
         const auto k = static_cast<std::size_t>(c - 1);
         return k < row.sub.size() ? row.sub[k] : empty;
+    }
+    // Row r changed by f.
+    template <class F>
+    void edit(int r, F f) {
+        f(store.at(r));
+        if (flat_valid) f(flat[static_cast<std::size_t>(r)]);
+    }
+    void drop_flat() {
+        flat_valid = false;
+        flat = {};
     }
     void changed_range(int first, int last) {
         emit dataChanged(index(first, 0), index(last, std::max(0, columnCount() - 1)));
@@ -169,8 +560,22 @@ class ListView::Model : public QAbstractTableModel {
     void changed(int r) { emit dataChanged(index(r, 0), index(r, std::max(0, columnCount() - 1))); }
     void reset(std::vector<Row> nieuw) {
         beginResetModel();
-        rows = std::move(nieuw);
-        index_texts();
+        heights.begin_reset();
+        drop_flat();
+        store.assign(std::move(nieuw));
+        heights.end_reset(store.size());
+        endResetModel();
+    }
+    // The rows put in order by less, as one reset.
+    template <class Less>
+    void sort(Less less) {
+        beginResetModel();
+        heights.begin_reset();
+        drop_flat();
+        std::vector<Row> rows = store.take();
+        std::stable_sort(rows.begin(), rows.end(), less);
+        store.assign(std::move(rows));
+        heights.end_reset(store.size());
         endResetModel();
     }
     void reset_columns(std::vector<Column> nieuw) {
@@ -185,130 +590,118 @@ class ListView::Model : public QAbstractTableModel {
     }
     void insert(int at, std::vector<Row> nieuw) {
         if (nieuw.empty()) return;
-        const auto k = nieuw.size();
-        beginInsertRows({}, at, at + static_cast<int>(k) - 1);
-        rows.insert(rows.begin() + at, std::make_move_iterator(nieuw.begin()),
-                    std::make_move_iterator(nieuw.end()));
-        if (texts_valid_) index_inserted(static_cast<std::size_t>(at), k);
+        const int k = static_cast<int>(nieuw.size());
+        beginInsertRows({}, at, at + k - 1);
+        if (flat_valid) flat.insert(flat.begin() + at, nieuw.begin(), nieuw.end());
+        store.insert(at, std::move(nieuw));
         endInsertRows();
+        heights.grow(k);
     }
     void erase(int at, int k = 1) {
         if (k <= 0) return;
         beginRemoveRows({}, at, at + k - 1);
-        rows.erase(rows.begin() + at, rows.begin() + at + k);
-        if (texts_valid_) index_erased(static_cast<std::size_t>(at), static_cast<std::size_t>(k));
+        if (flat_valid) flat.erase(flat.begin() + at, flat.begin() + at + k);
+        store.erase(at, k);
         endRemoveRows();
+        heights.shrink(k);
     }
     void set_text(int r, std::string_view text) {
-        std::string& t = rows[static_cast<std::size_t>(r)].text;
-        if (t == text) return;
-        t = std::string(text);
-        if (texts_valid_) {
-            unlink(static_cast<std::size_t>(r));
-            link(static_cast<std::size_t>(r));
-        }
+        (void)store.at(r);  // what it owes is paid first, in the order of the changes
+        store.set_text(r, text);
+        if (flat_valid) flat[static_cast<std::size_t>(r)].text = std::string(text);
     }
-
-    // The rows (from 0) whose Text is text, in list order.
-    std::vector<int> rows_with_text(std::string_view text) {
-        if (!texts_valid_) index_texts();
-        std::vector<int> out;
-        const std::size_t h = std::hash<std::string_view>{}(text);
-        for (std::int32_t i = heads_[h & (heads_.size() - 1)]; i >= 0;
-             i = next_[static_cast<std::size_t>(i)]) {
-            const auto k = static_cast<std::size_t>(i);
-            if (hashes_[k] == h && rows[k].text == text) out.push_back(i);
-        }
-        return out;
+    void shift(int first, int last, std::int64_t a, std::int64_t b) {
+        store.shift(first, last, a, b);
+        if (flat_valid && on_shift_)
+            for (int i = first; i <= last; ++i) on_shift_(flat[static_cast<std::size_t>(i)], a, b);
     }
+    const std::vector<Row>& all() const {
+        if (!flat_valid) {
+            store.copy_to(flat);
+            flat_valid = true;
+        }
+        return flat;
+    }
+    std::vector<int> rows_with_text(std::string_view text) const { return store.rows_with_text(text); }
 
   private:
-    // The rows by Text: per bucket of the hash a chain of rows in list order, built with
-    // a new set of rows and again at the first question after a row came, went or took
-    // another Text.
-    void index_texts() {
-        std::size_t buckets = 16;
-        while (buckets < rows.size() * 2) buckets *= 2;
-        heads_.assign(buckets, -1);
-        next_.assign(rows.size(), -1);
-        hashes_.resize(rows.size());
-        for (std::size_t i = rows.size(); i-- > 0;) {
-            const std::size_t h = std::hash<std::string_view>{}(rows[i].text);
-            hashes_[i] = h;
-            std::int32_t& head = heads_[h & (buckets - 1)];
-            next_[i] = head;
-            head = static_cast<std::int32_t>(i);
-        }
-        texts_valid_ = true;
-    }
-    // Keeping the index up to date through one change of the rows: a Text replaced
-    // takes its row out of its chain and into the new one; a row inserted or removed
-    // moves the later rows' numbers in the chains (a pass over numbers, no Text is read
-    // again). When the rows outgrow the buckets the index is built afresh.
-    void link(std::size_t i) {
-        const std::size_t h = std::hash<std::string_view>{}(rows[i].text);
-        hashes_[i] = h;
-        std::int32_t* p = &heads_[h & (heads_.size() - 1)];
-        while (*p >= 0 && static_cast<std::size_t>(*p) < i) p = &next_[static_cast<std::size_t>(*p)];
-        next_[i] = *p;
-        *p = static_cast<std::int32_t>(i);
-    }
-    void unlink(std::size_t i) {
-        std::int32_t* p = &heads_[hashes_[i] & (heads_.size() - 1)];
-        while (*p >= 0 && static_cast<std::size_t>(*p) != i) p = &next_[static_cast<std::size_t>(*p)];
-        if (*p >= 0) *p = next_[i];
-        next_[i] = -1;
-    }
-    void shift_from(std::size_t at, std::int32_t delta) {
-        const auto from = static_cast<std::int32_t>(at);
-        for (std::int32_t& x : heads_) x += x >= from ? delta : 0;
-        for (std::int32_t& x : next_) x += x >= from ? delta : 0;
-    }
-    // k rows came at at (they stand in rows already).
-    void index_inserted(std::size_t at, std::size_t k) {
-        if (rows.size() * 2 > heads_.size() * 3) {
-            index_texts();
-            return;
-        }
-        shift_from(at, static_cast<std::int32_t>(k));
-        const auto p = static_cast<std::ptrdiff_t>(at);
-        next_.insert(next_.begin() + p, k, -1);
-        hashes_.insert(hashes_.begin() + p, k, 0);
-        for (std::size_t i = at; i < at + k; ++i) link(i);
-    }
-    // k rows at at went (they are gone from rows already).
-    void index_erased(std::size_t at, std::size_t k) {
-        // Out of their chains first (numbers as before the removal), then the later rows move.
-        for (std::size_t i = at; i < at + k; ++i) unlink(i);
-        const auto p = static_cast<std::ptrdiff_t>(at);
-        next_.erase(next_.begin() + p, next_.begin() + p + static_cast<std::ptrdiff_t>(k));
-        hashes_.erase(hashes_.begin() + p, hashes_.begin() + p + static_cast<std::ptrdiff_t>(k));
-        shift_from(at + k, -static_cast<std::int32_t>(k));
-    }
-    bool texts_valid_ = false;
-    std::vector<std::int32_t> heads_;
-    std::vector<std::int32_t> next_;
-    std::vector<std::size_t> hashes_;
+    const Shift& on_shift_;
 };
-
 // ---------------------------------------------------------------- the view
 
-class ListView::View : public QTreeView {
+// A table without its row header: rows of one height, so that the view keeps no entry
+// per row of its own beyond the header's, and lays out nothing row by row.
+class ListView::View : public QTableView {
   public:
-    explicit View(QWidget* parent) : QTreeView(parent) {}
+    explicit View(QWidget* parent) : QTableView(parent) {}
     ListView* owner = nullptr;  // cleared when the control goes
 
+    // The column the current row's cell stands in: the first one shown (a hidden cell
+    // is never scrolled to nor moved from).
+    int first_shown_column() const {
+        const int n = model() ? model()->columnCount() : 0;
+        for (int c = 0; c < n; ++c)
+            if (!isColumnHidden(c)) return c;
+        return 0;
+    }
+    // The height of a row of one line of text, as the item delegate sizes it.
+    void set_row_height() {
+        QStyleOptionViewItem opt;
+        initViewItemOption(&opt);
+        opt.text = QStringLiteral("Xg");
+        opt.features |= QStyleOptionViewItem::HasDisplay;
+        const int h = style()->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), this).height();
+        if (h > 0 && h != verticalHeader()->defaultSectionSize()) verticalHeader()->setDefaultSectionSize(h);
+    }
+
   protected:
-    void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
-                 const QModelIndex& index) const override {
-        if (owner && owner->on_paint_row) {
-            const int breedte = std::max(viewport()->width(), header()->length());
-            const QRect rect(-horizontalOffset(), option.rect.y(), breedte, option.rect.height());
-            painter->save();
-            owner->on_paint_row(*painter, rect, index.row() + 1);
-            painter->restore();
+    // The row painter first, under the cells of every row in view.
+    void paintEvent(QPaintEvent* e) override {
+        if (owner && owner->on_paint_row && model() && model()->rowCount() > 0) {
+            const int rows = model()->rowCount();
+            int first = rowAt(e->rect().top());
+            int last = rowAt(e->rect().bottom());
+            if (first < 0) first = 0;
+            if (last < 0) last = rows - 1;
+            const int breedte = std::max(viewport()->width(), horizontalHeader()->length());
+            QPainter painter(viewport());
+            for (int r = first; r <= last; ++r) {
+                const int y = rowViewportPosition(r);
+                if (y > e->rect().bottom()) break;
+                const QRect rect(-horizontalOffset(), y, breedte, rowHeight(r));
+                painter.save();
+                owner->on_paint_row(painter, rect, r + 1);
+                painter.restore();
+            }
         }
-        QTreeView::drawRow(painter, option, index);
+        QTableView::paintEvent(e);
+    }
+    // Keys move between rows as in a list: Home and End go to the first and last row,
+    // left and right scroll the columns.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+        const QModelIndex cur = currentIndex();
+        if (cur.isValid() && isColumnHidden(cur.column()))
+            selectionModel()->setCurrentIndex(model()->index(cur.row(), first_shown_column()),
+                                              QItemSelectionModel::NoUpdate);
+        switch (action) {
+            case MoveHome:
+            case MoveEnd:
+                modifiers |= Qt::ControlModifier;
+                break;
+            case MoveLeft:
+            case MoveRight: {
+                QScrollBar* bar = horizontalScrollBar();
+                bar->setValue(bar->value() + (action == MoveLeft ? -1 : 1) * bar->singleStep());
+                return currentIndex();
+            }
+            default:
+                break;
+        }
+        return QTableView::moveCursor(action, modifiers);
+    }
+    void changeEvent(QEvent* e) override {
+        QTableView::changeEvent(e);
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) set_row_height();
     }
     void mousePressEvent(QMouseEvent* e) override {
         drag_start_ = e->position().toPoint();
@@ -317,17 +710,17 @@ class ListView::View : public QTreeView {
                            : e->button() == Qt::MiddleButton ? 4
                                                              : 0;
         // The right button only asks for the pop-up menu: the selection stays.
-        if (e->button() != Qt::RightButton) QTreeView::mousePressEvent(e);
+        if (e->button() != Qt::RightButton) QTableView::mousePressEvent(e);
         if (owner && owner->on_mouse_down)
             owner->on_mouse_down(button, shift_state(e->modifiers()), to_twips(drag_start_.x()),
                                  to_twips(drag_start_.y()));
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
-        QTreeView::mouseReleaseEvent(e);
+        QTableView::mouseReleaseEvent(e);
         if (e->button() == Qt::LeftButton && owner && owner->on_click) owner->on_click();
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override {
-        QTreeView::mouseDoubleClickEvent(e);
+        QTableView::mouseDoubleClickEvent(e);
         if (e->button() == Qt::LeftButton && owner && owner->on_double_click) owner->on_double_click();
     }
     void mouseMoveEvent(QMouseEvent* e) override {
@@ -343,7 +736,7 @@ class ListView::View : public QTreeView {
                 return;
             }
         }
-        QTreeView::mouseMoveEvent(e);
+        QTableView::mouseMoveEvent(e);
     }
     void keyPressEvent(QKeyEvent* e) override {
         if (owner && owner->on_key_press) {
@@ -355,10 +748,10 @@ class ListView::View : public QTreeView {
                 if (key == 0 || asked == 1) return;
             }
         }
-        QTreeView::keyPressEvent(e);
+        QTableView::keyPressEvent(e);
     }
     void keyReleaseEvent(QKeyEvent* e) override {
-        QTreeView::keyReleaseEvent(e);
+        QTableView::keyReleaseEvent(e);
         if (e->isAutoRepeat()) return;
         if (owner && owner->on_key_up) owner->on_key_up(key_code(e->key()), shift_state(e->modifiers()));
     }
@@ -386,14 +779,22 @@ class ListView::View : public QTreeView {
 
 // ---------------------------------------------------------------- ListView
 
-ListView::ListView(QWidget* parent, bool multi_select) : Control(new View(parent)), model_(new Model) {
+ListView::ListView(QWidget* parent, bool multi_select)
+    : Control(new View(parent)), model_(new Model(on_shift)) {
     View* v = static_cast<View*>(widget());
     v->owner = this;
     v->setModel(model_.get());
-    v->setRootIsDecorated(false);
-    v->setItemsExpandable(false);
-    v->setUniformRowHeights(true);
-    v->setAllColumnsShowFocus(true);
+    v->setShowGrid(false);
+    v->setWordWrap(false);
+    v->setTabKeyNavigation(false);
+    v->setCornerButtonEnabled(false);
+    v->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    QHeaderView* rij = v->verticalHeader();
+    rij->hide();
+    rij->setModel(&model_->heights);
+    rij->setMinimumSectionSize(1);
+    rij->setSectionResizeMode(QHeaderView::Fixed);
+    v->set_row_height();
     v->setSelectionBehavior(QAbstractItemView::SelectRows);
     v->setSelectionMode(multi_select ? QAbstractItemView::ExtendedSelection
                                      : QAbstractItemView::SingleSelection);
@@ -401,10 +802,15 @@ ListView::ListView(QWidget* parent, bool multi_select) : Control(new View(parent
     v->setDragEnabled(false);
     v->setDropIndicatorShown(false);
     v->setAcceptDrops(false);
-    v->header()->setSectionsClickable(true);
-    v->header()->setSectionsMovable(false);
-    v->header()->setStretchLastSection(false);
-    keep(QObject::connect(v->header(), &QHeaderView::sectionClicked, [this](int section) {
+    QHeaderView* kop = v->horizontalHeader();
+    kop->setSectionsClickable(true);
+    kop->setSectionsMovable(false);
+    kop->setStretchLastSection(false);
+    kop->setHighlightSections(false);
+    // A click on a caption is the window's (on_column_click); it selects no column.
+    QObject::disconnect(kop, &QHeaderView::sectionPressed, v, nullptr);
+    QObject::disconnect(kop, &QHeaderView::sectionEntered, v, nullptr);
+    keep(QObject::connect(kop, &QHeaderView::sectionClicked, [this](int section) {
         if (on_column_click) on_column_click(section + 1);
     }));
 }
@@ -416,8 +822,8 @@ ListView::~ListView() {
     }
 }
 
-QTreeView* ListView::view() const {
-    return static_cast<QTreeView*>(widget());
+QTableView* ListView::view() const {
+    return static_cast<QTableView*>(widget());
 }
 
 void ListView::apply_columns() {
@@ -473,9 +879,13 @@ void ListView::set_column_alignment(int column, Align align) {
 
 // ---- rows
 
+static void check_item(int index, int count) {
+    if (index < 1 || index > count) throw std::out_of_range("list item index");
+}
+
 const ListView::Row& ListView::row(int index) const {
-    if (index < 1 || index > count()) throw std::out_of_range("list item index");
-    return model_->rows[static_cast<std::size_t>(index - 1)];
+    check_item(index, count());
+    return model_->store.at(index - 1);
 }
 
 static bool text_less(const std::string& a, const std::string& b) {
@@ -496,11 +906,18 @@ int ListView::add_item(std::string_view text) {
             const auto k = static_cast<std::size_t>(c - 1);
             return k < x.sub.size() ? x.sub[k] : empty;
         };
-        const auto& rows = model_->rows;
-        auto it = std::upper_bound(rows.begin(), rows.end(), r, [&](const Row& a, const Row& b) {
-            return sort_ascending_ ? text_less(key(a), key(b)) : text_less(key(b), key(a));
-        });
-        at = static_cast<int>(it - rows.begin());
+        // The first row that comes after the new one.
+        int lo = 0, hi = count();
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            const Row& x = model_->store.at(mid);
+            const bool na = sort_ascending_ ? text_less(key(r), key(x)) : text_less(key(x), key(r));
+            if (na)
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        at = lo;
     }
     model_->insert(at, std::move(r));
     return at + 1;
@@ -517,16 +934,18 @@ void ListView::end_update() {
 void ListView::set_rows(std::vector<Row> rows) {
     model_->reset(std::move(rows));
     if (count() > 0)
-        view()->selectionModel()->setCurrentIndex(model_->index(0, 0), QItemSelectionModel::NoUpdate);
+        view()->selectionModel()->setCurrentIndex(
+            model_->index(0, static_cast<View*>(view())->first_shown_column()),
+            QItemSelectionModel::NoUpdate);
 }
 void ListView::remove_item(int index) {
-    (void)row(index);
+    check_item(index, count());
     model_->erase(index - 1);
 }
 void ListView::remove_rows(int index, int count) {
     if (count <= 0) return;
-    (void)row(index);
-    (void)row(index + count - 1);
+    check_item(index, this->count());
+    check_item(index + count - 1, this->count());
     model_->erase(index - 1, count);
 }
 void ListView::insert_rows(int index, std::vector<Row> rows) {
@@ -534,30 +953,31 @@ void ListView::insert_rows(int index, std::vector<Row> rows) {
     model_->insert(index - 1, std::move(rows));
 }
 void ListView::set_item_tag(int index, std::size_t tag) {
-    (void)row(index);
-    model_->rows[static_cast<std::size_t>(index - 1)].tag = tag;
+    check_item(index, count());
+    model_->edit(index - 1, [tag](Row& r) { r.tag = tag; });
 }
 void ListView::shift_rows(int first, int last, std::int64_t a, std::int64_t b) {
     if (last < first || (a == 0 && b == 0) || !on_shift) return;
-    (void)row(first);
-    (void)row(last);
-    for (int i = first; i <= last; ++i) on_shift(model_->rows[static_cast<std::size_t>(i - 1)], a, b);
-    model_->changed_range(first - 1, last - 1);
+    check_item(first, count());
+    check_item(last, count());
+    model_->shift(first - 1, last - 1, a, b);
+    // Only the rows in view are drawn again, and they pay their shift as they are.
+    view()->viewport()->update();
 }
 void ListView::clear() {
     model_->reset({});
 }
 const std::vector<ListView::Row>& ListView::rows() const {
-    return model_->rows;
+    return model_->all();
 }
 int ListView::count() const {
-    return static_cast<int>(model_->rows.size());
+    return model_->store.size();
 }
 std::string ListView::item_text(int index) const {
     return row(index).text;
 }
 void ListView::set_item_text(int index, std::string_view text) {
-    (void)row(index);
+    check_item(index, count());
     model_->set_text(index - 1, text);
     model_->changed(index - 1);
 }
@@ -569,11 +989,12 @@ std::string ListView::sub_item(int index, int k) const {
 }
 void ListView::set_sub_item(int index, int k, std::string_view text) {
     if (k < 1) throw std::out_of_range("sub-item index");
-    (void)row(index);
-    Row& r = model_->rows[static_cast<std::size_t>(index - 1)];
-    const auto i = static_cast<std::size_t>(k - 1);
-    if (i >= r.sub.size()) r.sub.resize(i + 1);
-    r.sub[i] = std::string(text);
+    check_item(index, count());
+    model_->edit(index - 1, [k, text](Row& r) {
+        const auto i = static_cast<std::size_t>(k - 1);
+        if (i >= r.sub.size()) r.sub.resize(i + 1);
+        r.sub[i] = std::string(text);
+    });
     model_->changed(index - 1);
 }
 int ListView::find_item(std::string_view text) const {
@@ -597,16 +1018,17 @@ void ListView::set_selected_index(int index) {
         view()->selectionModel()->clear();
         return;
     }
-    (void)row(index);
+    check_item(index, count());
     view()->selectionModel()->setCurrentIndex(
-        model_->index(index - 1, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        model_->index(index - 1, static_cast<View*>(view())->first_shown_column()),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 bool ListView::item_selected(int index) const {
-    (void)row(index);
+    check_item(index, count());
     return view()->selectionModel()->isRowSelected(index - 1, {});
 }
 void ListView::set_item_selected(int index, bool on) {
-    (void)row(index);
+    check_item(index, count());
     view()->selectionModel()->select(
         model_->index(index - 1, 0),
         (on ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) | QItemSelectionModel::Rows);
@@ -629,8 +1051,8 @@ void ListView::clear_selection() {
     view()->selectionModel()->clearSelection();
 }
 void ListView::ensure_visible(int index) {
-    (void)row(index);
-    view()->scrollTo(model_->index(index - 1, 0));
+    check_item(index, count());
+    view()->scrollTo(model_->index(index - 1, static_cast<View*>(view())->first_shown_column()));
 }
 
 // ---- sorting
@@ -643,11 +1065,9 @@ void ListView::sort_rows() {
         const auto k = static_cast<std::size_t>(c - 1);
         return k < x.sub.size() ? x.sub[k] : empty;
     };
-    std::vector<Row> rows = model_->rows;
-    std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
+    model_->sort([&](const Row& a, const Row& b) {
         return sort_ascending_ ? text_less(key(a), key(b)) : text_less(key(b), key(a));
     });
-    model_->reset(std::move(rows));
 }
 void ListView::set_sorted(bool on) {
     sorted_ = on;
@@ -669,8 +1089,7 @@ void ListView::refresh() {
 }
 
 int ListView::row_height() const {
-    const int h = view()->sizeHintForRow(0);
-    return h > 0 ? h : view()->fontMetrics().height() + 4;
+    return view()->verticalHeader()->defaultSectionSize();
 }
 
 }  // namespace qz::platform

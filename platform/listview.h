@@ -5,8 +5,11 @@
 // right mouse button; plain text dragged from it and dropped on it.
 //
 // The rows live in a model beside a Qt view, not in one widget item per cell: filling
-// ten thousand rows is one model reset, and only the rows on screen are drawn. The
-// texts are kept as Windows-1252 and converted when drawn.
+// a million rows is one model reset, and only the rows on screen are drawn. The model
+// keeps the rows in blocks of about a thousand, so that a row inserted or removed in
+// the middle moves the rows of one block, and a shift of many rows (shift_rows) is kept
+// per block until a row is read. The view lays out no row by row either: every row has
+// the same height. The texts are kept as Windows-1252 and converted when drawn.
 //
 // Events follow the windows' vocabulary: on_click after a left click anywhere in the
 // list, on_key_press with the typed character (1 for Ctrl+A, 13 for Enter), on_key_up
@@ -16,6 +19,7 @@
 
 #pragma once
 
+#include <QTableView>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -27,7 +31,6 @@
 
 class QPainter;
 class QRect;
-class QTreeView;
 
 namespace qz::platform {
 
@@ -75,12 +78,19 @@ class ListView : public Control {
     void set_item_tag(int index, std::size_t tag);
     // Rows first to last are shifted by (a, b): on_shift is run on each of them with
     // that pair, so that the window moves the numbers it keeps with a row (tag, value)
-    // and the cells that show them. Shifts of one row add up.
+    // and the cells that show them. Shifts of one row add up: the list keeps the sum of
+    // the shifts still owed per block of rows and runs on_shift once on a row, with that
+    // sum, when the row is next read (row(), sub_item(), rows(), drawing), so a shift
+    // costs the blocks it spans, not its rows.
     void shift_rows(int first, int last, std::int64_t a, std::int64_t b);
     void clear();
     int count() const;
+    // Valid until the next change of the list.
     const Row& row(int index) const;
-    // Every row in list order (rows()[i - 1] is row i), for a pass over many rows.
+    // Every row in list order (rows()[i - 1] is row i), for a pass over many rows. The
+    // first call makes a copy of the rows, which the list then keeps in step with every
+    // change until set_rows, clear or a sort: while it is kept, an edit costs the length
+    // of the list again.
     const std::vector<Row>& rows() const;
     std::string item_text(int index) const;
     void set_item_text(int index, std::string_view text);
@@ -91,9 +101,8 @@ class ListView : public Control {
     // index as find_items).
     int find_item(std::string_view text) const;
     // Indexes of every row with this Text, in list order. The rows are indexed by Text
-    // when they are set, and again at the first such question after a row came, went or
-    // took another Text, so a question costs the rows it finds, not the length of the
-    // list.
+    // when they are set, and the index follows every row that comes, goes or takes
+    // another Text, so a question costs the rows it finds, not the length of the list.
     std::vector<int> find_items(std::string_view text) const;
 
     // The current row (the one last clicked or moved to), 0 when none.
@@ -121,10 +130,10 @@ class ListView : public Control {
 
     // Repaints every row (after the row painter's inputs changed).
     void refresh();
-    // The height of one row in pixels.
+    // The height of one row in pixels (every row has it).
     int row_height() const;
 
-    QTreeView* view() const;
+    QTableView* view() const;
 
     std::function<void()> on_click;
     std::function<void()> on_double_click;
@@ -136,7 +145,8 @@ class ListView : public Control {
     std::function<void(int column)> on_column_click;
     std::function<void(const std::string& text)> on_drop;
     std::function<std::string()> on_drag_start;
-    // What a shift (shift_rows) does to one row.
+    // What a shift (shift_rows) does to one row: it may change the row's tag, value and
+    // sub-items, never its Text. Run with the sum of the shifts the row owes.
     std::function<void(Row& row, std::int64_t a, std::int64_t b)> on_shift;
     // Paints the background of a row before its cells; rect spans the list's width
     // (x 0 is the list's left edge in the row's own scroll position).

@@ -1,0 +1,310 @@
+// The list view's rows through long runs of random changes, against a plain vector of
+// the rows: every row, the rows found by Text, the selection and the current row.
+
+#include "platform/listview.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QPainter>
+#include <QTableView>
+#include <QTest>
+#include <algorithm>
+#include <charconv>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "qt_app.h"
+
+namespace qz::platform {
+namespace {
+
+using Row = ListView::Row;
+
+std::string getal(std::int64_t v) {
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+// What a shift does to a row, as the transaction list's rule does it: the tag and value
+// move, and the cell that shows the value follows.
+void schuif(Row& r, std::int64_t a, std::int64_t b) {
+    r.tag += static_cast<std::size_t>(a);
+    r.value += b;
+    if (r.sub.size() < 2) r.sub.resize(2);
+    r.sub[1] = getal(r.value);
+}
+
+// The list as a plain vector, with the selection and current row as Qt keeps them
+// through rows that come and go.
+struct Plain {
+    std::vector<Row> rows;
+    std::vector<bool> sel;
+    int cur = -1;  // from 0; -1 none
+
+    void set_rows(std::vector<Row> r) {
+        rows = std::move(r);
+        sel.assign(rows.size(), false);
+        cur = rows.empty() ? -1 : 0;
+    }
+    void insert(int at, const std::vector<Row>& r) {
+        rows.insert(rows.begin() + at, r.begin(), r.end());
+        sel.insert(sel.begin() + at, r.size(), false);
+        if (cur >= at) cur += static_cast<int>(r.size());
+    }
+    void remove(int at, int k) {
+        const int n = static_cast<int>(rows.size());
+        rows.erase(rows.begin() + at, rows.begin() + at + k);
+        sel.erase(sel.begin() + at, sel.begin() + at + k);
+        if (cur >= at + k)
+            cur -= k;
+        else if (cur >= at)
+            cur = at > 0 ? at - 1 : (at + k < n ? 0 : -1);
+    }
+};
+
+class ListViewModel : public ::testing::Test {
+  protected:
+    test::QtApp app;
+    QWidget parent;
+};
+
+// Bursts of one to four random changes (so that shifts pile up on rows not read in
+// between, and rows come and go across the borders of the blocks the list keeps them
+// in), each burst followed by a check of the whole list. Lists of up to a few thousand
+// rows, so that blocks split and join.
+TEST_F(ListViewModel, FollowsRandomChangesAsAPlainVectorDoes) {
+    parent.resize(500, 300);
+    parent.show();
+    ListView lv(&parent, true);
+    lv.move(0, 0, 7000, 4000);
+    lv.add_column("Id", 0);  // hidden, as the transaction list's id column is
+    lv.add_column("Datum", 1200);
+    lv.add_column("Saldo", 1200, ListView::Align::Right);
+    int painted = 0;
+    lv.on_paint_row = [&](QPainter&, const QRect&, int) { ++painted; };
+    lv.on_shift = schuif;
+
+    const std::vector<std::string> texts = {"BNK-1", "BNK-2", "STD-3", "RST-", "", "SPL-4", "bnk-1"};
+    std::mt19937 rng(2006);
+    auto below = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    // A row number from 0 below n: as often as not one near a multiple of 1024, where
+    // the list's blocks begin after a fill.
+    auto place = [&](int n) {
+        if (n < 1024 || below(2) == 0) return below(n);
+        const int p = 1024 * (1 + below(n / 1024)) + below(7) - 3;
+        return std::clamp(p, 0, n - 1);
+    };
+    auto any_text = [&] { return texts[static_cast<std::size_t>(below(static_cast<int>(texts.size())))]; };
+    std::int64_t volgnummer = 0;
+    auto new_row = [&] {
+        Row r{any_text(), {"d" + getal(volgnummer), getal(volgnummer)}};
+        r.tag = static_cast<std::size_t>(volgnummer);
+        r.value = volgnummer++;
+        if (below(5) == 0) r.sub.resize(1);  // a row whose value cell was never set
+        return r;
+    };
+    auto new_rows = [&](int k) {
+        std::vector<Row> rows;
+        for (int i = 0; i < k; ++i) rows.push_back(new_row());
+        return rows;
+    };
+    Plain m;
+    // rows() as a window holds it through its edits: kept in step until a new set of rows.
+    const std::vector<Row>* held = nullptr;
+
+    auto check = [&](int step) {
+        const int n = static_cast<int>(m.rows.size());
+        ASSERT_EQ(lv.count(), n) << "step " << step;
+        for (int i = 0; i < n; ++i) {
+            const Row& want = m.rows[static_cast<std::size_t>(i)];
+            const Row& got = lv.row(i + 1);
+            ASSERT_EQ(got.text, want.text) << "step " << step << " row " << i + 1;
+            ASSERT_EQ(got.sub, want.sub) << "step " << step << " row " << i + 1;
+            ASSERT_EQ(got.tag, want.tag) << "step " << step << " row " << i + 1;
+            ASSERT_EQ(got.value, want.value) << "step " << step << " row " << i + 1;
+        }
+        for (const std::string& t : texts) {
+            std::vector<int> want;
+            for (int i = 0; i < n; ++i)
+                if (m.rows[static_cast<std::size_t>(i)].text == t) want.push_back(i + 1);
+            ASSERT_EQ(lv.find_items(t), want) << "step " << step << " text " << t;
+            ASSERT_EQ(lv.find_item(t), want.empty() ? 0 : want.front()) << "step " << step << " text " << t;
+        }
+        if (held) {
+            ASSERT_EQ(held->size(), m.rows.size()) << "step " << step;
+            for (int k = 0; k < 20 && n > 0; ++k) {
+                const auto i = static_cast<std::size_t>(below(n));
+                ASSERT_EQ((*held)[i].sub, m.rows[i].sub) << "step " << step << " row " << i + 1;
+                ASSERT_EQ((*held)[i].tag, m.rows[i].tag) << "step " << step << " row " << i + 1;
+                ASSERT_EQ((*held)[i].text, m.rows[i].text) << "step " << step << " row " << i + 1;
+            }
+        }
+        std::vector<int> want_sel;
+        for (int i = 0; i < n; ++i)
+            if (m.sel[static_cast<std::size_t>(i)]) want_sel.push_back(i + 1);
+        ASSERT_EQ(lv.selected_indexes(), want_sel) << "step " << step;
+        ASSERT_EQ(lv.selected_index(), m.cur + 1) << "step " << step;
+        if (n > 0) {
+            const int i = below(n);
+            ASSERT_EQ(lv.item_selected(i + 1), m.sel[static_cast<std::size_t>(i)]) << "step " << step;
+        }
+    };
+
+    lv.set_rows(new_rows(2600));
+    m.set_rows(lv.rows());
+    check(-1);
+    for (int step = 0; step < 400; ++step) {
+        for (int burst = 1 + below(4); burst > 0; --burst) {
+            const int n = static_cast<int>(m.rows.size());
+            const int op = n == 0 ? 0 : below(100);
+            if (op < 2) {
+                std::vector<Row> rows = new_rows(below(3) == 0 ? below(40) : 1500 + below(1800));
+                m.set_rows(rows);
+                lv.set_rows(std::move(rows));
+                held = nullptr;
+            } else if (op < 20) {
+                // One to three rows, now and then a run longer than a block.
+                const int at = below(8) == 0 ? n : place(n);
+                const std::vector<Row> rows = new_rows(below(12) == 0 ? 900 + below(1400) : 1 + below(3));
+                m.insert(at, rows);
+                lv.insert_rows(at + 1, rows);
+            } else if (op < 34) {
+                const int at = place(n);
+                const int k = std::min(n - at, below(12) == 0 ? 200 + below(1300) : 1 + below(3));
+                m.remove(at, k);
+                if (k == 1 && below(2) == 0)
+                    lv.remove_item(at + 1);
+                else
+                    lv.remove_rows(at + 1, k);
+            } else if (op < 58) {
+                // A run of rows, often every row from one on to the end.
+                const int first = place(n);
+                int last = below(2) == 0 ? n - 1 : place(n);
+                if (last < first) last = first + below(n - first);
+                const std::int64_t a = below(7) - 3, b = 100 * (below(9) - 4);
+                if (a != 0 || b != 0)
+                    for (int i = first; i <= last; ++i) schuif(m.rows[static_cast<std::size_t>(i)], a, b);
+                lv.shift_rows(first + 1, last + 1, a, b);
+            } else if (op < 64) {
+                const int i = below(n);
+                const std::string t = any_text();
+                m.rows[static_cast<std::size_t>(i)].text = t;
+                lv.set_item_text(i + 1, t);
+            } else if (op < 70) {
+                const int i = below(n), k = 1 + below(3);
+                const std::string t = "s" + getal(below(1000));
+                auto& sub = m.rows[static_cast<std::size_t>(i)].sub;
+                if (sub.size() < static_cast<std::size_t>(k)) sub.resize(static_cast<std::size_t>(k));
+                sub[static_cast<std::size_t>(k - 1)] = t;
+                lv.set_sub_item(i + 1, k, t);
+            } else if (op < 76) {
+                const int i = below(n);
+                const auto tag = static_cast<std::size_t>(below(100000));
+                m.rows[static_cast<std::size_t>(i)].tag = tag;
+                lv.set_item_tag(i + 1, tag);
+            } else if (op < 84) {
+                const int i = below(n);
+                m.sel.assign(m.sel.size(), false);
+                m.sel[static_cast<std::size_t>(i)] = true;
+                m.cur = i;
+                lv.set_selected_index(i + 1);
+                lv.ensure_visible(i + 1);
+            } else if (op < 92) {
+                const int i = below(n);
+                const bool on = below(3) != 0;
+                m.sel[static_cast<std::size_t>(i)] = on;
+                lv.set_item_selected(i + 1, on);
+            } else if (op < 94) {
+                m.sel.assign(m.sel.size(), true);
+                lv.select_all();
+            } else if (op < 96) {
+                m.sel.assign(m.sel.size(), false);
+                lv.clear_selection();
+            } else if (op < 98) {
+                // A few rows read on their own (they pay their shifts, their block's
+                // other rows keep owing theirs), or drawn.
+                for (int k = 0; k < 3; ++k) (void)lv.row(1 + below(n));
+                QCoreApplication::processEvents();
+            } else {
+                held = &lv.rows();
+                ASSERT_EQ(lv.rows().size(), m.rows.size());
+                for (int k = 0; k < 5; ++k) {
+                    const int i = below(n);
+                    ASSERT_EQ(lv.rows()[static_cast<std::size_t>(i)].sub,
+                              m.rows[static_cast<std::size_t>(i)].sub);
+                }
+            }
+        }
+        check(step);
+        if (HasFatalFailure()) return;
+    }
+    // The cells the view draws are the rows' own, shifts paid.
+    QAbstractItemModel* model = lv.view()->model();
+    for (int i = 0; i < static_cast<int>(m.rows.size()); i += 97)
+        for (int c = 0; c < 3; ++c) {
+            const Row& r = m.rows[static_cast<std::size_t>(i)];
+            const std::string want = c == 0 ? r.text
+                                     : static_cast<std::size_t>(c) <= r.sub.size()
+                                         ? r.sub[static_cast<std::size_t>(c - 1)]
+                                         : "";
+            EXPECT_EQ(model->data(model->index(i, c)).toString().toStdString(), want);
+        }
+    (void)lv.view()->grab();
+    EXPECT_GT(painted, 0);
+}
+
+// The view keeps every user's handle on the list: the current row follows the arrow
+// keys (with the first column hidden), Home and End go to the first and last row, the
+// row height is every row's, and the row painter paints under every row in view.
+TEST_F(ListViewModel, KeysMoveBetweenRowsAndEveryRowHasOneHeight) {
+    parent.resize(500, 300);
+    parent.show();
+    ListView lv(&parent, true);
+    lv.move(0, 0, 7000, 4000);
+    lv.add_column("Id", 0);
+    lv.add_column("Naam", 2000);
+    std::vector<Row> rows;
+    for (int i = 0; i < 50; ++i) rows.push_back({"id" + getal(i), {"naam " + getal(i)}});
+    lv.set_rows(rows);
+    lv.view()->setFocus();
+    EXPECT_EQ(lv.selected_index(), 1);
+    QTest::keyClick(lv.view(), Qt::Key_Down);
+    EXPECT_EQ(lv.selected_index(), 2);
+    EXPECT_EQ(lv.selected_indexes(), (std::vector<int>{2}));
+    QTest::keyClick(lv.view(), Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(lv.selected_indexes(), (std::vector<int>{2, 3}));
+    QTest::keyClick(lv.view(), Qt::Key_End);
+    EXPECT_EQ(lv.selected_index(), 50);
+    QTest::keyClick(lv.view(), Qt::Key_Home);
+    EXPECT_EQ(lv.selected_index(), 1);
+    QTest::keyClick(lv.view(), Qt::Key_Right);
+    EXPECT_EQ(lv.selected_index(), 1);
+
+    const int h = lv.row_height();
+    EXPECT_GT(h, lv.view()->fontMetrics().height());
+    EXPECT_LT(h, 2 * lv.view()->fontMetrics().height());
+    const QRect r1 = lv.view()->visualRect(lv.view()->model()->index(0, 1));
+    const QRect r2 = lv.view()->visualRect(lv.view()->model()->index(1, 1));
+    EXPECT_EQ(r1.height(), h);
+    EXPECT_EQ(r2.top() - r1.top(), h);
+
+    std::vector<int> painted;
+    lv.on_paint_row = [&](QPainter&, const QRect& r, int index) {
+        painted.push_back(index);
+        EXPECT_EQ(r.height(), h);
+        EXPECT_GE(r.width(), lv.view()->viewport()->width());
+    };
+    lv.ensure_visible(30);
+    (void)lv.view()->grab();
+    ASSERT_FALSE(painted.empty());
+    EXPECT_LE(painted.front(), 30);
+    EXPECT_GE(painted.back(), 30);
+    EXPECT_LT(painted.size(), 50u);  // only the rows in view
+}
+
+}  // namespace
+}  // namespace qz::platform
