@@ -483,5 +483,34 @@ TEST(StandaardTaalbestanden, RewritesOnlyMissingOrOtherVersions) {
     }
 }
 
+// The reasons of the file routines in the program's language: their opening words and the
+// system's reason at the end of a line; English stays as it was, and what the tables do
+// not know (a path, another reason) stands as it is.
+TEST(IngebouwdeTeksten, FileReasonsSpeakTheProgramsLanguage) {
+    Taalteksten en, nl;
+    Vul_taal_Engels(en);
+    Vul_taal_Nederlands(nl);
+    const struct {
+        const char* reden;
+        const char* nederlands;
+    } gevallen[] = {
+        {"Could not replace /n/MyNotes.dat: Permission denied",
+         "Kon dit bestand niet vervangen: /n/MyNotes.dat: Toegang geweigerd"},
+        {"Input past end of file", "Het bestand houdt op voordat alles is gelezen"},
+        {"Permission denied: /n/MyNotes.dat", "Geen toegang tot dit bestand: /n/MyNotes.dat"},
+        {"Could not write /n/a: Input/output error", "Kon niet schrijven naar dit bestand: /n/a: Input/output error"},
+        {"No space left on device", "Geen ruimte meer op het station"},
+        {"Bad record count\r\nA copy of the file was kept as /n/x.bad.",
+         "Onjuist aantal records\r\nA copy of the file was kept as /n/x.bad."},
+        {"Could not replaced", "Could not replaced"},  // whole words only
+        {"The copy came out incomplete", "The copy came out incomplete"},
+        {"", ""},
+    };
+    for (const auto& g : gevallen) {
+        EXPECT_EQ(Bestandsreden(en, g.reden), g.reden);
+        EXPECT_EQ(Bestandsreden(nl, g.reden), g.nederlands);
+    }
+}
+
 }  // namespace
 }  // namespace qz
