@@ -87,8 +87,8 @@ bool Save_notitie(Toepassing& app, const std::string& path) {
     if (!bewaren.empty() && bewaren == path) {
         std::error_code ec;
         if (std::filesystem::exists(os_path(path), ec) || ec) {
-            Toon_foutmelding(
-                app, Eigen_tekst(app.taal, eigen_tekst::kNotitiesNietVervangen) + " " + path, "#FF1-5");
+            Toon_foutmelding(app, Eigen_tekst(app.taal, eigen_tekst::kNotitiesNietVervangen) + " " + path,
+                             "#FF1-5");
             return false;
         }
         bewaren.clear();  // moved away: nothing left to protect
@@ -165,9 +165,10 @@ bool Load_notitie(Toepassing& app, const std::string& path, const FileCopy& copy
             fout = Regels({fout, Eigen_tekst(app.taal, eigen_tekst::kKopieBewaard) + " " + kopie + "."});
         } else {
             app.data.notes_file_to_keep = path;
-            fout = Regels({fout,
-                           Eigen_tekst(app.taal, eigen_tekst::kGeenKopie) + " " + Bestandsreden(app.taal, kopie_fout),
-                           Eigen_tekst(app.taal, eigen_tekst::kNotitiesNietOpgeslagen)});
+            fout = Regels(
+                {fout,
+                 Eigen_tekst(app.taal, eigen_tekst::kGeenKopie) + " " + Bestandsreden(app.taal, kopie_fout),
+                 Eigen_tekst(app.taal, eigen_tekst::kNotitiesNietOpgeslagen)});
         }
         Toon_foutmelding(app, fout, "#FF1-6");
         return false;

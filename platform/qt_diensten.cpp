@@ -250,16 +250,15 @@ bool QtDocumentOpener::open_document(const std::string& path, LateFailure late_f
     }
     ++*running_;
     std::shared_ptr<int> running = running_;
-    QObject::connect(proces, &QProcess::finished, proces,
-                     [proces, errors, running, late = std::move(late_failure)] {
-                         --*running;
-                         errors->append(proces->readAllStandardError());
-                         const bool opened =
-                             proces->exitStatus() == QProcess::NormalExit && proces->exitCode() == 0;
-                         const std::string reason = opened ? std::string() : verdict_of(*proces, *errors);
-                         proces->deleteLater();
-                         if (!opened && late) late(reason);
-                     });
+    QObject::connect(
+        proces, &QProcess::finished, proces, [proces, errors, running, late = std::move(late_failure)] {
+            --*running;
+            errors->append(proces->readAllStandardError());
+            const bool opened = proces->exitStatus() == QProcess::NormalExit && proces->exitCode() == 0;
+            const std::string reason = opened ? std::string() : verdict_of(*proces, *errors);
+            proces->deleteLater();
+            if (!opened && late) late(reason);
+        });
     return true;
 }
 
@@ -268,7 +267,8 @@ bool QtDocumentOpener::open_address(const std::string& url) {
     return QDesktopServices::openUrl(QUrl(to_qt(url), QUrl::StrictMode));
 }
 
-HtmlHelp::HtmlHelp(DocumentOpener& opener, std::string folder) : opener_(opener), folder_(std::move(folder)) {}
+HtmlHelp::HtmlHelp(DocumentOpener& opener, std::string folder)
+    : opener_(opener), folder_(std::move(folder)) {}
 
 void HtmlHelp::open_page(const QString& name, Failure failure) {
     const QString folder = folder_.empty()

@@ -173,13 +173,14 @@ namespace {
 
 // The file was written but nothing showed it: the user is told where it is and why.
 void niet_getoond(Toepassing& app, const std::string& pad, const std::string& reden) {
-    app.berichten.show(Regels({Eigen_tekst(app.taal, eigen_tekst::kBestandGeschreven), "", pad, "", reden}), "",
-                       platform::MsgIcon::Information, platform::MsgButtons::Ok);
+    app.berichten.show(Regels({Eigen_tekst(app.taal, eigen_tekst::kBestandGeschreven), "", pad, "", reden}),
+                       "", platform::MsgIcon::Information, platform::MsgButtons::Ok);
 }
 
 std::string opener_reden(Toepassing& app, const std::string& fout) {
     using namespace eigen_tekst;
-    return fout.empty() ? Eigen_tekst(app.taal, kNietGeopend) : Eigen_tekst(app.taal, kNietGeopendOmdat) + " " + fout;
+    return fout.empty() ? Eigen_tekst(app.taal, kNietGeopend)
+                        : Eigen_tekst(app.taal, kNietGeopendOmdat) + " " + fout;
 }
 
 }  // namespace
@@ -188,7 +189,9 @@ void Open_exportbestand(Toepassing& app, const platform::Services& diensten, con
     if (desktop_has_program_for(mime_type_of_file(pad))) {
         // The desktop's opener may find out only after a search that it cannot show the
         // file after all; the user is then told as when it fails at once.
-        auto later = [&app, pad](const std::string& fout) { niet_getoond(app, pad, opener_reden(app, fout)); };
+        auto later = [&app, pad](const std::string& fout) {
+            niet_getoond(app, pad, opener_reden(app, fout));
+        };
         if (diensten.opener.open_document(pad, later)) return;
         niet_getoond(app, pad, opener_reden(app, diensten.opener.last_error()));
         return;

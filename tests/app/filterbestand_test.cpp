@@ -2,7 +2,6 @@
 #include "app/filterbestand.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -245,7 +244,8 @@ TEST_F(Files, ANotesFileTheUserMayNotReadIsSaidSoAndKept) {
     EXPECT_EQ(uitkomst, "not read|" + pad + "|19.0\r\n\r\n21.28\r\n\r\n20.54 " + pad +
                             "\r\n\r\n21.27\r\nTorvane CODE:#FF1-6|refused|19.0\r\n\r\n21.30 " + pad +
                             "\r\nTorvane CODE:#FF1-5");
-    std::filesystem::permissions(pad, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::permissions(pad,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_TRUE(Load_notitie(app, pad));
     EXPECT_EQ(data.Notities_tekst, "mine");
 
@@ -254,9 +254,9 @@ TEST_F(Files, ANotesFileTheUserMayNotReadIsSaidSoAndKept) {
     std::filesystem::permissions(pad, std::filesystem::perms::owner_read);
     EXPECT_FALSE(Save_notitie(app, pad));
     ASSERT_EQ(berichten.boxes.size(), 1u);
-    EXPECT_NE(berichten.boxes[0].text.find("\r\n20.50 " + pad + ": " +
-                                           systeemreden(std::errc::permission_denied, "Permission denied", "20.59") +
-                                           "\r\n"),
+    EXPECT_NE(berichten.boxes[0].text.find(
+                  "\r\n20.50 " + pad + ": " +
+                  systeemreden(std::errc::permission_denied, "Permission denied", "20.59") + "\r\n"),
               std::string::npos)
         << berichten.boxes[0].text;
 }

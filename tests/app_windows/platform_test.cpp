@@ -33,8 +33,8 @@
 #include "platform/qt_diensten.h"
 #include "platform/qt_tekst.h"
 #include "platform/qt_vertaling.h"
-#include "platform/test_openen.h"
 #include "platform/test_berichten.h"
+#include "platform/test_openen.h"
 #include "qt_app.h"
 #include "support/temp_map.h"
 
@@ -669,7 +669,8 @@ TEST_F(PlatformTest, HelpPagesGoThroughTheOpenerAndItsFailuresReachTheCaller) {
     help.show_context(510, failure);
     help.show_index(failure);
     help.show_context(999, failure);  // no such page: nothing is opened
-    EXPECT_EQ(opener.documents, (std::vector<std::string>{map.pad("help/510.html"), map.pad("help/index.html")}));
+    EXPECT_EQ(opener.documents,
+              (std::vector<std::string>{map.pad("help/510.html"), map.pad("help/index.html")}));
     EXPECT_TRUE(reasons.empty());
 
     opener.fail_late("xdg-open: no method available for opening");

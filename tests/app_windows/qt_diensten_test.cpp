@@ -66,16 +66,15 @@ TEST(QtDocumentOpenerTest, TellsTheOpenersVerdictAndReasonWheneverItComes) {
         const char* script;
         std::optional<std::string> fout;  // none: opened
     };
-    for (const Geval& g :
-         {Geval{"echo \"$1\" > \"$(dirname \"$0\")/gekregen\"; exit 0", {}},
-          Geval{"echo 'xdg-open: no method available for opening' >&2; exit 3",
-                "xdg-open: no method available for opening"},
-          Geval{"exit 4", "xdg-open ended with code 4."},
-          // Searching for longer than a moment, then giving up.
-          Geval{"sleep 2.5; echo 'xdg-open: no method available for opening' >&2; exit 3",
-                "xdg-open: no method available for opening"},
-          // Running the program it found until the user closes it.
-          Geval{"sleep 2.5; exit 0", {}}}) {
+    for (const Geval& g : {Geval{"echo \"$1\" > \"$(dirname \"$0\")/gekregen\"; exit 0", {}},
+                           Geval{"echo 'xdg-open: no method available for opening' >&2; exit 3",
+                                 "xdg-open: no method available for opening"},
+                           Geval{"exit 4", "xdg-open ended with code 4."},
+                           // Searching for longer than a moment, then giving up.
+                           Geval{"sleep 2.5; echo 'xdg-open: no method available for opening' >&2; exit 3",
+                                 "xdg-open: no method available for opening"},
+                           // Running the program it found until the user closes it.
+                           Geval{"sleep 2.5; exit 0", {}}}) {
         SCOPED_TRACE(g.script);
         const std::string xdg = map.pad("xdg-open");
         test::schrijf_bytes(xdg, std::string("#!/bin/sh\n") + g.script + "\n");

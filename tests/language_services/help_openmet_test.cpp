@@ -54,18 +54,20 @@ TEST(Help, APageTheDesktopDoesNotShowIsReportedWithItsPlace) {
     EXPECT_TRUE(Show_help(f.app, help, 630));
     Show_help_index(f.app, help);
     ASSERT_EQ(f.berichten.boxes.size(), 2u);
-    EXPECT_EQ(f.berichten.boxes[0].text, "20.49\r\n\r\n" + f.map.map() +
-                                             "help/630.html\r\n\r\nxdg-open: no method available for opening");
+    EXPECT_EQ(
+        f.berichten.boxes[0].text,
+        "20.49\r\n\r\n" + f.map.map() + "help/630.html\r\n\r\nxdg-open: no method available for opening");
     EXPECT_EQ(f.berichten.boxes[0].title, "20.41");
-    EXPECT_EQ(f.berichten.boxes[1].text, "20.49\r\n\r\n" + f.map.map() +
-                                             "help/index.html\r\n\r\nxdg-open: no method available for opening");
+    EXPECT_EQ(
+        f.berichten.boxes[1].text,
+        "20.49\r\n\r\n" + f.map.map() + "help/index.html\r\n\r\nxdg-open: no method available for opening");
     // A reason the opener did not give is left out; an empty item is the built-in English.
     help.fail = "";
     f.taal.Sectie[20][49].clear();
     Show_help(f.app, help, 630);
     ASSERT_EQ(f.berichten.boxes.size(), 3u);
-    EXPECT_EQ(f.berichten.boxes[2].text,
-              "The help page could not be shown. You will find it here:\r\n\r\n" + f.map.map() + "help/630.html");
+    EXPECT_EQ(f.berichten.boxes[2].text, "The help page could not be shown. You will find it here:\r\n\r\n" +
+                                             f.map.map() + "help/630.html");
 }
 
 TEST(Help, ContextNumbers) {

@@ -155,10 +155,12 @@ TEST(Rooktest, AnOpenerThatFailsAfterItsSearchStillHasTheExportSayWhereItWent) {
     std::filesystem::create_directories(share + "/applications");
     std::filesystem::create_directories(programma.home() + "/bin");
     test::schrijf_bytes(programma.home() + "/system-share/mime/globs2", "50:text/html:*.html\n");
-    test::schrijf_bytes(share + "/applications/viewer.desktop",
-                        "[Desktop Entry]\nType=Application\nName=Viewer\nExec=viewer %f\nMimeType=text/plain;\n");
+    test::schrijf_bytes(
+        share + "/applications/viewer.desktop",
+        "[Desktop Entry]\nType=Application\nName=Viewer\nExec=viewer %f\nMimeType=text/plain;\n");
     const std::string xdg_open = programma.home() + "/bin/xdg-open";
-    test::schrijf_bytes(xdg_open, "#!/bin/sh\nsleep 3.5\necho 'xdg-open: no method available for opening' >&2\nexit 3\n");
+    test::schrijf_bytes(
+        xdg_open, "#!/bin/sh\nsleep 3.5\necho 'xdg-open: no method available for opening' >&2\nexit 3\n");
     std::filesystem::permissions(xdg_open, std::filesystem::perms::owner_all);
     const char* pad_nu = std::getenv("PATH");
     programma.omgeving = {{"DBUS_SESSION_BUS_ADDRESS", bus.address()},
@@ -178,8 +180,9 @@ TEST(Rooktest, AnOpenerThatFailsAfterItsSearchStillHasTheExportSayWhereItWent) {
     for (const std::string& r : uit.regels)
         if (r.rfind("exporteer_html", 0) == 0) export_regel = r;
     EXPECT_NE(export_regel.find("Het bestand is opgeslagen:"), std::string::npos) << verslag;
-    EXPECT_NE(export_regel.find(programma.home() + "/Documents/Quillory ZODERUV/My Reports/AutoReportFile.html"),
-              std::string::npos)
+    EXPECT_NE(
+        export_regel.find(programma.home() + "/Documents/Quillory ZODERUV/My Reports/AutoReportFile.html"),
+        std::string::npos)
         << verslag;
     EXPECT_NE(export_regel.find("Het kon niet worden geopend: xdg-open: no method available for opening"),
               std::string::npos)
