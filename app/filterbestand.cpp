@@ -87,10 +87,7 @@ bool Save_notitie(Toepassing& app, const std::string& path) {
     if (!bewaren.empty() && bewaren == path) {
         std::error_code ec;
         if (std::filesystem::exists(os_path(path), ec) || ec) {
-            Toon_foutmelding(app,
-                             "The notes file " + path +
-                                 " could not be read and no copy of it could be made, so it is not "
-                                 "replaced.",
+            Toon_foutmelding(app, Eigen_tekst(app.taal, eigen_tekst::kNotitiesNietVervangen) + " " + path,
                              "#FF1-5");
             return false;
         }
@@ -98,7 +95,7 @@ bool Save_notitie(Toepassing& app, const std::string& path) {
     }
     std::string fout;
     if (!Schrijf_recordbestand(path, Notitie_record_type(), tekst_record({app.data.Notities_tekst}), &fout)) {
-        Toon_foutmelding(app, fout, "#FF1-5");
+        Toon_foutmelding(app, Bestandsreden(app.taal, fout), "#FF1-5");
         return false;
     }
     return true;
@@ -143,11 +140,24 @@ std::string Bewaar_kopie(const std::string& path, const FileCopy& copy, std::str
 
 }  // namespace
 
-void Load_notitie(Toepassing& app, const std::string& path, const FileCopy& copy) {
-    if (!Bestand_bestaat(path)) return;
+bool Load_notitie(Toepassing& app, const std::string& path, const FileCopy& copy) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(os_path(path), ec)) return true;
     std::string fout;
-    const auto record = Lees_recordbestand(path, Notitie_record_type(), &fout);
+    const std::optional<std::string> bytes = read_whole_file(path, &fout);
+    if (!bytes) {
+        // Not even a copy can be taken of a file that cannot be read: it is kept as it is.
+        app.data.notes_file_to_keep = path;
+        Toon_foutmelding(app,
+                         Regels({Eigen_tekst(app.taal, eigen_tekst::kNotitiesNietLeesbaar), "",
+                                 Bestandsreden(app.taal, fout), "",
+                                 Eigen_tekst(app.taal, eigen_tekst::kNotitiesNietOpgeslagen)}),
+                         "#FF1-6");
+        return false;
+    }
+    const auto record = decode_recordbestand(*bytes, Notitie_record_type(), &fout);
     if (!record) {
+        fout = Bestandsreden(app.taal, fout);
         std::string kopie_fout;
         const std::string kopie = Bewaar_kopie(path, copy, &kopie_fout);
         if (!kopie.empty()) {
@@ -155,14 +165,17 @@ void Load_notitie(Toepassing& app, const std::string& path, const FileCopy& copy
             fout = Regels({fout, Eigen_tekst(app.taal, eigen_tekst::kKopieBewaard) + " " + kopie + "."});
         } else {
             app.data.notes_file_to_keep = path;
-            fout = Regels({fout, Eigen_tekst(app.taal, eigen_tekst::kGeenKopie) + " " + kopie_fout,
-                           Eigen_tekst(app.taal, eigen_tekst::kNotitiesNietOpgeslagen)});
+            fout = Regels(
+                {fout,
+                 Eigen_tekst(app.taal, eigen_tekst::kGeenKopie) + " " + Bestandsreden(app.taal, kopie_fout),
+                 Eigen_tekst(app.taal, eigen_tekst::kNotitiesNietOpgeslagen)});
         }
         Toon_foutmelding(app, fout, "#FF1-6");
-        return;
+        return false;
     }
     if (app.data.notes_file_to_keep == path) app.data.notes_file_to_keep.clear();
     app.data.Notities_tekst = veld_tekst(*record, 0);
+    return true;
 }
 
 }  // namespace qz

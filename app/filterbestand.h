@@ -31,13 +31,15 @@ bool Save_notitie(Toepassing& app, const std::string& path);
 using FileCopy = std::function<std::error_code(const std::string& from, const std::string& to)>;
 std::error_code copy_to_new_file(const std::string& from, const std::string& to);
 
-// Sets Notities_tekst from the file at path. A missing file changes nothing and shows
-// nothing. An unreadable file shows the error box (#FF1-6) and is first copied aside
+// Sets Notities_tekst from the file at path; true when it did, or when there is no file
+// (that changes nothing and shows nothing). A file that stands but cannot be read (no
+// read right) shows the error box (#FF1-6) with the reason and becomes
+// notes_file_to_keep. A damaged file shows the error box and is first copied aside
 // (the first free name of path + ".bad", ".bad2", ...), so that the notes window's next
 // save cannot destroy what may still be recovered from it; an interrupted copy is tried
 // again and a copy of the wrong size does not count. The box names the copy, or says
 // that none could be made: then path becomes notes_file_to_keep, which Save_notitie
 // will not overwrite until the file reads again or has gone.
-void Load_notitie(Toepassing& app, const std::string& path, const FileCopy& copy = copy_to_new_file);
+bool Load_notitie(Toepassing& app, const std::string& path, const FileCopy& copy = copy_to_new_file);
 
 }  // namespace qz

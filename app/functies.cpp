@@ -117,7 +117,10 @@ void Open_met(Toepassing& app, platform::DocumentOpener& opener, const std::stri
     if (is_web_address(pad)) {
         geopend = opener.open_address(pad);
     } else if (Bestand_bestaat(pad)) {
-        geopend = opener.open_document(pad);
+        // An opener that fails only after its search is reported as one that fails at once.
+        geopend = opener.open_document(pad, [&app, pad](const std::string&) {
+            Toon_foutmelding(app, Eigen_tekst(app.taal, eigen_tekst::kNietTeOpenen) + " " + pad, "#FF4-14");
+        });
     } else {
         Toon_foutmelding(app, Eigen_tekst(app.taal, eigen_tekst::kAlleenBestandOfAdres) + " " + pad,
                          "#FF4-14");

@@ -54,8 +54,9 @@ std::string Verwijder_accenten(std::string& tekst);
 // True for an address that starts with http:// or https:// (in any case).
 bool is_web_address(std::string_view adres);
 // Opens a web address (http:// or https:// only) in the browser, or a local file that
-// exists with its program. Anything else, or a failure to open, shows the common
-// error box (#FF4-14). The export dialog closes itself before it calls this.
+// exists with its program. Anything else, or a failure to open (also one that the
+// desktop's opener finds only after its search), shows the common error box (#FF4-14). The export dialog
+// closes itself before it calls this.
 void Open_met(Toepassing& app, platform::DocumentOpener& opener, const std::string& pad);
 
 // The number of months from the first to the last date, both counted: dates are

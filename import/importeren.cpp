@@ -235,6 +235,8 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     Oude_herhalingen oude_herhalingen;
     SparseValue voortgang(venster(), regels.size());
     bool afgebroken = false;
+    // The account the file takes from the first line imported, while it had none.
+    std::string nieuwe_rekening;
 
     // The lines are taken a piece of the file at a time. Reading a line through the
     // filter, finishing its texts and building its record depend on the line alone, so
@@ -358,9 +360,10 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
                 continue;
             }
             if (met_rekening && d.lst_filesettings[0].empty() && !r.rekening.empty()) {
+                // Announced once the run's records are stored (below): a run that stops
+                // keeps no account.
                 d.lst_filesettings.set(0, r.rekening);
-                app.berichten.show(Regels({app.Tekst(16, 1), met_waarde(app.Tekst(16, 2), r.rekening)}), "",
-                                   MsgIcon::Information, MsgButtons::Ok);
+                nieuwe_rekening = r.rekening;
             }
             // A record too long to keep goes through the builder that says so and cuts
             // the texts.
@@ -402,6 +405,9 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     if (begin_saldo && res.geimporteerd > 0) d.lst_filesettings.set(1, format_cents(saldo));
     // From here on the run's records are stored, and the bank file may move.
     opgeslagen = true;
+    if (!nieuwe_rekening.empty())
+        app.berichten.show(Regels({app.Tekst(16, 1), met_waarde(app.Tekst(16, 2), nieuwe_rekening)}), "",
+                           MsgIcon::Information, MsgButtons::Ok);
 
     if (Importvenster_poort* v = venster()) {
         v->voortgang_waarde(0);

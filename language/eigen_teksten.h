@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "language/taalteksten.h"
 
@@ -52,10 +53,39 @@ inline constexpr Tekstplaats kTypeNogGeregistreerd{2, 59};
 inline constexpr Tekstplaats kKopieBewaard{21, 25};
 inline constexpr Tekstplaats kGeenKopie{21, 26};
 inline constexpr Tekstplaats kNotitiesNietOpgeslagen{21, 27};
+// A notes file that cannot be read at all (followed by the reason); the notes window's
+// status while it shows no notes of a file it could not read; a save refused over such a
+// file (followed by the path).
+inline constexpr Tekstplaats kNotitiesNietLeesbaar{21, 28};
+inline constexpr Tekstplaats kNotitiesNietGelezen{21, 29};
+inline constexpr Tekstplaats kNotitiesNietVervangen{21, 30};
+// A help page that stands but that the desktop did not show (followed by its path).
+inline constexpr Tekstplaats kHelpNietGeopend{20, 49};
+// Why a file could not be read or written: the opening words of the file routines'
+// reasons, and the system's reasons that end them (Bestandsreden).
+inline constexpr Tekstplaats kRedenVervangen{20, 50};
+inline constexpr Tekstplaats kRedenAanmaken{20, 51};
+inline constexpr Tekstplaats kRedenSchrijven{20, 52};
+inline constexpr Tekstplaats kRedenMap{20, 53};
+inline constexpr Tekstplaats kRedenGeenToegang{20, 54};
+inline constexpr Tekstplaats kRedenLezen{20, 55};
+inline constexpr Tekstplaats kRedenNietGevonden{20, 56};
+inline constexpr Tekstplaats kRedenEindeBestand{20, 57};
+inline constexpr Tekstplaats kRedenAantalRecords{20, 58};
+inline constexpr Tekstplaats kSysteemGeenToegang{20, 59};
+inline constexpr Tekstplaats kSysteemVol{20, 60};
+inline constexpr Tekstplaats kSysteemAlleenLezen{20, 61};
+inline constexpr Tekstplaats kSysteemBestaatNiet{20, 62};
 }  // namespace eigen_tekst
 
 // The text of the item in the tables, or the built-in English text of the item where the
 // tables hold it empty.
 std::string Eigen_tekst(const Taalteksten& taal, Tekstplaats plaats);
+
+// A reason that the file routines give in English, line by line in the language of the
+// tables: the opening words ("Could not replace", "Input past end of file") and the
+// system's reason at the end of a line ("Permission denied"). Paths and anything else
+// stay as they stand.
+std::string Bestandsreden(const Taalteksten& taal, std::string_view reden);
 
 }  // namespace qz

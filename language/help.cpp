@@ -13,6 +13,16 @@ void help_missing(Toepassing& app, const std::string& path) {
     app.berichten.show(t, app.Tekst(20, 41), platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
 }
 
+// A page that is there but that the desktop did not show, at once or after its search:
+// the user is told where it is, and why where the desktop said so.
+platform::Help::Failure niet_getoond(Toepassing& app, const std::string& path) {
+    return [&app, path](const std::string& reden) {
+        std::string t = Regels({Eigen_tekst(app.taal, eigen_tekst::kHelpNietGeopend), "", path});
+        if (!reden.empty()) t = Regels({t, "", reden});
+        app.berichten.show(t, app.Tekst(20, 41), platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
+    };
+}
+
 }  // namespace
 
 std::string help_index_path(const QF_Data& data) {
@@ -25,18 +35,18 @@ std::string help_topic_path(const QF_Data& data, int context) {
 
 void Show_help_index(Toepassing& app, platform::Help& help) {
     if (Bestand_bestaat(help_index_path(app.data)))
-        help.show_index();
+        help.show_index(niet_getoond(app, help_index_path(app.data)));
     else
         help_missing(app, help_index_path(app.data));
 }
 
 bool Show_help(Toepassing& app, platform::Help& help, int context) {
     if (Bestand_bestaat(help_topic_path(app.data, context))) {
-        help.show_context(context);
+        help.show_context(context, niet_getoond(app, help_topic_path(app.data, context)));
         return true;
     }
     if (Bestand_bestaat(help_index_path(app.data))) {
-        help.show_index();
+        help.show_index(niet_getoond(app, help_index_path(app.data)));
         return true;
     }
     help_missing(app, help_index_path(app.data));

@@ -214,20 +214,23 @@ void QF_tb_LijstCatagorien::zet_panelen() {
     for (int p = 1; p <= 3; ++p) StatusBar->set_panel_width(p, std::max(0, panelen[p - 1]));
 }
 
-// After the panels' texts changed: a window too narrow for them widens (to the left where
-// it would pass the right edge of the work area), else the panels are laid out anew.
+// After the panels' texts changed: the window is as wide as its own width or, where the
+// texts need more, as they need now; it shrinks back when they get shorter. It keeps its
+// own left edge, moved to the left only as far as the work area's right edge requires.
+// A place or width that the layout or the user gave it since is its own from then on.
 void QF_tb_LijstCatagorien::toon_panelen() {
-    const int nodig = panelen_breedte();
-    if (width() >= nodig) {
-        zet_panelen();
-        return;
-    }
-    const int links = left();
-    set_width(nodig);
+    const Breedte nu{left(), width()};
+    if (!eigen_ || !gezet_ || gezet_->links != nu.links || gezet_->breedte != nu.breedte) eigen_ = nu;
+    const int breedte = std::max(eigen_->breedte, panelen_breedte());
+    int links = eigen_->links;
     if (const QWidget* vlak = frame_widget()->parentWidget()) {
-        const int over = links + nodig - platform::to_twips(vlak->width());
-        if (over > 0) set_left(std::max(0, links - over));
+        const int over = links + breedte - platform::to_twips(vlak->width());
+        if (over > 0) links = std::max(0, links - over);
     }
+    if (breedte != nu.breedte) set_width(breedte);
+    if (links != nu.links) set_left(links);
+    zet_panelen();
+    gezet_ = Breedte{left(), width()};
 }
 
 void QF_tb_LijstCatagorien::Set_taal() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -95,11 +96,18 @@ class Clock {
 // The help pages.
 class Help {
   public:
+    // Told when a page could not be shown: why, in the words of the desktop's opener
+    // ("" when it gave none). At once, or later from the event loop when the opener
+    // gives its verdict only then.
+    using Failure = std::function<void(const std::string& reason)>;
+
     virtual ~Help() = default;
     // The contents of the help.
-    virtual void show_index() = 0;
+    virtual void show_index(Failure failure) = 0;
     // The page of a help context number.
-    virtual void show_context(int context) = 0;
+    virtual void show_context(int context, Failure failure) = 0;
+    void show_index() { show_index({}); }
+    void show_context(int context) { show_context(context, {}); }
 };
 
 }  // namespace qz::platform

@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
+#include <memory>
 
 #include "platform/bestandsnamen.h"
 #include "platform/qt_tekst.h"
@@ -204,7 +205,22 @@ bool is_web_address(const std::string& url) {
            !u.host().isEmpty();
 }
 
-bool QtDocumentOpener::open_document(const std::string& path) {
+namespace {
+
+// The opener's own words on its standard error, the last of them kept (a program it
+// runs may write there for as long as it runs).
+constexpr qsizetype kFoutruimte = 4096;
+
+std::string verdict_of(QProcess& proces, const QByteArray& errors) {
+    std::string reason = from_qt(QString::fromLocal8Bit(errors).trimmed());
+    if (!reason.empty()) return reason;
+    if (proces.exitStatus() != QProcess::NormalExit) return from_qt(proces.errorString());
+    return "xdg-open ended with code " + std::to_string(proces.exitCode()) + ".";
+}
+
+}  // namespace
+
+bool QtDocumentOpener::open_document(const std::string& path, LateFailure late_failure) {
     error_.clear();
     const QString p = to_qt(path);
     if (!QFileInfo(p).isFile()) return false;
@@ -214,32 +230,36 @@ bool QtDocumentOpener::open_document(const std::string& path) {
         error_ = "The desktop has no program to open files with (xdg-open).";
         return false;
     }
-    // The opener ends at once with its verdict, or runs the program it found in its own
-    // process: still running after a short wait, it has found one and is left running.
+    // No parent: an opener still running when the program ends (it runs the program it
+    // found) is left running.
     auto* proces = new QProcess;
     proces->setProgram(opener);
     proces->setArguments({p});
     proces->setStandardInputFile(QProcess::nullDevice());
     proces->setStandardOutputFile(QProcess::nullDevice());
+    auto errors = std::make_shared<QByteArray>();
+    QObject::connect(proces, &QProcess::readyReadStandardError, proces, [proces, errors] {
+        errors->append(proces->readAllStandardError());
+        if (errors->size() > kFoutruimte) errors->remove(0, errors->size() - kFoutruimte);
+    });
     proces->start();
     if (!proces->waitForStarted(5000)) {
         error_ = from_qt(proces->errorString());
         delete proces;
         return false;
     }
-    if (!proces->waitForFinished(2000)) {
-        QObject::connect(proces, &QProcess::readyReadStandardError, proces,
-                         [proces] { proces->readAllStandardError(); });
-        QObject::connect(proces, &QProcess::finished, proces, &QObject::deleteLater);
-        return true;
-    }
-    const bool geopend = proces->exitStatus() == QProcess::NormalExit && proces->exitCode() == 0;
-    if (!geopend) {
-        error_ = from_qt(QString::fromLocal8Bit(proces->readAllStandardError()).trimmed());
-        if (error_.empty()) error_ = "xdg-open ended with code " + std::to_string(proces->exitCode()) + ".";
-    }
-    delete proces;
-    return geopend;
+    ++*running_;
+    std::shared_ptr<int> running = running_;
+    QObject::connect(
+        proces, &QProcess::finished, proces, [proces, errors, running, late = std::move(late_failure)] {
+            --*running;
+            errors->append(proces->readAllStandardError());
+            const bool opened = proces->exitStatus() == QProcess::NormalExit && proces->exitCode() == 0;
+            const std::string reason = opened ? std::string() : verdict_of(*proces, *errors);
+            proces->deleteLater();
+            if (!opened && late) late(reason);
+        });
+    return true;
 }
 
 bool QtDocumentOpener::open_address(const std::string& url) {
@@ -247,27 +267,23 @@ bool QtDocumentOpener::open_address(const std::string& url) {
     return QDesktopServices::openUrl(QUrl(to_qt(url), QUrl::StrictMode));
 }
 
-HtmlHelp::HtmlHelp(MessageBoxes* messages, std::string folder, Opener open)
-    : messages_(messages), folder_(std::move(folder)), open_(std::move(open)) {}
+HtmlHelp::HtmlHelp(DocumentOpener& opener, std::string folder)
+    : opener_(opener), folder_(std::move(folder)) {}
 
-void HtmlHelp::open_page(const QString& name) {
+void HtmlHelp::open_page(const QString& name, Failure failure) {
     const QString folder = folder_.empty()
                                ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help"))
                                : to_qt(folder_);
     const QString path = QDir(folder).filePath(name);
     if (!QFileInfo(path).isFile()) return;
-    const QUrl url = QUrl::fromLocalFile(path);
-    const bool opened = open_ ? open_(url) : QDesktopServices::openUrl(url);
-    if (!opened && messages_)
-        messages_->show("The help page could not be opened:\r\n\r\n" + from_qt(path), "",
-                        MsgIcon::Exclamation, MsgButtons::Ok);
+    if (!opener_.open_document(from_qt(path), failure) && failure) failure(opener_.last_error());
 }
 
-void HtmlHelp::show_index() {
-    open_page(QStringLiteral("index.html"));
+void HtmlHelp::show_index(Failure failure) {
+    open_page(QStringLiteral("index.html"), std::move(failure));
 }
-void HtmlHelp::show_context(int context) {
-    open_page(QString::number(context) + QStringLiteral(".html"));
+void HtmlHelp::show_context(int context, Failure failure) {
+    open_page(QString::number(context) + QStringLiteral(".html"), std::move(failure));
 }
 
 }  // namespace qz::platform

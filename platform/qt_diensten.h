@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/berichten.h"
@@ -71,34 +72,40 @@ class SystemClock : public Clock {
 };
 
 // Help pages as HTML files in the folder "help" beside the program: "index.html" and
-// "<context>.html", opened in the user's browser.
-// A page that the desktop cannot open is reported in a message box.
+// "<context>.html", opened through the document opener (the user's browser). A page
+// the opener cannot show, at once or after its search, goes to the caller's failure.
 class HtmlHelp : public Help {
   public:
-    using Opener = std::function<bool(const QUrl&)>;
-    // Without a folder, the folder "help" beside the program; without an opener, the desktop's.
-    explicit HtmlHelp(MessageBoxes* messages = nullptr, std::string folder = {}, Opener open = {});
-    void show_index() override;
-    void show_context(int context) override;
+    // Without a folder, the folder "help" beside the program.
+    explicit HtmlHelp(DocumentOpener& opener, std::string folder = {});
+    using Help::show_context;
+    using Help::show_index;
+    void show_index(Failure failure) override;
+    void show_context(int context, Failure failure) override;
 
   private:
-    void open_page(const QString& name);
-    MessageBoxes* messages_;
+    void open_page(const QString& name, Failure failure);
+    DocumentOpener& opener_;
     std::string folder_;
-    Opener open_;
 };
 
 // Documents open with their program, addresses in the browser (http and https only).
-// A document goes to the desktop's opener (xdg-open), whose answer tells whether a
-// program took it.
+// A document goes to the desktop's opener (xdg-open). It ends with its verdict, at once
+// or after searching for a program for seconds, or runs the program it found in its own
+// process for as long as the user keeps it open: it is watched without waiting for it,
+// and a failure is told to the caller's callback whenever it comes.
 class QtDocumentOpener : public DocumentOpener {
   public:
-    bool open_document(const std::string& path) override;
+    using DocumentOpener::open_document;
+    bool open_document(const std::string& path, LateFailure late_failure) override;
     bool open_address(const std::string& url) override;
     std::string last_error() const override { return error_; }
+    // The openers started and not yet ended.
+    int running() const { return *running_; }
 
   private:
     std::string error_;
+    std::shared_ptr<int> running_ = std::make_shared<int>(0);
 };
 
 // True for an http:// or https:// address with a host.
@@ -112,8 +119,8 @@ struct QtServices {
     QtScreenFacts screen;
     QtLocaleFacts locale;
     SystemClock clock;
-    HtmlHelp help{&messages};
     QtDocumentOpener opener;
+    HtmlHelp help{opener};
     PortalProgramChooser chooser;
     Services services() {
         return {messages, file_dialogs, folders,           screen, locale, clock,

@@ -79,10 +79,20 @@ class TestClock : public Clock {
 
 class TestHelp : public Help {
   public:
-    void show_index() override { shown.push_back(0); }
-    void show_context(int context) override { shown.push_back(context); }
+    using Help::show_context;
+    using Help::show_index;
+    void show_index(Failure failure) override { show(0, std::move(failure)); }
+    void show_context(int context, Failure failure) override { show(context, std::move(failure)); }
     // 0 for the index, else the context numbers asked for.
     std::vector<int> shown;
+    // Set: every page fails to show, with this reason.
+    std::optional<std::string> fail;
+
+  private:
+    void show(int context, Failure failure) {
+        shown.push_back(context);
+        if (fail && failure) failure(*fail);
+    }
 };
 
 }  // namespace qz::platform

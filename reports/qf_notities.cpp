@@ -15,6 +15,7 @@
 #include "app/vensterbeheer.h"
 #include "base/bestanden.h"
 #include "base/tekst.h"
+#include "language/eigen_teksten.h"
 #include "platform/qt_tekst.h"
 
 namespace qz {
@@ -192,12 +193,16 @@ void QF_Notities::Set_layout() {
 }
 
 void QF_Notities::toon_aantal() {
+    if (!gelezen_ && LV_Notities.count() == 0) {
+        StatusBar->set_panel_text(2, Eigen_tekst(app_.taal, eigen_tekst::kNotitiesNietGelezen));
+        return;
+    }
     StatusBar->set_panel_text(2, std::to_string(LV_Notities.count()) + " " + app_.Tekst(21, 13));
 }
 
 void QF_Notities::Laad_notities() {
     try {
-        Load_notitie(app_, notities_pad());
+        gelezen_ = Load_notitie(app_, notities_pad());
         LV_Notities.clear();
         LV_Notities.clear_columns();
         LV_Notities.add_column("", 400);
@@ -238,7 +243,9 @@ bool QF_Notities::Bewaar_notities() {
             tekst += LV_Notities.sub_item(i, 2) + LV_Notities.sub_item(i, 3) + kVeldTeken;
         app_.data.Notities_tekst = tekst;
         make_folders(app_.data.Notities_map);
-        return Save_notitie(app_, notities_pad());
+        if (!Save_notitie(app_, notities_pad())) return false;
+        gelezen_ = true;
+        return true;
     } catch (const std::exception& e) {
         Toon_foutmelding(app_, e.what(), "#F16-3");
         return false;

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include "ledger/dialoog_layout.h"
 #include "ledger/qf_tb_lijstmutaties.h"
 #include "platform/controls.h"
+#include "platform/qt_diensten.h"
 #include "platform/qt_tekst.h"
 #include "platform/rooktest_opdrachten.h"
 #include "reports/csv_export.h"
@@ -92,8 +94,8 @@ void registreer_stappen() {
     };
     registreer_rooktest_stap("export_html", dialoog_stap(false));
     // "exporteer_html": the HTML report as the user exports it with the dialog, which then
-    // opens it on the desktop as it is; each message shown meanwhile is reported on one
-    // line and answered with OK.
+    // opens it on the desktop as it is; each message shown meanwhile, until the desktop's
+    // opener has given its verdict, is reported on one line and answered with OK.
     registreer_rooktest_stap("exporteer_html", [](QF_Core& core, const std::string&, std::ostream& verslag) {
         if (!Lijstmutaties::venster(core)) {
             verslag << "no list\n";
@@ -120,6 +122,17 @@ void registreer_stappen() {
         });
         kijker.start();
         core.menu("mnu_export_html").click();
+        // The desktop's opener may give its verdict only after its search: the step waits
+        // for it (at most 20 seconds), as the user would see its message then.
+        if (auto* opener = dynamic_cast<platform::QtDocumentOpener*>(&core.services().opener)) {
+            QElapsedTimer klok;
+            klok.start();
+            while (opener->running() > 0 && klok.elapsed() < 20000)
+                QApplication::processEvents(QEventLoop::AllEvents, 20);
+            // A message box that came with the verdict is seen and answered.
+            while (klok.elapsed() < 20000 && QApplication::activeModalWidget())
+                QApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
         kijker.stop();
         verslag << "exporteer_html [";
         for (std::size_t i = 0; i < berichten->size(); ++i) verslag << (i ? " | " : "") << (*berichten)[i];
@@ -156,22 +169,37 @@ bool Schrijf_csv_export(QF_Core& core, const std::string& pad) {
     return true;
 }
 
-void Open_exportbestand(Toepassing& app, const platform::Services& diensten, const std::string& pad) {
+namespace {
+
+// The file was written but nothing showed it: the user is told where it is and why.
+void niet_getoond(Toepassing& app, const std::string& pad, const std::string& reden) {
+    app.berichten.show(Regels({Eigen_tekst(app.taal, eigen_tekst::kBestandGeschreven), "", pad, "", reden}),
+                       "", platform::MsgIcon::Information, platform::MsgButtons::Ok);
+}
+
+std::string opener_reden(Toepassing& app, const std::string& fout) {
     using namespace eigen_tekst;
-    std::string reden;
+    return fout.empty() ? Eigen_tekst(app.taal, kNietGeopend)
+                        : Eigen_tekst(app.taal, kNietGeopendOmdat) + " " + fout;
+}
+
+}  // namespace
+
+void Open_exportbestand(Toepassing& app, const platform::Services& diensten, const std::string& pad) {
     if (desktop_has_program_for(mime_type_of_file(pad))) {
-        if (diensten.opener.open_document(pad)) return;
-        const std::string fout = diensten.opener.last_error();
-        reden = fout.empty() ? Eigen_tekst(app.taal, kNietGeopend)
-                             : Eigen_tekst(app.taal, kNietGeopendOmdat) + " " + fout;
-    } else {
-        // Only a program chosen for the file counts: a chooser that did not show, or that
-        // the user closed without a choice, leaves the file unseen.
-        if (diensten.chooser.choose_program(pad)) return;
-        reden = Eigen_tekst(app.taal, kGeenProgramma);
+        // The desktop's opener may find out only after a search that it cannot show the
+        // file after all; the user is then told as when it fails at once.
+        auto later = [&app, pad](const std::string& fout) {
+            niet_getoond(app, pad, opener_reden(app, fout));
+        };
+        if (diensten.opener.open_document(pad, later)) return;
+        niet_getoond(app, pad, opener_reden(app, diensten.opener.last_error()));
+        return;
     }
-    app.berichten.show(Regels({Eigen_tekst(app.taal, kBestandGeschreven), "", pad, "", reden}), "",
-                       platform::MsgIcon::Information, platform::MsgButtons::Ok);
+    // Only a program chosen for the file counts: a chooser that did not show, or that
+    // the user closed without a choice, leaves the file unseen.
+    if (diensten.chooser.choose_program(pad)) return;
+    niet_getoond(app, pad, Eigen_tekst(app.taal, eigen_tekst::kGeenProgramma));
 }
 
 void connect_reports(QF_Core& core) {

@@ -21,7 +21,8 @@ bool Schrijf_csv_export(QF_Core& core, const std::string& pad);
 
 // Opens a written export with the desktop's program for it, or offers the desktop's
 // choice of program. Where nothing can show it, the user is told that the file was
-// written and where, with the opener's own reason.
+// written and where, with the opener's own reason; also when the opener gives that
+// verdict only later, after its search (the message then comes from the event loop).
 void Open_exportbestand(Toepassing& app, const platform::Services& diensten, const std::string& pad);
 
 }  // namespace qz

@@ -63,7 +63,11 @@ TEST_F(ReadOnly, NoWriterReplacesAReadOnlyFile) {
         EXPECT_FALSE(c.bewaar()) << c.soort;
         ASSERT_EQ(berichten.boxes.size(), 1u) << c.soort;
         const std::string& tekst = berichten.boxes[0].text;
-        EXPECT_NE(tekst.find(geweigerd()), std::string::npos) << c.soort << ": " << tekst;
+        // The notes file's reason comes from the language tables where the system's words
+        // are the English ones (here the tables' marker).
+        const bool uit_tabel = std::string_view(c.soort) == "notes" && geweigerd() == "Permission denied";
+        EXPECT_NE(tekst.find(uit_tabel ? std::string("20.59") : geweigerd()), std::string::npos)
+            << c.soort << ": " << tekst;
         EXPECT_TRUE(tekst.ends_with(c.code)) << c.soort << ": " << tekst;
         EXPECT_EQ(test::lees_bytes(c.pad), oud) << c.soort;
         EXPECT_EQ(fs::status(c.pad).permissions(), rechten) << c.soort;

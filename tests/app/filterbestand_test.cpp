@@ -2,8 +2,12 @@
 #include "app/filterbestand.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <system_error>
 #include <vector>
 
@@ -14,6 +18,13 @@ namespace qz {
 namespace {
 
 struct Files : ::testing::Test, test::AppFixture {};
+
+// The system's reason as a message shows it: in the desktop's language where the system
+// has it in that language, else from the language tables (here their marker).
+std::string systeemreden(std::errc e, const std::string& engels, const std::string& marker) {
+    const std::string m = std::make_error_code(e).message();
+    return m == engels ? marker : utf8_to_cp1252(m);
+}
 
 TEST_F(Files, FilterLayoutPutsNumbersInTheirPlaces) {
     data.Filter = Filter_record{};
@@ -151,7 +162,7 @@ TEST_F(NotesCopy, WithoutAGoodCopyTheUserIsToldAndTheFileIsNeverSavedOver) {
               [](const std::string&, const std::string&) {
                   return std::make_error_code(std::errc::no_space_on_device);
               },
-              utf8_to_cp1252(std::make_error_code(std::errc::no_space_on_device).message())},
+              systeemreden(std::errc::no_space_on_device, "No space left on device", "20.60")},
          }) {
         SCOPED_TRACE(g.naam);
         berichten.boxes.clear();
@@ -161,6 +172,8 @@ TEST_F(NotesCopy, WithoutAGoodCopyTheUserIsToldAndTheFileIsNeverSavedOver) {
         ASSERT_EQ(berichten.boxes.size(), 1u);
         EXPECT_TRUE(box_met("Torvane CODE:#FF1-6"));
         EXPECT_TRUE(box_met(std::string("21.26 ") + g.reden + "\r\n21.27"));
+        // The reason in the program's language.
+        EXPECT_TRUE(box_met("20.57\r\n"));
         EXPECT_EQ(data.notes_file_to_keep, pad);
 
         // The notes window saves after every change: each save is refused and says so.
@@ -168,7 +181,7 @@ TEST_F(NotesCopy, WithoutAGoodCopyTheUserIsToldAndTheFileIsNeverSavedOver) {
         EXPECT_FALSE(Save_notitie(app, pad));
         EXPECT_EQ(test::lees_bytes(pad), kapot);
         EXPECT_TRUE(box_met("Torvane CODE:#FF1-5"));
-        EXPECT_TRUE(box_met("could not be read and no copy of it could be made"));
+        EXPECT_TRUE(box_met("21.30 " + pad + "\r\n"));
         // Another notes file is saved as always.
         EXPECT_TRUE(Save_notitie(app, map.pad("Other.dat")));
     }
@@ -189,6 +202,63 @@ TEST_F(NotesCopy, AGuardedFileThatWasMovedAwayNoLongerBlocksSaving) {
     EXPECT_TRUE(data.notes_file_to_keep.empty());
     Load_notitie(app, pad);
     EXPECT_EQ(data.Notities_tekst, "typed since");
+}
+
+// Runs doe as a user without rights to the test's files (root may read any file): in a
+// child process as "nobody" when the tests run as root. The child's result comes back
+// through a file in the folder, which is opened for it.
+std::string als_gewone_gebruiker(const test::TempMap& map, const std::function<std::string()>& doe) {
+    if (::geteuid() != 0) return doe();
+    std::filesystem::permissions(map.map(), std::filesystem::perms::all);
+    const std::string uit = map.pad("uitkomst.txt");
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+        std::ofstream(uit, std::ios::binary) << doe();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "child failed";
+    return test::lees_bytes(uit);
+}
+
+// A notes file that stands but that the user may not read is said so, with the reason,
+// and is never saved over; a save that cannot replace the file gives its reason in the
+// program's language.
+TEST_F(Files, ANotesFileTheUserMayNotReadIsSaidSoAndKept) {
+    const std::string pad = map.pad("MyNotes.dat");
+    data.Notities_tekst = "mine";
+    ASSERT_TRUE(Save_notitie(app, pad));
+    std::filesystem::permissions(pad, std::filesystem::perms::owner_write);
+    const std::string uitkomst = als_gewone_gebruiker(map, [&] {
+        data.Notities_tekst = "";
+        std::string r = Load_notitie(app, pad) ? "read" : "not read";
+        r += "|" + data.notes_file_to_keep;
+        for (const auto& b : berichten.boxes) r += "|" + b.text;
+        data.Notities_tekst = "typed since";
+        r += Save_notitie(app, pad) ? "|saved" : "|refused";
+        r += "|" + berichten.boxes.back().text;
+        return r;
+    });
+    EXPECT_EQ(uitkomst, "not read|" + pad + "|19.0\r\n\r\n21.28\r\n\r\n20.54 " + pad +
+                            "\r\n\r\n21.27\r\nTorvane CODE:#FF1-6|refused|19.0\r\n\r\n21.30 " + pad +
+                            "\r\nTorvane CODE:#FF1-5");
+    std::filesystem::permissions(pad,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_TRUE(Load_notitie(app, pad));
+    EXPECT_EQ(data.Notities_tekst, "mine");
+
+    // A file the user made read-only is not replaced; the reason is the program's.
+    berichten.boxes.clear();
+    std::filesystem::permissions(pad, std::filesystem::perms::owner_read);
+    EXPECT_FALSE(Save_notitie(app, pad));
+    ASSERT_EQ(berichten.boxes.size(), 1u);
+    EXPECT_NE(berichten.boxes[0].text.find(
+                  "\r\n20.50 " + pad + ": " +
+                  systeemreden(std::errc::permission_denied, "Permission denied", "20.59") + "\r\n"),
+              std::string::npos)
+        << berichten.boxes[0].text;
 }
 
 }  // namespace

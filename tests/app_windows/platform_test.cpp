@@ -34,6 +34,7 @@
 #include "platform/qt_tekst.h"
 #include "platform/qt_vertaling.h"
 #include "platform/test_berichten.h"
+#include "platform/test_openen.h"
 #include "qt_app.h"
 #include "support/temp_map.h"
 
@@ -655,30 +656,31 @@ TEST_F(PlatformTest, DocumentsFallBackToTheHomeFolderWhenThereIsNoDocumentsFolde
             unsetenv(name.c_str());
 }
 
-// A help page that the desktop cannot show (no browser, no opener) is said so, rather
-// than F1 and the Help buttons doing nothing at all.
-TEST_F(PlatformTest, HelpPageThatCannotBeShownIsReported) {
+// Help pages go through the document opener; a page it cannot show, at once or when its
+// opener fails later after its search, reaches the caller's failure with the reason.
+TEST_F(PlatformTest, HelpPagesGoThroughTheOpenerAndItsFailuresReachTheCaller) {
     test::TempMap map;
     std::filesystem::create_directories(map.pad("help"));
     for (const char* name : {"index.html", "510.html"}) test::schrijf_bytes(map.pad("help/") + name, "<p>");
-    TestBerichten messages;
-    std::vector<std::string> opened;
-    bool opens = true;
-    HtmlHelp help(&messages, map.pad("help"), [&](const QUrl& url) {
-        opened.push_back(url.toLocalFile().toStdString());
-        return opens;
-    });
-    help.show_context(510);
-    help.show_index();
-    EXPECT_EQ(opened, (std::vector<std::string>{map.pad("help/510.html"), map.pad("help/index.html")}));
-    EXPECT_TRUE(messages.boxes.empty());
+    TestOpener opener;
+    HtmlHelp help(opener, map.pad("help"));
+    std::vector<std::string> reasons;
+    auto failure = [&](const std::string& reason) { reasons.push_back(reason); };
+    help.show_context(510, failure);
+    help.show_index(failure);
+    help.show_context(999, failure);  // no such page: nothing is opened
+    EXPECT_EQ(opener.documents,
+              (std::vector<std::string>{map.pad("help/510.html"), map.pad("help/index.html")}));
+    EXPECT_TRUE(reasons.empty());
 
-    opens = false;
-    help.show_context(510);
-    ASSERT_EQ(messages.boxes.size(), 1u);
-    EXPECT_EQ(messages.boxes[0].text,
-              "The help page could not be opened:\r\n\r\n" + map.pad("help/510.html"));
-    EXPECT_EQ(messages.boxes[0].icon, MsgIcon::Exclamation);
+    opener.fail_late("xdg-open: no method available for opening");
+    EXPECT_EQ(reasons, (std::vector<std::string>(2, "xdg-open: no method available for opening")));
+
+    reasons.clear();
+    opener.succeed = false;
+    opener.error = "no opener";
+    help.show_context(510, failure);
+    EXPECT_EQ(reasons, std::vector<std::string>{"no opener"});
 }
 
 TEST_F(PlatformTest, MessageBoxShowsTheTextLineByLineAndGivesTheAnswer) {

@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLocale>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "qt_app.h"
 #include "support/temp_map.h"
@@ -48,9 +53,10 @@ TEST(QtServicesTest, HoldThePortalsProgramChooser) {
     EXPECT_FALSE(chooser.choose_program(map.pad("bankhelp.chm")));
 }
 
-// A document goes to the desktop's opener, whose exit status and error text say whether
-// a program took it (here a stand-in xdg-open first on the PATH).
-TEST(QtDocumentOpenerTest, TellsTheOpenersVerdictAndReason) {
+// A document goes to the desktop's opener (here a stand-in xdg-open first on the PATH).
+// The program does not wait for it: its exit status and error text, whenever they come,
+// say whether a program took the document, and a failure reaches the caller's callback.
+TEST(QtDocumentOpenerTest, TellsTheOpenersVerdictAndReasonWheneverItComes) {
     test::qt_app();
     test::TempMap map;
     test::schrijf_bytes(map.pad("rapport.html"), "<html></html>");
@@ -58,24 +64,39 @@ TEST(QtDocumentOpenerTest, TellsTheOpenersVerdictAndReason) {
     setenv("PATH", (map.map() + ":" + oud_pad).c_str(), 1);
     struct Geval {
         const char* script;
-        bool geopend;
-        const char* fout;
+        std::optional<std::string> fout;  // none: opened
     };
-    for (const Geval& g : {Geval{"echo \"$1\" > \"$(dirname \"$0\")/gekregen\"; exit 0", true, ""},
-                           Geval{"echo 'xdg-open: no method available for opening' >&2; exit 3", false,
+    for (const Geval& g : {Geval{"echo \"$1\" > \"$(dirname \"$0\")/gekregen\"; exit 0", {}},
+                           Geval{"echo 'xdg-open: no method available for opening' >&2; exit 3",
                                  "xdg-open: no method available for opening"},
-                           Geval{"exit 4", false, "xdg-open ended with code 4."}}) {
+                           Geval{"exit 4", "xdg-open ended with code 4."},
+                           // Searching for longer than a moment, then giving up.
+                           Geval{"sleep 2.5; echo 'xdg-open: no method available for opening' >&2; exit 3",
+                                 "xdg-open: no method available for opening"},
+                           // Running the program it found until the user closes it.
+                           Geval{"sleep 2.5; exit 0", {}}}) {
+        SCOPED_TRACE(g.script);
         const std::string xdg = map.pad("xdg-open");
         test::schrijf_bytes(xdg, std::string("#!/bin/sh\n") + g.script + "\n");
         std::filesystem::permissions(xdg, std::filesystem::perms::owner_all);
         QtDocumentOpener opener;
-        EXPECT_EQ(opener.open_document(map.pad("rapport.html")), g.geopend) << g.script;
-        EXPECT_EQ(opener.last_error(), g.fout) << g.script;
+        std::vector<std::string> fouten;
+        const auto begin = std::chrono::steady_clock::now();
+        EXPECT_TRUE(opener.open_document(map.pad("rapport.html"),
+                                         [&](const std::string& fout) { fouten.push_back(fout); }));
+        EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(2));
+        EXPECT_EQ(opener.running(), 1);
+        const auto tot = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (opener.running() > 0 && std::chrono::steady_clock::now() < tot)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_EQ(opener.running(), 0);
+        EXPECT_EQ(fouten, g.fout ? std::vector<std::string>{*g.fout} : std::vector<std::string>{});
     }
     EXPECT_EQ(test::lees_bytes(map.pad("gekregen")), map.pad("rapport.html") + "\n");
     // Something that is no file is never handed over.
     QtDocumentOpener opener;
     EXPECT_FALSE(opener.open_document(map.pad("missing.html")));
+    EXPECT_EQ(opener.running(), 0);
     setenv("PATH", oud_pad.c_str(), 1);
 }
 

@@ -577,6 +577,9 @@ TEST_F(ImportEngine, ABalanceBeyondReadingStoresNothing) {
             EXPECT_TRUE(r.finished);
             EXPECT_EQ(fx.data.lst_filesettings[1], c.na);
             EXPECT_EQ(fx.data.lst_mutaties.size(), c.bedragen.size());
+            // The account the file took is announced with the run that stores.
+            EXPECT_EQ(fx.data.lst_filesettings[0], "123456789");
+            EXPECT_EQ(fx.berichten.boxes.at(0).text, Regels({"16.1", "16.2 123456789"}));
             continue;
         }
         EXPECT_TRUE(r.failed);
@@ -587,7 +590,8 @@ TEST_F(ImportEngine, ABalanceBeyondReadingStoresNothing) {
         EXPECT_EQ(fx.data.lst_filesettings[1], c.saldo);
         EXPECT_EQ(fx.data.lst_filesettings[0], "") << "the account of the bank file is not taken either";
         EXPECT_EQ(test::lees_bytes(pad), tekst);
-        ASSERT_FALSE(fx.berichten.boxes.empty());
+        // Only the reason: a run that stores nothing announces no account either.
+        ASSERT_EQ(fx.berichten.boxes.size(), 1u);
         const auto& box = fx.berichten.boxes.back();
         // The reason in the program's language.
         const std::string melding = Eigen_tekst(fx.taal, eigen_tekst::kImportSaldoTeGroot);
@@ -703,9 +707,10 @@ TEST_F(ImportEngine, MemoryRunningOutStoresNothingOfTheRun) {
     BoxesOutOfMemory boxes;
     Toepassing app{fx.data, fx.taal, boxes, fx.venster};
     fx.data.lst_filesettings.set(0, "");
-    // The first line sets the account (box 0) and the balance; the second builds a
-    // record too long to keep, whose box (box 1) runs out of memory.
-    boxes.at = 1;
+    // The first line sets the account and the balance; the second builds a record too
+    // long to keep, whose box (the first: the account is announced only once the run's
+    // records are stored) runs out of memory.
+    boxes.at = 0;
     const std::string tekst = abn("123", "20050301", "1,00", "a") + "\n" +
                               abn("123", "20050302", "2,00", std::string(900, 'b')) + "\n";
     const std::string pad = bank_file(tekst);
@@ -717,12 +722,12 @@ TEST_F(ImportEngine, MemoryRunningOutStoresNothingOfTheRun) {
     EXPECT_TRUE(fx.data.lst_mutaties.empty());
     EXPECT_EQ(test::lees_bytes(pad), tekst);
     EXPECT_TRUE(fx.data.temp_importfilter.empty());
-    ASSERT_EQ(boxes.boxes.size(), 2u);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
     // The message in the program's language.
     const std::string melding = Eigen_tekst(fx.taal, eigen_tekst::kImportGeheugen);
     ASSERT_FALSE(melding.empty());
-    EXPECT_NE(boxes.boxes[1].text.find(melding), std::string::npos);
-    EXPECT_NE(boxes.boxes[1].text.find("#FF17-1"), std::string::npos);
+    EXPECT_NE(boxes.boxes[0].text.find(melding), std::string::npos);
+    EXPECT_NE(boxes.boxes[0].text.find("#FF17-1"), std::string::npos);
 
     // Once the records are stored, memory running out (here at the box that says the
     // file moved) keeps them: the run counts as finished, for the window to sort them.

@@ -96,7 +96,7 @@ TEST(IngebouwdeTeksten, EnglishSetHasTheSectionsItShould) {
     const Rij tabel[] = {{1, 137, 146}, {2, 45, 59},  {3, 49, 48},  {4, 90, 89},  {5, 24, 23},  {6, 30, 29},
                          {7, 18, 22},   {8, 44, 43},  {9, 44, 43},  {10, 14, 14}, {11, 26, 25}, {12, 46, 45},
                          {14, 21, 20},  {15, 55, 54}, {16, 38, 37}, {17, 25, 24}, {18, 46, 45}, {19, 8, 7},
-                         {20, 43, 48},  {21, 28, 27}, {22, 6, 5},   {23, 8, 7}};
+                         {20, 57, 62},  {21, 31, 30}, {22, 6, 5},   {23, 8, 7}};
     std::map<int, std::pair<int, int>> gevonden;  // section -> count, last item
     for (const auto& t : Engelse_teksten()) {
         auto& g = gevonden[t.sectie];
@@ -110,7 +110,7 @@ TEST(IngebouwdeTeksten, EnglishSetHasTheSectionsItShould) {
         EXPECT_EQ(gevonden[r.sectie].second, r.laatste);
     }
     const auto k = sleutels({Engelse_teksten()});
-    EXPECT_EQ(k.size(), 845u);
+    EXPECT_EQ(k.size(), 862u);
     EXPECT_TRUE(std::is_sorted(k.begin(), k.end()));
     EXPECT_EQ(std::set<Sleutel>(k.begin(), k.end()).size(), k.size());
 }
@@ -126,12 +126,41 @@ TEST(IngebouwdeTeksten, DutchSetFillsExactlyTheEnglishSlots) {
 // their items empty, shows the built-in English text, and a translator's own text stands.
 TEST(IngebouwdeTeksten, GuardingMessagesFallBackToEnglishWhereAFileHoldsThemEmpty) {
     using namespace eigen_tekst;
-    const Tekstplaats plaatsen[] = {
-        kTweeDecimalen,    kImportGeheugen,        kImportSaldoTeGroot,   kBestandGeschreven,
-        kNietGeopend,      kNietGeopendOmdat,      kGeenProgramma,        kGeenProgrammaVoor,
-        kHelpNietGevonden, kAlleenBestandOfAdres,  kNietTeOpenen,         kTeVeelItemsBegin,
-        kTeVeelItemsEinde, kTypeNietGeregistreerd, kTypeNogGeregistreerd, kKopieBewaard,
-        kGeenKopie,        kNotitiesNietOpgeslagen};
+    const Tekstplaats plaatsen[] = {kTweeDecimalen,
+                                    kImportGeheugen,
+                                    kImportSaldoTeGroot,
+                                    kBestandGeschreven,
+                                    kNietGeopend,
+                                    kNietGeopendOmdat,
+                                    kGeenProgramma,
+                                    kGeenProgrammaVoor,
+                                    kHelpNietGevonden,
+                                    kAlleenBestandOfAdres,
+                                    kNietTeOpenen,
+                                    kTeVeelItemsBegin,
+                                    kTeVeelItemsEinde,
+                                    kTypeNietGeregistreerd,
+                                    kTypeNogGeregistreerd,
+                                    kKopieBewaard,
+                                    kGeenKopie,
+                                    kNotitiesNietOpgeslagen,
+                                    kHelpNietGeopend,
+                                    kRedenVervangen,
+                                    kRedenAanmaken,
+                                    kRedenSchrijven,
+                                    kRedenMap,
+                                    kRedenGeenToegang,
+                                    kRedenLezen,
+                                    kRedenNietGevonden,
+                                    kRedenEindeBestand,
+                                    kRedenAantalRecords,
+                                    kSysteemGeenToegang,
+                                    kSysteemVol,
+                                    kSysteemAlleenLezen,
+                                    kSysteemBestaatNiet,
+                                    kNotitiesNietLeesbaar,
+                                    kNotitiesNietGelezen,
+                                    kNotitiesNietVervangen};
     TempMap map;
     TestBerichten berichten;
     Taalteksten nl;
@@ -271,7 +300,7 @@ TEST(StandaardTaalbestanden, FirstStartWritesTheThreeFiles) {
     Taalteksten uit_bestand;
     Lees_taalbestand(uit_bestand, map.pad("English.lsf"), berichten);
     const auto& golden = engelse_golden();
-    ASSERT_EQ(golden.size(), 845u);
+    ASSERT_EQ(golden.size(), 862u);
     for (int s = 1; s <= Taalteksten::kSecties; ++s) {
         for (int i = 0; i < Taalteksten::kItems; ++i) {
             const auto g = golden.find({s, i});
@@ -282,12 +311,12 @@ TEST(StandaardTaalbestanden, FirstStartWritesTheThreeFiles) {
         const auto it = kEngelseNamen.find(n);
         EXPECT_EQ(uit_bestand.Sectienaam[n], it == kEngelseNamen.end() ? "" : it->second) << n;
     }
-    // 24,709 bytes of fixed texts and layout and the 899 of the guarding messages, plus the
+    // 24,709 bytes of fixed texts and layout and the 1326 of the guarding messages, plus the
     // author and the five texts that carry an address.
     std::size_t vrij = uit_bestand.Taal_header[2].size();
     for (Sleutel k : {Sleutel{1, 106}, {4, 72}, {7, 4}, {7, 5}, {22, 1}})
         vrij += uit_bestand.Tekst(k.first, k.second).size();
-    EXPECT_EQ(engels.size(), 24709u + 899u + vrij);
+    EXPECT_EQ(engels.size(), 24709u + 1326u + vrij);
 
     EXPECT_EQ(uit_bestand.Taal_header[0], "Quillory ZODERUV");
     EXPECT_EQ(uit_bestand.Taal_header[1], "2.28");
@@ -476,6 +505,36 @@ TEST(StandaardTaalbestanden, RewritesOnlyMissingOrOtherVersions) {
             EXPECT_EQ(inhoud.Taal_header[1], "2.28") << naam;
             EXPECT_EQ(inhoud.Tekst(1, 0) == "edited", staat == Huidig) << naam;
         }
+    }
+}
+
+// The reasons of the file routines in the program's language: their opening words and the
+// system's reason at the end of a line; English stays as it was, and what the tables do
+// not know (a path, another reason) stands as it is.
+TEST(IngebouwdeTeksten, FileReasonsSpeakTheProgramsLanguage) {
+    Taalteksten en, nl;
+    Vul_taal_Engels(en);
+    Vul_taal_Nederlands(nl);
+    const struct {
+        const char* reden;
+        const char* nederlands;
+    } gevallen[] = {
+        {"Could not replace /n/MyNotes.dat: Permission denied",
+         "Kon dit bestand niet vervangen: /n/MyNotes.dat: Toegang geweigerd"},
+        {"Input past end of file", "Het bestand houdt op voordat alles is gelezen"},
+        {"Permission denied: /n/MyNotes.dat", "Geen toegang tot dit bestand: /n/MyNotes.dat"},
+        {"Could not write /n/a: Input/output error",
+         "Kon niet schrijven naar dit bestand: /n/a: Input/output error"},
+        {"No space left on device", "Geen ruimte meer op het station"},
+        {"Bad record count\r\nA copy of the file was kept as /n/x.bad.",
+         "Onjuist aantal records\r\nA copy of the file was kept as /n/x.bad."},
+        {"Could not replaced", "Could not replaced"},  // whole words only
+        {"The copy came out incomplete", "The copy came out incomplete"},
+        {"", ""},
+    };
+    for (const auto& g : gevallen) {
+        EXPECT_EQ(Bestandsreden(en, g.reden), g.reden);
+        EXPECT_EQ(Bestandsreden(nl, g.reden), g.nederlands);
     }
 }
 

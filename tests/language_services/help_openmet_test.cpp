@@ -40,6 +40,36 @@ TEST(Help, OpensTheTopicPageOrTheContentsOrSaysItIsMissing) {
     EXPECT_EQ(f.berichten.boxes.size(), 2u);
 }
 
+// A page that stands but that the desktop does not show, at once or when its opener
+// gives up after its search: the user is told where it is and why, in the program's
+// language (with the built-in English where the file holds the item empty).
+TEST(Help, APageTheDesktopDoesNotShowIsReportedWithItsPlace) {
+    test::AppFixture f;
+    platform::TestHelp help;
+    f.data.Programma_map = f.map.map();
+    std::filesystem::create_directories(f.map.pad("help"));
+    test::schrijf_bytes(f.map.pad("help/index.html"), "<html></html>");
+    test::schrijf_bytes(f.map.pad("help/630.html"), "<html></html>");
+    help.fail = "xdg-open: no method available for opening";
+    EXPECT_TRUE(Show_help(f.app, help, 630));
+    Show_help_index(f.app, help);
+    ASSERT_EQ(f.berichten.boxes.size(), 2u);
+    EXPECT_EQ(
+        f.berichten.boxes[0].text,
+        "20.49\r\n\r\n" + f.map.map() + "help/630.html\r\n\r\nxdg-open: no method available for opening");
+    EXPECT_EQ(f.berichten.boxes[0].title, "20.41");
+    EXPECT_EQ(
+        f.berichten.boxes[1].text,
+        "20.49\r\n\r\n" + f.map.map() + "help/index.html\r\n\r\nxdg-open: no method available for opening");
+    // A reason the opener did not give is left out; an empty item is the built-in English.
+    help.fail = "";
+    f.taal.Sectie[20][49].clear();
+    Show_help(f.app, help, 630);
+    ASSERT_EQ(f.berichten.boxes.size(), 3u);
+    EXPECT_EQ(f.berichten.boxes[2].text, "The help page could not be shown. You will find it here:\r\n\r\n" +
+                                             f.map.map() + "help/630.html");
+}
+
 TEST(Help, ContextNumbers) {
     EXPECT_EQ(help_context_properties(1), 111);
     EXPECT_EQ(help_context_properties(3), 113);

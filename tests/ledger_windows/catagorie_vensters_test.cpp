@@ -19,6 +19,7 @@
 #include "ledger/qf_catagorie.h"
 #include "ledger/qf_tb_lijstcatagorien.h"
 #include "ledger/qf_tb_lijstmutaties.h"
+#include "platform/qt_tekst.h"
 #include "platform/test_diensten.h"
 #include "support/app_fixture.h"
 #include "support/mutatie_records.h"
@@ -133,6 +134,37 @@ TEST_F(Categorievensters, TheListShowsEveryCategoryAndTheBudgetRest) {
     core->mnu_catagorie_Click();
     EXPECT_FALSE(core->menu_toolbar().pressed(7));
     EXPECT_FALSE(core->menu("mnu_catagorie_menu").enabled());
+}
+
+// The list beside the transaction list at the right of the work area: its width follows
+// the texts of its status panels now (wider for a long category, back again for a short
+// one), and it moves only as far as the work area's edge requires, however often the
+// list is made again.
+TEST_F(Categorievensters, TheListSizesFromItsTextsNowAndDoesNotCreep) {
+    QF_tb_LijstCatagorien& w = open();
+    QWidget* vlak = w.frame_widget()->parentWidget();
+    ASSERT_NE(vlak, nullptr);
+    const int vlak_breedte = platform::to_twips(vlak->width());
+    w.move_to(vlak_breedte - 9000, 0, 9000, 4000);
+    const int links = w.left(), breedte = w.width();
+    auto zet_budget = [&](const std::string& budget) {
+        data.lst_catagorien.set(1, categorie("Rent", "0", "CAT-12", budget));
+        data.Selected_CaID = "CAT-12";
+        w.Maak_catagorie_lijst();
+        klik(w, 2);
+    };
+    for (int ronde = 0; ronde < 4; ++ronde) {
+        SCOPED_TRACE(ronde);
+        zet_budget("300");
+        EXPECT_EQ(w.left(), links);
+        EXPECT_EQ(w.width(), breedte);
+        // A budget text far wider: the window widens to the left, to the edge and no further.
+        taal.Sectie[11][22] = std::string(120, 'B');
+        zet_budget("300");
+        EXPECT_GT(w.width(), breedte);
+        EXPECT_EQ(w.left() + w.width(), links + breedte);
+        taal.Sectie[11][22] = "11.22";
+    }
 }
 
 TEST_F(Categorievensters, TheSecondLayoutOpensTheListAndALanguagePickReachesIt) {

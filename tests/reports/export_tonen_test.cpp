@@ -2,11 +2,12 @@
 // PATH, or none) and the real program chooser of the desktop portal (on a bus of the
 // test's own, with or without a stand-in portal). Where neither a program nor a chooser
 // really showed the file, the user is told where it was written and why, in the
-// program's language.
+// program's language: also when the opener says so only after searching for seconds.
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -79,6 +80,13 @@ TEST(ExportTonen, AnExportNothingShowedSaysWhereItWasWrittenInTheProgramsLanguag
          {},
          niet_geopend + "xdg-open: no method available for opening"},
         {"xdg-open exit 4", true, "exit 4", {}, niet_geopend + "xdg-open ended with code 4."},
+        // No browser, but a text viewer: the opener searches for seconds, then fails.
+        {"xdg-open fails after its search",
+         true,
+         "/bin/sleep 2.5; echo 'xdg-open: no method available for opening' >&2; exit 3",
+         {},
+         niet_geopend + "xdg-open: no method available for opening"},
+        {"xdg-open runs the program it found", true, "/bin/sleep 2.5; exit 0", {}, ""},
         {"xdg-open opens it", true, "exit 0", {}, ""},
         {"no portal on the bus", false, "exit 0", {}, geen_programma},
         {"portal: cancelled", false, "exit 0", 1, geen_programma},
@@ -104,7 +112,15 @@ TEST(ExportTonen, AnExportNothingShowedSaysWhereItWasWrittenInTheProgramsLanguag
             portaal = std::make_unique<test::NepPortaal>(bus.address(), *g.portaal);
             ASSERT_TRUE(portaal->registered());
         }
+        const auto begin = std::chrono::steady_clock::now();
         Open_exportbestand(f.app, diensten, rapport);
+        // The program is not held up while the opener searches ...
+        EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(2));
+        // ... and its verdict counts whenever it comes.
+        const auto tot = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (opener.running() > 0 && std::chrono::steady_clock::now() < tot)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_EQ(opener.running(), 0);
         if (g.reden.empty()) {
             EXPECT_TRUE(f.berichten.boxes.empty());
             continue;

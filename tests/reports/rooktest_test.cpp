@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -135,6 +137,56 @@ TEST(Rooktest, AnExportNothingShowsSaysWhereItWentAndTheDutchBudgetPanelShowsWho
     for (const std::string& p : panelen) EXPECT_NE(p.find(" whole: "), std::string::npos) << verslag;
     EXPECT_EQ(panelen[2], "panel 3 whole: Resterend budget: \x80 -1250 per maand") << verslag;
     EXPECT_EQ(panelen[4], "panel 2 whole: Huur, Budget: \x80 1250 per maand") << verslag;
+}
+
+// The program in Dutch on a desktop with no browser but a text viewer (HTML is a kind of
+// plain text): the desktop's opener searches for 3.5 seconds and then gives up. The
+// export says where the report was written all the same.
+TEST(Rooktest, AnOpenerThatFailsAfterItsSearchStillHasTheExportSayWhereItWent) {
+    test::TempMap map;
+    test::EigenBus bus;
+    ASSERT_FALSE(bus.address().empty());
+    test::RooktestProgramma programma(map.pad("home"));
+    programma.instellingen().Instelling[10] = "Nederlands.lsf";
+    const std::string share = programma.home() + "/.local/share";
+    // The system's types (the program's own folder gets its type database made anew when
+    // it registers its file type); the viewer in the program's data folder.
+    std::filesystem::create_directories(programma.home() + "/system-share/mime");
+    std::filesystem::create_directories(share + "/applications");
+    std::filesystem::create_directories(programma.home() + "/bin");
+    test::schrijf_bytes(programma.home() + "/system-share/mime/globs2", "50:text/html:*.html\n");
+    test::schrijf_bytes(
+        share + "/applications/viewer.desktop",
+        "[Desktop Entry]\nType=Application\nName=Viewer\nExec=viewer %f\nMimeType=text/plain;\n");
+    const std::string xdg_open = programma.home() + "/bin/xdg-open";
+    test::schrijf_bytes(
+        xdg_open, "#!/bin/sh\nsleep 3.5\necho 'xdg-open: no method available for opening' >&2\nexit 3\n");
+    std::filesystem::permissions(xdg_open, std::filesystem::perms::owner_all);
+    const char* pad_nu = std::getenv("PATH");
+    programma.omgeving = {{"DBUS_SESSION_BUS_ADDRESS", bus.address()},
+                          {"XDG_DATA_DIRS", programma.home() + "/system-share"},
+                          {"PATH", programma.home() + "/bin:" + (pad_nu ? pad_nu : "/usr/bin:/bin")}};
+    const std::string pad = schrijf_bestand(programma.home() + "/Huishouden.qfn");
+
+    const auto begin = std::chrono::steady_clock::now();
+    const test::RooktestUitkomst uit = programma.start({"lijst", "exporteer_html"}, {pad});
+    std::string verslag;
+    for (const std::string& r : uit.regels) verslag += r + "\n";
+    ASSERT_TRUE(uit.beeindigd) << verslag;
+    EXPECT_EQ(uit.exit_code, 0);
+    // The run waited for the opener's verdict.
+    EXPECT_GE(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(3500));
+    std::string export_regel;
+    for (const std::string& r : uit.regels)
+        if (r.rfind("exporteer_html", 0) == 0) export_regel = r;
+    EXPECT_NE(export_regel.find("Het bestand is opgeslagen:"), std::string::npos) << verslag;
+    EXPECT_NE(
+        export_regel.find(programma.home() + "/Documents/Quillory ZODERUV/My Reports/AutoReportFile.html"),
+        std::string::npos)
+        << verslag;
+    EXPECT_NE(export_regel.find("Het kon niet worden geopend: xdg-open: no method available for opening"),
+              std::string::npos)
+        << verslag;
 }
 
 // An ABN-AMRO bank file of an overdraft account whose balance touches zero on 10 March

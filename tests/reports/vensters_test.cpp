@@ -338,6 +338,24 @@ class Notities : public Vensters {
     }
 };
 
+// A notes file that could not be read is not shown as a file without notes: the status
+// says it was not read, until a save has written the file anew.
+TEST_F(Notities, AFileThatCouldNotBeReadIsNotCountedAsEmpty) {
+    std::filesystem::create_directories(data.Notities_map);
+    test::schrijf_bytes(data.Notities_map + "MyNotes.dat", std::string("\x01\0\0\0\x10\0half", 10));
+    met_notities([&](QF_Notities& n) {
+        EXPECT_EQ(n.LV_Notities.count(), 0);
+        EXPECT_EQ(n.StatusBar->panel_text(2), "The notes file could not be read.");
+        ASSERT_EQ(diensten.messages.boxes.size(), 1u);
+        EXPECT_NE(diensten.messages.boxes[0].text.find("Input past end of file"), std::string::npos);
+        voeg_toe(n, "Pay the rent", 3);
+        EXPECT_EQ(n.StatusBar->panel_text(2), "1 Notes found.");
+        n.Geselecteerde_rij = 1;
+        n.mnu_del_Click();
+        EXPECT_EQ(n.StatusBar->panel_text(2), "0 Notes found.");
+    });
+}
+
 TEST_F(Notities, AddDeleteAndReopen) {
     met_notities([&](QF_Notities& n) {
         EXPECT_EQ(n.caption(), "Notes");

@@ -12,7 +12,14 @@ void Class_Openwith::OpenDialog(const std::string& path) {
         opener_.open_address(path);
         return;
     }
-    if (!opener_.open_document(path) && Bestand_bestaat(path)) chooser_.choose_program(path);
+    // Also when the desktop's opener finds out only after its search that it cannot.
+    platform::ProgramChooser& chooser = chooser_;
+    if (!opener_.open_document(path,
+                               [&chooser, path](const std::string&) {
+                                   if (Bestand_bestaat(path)) chooser.choose_program(path);
+                               }) &&
+        Bestand_bestaat(path))
+        chooser_.choose_program(path);
 }
 
 }  // namespace qz::translator
