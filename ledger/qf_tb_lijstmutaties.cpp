@@ -1250,7 +1250,8 @@ void connect_lijstmutaties(QF_Core& core) {
             return;
         }
         verslag << "selectie";
-        for (int i : w->LV_browse_mutaties.selected_indexes()) verslag << ' ' << w->LV_browse_mutaties.item_text(i);
+        for (int i : w->LV_browse_mutaties.selected_indexes())
+            verslag << ' ' << w->LV_browse_mutaties.item_text(i);
         for (int p = 3; p <= 5; ++p) verslag << '|' << w->StatusBar->panel_text(p);
         verslag << '\n';
     });

@@ -27,6 +27,7 @@
 #include "import/filter_creation.h"
 #include "import/importeren.h"
 #include "support/app_fixture.h"
+#include "support/mutatie_records.h"
 #include "support/rooktest_programma.h"
 #include "support/temp_map.h"
 
@@ -94,8 +95,10 @@ TEST(ImportSmoke, TheChosenTransactionStaysChosenThroughAnImportAndASaveSelectsO
     const std::string bank = programma.home() + "/Documents/export.tab";
     test::schrijf_bytes(bank, bank_text());
 
-    const test::RooktestUitkomst uit = programma.start(
-        {"rij 1", "importeer " + bank, "bewerk chosen", "selectie", "uitgave 3,00|Kiosk|paper", "selectie"}, {pad});
+    const test::RooktestUitkomst uit =
+        programma.start({"rij 1", "importeer " + bank, "bewerk chosen", "selectie",
+                         "uitgave 3,00|Kiosk|paper", "selectie", "menu mnu_save_file"},
+                        {pad});
     std::string verslag;
     for (const std::string& r : uit.regels) verslag += r + "\n";
     ASSERT_TRUE(uit.beeindigd) << verslag;
@@ -105,10 +108,12 @@ TEST(ImportSmoke, TheChosenTransactionStaysChosenThroughAnImportAndASaveSelectsO
     // The rows of the id: the first edited and selected, the second as it was.
     EXPECT_TRUE(has(uit.regels, "bewerk|chosen (selected)|second|file as it was")) << verslag;
     EXPECT_TRUE(has(uit.regels, "selectie BNK-5E1F|0.00 |7.00 |-7.00 ")) << verslag;
-    const auto na_uitgave = std::find_if(uit.regels.begin(), uit.regels.end(),
-                                         [](const std::string& r) { return r.rfind("selectie STD-", 0) == 0; });
+    const auto na_uitgave = std::find_if(uit.regels.begin(), uit.regels.end(), [](const std::string& r) {
+        return r.rfind("selectie STD-", 0) == 0;
+    });
     ASSERT_NE(na_uitgave, uit.regels.end()) << verslag;
-    EXPECT_EQ(na_uitgave->find(' ', 9), std::string::npos) << "one row selected: " << *na_uitgave;
+    const std::string ids = na_uitgave->substr(0, na_uitgave->find('|'));
+    EXPECT_EQ(ids.find(' ', 9), std::string::npos) << "one row selected: " << *na_uitgave;
     EXPECT_NE(na_uitgave->find("|0.00 |3.00 |-3.00 "), std::string::npos) << *na_uitgave;
 }
 
