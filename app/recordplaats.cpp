@@ -58,57 +58,66 @@ std::optional<std::size_t> Zoek_record_index(const QF_Data& data, std::string_vi
 
 namespace {
 
-// Takes the marked items out of the list: a few where they stand (the id index follows
-// each one), many in one pass that builds the list anew.
-void haal_weg(Recordlijst& lijst, const std::vector<bool>& weg) {
+// Takes the items at the given positions (sorted, each once) out of the list: a few
+// where they stand (the id index follows each one), many in one pass that builds the
+// list anew.
+void haal_weg(Recordlijst& lijst, const std::vector<std::size_t>& weg) {
     constexpr std::size_t kTerPlaatse = 64;
-    const auto aantal = static_cast<std::size_t>(std::count(weg.begin(), weg.end(), true));
-    if (aantal == 0) return;
-    if (aantal <= kTerPlaatse) {
-        for (std::size_t i = lijst.size(); i-- > 0;)
-            if (weg[i]) lijst.remove(i);
+    if (weg.empty()) return;
+    if (weg.size() <= kTerPlaatse) {
+        for (auto it = weg.rbegin(); it != weg.rend(); ++it) lijst.remove(*it);
         return;
     }
     std::vector<std::string> blijft;
     std::vector<std::size_t> herkomst;
     blijft.reserve(lijst.size());
     herkomst.reserve(lijst.size());
-    for (std::size_t i = 0; i < lijst.size(); ++i)
-        if (!weg[i]) {
-            blijft.push_back(lijst[i]);
-            herkomst.push_back(i);
+    auto volgende = weg.begin();
+    for (std::size_t i = 0; i < lijst.size(); ++i) {
+        if (volgende != weg.end() && *volgende == i) {
+            ++volgende;
+            continue;
         }
+        blijft.push_back(lijst[i]);
+        herkomst.push_back(i);
+    }
     lijst.assign(std::move(blijft), &herkomst);
+}
+
+void sorteer_uniek(std::vector<std::size_t>& v) {
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
 }
 
 }  // namespace
 
 void Verwijder_records(QF_Data& data, const std::vector<Record_keuze>& rijen, Record_keuze* volg,
                        Lijstwijziging* wijziging) {
-    std::vector<bool> weg_mutatie(data.lst_mutaties.size()), weg_deel(data.lst_split.size());
+    // The positions that go, so that a delete of a few rows costs those rows, not every
+    // record of the file.
+    std::vector<std::size_t> weg_mutaties, weg_delen;
     std::unordered_set<std::string> weg_ids;
-    bool iets = false;
     for (const Record_keuze& r : rijen) {
         const auto p = Zoek_record_index(data, r.id, r.positie);
         if (!p) continue;
-        iets = true;
         if (is_transactie(r.id)) {
-            weg_mutatie[*p] = true;
+            weg_mutaties.push_back(*p);
             weg_ids.insert(r.id);
         } else {
-            weg_deel[*p] = true;
+            weg_delen.push_back(*p);
         }
     }
+    sorteer_uniek(weg_mutaties);
+    sorteer_uniek(weg_delen);
     // Where the followed row's record stands before anything goes.
     std::optional<std::size_t> volg_plaats;
     if (volg) volg_plaats = Zoek_record_index(data, volg->id, volg->positie);
-    if (iets) {
+    if (!weg_mutaties.empty() || !weg_delen.empty()) {
         if (wijziging)
-            for (std::size_t i = 0; i < weg_mutatie.size(); ++i)
-                if (weg_mutatie[i]) wijziging->weg.push_back({i, data.lst_mutaties[i]});
+            for (std::size_t i : weg_mutaties) wijziging->weg.push_back({i, data.lst_mutaties[i]});
         // Taking records out of a sorted list leaves it sorted.
         const bool gesorteerd = Mutaties_bekend_gesorteerd(data);
-        haal_weg(data.lst_mutaties, weg_mutatie);
+        haal_weg(data.lst_mutaties, weg_mutaties);
         if (gesorteerd) data.Mutaties_gesorteerd = data.lst_mutaties.generation();
         // The split parts of an id that a transaction still carries stay with it: asked
         // of the id index once the transactions went, so that no record is read where
@@ -119,23 +128,22 @@ void Verwijder_records(QF_Data& data, const std::vector<Record_keuze>& rijen, Re
                 p && (eigen_id_van(data.lst_mutaties[*p]) == *it || Aantal_met_id(data, *it) > 0);
             it = gedragen ? weg_ids.erase(it) : std::next(it);
         }
-        if (!weg_ids.empty())
+        if (!weg_ids.empty()) {
             for (std::size_t k = 0; k < data.lst_split.size(); ++k)
-                if (!weg_deel[k] && houdt_een_van(data.lst_split[k], weg_ids)) weg_deel[k] = true;
+                if (houdt_een_van(data.lst_split[k], weg_ids)) weg_delen.push_back(k);
+            sorteer_uniek(weg_delen);
+        }
         if (wijziging)
-            for (std::size_t k = 0; k < weg_deel.size(); ++k)
-                if (weg_deel[k]) wijziging->weg_delen.push_back(k);
-        haal_weg(data.lst_split, weg_deel);
+            wijziging->weg_delen.insert(wijziging->weg_delen.end(), weg_delen.begin(), weg_delen.end());
+        haal_weg(data.lst_split, weg_delen);
     }
     if (volg) {
-        const bool transactie = is_transactie(volg->id);
-        const std::vector<bool>& weg = transactie ? weg_mutatie : weg_deel;
-        if (!volg_plaats || weg[*volg_plaats]) {
+        const std::vector<std::size_t>& weg = is_transactie(volg->id) ? weg_mutaties : weg_delen;
+        if (!volg_plaats || std::binary_search(weg.begin(), weg.end(), *volg_plaats)) {
             *volg = {};
         } else {
-            std::size_t voor = 0;
-            for (std::size_t i = 0; i < *volg_plaats; ++i) voor += weg[i] ? 1 : 0;
-            volg->positie = *volg_plaats - voor;
+            const auto voor = std::lower_bound(weg.begin(), weg.end(), *volg_plaats) - weg.begin();
+            volg->positie = *volg_plaats - static_cast<std::size_t>(voor);
         }
     }
 }

@@ -199,7 +199,8 @@ void BM_First_row_update_after_open(benchmark::State& state) {
 // steady_us is the same row update timed one at a time before any edit. lookup_us: the
 // row lookup alone (the rows of an id, through the list's index by Text) right after
 // the edit, before the row update; lookup_steady_us the same before any edit. paint_ms:
-// the events after the edit (the view laying out and painting its rows).
+// the events after the edit (the view laying out and painting its rows). record_ms: the
+// part of edit_ms that changes the records and their indexes, before the list follows.
 void BM_Row_update_after_edit(benchmark::State& state) {
     const std::size_t n = static_cast<std::size_t>(state.range(0));
     const bool herbouw = state.range(2) != 0;
@@ -217,7 +218,7 @@ void BM_Row_update_after_edit(benchmark::State& state) {
         t_zoek_steady += std::chrono::duration<double>(b - a).count();
         t_steady += std::chrono::duration<double>(Clock::now() - b).count();
     }
-    double t_edit = 0, t_paint = 0, t_zoek = 0;
+    double t_edit = 0, t_paint = 0, t_zoek = 0, t_record = 0;
     std::size_t k = 0;
     for (auto _ : state) {
         const std::string& id = o.ids[rng() % n];
@@ -241,6 +242,7 @@ void BM_Row_update_after_edit(benchmark::State& state) {
         } else {
             Verwijder_records(o.data, {{f[Veld_MuID], i}}, nullptr, &wijziging);
         }
+        const auto r = Clock::now();
         if (herbouw || !plaats && state.range(1) != 2)
             o.lijst->Refresh_mutaties();
         else
@@ -254,6 +256,7 @@ void BM_Row_update_after_edit(benchmark::State& state) {
         QCoreApplication::processEvents();
         const auto e = Clock::now();
         t_edit += std::chrono::duration<double>(z - a).count();
+        t_record += std::chrono::duration<double>(r - a).count();
         t_paint += std::chrono::duration<double>(e - c).count();
         state.SetIterationTime(std::chrono::duration<double>(c - b).count());
         ++k;
@@ -263,6 +266,7 @@ void BM_Row_update_after_edit(benchmark::State& state) {
     state.counters["lookup_us"] = t_zoek / keer * 1e6;
     state.counters["lookup_steady_us"] = t_zoek_steady / kSteady * 1e6;
     state.counters["edit_ms"] = t_edit / keer * 1e3;
+    state.counters["record_ms"] = t_record / keer * 1e3;
     state.counters["paint_ms"] = t_paint / keer * 1e3;
     state.counters["rows"] = o.lijst->LV_browse_mutaties.count();
     o.ids.clear();  // the store changed: the next benchmark builds it again

@@ -1162,6 +1162,17 @@ void trap_main(QF_Core& core, const char* code, const std::function<void()>& f) 
     }
 }
 
+// A click on row n (its number as text) of the open list, for the smoke steps; gives the
+// row, 0 when there is no such row.
+int klik_rij(QF_tb_LijstMutaties* w, const std::string& n) {
+    int i = 0;
+    for (char ch : n) i = ch >= '0' && ch <= '9' && i < 100000000 ? i * 10 + (ch - '0') : -1;
+    if (!w || i < 1 || i > w->LV_browse_mutaties.count()) return 0;
+    w->LV_browse_mutaties.set_selected_index(i);
+    w->LV_browse_mutaties_Click();
+    return i;
+}
+
 std::string heel_veld(std::string_view waarde) {
     return std::string(kVeldTekenStr) + std::string(waarde) + std::string(kVeldTekenStr);
 }
@@ -1232,14 +1243,11 @@ void connect_lijstmutaties(QF_Core& core) {
     // "rij N": a click on row N of the open list; reports its id.
     registreer_rooktest_stap("rij", [](QF_Core& c, const std::string& n, std::ostream& verslag) {
         QF_tb_LijstMutaties* w = Lijstmutaties::venster(c);
-        int i = 0;
-        for (char ch : n) i = ch >= '0' && ch <= '9' && i < 100000000 ? i * 10 + (ch - '0') : -1;
-        if (!w || i < 1 || i > w->LV_browse_mutaties.count()) {
+        const int i = klik_rij(w, n);
+        if (i == 0) {
             verslag << "rij " << n << " not shown\n";
             return;
         }
-        w->LV_browse_mutaties.set_selected_index(i);
-        w->LV_browse_mutaties_Click();
         verslag << "rij " << i << ' ' << w->LV_browse_mutaties.item_text(i) << '\n';
     });
     // "selectie": the ids of the selected rows and the totals in the status bar.
@@ -1260,14 +1268,11 @@ void connect_lijstmutaties(QF_Core& core) {
     // questions came and how many rows the list keeps.
     registreer_rooktest_stap("verwijder_rij", [](QF_Core& c, const std::string& n, std::ostream& verslag) {
         QF_tb_LijstMutaties* w = Lijstmutaties::venster(c);
-        int i = 0;
-        for (char ch : n) i = ch >= '0' && ch <= '9' && i < 100000000 ? i * 10 + (ch - '0') : -1;
-        if (!w || i < 1 || i > w->LV_browse_mutaties.count()) {
+        const int i = klik_rij(w, n);
+        if (i == 0) {
             verslag << "verwijder_rij " << n << " not shown\n";
             return;
         }
-        w->LV_browse_mutaties.set_selected_index(i);
-        w->LV_browse_mutaties_Click();
         const std::string id = w->LV_browse_mutaties.item_text(i);
         auto gezien = std::make_shared<std::set<QWidget*>>();
         QTimer kijker;

@@ -93,7 +93,7 @@ std::vector<Rijband> Kleur_banden(const std::vector<std::string>& tekens, Kleurs
         niveau = schema == Kleurschema::Blauw ? niveau_blauw(bedrag, niveau)
                                               : niveau_rood_groen(bedrag, drempels, niveau);
         Rijband& b = banden[i];
-        b.niveau = niveau;
+        b.niveau = static_cast<std::int8_t>(niveau);
         if (schema == Kleurschema::Blauw) {
             b.band = niveau > 0;
             b.kleur = Bandkleur(teken, schema, niveau);

@@ -20,10 +20,11 @@ enum class Kleurschema { RoodGroen, Blauw };
 // What one row gets: its band colour as 0xRRGGBB (none when geen_band) and whether it
 // carries the split mark. The blue scheme paints an "S" row's band twice; the colour is
 // the same, so one band stands for both.
+// Eight bytes, so that the bands of a long list move quickly when rows come or go.
 struct Rijband {
-    int niveau = 0;  // Rij_kleurniveau: 0 none, 1 to 5
-    bool band = false;
     std::uint32_t kleur = 0;
+    std::int8_t niveau = 0;  // Rij_kleurniveau: 0 none, 1 to 5
+    bool band = false;
     bool splitsmerk = false;
     bool operator==(const Rijband&) const = default;
 };
