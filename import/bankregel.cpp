@@ -355,14 +355,18 @@ void split_bank_line_into(std::string_view line, const Filter_record& f, bool re
         };
         // The next internal separator (rare: the import makes them harmless first).
         const char* intern = zoek(p, kInternScheidingsteken);
+        // Quotes and apostrophes to remove: looked for once in the whole line, so that a
+        // line without them (most lines) does not search each of its fields.
+        const bool weghalen =
+            zonder_quotes && (zoek(p, '"') != einde || (remove_apostrophes && zoek(p, '\'') != einde));
         for (;;) {
             if (intern < p) intern = zoek(p, kInternScheidingsteken);
             const void* s = std::memchr(p, sep, static_cast<std::size_t>(intern - p));
             const char* q = s ? static_cast<const char*>(s) : intern;
             std::string& veld = fields.next();
             veld.assign(p, q);
-            if (zonder_quotes && (veld.find('"') != std::string::npos ||
-                                  (remove_apostrophes && veld.find('\'') != std::string::npos)))
+            if (weghalen && (veld.find('"') != std::string::npos ||
+                             (remove_apostrophes && veld.find('\'') != std::string::npos)))
                 std::erase_if(veld, weg);
             if (q == einde) break;
             p = q + 1;
@@ -444,7 +448,9 @@ void read_into(std::string_view line, const Filter_record& f, BankLine& r) {
 
     // The id: the CRC of the raw texts joined, taken part by part.
     std::string_view delen[] = {r.ruwe_datum, r.ruw_bedrag, r.ruwe_vanaan, r.ruwe_omschrijving, d1, d2, d3};
-    const QuotelessId zonder = quoteless_id(r.fields, f);
+    // Only a line with a quote can have a field with one.
+    const QuotelessId zonder =
+        line.find('"') == std::string_view::npos ? QuotelessId{} : quoteless_id(r.fields, f);
     if (zonder.used)
         for (std::size_t k = 0; k < zonder.delen.size(); ++k) delen[k] = zonder.delen[k];
     if (!r.lean) {

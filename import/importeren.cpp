@@ -98,6 +98,16 @@ struct Gelezen_regel {
     std::vector<std::uint64_t> hashes;  // the record's field hashes for the id index
 };
 
+// Brings into the cache what the line-by-line part reads of a line that a helper read
+// (a hint only: nothing changes).
+void vooraf_lezen(const Gelezen_regel& g) {
+    const BankLine& r = g.r;
+    for (const void* p : {static_cast<const void*>(&g), static_cast<const void*>(&r.rekening),
+                          static_cast<const void*>(&r.datum_geldig), static_cast<const void*>(&r.id),
+                          static_cast<const void*>(&g.centen), static_cast<const void*>(&g.hashes)})
+        __builtin_prefetch(p);
+}
+
 Mutatie_delen record_delen(const BankLine& r) {
     return {r.rekening, "",       r.soort,        r.bedrag, r.dag,     r.maand,
             r.jaar,     r.vanaan, r.omschrijving, "",       r.details, r.id};
@@ -248,6 +258,10 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     constexpr std::size_t kStukRegels = 1024;
     constexpr std::size_t kStukBytes = 256 << 10;
     constexpr std::size_t kVooruit = 8;
+    // The lines read on the helpers come into this thread's cache this far ahead, so
+    // that taking them in order waits for no memory (the hints above read the line
+    // kVooruit ahead, and would wait for it themselves).
+    constexpr std::size_t kVerVooruit = 2 * kVooruit;
     // Two pieces in turn: while the lines of one are taken in order on this thread, the
     // helpers read the lines of the next.
     Regellijst::Cursor cursor(regels);
@@ -290,11 +304,15 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
         std::vector<Gelezen_regel>& gelezen_stuk = gelezen[s];
         for (std::size_t k = 0; k < stuk.size(); ++k) {
             voortgang.value(nummers[s][k]);
-            // The tables that a line a little further on will be looked up in.
+            // What this thread reads of a line further on, and the tables that a line a
+            // little further on will be looked up in.
+            if (k + kVerVooruit < stuk.size()) vooraf_lezen(gelezen_stuk[k + kVerVooruit]);
             if (k + kVooruit < stuk.size()) {
-                const std::string& id = gelezen_stuk[k + kVooruit].r.id;
+                const Gelezen_regel& verder = gelezen_stuk[k + kVooruit];
+                const std::string& id = verder.r.id;
                 regel_ids.vooraf(id);
                 Zoek_mutatie_index_vooraf(d, id);
+                __builtin_prefetch(verder.hashes.data());
             }
             Gelezen_regel& g = gelezen_stuk[k];
             BankLine& r = g.r;
