@@ -430,13 +430,27 @@ bool Bouw_mutatie_record(const Mutatie_delen& m, std::string& r) {
     veld(dag);
     veld(maand);
     veld(jaar);
-    append_zonder(r, m.vanaan, weg);
-    r += kVeldTeken;
-    append_zonder(r, m.omschrijving, weg);
-    r += kVeldTeken;
+    // Counter-party, description, category and details: mostly none of the characters
+    // to remove stands in them, so the four are appended as they are and searched once
+    // together; only when one is found are the texts appended again without them.
+    const std::size_t van = r.size();
+    veld(m.vanaan);
+    veld(m.omschrijving);
     veld(m.CaID);
-    append_zonder(r, m.details, weg);
-    r += kVeldTeken;
+    veld(m.details);
+    const std::string_view samen = std::string_view(r).substr(van);
+    bool schoon = true;
+    for (char c : weg) schoon = schoon && samen.find(c) == std::string_view::npos;
+    if (!schoon) {
+        r.resize(van);
+        append_zonder(r, m.vanaan, weg);
+        r += kVeldTeken;
+        append_zonder(r, m.omschrijving, weg);
+        r += kVeldTeken;
+        veld(m.CaID);
+        append_zonder(r, m.details, weg);
+        r += kVeldTeken;
+    }
     veld(m.MuID);
     r.append(jaar).append(maand).append(dag);
     r += kVeldTeken;
@@ -509,12 +523,14 @@ std::uint32_t CRC32_Afsluiten(std::uint32_t crc) {
 }
 
 std::string CRC32_hex(std::uint32_t crc) {
+    // Upper-case hex digits from the highest one that is not 0 ("0" for 0).
+    static constexpr char kCijfers[] = "0123456789ABCDEF";
     char buf[8];
-    const auto [p, ec] = std::to_chars(buf, buf + sizeof buf, crc, 16);
-    std::string r(buf, p);
-    for (char& c : r)
-        if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
-    return r;
+    std::size_t n = 0;
+    int schuif = 28;
+    while (schuif > 0 && ((crc >> schuif) & 0xFu) == 0) schuif -= 4;
+    for (; schuif >= 0; schuif -= 4) buf[n++] = kCijfers[(crc >> schuif) & 0xFu];
+    return std::string(buf, n);
 }
 
 std::string CRC32_van_tekst(std::string_view text) {
