@@ -512,15 +512,22 @@ void finish_bank_line(BankLine& r, const Filter_record& f, const CardLabels& lab
     }
     squeeze_blanks_in_place(r.omschrijving);
 
-    // Details.
-    const std::string_view d1 = trimmed(veld(15)), d2 = trimmed(veld(16)), d3 = trimmed(veld(17));
+    // Details. A single detail field that is the description's own field (as some banks
+    // have it) gives the description's text, which is taken over rather than made again.
+    const bool als_omschrijving = f.FF_14 == 1 && &veld(15) == &veld(13);
+    const bool klein_omschrijving = f.FF_18 == 1, klein_details = f.FF_19 == 1;
     std::string& details = r.details;
     details.clear();
-    if (f.FF_14 == 1 || f.FF_14 == 2 || f.FF_14 == 3) details = d1;
-    if ((f.FF_14 == 2 || f.FF_14 == 3) && !d2.empty()) details.append("\r\n").append(d2);
-    if (f.FF_14 == 3 && !d3.empty()) details.append("\r\n").append(d3);
-    trim_in_place(details);
-    squeeze_blanks_in_place(details);
+    if (!als_omschrijving) {
+        const std::string_view d1 = trimmed(veld(15)), d2 = trimmed(veld(16)), d3 = trimmed(veld(17));
+        if (f.FF_14 == 1 || f.FF_14 == 2 || f.FF_14 == 3) details = d1;
+        if ((f.FF_14 == 2 || f.FF_14 == 3) && !d2.empty()) details.append("\r\n").append(d2);
+        if (f.FF_14 == 3 && !d3.empty()) details.append("\r\n").append(d3);
+        trim_in_place(details);
+        squeeze_blanks_in_place(details);
+    } else if (klein_omschrijving != klein_details) {
+        details = r.omschrijving;  // before the description's case changes
+    }
     // A long line lets go of its fields at once; the fields of ordinary lines stay for
     // the next line to use (read_bank_line into a BankLine used again).
     if (r.lean) {
@@ -538,8 +545,11 @@ void finish_bank_line(BankLine& r, const Filter_record& f, const CardLabels& lab
     }
 
     // Lower case: FF_18 the description, FF_19 the details, as the wizard labels them.
-    if (f.FF_18 == 1) lower_cp1252_in_place(r.omschrijving);
-    if (f.FF_19 == 1) lower_cp1252_in_place(r.details);
+    if (klein_omschrijving) lower_cp1252_in_place(r.omschrijving);
+    if (als_omschrijving && klein_omschrijving == klein_details)
+        details = r.omschrijving;
+    else if (klein_details)
+        lower_cp1252_in_place(details);
 }
 
 BankLine parse_bank_line(std::string_view line, const Filter_record& f, const CardLabels& labels) {

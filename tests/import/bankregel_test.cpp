@@ -438,6 +438,38 @@ TEST(BankLineTexts, LowerCaseFlagsFollowTheWizardLabels) {
     EXPECT_EQ(r.id_tekst, "200501011,00OMSCHRDETAIL");
 }
 
+// A detail field that is the description's own field gives the texts that the same
+// text in a field of its own gives, whichever of the two is lower-cased, read for
+// storing or not; a card payment's counter-party still comes from the description.
+TEST(BankLineTexts, DetailsFromTheDescriptionsFieldAreThoseOfASeparateField) {
+    const std::string line = "20050101;1,00;BEA  Shop   Abc ;BEA  Shop   Abc ";
+    for (int klein_o : {0, 1})
+        for (int klein_d : {0, 1}) {
+            Filter_record apart = rule_filter(1, 0);
+            apart.FF[13] = "3";
+            apart.FF[15] = "4";
+            apart.FF_14 = 1;
+            apart.FF_18 = static_cast<float>(klein_o);
+            apart.FF_19 = static_cast<float>(klein_d);
+            apart.FF_20 = 1;
+            Filter_record zelfde = apart;
+            zelfde.FF[15] = "3";
+            const BankLine a = parse_bank_line(line, apart, kLabels);
+            const BankLine z = parse_bank_line(line, zelfde, kLabels);
+            const std::string tekst = klein_d ? "bea shop abc" : "BEA Shop Abc";
+            EXPECT_EQ(a.details, tekst) << klein_o << klein_d;
+            EXPECT_EQ(z.details, tekst) << klein_o << klein_d;
+            EXPECT_EQ(z.omschrijving, a.omschrijving) << klein_o << klein_d;
+            EXPECT_EQ(z.omschrijving, klein_o ? "bea shop abc" : "BEA Shop Abc");
+            EXPECT_EQ(z.vanaan, "TERMINAL");
+            BankLine lean;
+            read_bank_line(line, zelfde, lean);
+            finish_bank_line(lean, zelfde, kLabels);
+            EXPECT_EQ(lean.details, tekst) << klein_o << klein_d;
+            EXPECT_EQ(lean.omschrijving, z.omschrijving) << klein_o << klein_d;
+        }
+}
+
 // The CRC of the ids against the plain bitwise definition, for texts of every length
 // up to 70 bytes with every byte value.
 TEST(BankLineId, CrcMatchesTheBitwiseDefinition) {
