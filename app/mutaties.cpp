@@ -430,27 +430,13 @@ bool Bouw_mutatie_record(const Mutatie_delen& m, std::string& r) {
     veld(dag);
     veld(maand);
     veld(jaar);
-    // Counter-party, description, category and details: mostly none of the characters
-    // to remove stands in them, so the four are appended as they are and searched once
-    // together; only when one is found are the texts appended again without them.
-    const std::size_t van = r.size();
-    veld(m.vanaan);
-    veld(m.omschrijving);
+    append_zonder(r, m.vanaan, weg);
+    r += kVeldTeken;
+    append_zonder(r, m.omschrijving, weg);
+    r += kVeldTeken;
     veld(m.CaID);
-    veld(m.details);
-    const std::string_view samen = std::string_view(r).substr(van);
-    bool schoon = true;
-    for (char c : weg) schoon = schoon && samen.find(c) == std::string_view::npos;
-    if (!schoon) {
-        r.resize(van);
-        append_zonder(r, m.vanaan, weg);
-        r += kVeldTeken;
-        append_zonder(r, m.omschrijving, weg);
-        r += kVeldTeken;
-        veld(m.CaID);
-        append_zonder(r, m.details, weg);
-        r += kVeldTeken;
-    }
+    append_zonder(r, m.details, weg);
+    r += kVeldTeken;
     veld(m.MuID);
     r.append(jaar).append(maand).append(dag);
     r += kVeldTeken;
