@@ -346,8 +346,11 @@ void QF_tb_Grafiek_pie::on_load() {
         Zet_grafiek_knoppen(Toolbar, data.Instelling[Instelling_pietype], kKnopInkomsten, kKnopUitgaven,
                             realtime, kKnopAutomatisch);
         Set_taal();
+        // Picking the first month draws the pie; it is drawn here only when there was no
+        // month to pick, so that opening the window computes the pie once.
+        const int getekend = tekenbeurten;
         Maak_Maanden();
-        if (realtime == "1") Refresh_grafiek_pie();
+        if (realtime == "1" && tekenbeurten == getekend) Refresh_grafiek_pie();
     });
 }
 

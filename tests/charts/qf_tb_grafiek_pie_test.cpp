@@ -179,6 +179,7 @@ TEST_F(PieWindowTest, IsNeverSmallerThanItsMinimum) {
 
 TEST_F(PieWindowTest, MonthsOfTheYearNewestFirstAndTheFirstIsDrawn) {
     QF_tb_Grafiek_pie& w = open();
+    EXPECT_EQ(w.tekenbeurten, 1) << "the pie is computed once when the window opens";
     EXPECT_EQ(items(w.combo_maand), (std::vector<std::string>{"20.19", "20.18"}));
     EXPECT_EQ(w.combo_maand.list_index(), 0);
     EXPECT_EQ(w.Geselecteerde_maand, 4);
