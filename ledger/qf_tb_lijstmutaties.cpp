@@ -618,6 +618,10 @@ void QF_tb_LijstMutaties::refresh_na_import_stap() {
     });
 }
 
+std::vector<int> QF_tb_LijstMutaties::gekozen_rijen() {
+    return Gekozen_rijen(app_.data, Rijen(*this));
+}
+
 void QF_tb_LijstMutaties::kies_geselecteerde_rijen() {
     trap("#F11-5", [&] {
         const Rijen rijen(*this);
@@ -1139,13 +1143,8 @@ const platform::ListView::Row* gekozen_rij(QF_Core& core) {
     const QF_Data& d = core.app().data;
     const std::string& id = d.Selected_MuID;
     if (!w || id.empty() || !record_bestaat(d, id)) return nullptr;
-    const std::vector<int> rijen = w->LV_browse_mutaties.find_items(id);
-    if (rijen.empty()) return nullptr;
-    // The row of the selected record, where another record has its id too.
-    const std::optional<std::size_t> eigen = Zoek_record_index(d, id, d.Selected_positie);
-    for (int i : rijen)
-        if (eigen && w->LV_browse_mutaties.row(i).tag == *eigen) return &w->LV_browse_mutaties.row(i);
-    return &w->LV_browse_mutaties.row(rijen.front());
+    const std::vector<int> rijen = w->gekozen_rijen();
+    return rijen.empty() ? nullptr : &w->LV_browse_mutaties.row(rijen.front());
 }
 
 std::string cel(const platform::ListView::Row& r, int k) {

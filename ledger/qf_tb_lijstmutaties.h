@@ -75,6 +75,8 @@ class QF_tb_LijstMutaties : public platform::Form, public TranslatableWindow {
     // The rows of the chosen record (Selected_MuID at Selected_positie) alone selected
     // and in view, as after a refresh, with the command state and their totals.
     void kies_geselecteerde_rijen();
+    // The rows of the chosen record, in list order (none when it is not shown).
+    std::vector<int> gekozen_rijen();
     void Maak_mutatie_lijst();
     void Set_taal() override;
 
