@@ -53,11 +53,12 @@ std::string join_record(const std::array<const std::string*, kMutatieVelden>& f)
     return r;
 }
 
+// Views into the text read (the list reads an amount and a date of every record).
 struct Leading {
     bool negative = false;
-    std::string whole;     // digits before the point
-    std::string fraction;  // digits after it
-    bool found = false;    // at least one digit
+    std::string_view whole;     // digits before the point
+    std::string_view fraction;  // digits after it
+    bool found = false;         // at least one digit
 };
 
 Leading read_leading(std::string_view t) {
@@ -65,10 +66,15 @@ Leading read_leading(std::string_view t) {
     std::size_t i = 0;
     while (i < t.size() && (t[i] == ' ' || t[i] == '\t')) ++i;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) n.negative = t[i++] == '-';
-    while (i < t.size() && t[i] >= '0' && t[i] <= '9') n.whole += t[i++];
+    const auto cijfers = [&] {
+        const std::size_t begin = i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+        return t.substr(begin, i - begin);
+    };
+    n.whole = cijfers();
     if (i < t.size() && t[i] == '.') {
         ++i;
-        while (i < t.size() && t[i] >= '0' && t[i] <= '9') n.fraction += t[i++];
+        n.fraction = cijfers();
     }
     n.found = !n.whole.empty() || !n.fraction.empty();
     return n;
@@ -269,8 +275,8 @@ std::string normalise_amount(std::string_view bedrag) {
     }
 
     Leading n = read_leading(t);
-    std::string whole = n.whole.empty() ? std::string("0") : n.whole;
-    std::string frac = n.fraction;
+    std::string whole = n.whole.empty() ? std::string("0") : std::string(n.whole);
+    std::string frac(n.fraction);
     const bool round_up = frac.size() > 2 && frac[2] >= '5';
     frac.resize(2, '0');
     std::string digits = whole + frac;
