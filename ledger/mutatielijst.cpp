@@ -13,6 +13,7 @@
 #include "app/mutaties.h"
 #include "app/recordplaats.h"
 #include "app/vensterlayout.h"
+#include "base/geheugen.h"
 #include "base/tekst.h"
 #include "ledger/catagorien.h"
 
@@ -25,17 +26,43 @@ const std::array<const char*, kLijstKolommen> kLijstKoppen = {
 namespace {
 
 // The fields of a record as views into it; a field past the last reads as empty.
+// Made with a last field, it cuts only the fields up to that one (the build reads a few
+// leading fields of every record and all of them only for the rows it shows); tot
+// cuts further.
 struct Velden {
     std::array<std::string_view, kMutatieVelden> v{};
-    explicit Velden(std::string_view record) {
-        std::size_t k = 0;
-        for_each_terminated(record, kVeldTeken, [&](std::string_view f) {
-            if (k < v.size()) v[k] = f;
-            ++k;
-        });
+    explicit Velden(std::string_view record, int laatste = kMutatieVelden - 1) : record_(record) {
+        tot(laatste);
     }
     std::string_view operator[](int k) const { return v[static_cast<std::size_t>(k)]; }
+    void tot(int laatste) {
+        const std::size_t n = static_cast<std::size_t>(laatste) + 1;
+        while (gesneden_ < n && begin_ < record_.size()) {
+            const std::size_t eind = record_.find(kVeldTeken, begin_);
+            if (eind == std::string_view::npos) {
+                begin_ = record_.size();
+                break;
+            }
+            v[gesneden_++] = record_.substr(begin_, eind - begin_);
+            begin_ = eind + 1;
+        }
+    }
+
+  private:
+    std::string_view record_;
+    std::size_t gesneden_ = 0;  // fields cut so far
+    std::size_t begin_ = 0;     // where the next one starts
 };
+
+// Whether the id is that of a bank transaction ("BNK-" in any case), as Mutatie_type
+// says, without making a text for it.
+bool is_bank_id(std::string_view id) {
+    static constexpr std::string_view kBank = "BNK-";
+    if (id.size() < kBank.size()) return false;
+    for (std::size_t k = 0; k < kBank.size(); ++k)
+        if (to_upper_cp1252(id[k]) != kBank[k]) return false;
+    return true;
+}
 
 long long geheel(std::string_view veld) {
     return leading_int(veld);
@@ -183,7 +210,7 @@ namespace {
 // What one record does to the balance of the records after it (the balance is walked
 // back from the newest): a bank transaction's amount, negative for income; 0 for others.
 std::int64_t saldo_effect(const Velden& f) {
-    if (Mutatie_type(f[Veld_MuID]) != "BNK-") return 0;
+    if (!is_bank_id(f[Veld_MuID])) return 0;
     const std::int64_t bedrag = Bedrag_centen(f[Veld_bedrag]);
     return is_inkomen(f[Veld_soort]) ? -bedrag : bedrag;
 }
@@ -197,7 +224,7 @@ void voeg_transactie_toe(Toepassing& app, const Lijstvorm& vorm, std::size_t i, 
                          std::int64_t W, Catagorie_namen& namen, std::vector<Mutatie_lijstrij>& rijen) {
     const QF_Data& d = app.data;
     const std::string_view id = f[Veld_MuID];
-    const bool bank = Mutatie_type(id) == "BNK-";
+    const bool bank = is_bank_id(id);
     const std::int64_t bedrag = Bedrag_centen(f[Veld_bedrag]);
     const bool inkomen = is_inkomen(f[Veld_soort]);
     auto categorie = [&](std::string_view CaID) -> std::string {
@@ -344,18 +371,33 @@ std::vector<Mutatie_lijstrij> Maak_mutatie_rijen(Toepassing& app, const Lijstvor
 
     const std::size_t stap = std::max<std::size_t>(1, n / 100);
     voortgang.set_range(0, static_cast<int>(std::min<std::size_t>(n, 0x7fffffff)));
-    if (!zoeken) rijen.reserve(n / 8 + 16);
+    if (!zoeken) {
+        // Room for the year's rows at once: the transactions whose closing date key is of
+        // the year (what a record of this program holds), and a part and a remainder row
+        // for each split part up to as many again.
+        std::size_t van_het_jaar = 0;
+        for (const std::string& record : d.lst_mutaties)
+            van_het_jaar +=
+                record.size() >= 9 && std::string_view(record).substr(record.size() - 9, 4) == vorm.jaar;
+        rijen.reserve(van_het_jaar + std::min(2 * d.lst_split.size(), van_het_jaar) + 16);
+        maak_aanwezig(rijen.data(), rijen.capacity() * sizeof(Mutatie_lijstrij));
+    }
 
     for (std::size_t i = 0; i < n; ++i) {
         if (i % stap == 0) voortgang.set_value(static_cast<int>(i));
         const std::string& record = d.lst_mutaties[i];
-        const Velden f(record);
+        // The year decides (when not searching) whether the rest of the record is read
+        // for rows; the balance needs the kind, the amount and the id of every record.
+        Velden f(record, Veld_jaar);
+        const bool van_jaar = !zoeken && f[Veld_jaar] == vorm.jaar;
+        f.tot(zoeken || van_jaar ? kMutatieVelden - 1 : Veld_MuID);
         const std::int64_t E = saldo_effect(f);
         const std::string_view id = f[Veld_MuID];
 
-        const std::vector<std::uint32_t>* mijn_delen = delen_van(delen, id);
+        const std::vector<std::uint32_t>* mijn_delen = nullptr;
         bool getoond;
         if (zoeken) {
+            mijn_delen = delen_van(delen, id);
             getoond = find_nocase(record, vorm.zoektekst) != std::string::npos;
             if (!getoond && mijn_delen)
                 for (std::uint32_t k : *mijn_delen)
@@ -364,7 +406,8 @@ std::vector<Mutatie_lijstrij> Maak_mutatie_rijen(Toepassing& app, const Lijstvor
                         break;
                     }
         } else {
-            getoond = f[Veld_jaar] == vorm.jaar;
+            getoond = van_jaar;
+            if (getoond && !delen.empty()) mijn_delen = delen_van(delen, id);
         }
         if (getoond) {
             const Datum datum = datum_van(f);
