@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <memory>
@@ -30,6 +31,7 @@
 #include "app/rooktest.h"
 #include "app/vensterbeheer.h"
 #include "app/wijzigingen.h"
+#include "base/geheugen.h"
 #include "base/tekst.h"
 #include "ledger/catagorien.h"
 #include "ledger/lijstvolgen.h"
@@ -124,6 +126,7 @@ void import_stap(QF_Core& core) {
 std::vector<platform::ListView::Row> als_lijstrijen(std::vector<Mutatie_lijstrij> rijen) {
     std::vector<platform::ListView::Row> lijst;
     lijst.reserve(rijen.size());
+    maak_aanwezig(lijst.data(), lijst.capacity() * sizeof(platform::ListView::Row));
     for (Mutatie_lijstrij& r : rijen)
         lijst.push_back({std::move(r.Text),
                          std::vector<std::string>(std::make_move_iterator(r.cellen.begin()),
@@ -162,12 +165,21 @@ Mutatielijst_staat& mutatielijst_staat(QF_Core& core) {
 class QF_tb_LijstMutaties::Voortgang : public platform::ProgressSink {
   public:
     explicit Voortgang(QF_tb_LijstMutaties& w) : w_(w) {}
+    // A build starts with its range.
     void set_range(int a, int b) override {
         w_.ProgressBar.set_min(a);
         w_.ProgressBar.set_max(b);
+        geschilderd_ = std::chrono::steady_clock::now();
     }
+    // The status bar is painted at once (the build holds the event loop), but only once a
+    // build takes long enough to be watched, and not more often than the eye follows:
+    // painting it at every step cost a list of 100,000 transactions more than building
+    // its rows.
     void set_value(int v) override {
         w_.ProgressBar.set_value(std::clamp(v, w_.ProgressBar.min(), w_.ProgressBar.max()));
+        const auto nu = std::chrono::steady_clock::now();
+        if (nu - geschilderd_ < kSchilderTussen) return;
+        geschilderd_ = nu;
         w_.StatusBar->widget()->repaint();
     }
     void set_visible(bool on) override { w_.ProgressBar.set_visible(on); }
@@ -180,8 +192,10 @@ class QF_tb_LijstMutaties::Voortgang : public platform::ProgressSink {
     }
 
   private:
+    static constexpr std::chrono::milliseconds kSchilderTussen{40};
     QF_tb_LijstMutaties& w_;
     std::optional<platform::WaitCursor> cursor_;
+    std::chrono::steady_clock::time_point geschilderd_{};  // the last paint, or the build's start
 };
 
 // ---------------------------------------------------------------- the rows
