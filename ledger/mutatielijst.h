@@ -33,7 +33,8 @@ namespace qz {
 // Rows are equal when they show the same.
 struct Mutatie_lijstrij {
     std::string Text;
-    std::array<std::string, 9> cellen{};
+    // The nine cells, held as the list view holds them, so that a row moves into it whole.
+    std::vector<std::string> cellen = std::vector<std::string>(9);
     std::size_t positie = 0;
     // For a transaction's own row: what the bank transactions listed before it (of any
     // year) did to the balance, in cents; its balance is the file's balance plus this.

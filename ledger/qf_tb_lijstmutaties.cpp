@@ -128,10 +128,7 @@ std::vector<platform::ListView::Row> als_lijstrijen(std::vector<Mutatie_lijstrij
     lijst.reserve(rijen.size());
     maak_aanwezig(lijst.data(), lijst.capacity() * sizeof(platform::ListView::Row));
     for (Mutatie_lijstrij& r : rijen)
-        lijst.push_back({std::move(r.Text),
-                         std::vector<std::string>(std::make_move_iterator(r.cellen.begin()),
-                                                  std::make_move_iterator(r.cellen.end())),
-                         r.positie, r.saldo_w});
+        lijst.push_back({std::move(r.Text), std::move(r.cellen), r.positie, r.saldo_w});
     return lijst;
 }
 
@@ -172,9 +169,8 @@ class QF_tb_LijstMutaties::Voortgang : public platform::ProgressSink {
         geschilderd_ = std::chrono::steady_clock::now();
     }
     // The status bar is painted at once (the build holds the event loop), but only once a
-    // build takes long enough to be watched, and not more often than the eye follows:
-    // painting it at every step cost a list of 100,000 transactions more than building
-    // its rows.
+    // build has taken a tenth of a second, and then every tenth: painting it at every
+    // step cost a list of 100,000 transactions more than building its rows.
     void set_value(int v) override {
         w_.ProgressBar.set_value(std::clamp(v, w_.ProgressBar.min(), w_.ProgressBar.max()));
         const auto nu = std::chrono::steady_clock::now();
@@ -192,7 +188,7 @@ class QF_tb_LijstMutaties::Voortgang : public platform::ProgressSink {
     }
 
   private:
-    static constexpr std::chrono::milliseconds kSchilderTussen{40};
+    static constexpr std::chrono::milliseconds kSchilderTussen{100};
     QF_tb_LijstMutaties& w_;
     std::optional<platform::WaitCursor> cursor_;
     std::chrono::steady_clock::time_point geschilderd_{};  // the last paint, or the build's start
