@@ -93,6 +93,14 @@ std::optional<std::string_view> field_at(std::string_view record, int k) {
 
 // A text read strictly as a whole number; false when it is no number or too large.
 bool read_int(std::string_view text, int& value) {
+    // Digits alone (a date's parts, read for every record) need no number reader.
+    if (!text.empty() && text.size() <= 9 &&
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        int v = 0;
+        for (char c : text) v = v * 10 + (c - '0');
+        value = v;
+        return true;
+    }
     double v = 0;
     if (!Lees_als_getal(text, v) || !(v >= INT_MIN && v <= INT_MAX)) return false;
     value = static_cast<int>(v);
