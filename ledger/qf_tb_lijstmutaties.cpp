@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <exception>
@@ -167,14 +168,16 @@ class QF_tb_LijstMutaties::Voortgang : public platform::ProgressSink {
         w_.ProgressBar.set_min(a);
         w_.ProgressBar.set_max(b);
         geschilderd_ = std::chrono::steady_clock::now();
+        eerste_ = true;
     }
     // The status bar is painted at once (the build holds the event loop), but only once a
-    // build has taken a tenth of a second, and then every tenth: painting it at every
+    // build has taken a quarter of a second, and then every tenth: painting it at every
     // step cost a list of 100,000 transactions more than building its rows.
     void set_value(int v) override {
         w_.ProgressBar.set_value(std::clamp(v, w_.ProgressBar.min(), w_.ProgressBar.max()));
         const auto nu = std::chrono::steady_clock::now();
-        if (nu - geschilderd_ < kSchilderTussen) return;
+        if (nu - geschilderd_ < (eerste_ ? kSchilderNa : kSchilderTussen)) return;
+        eerste_ = false;
         geschilderd_ = nu;
         w_.StatusBar->widget()->repaint();
     }
@@ -188,10 +191,11 @@ class QF_tb_LijstMutaties::Voortgang : public platform::ProgressSink {
     }
 
   private:
-    static constexpr std::chrono::milliseconds kSchilderTussen{100};
+    static constexpr std::chrono::milliseconds kSchilderNa{250}, kSchilderTussen{100};
     QF_tb_LijstMutaties& w_;
     std::optional<platform::WaitCursor> cursor_;
     std::chrono::steady_clock::time_point geschilderd_{};  // the last paint, or the build's start
+    bool eerste_ = false;                                  // no paint yet in this build
 };
 
 // ---------------------------------------------------------------- the rows
@@ -1258,6 +1262,21 @@ void connect_lijstmutaties(QF_Core& core) {
             return;
         }
         verslag << "rij " << i << ' ' << w->LV_browse_mutaties.item_text(i) << '\n';
+    });
+    // "cellen N": the id of row N of the open list and its cells, without a click.
+    registreer_rooktest_stap("cellen", [](QF_Core& c, const std::string& n, std::ostream& verslag) {
+        QF_tb_LijstMutaties* w = Lijstmutaties::venster(c);
+        int i = 0;
+        const auto [eind, fout] = std::from_chars(n.data(), n.data() + n.size(), i);
+        if (!w || fout != std::errc() || eind != n.data() + n.size() || i < 1 ||
+            i > w->LV_browse_mutaties.count()) {
+            verslag << "cellen " << n << " not shown\n";
+            return;
+        }
+        const platform::ListView::Row& r = w->LV_browse_mutaties.row(i);
+        verslag << "cellen " << i << ' ' << r.text;
+        for (const std::string& cel : r.sub) verslag << '|' << cel;
+        verslag << '\n';
     });
     // "selectie": the ids of the selected rows and the totals in the status bar.
     registreer_rooktest_stap("selectie", [](QF_Core& c, const std::string&, std::ostream& verslag) {

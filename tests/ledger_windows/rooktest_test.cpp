@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/databestand.h"
+#include "app/instellingen.h"
 #include "app/mutaties.h"
 #include "support/app_fixture.h"
 #include "support/mutatie_records.h"
@@ -209,6 +211,78 @@ TEST(Rooktest, AddsDateChangesAndDeletesShowWhatTheRefreshButtonShows) {
     test::AppFixture f;
     Open_bestand(f.app, pad);
     EXPECT_EQ(f.data.lst_mutaties.size(), 7u);
+}
+
+// A file beyond the recommended number of records, opened from the recent-files menu as
+// a user opens it: the notice about its size is answered, the newest year shows its
+// transactions with their split parts, and the oldest year's first balance is the file's
+// balance walked back over every bank transaction of the years after it (cash
+// transactions do not count).
+TEST(Rooktest, ALargeFileOpensToEveryYearWithItsBalance) {
+    test::TempMap map;
+    test::RooktestProgramma programma(map.pad("home"));
+    const std::string pad = programma.home() + "/Groot.qfn";
+    std::int64_t na_2005 = 0;  // what the bank transactions of 2006 and 2007 did, in cents
+    {
+        test::AppFixture f;
+        for (const char* item : {"NL00BANK0123456789", "100.00", "0", "", "EUR", "Anna"})
+            f.data.lst_filesettings.append(item);
+        // Newest first, as the file keeps them: 1,000 a year, a few a day.
+        for (int jaar = 2007; jaar >= 2005; --jaar)
+            for (int k = 0; k < 1000; ++k) {
+                const int maand = 12 - k / 84, dag = 28 - (k % 84) / 3;
+                const bool contant = k % 10 == 3, inkomen = k % 7 == 0;
+                const std::string id =
+                    (contant ? "STD-" : "BNK-") + std::to_string(jaar) + "-" + std::to_string(k);
+                f.data.lst_mutaties.append(test::mut(id, inkomen ? "1" : "0", inkomen ? "25.00" : "1.50",
+                                                     std::to_string(dag), std::to_string(maand),
+                                                     std::to_string(jaar), "Shop", "Groceries week"));
+                if (jaar > 2005 && !contant) na_2005 += inkomen ? -2500 : 150;
+            }
+        // Five expenses of 2007 split in two parts that make up their amount.
+        for (int k : {1, 2, 4, 5, 6}) {
+            const std::string ouder = "BNK-2007-" + std::to_string(k);
+            f.data.lst_split.append(
+                test::deel("SPL-" + std::to_string(k) + "a", ouder, "0", "0.50", "bread"));
+            f.data.lst_split.append(test::deel("SPL-" + std::to_string(k) + "b", ouder, "0", "1.00", "milk"));
+        }
+        f.data.Versleuteld = "0";
+        ASSERT_TRUE(Save_bestand(f.app, pad));
+    }
+    programma.instellingen().Instelling[Instelling_wizard] = "0";
+    programma.instellingen().Instelling[Instelling_meldjaar] = "0";
+    programma.instellingen().Instelling[Instelling_verberg_split] = "0";
+    programma.instellingen().Instelling[Bookmark_1] = pad;
+
+    const test::RooktestUitkomst uit =
+        programma.start({"klik mnu_bookmark_1", "lijst", "cellen 1", "laatste_jaar", "lijst", "cellen 1"});
+    std::string verslag;
+    for (const std::string& r : uit.regels) verslag += r + "\n";
+    ASSERT_TRUE(uit.beeindigd) << verslag;
+    EXPECT_EQ(uit.exit_code, 0);
+    ASSERT_EQ(uit.regels.size(), 6u) << verslag;
+    // The notice names the recommended number.
+    EXPECT_NE(uit.regels[0].find("1000"), std::string::npos) << verslag;
+    EXPECT_EQ(na_jaartitel(uit.regels[1]), "2007|1010|3");
+    EXPECT_EQ(uit.regels[2].rfind("cellen 1 BNK-2007-0|28-12-2007|", 0), 0u) << verslag;
+    EXPECT_EQ(na_jaartitel(uit.regels[3]), "2005|1000|3");
+    // 100.00 at the newest date; the first row of 2005 stands before every later one.
+    const std::int64_t saldo = 10000 + na_2005, a = saldo < 0 ? -saldo : saldo;
+    const std::string bedrag = (saldo < 0 ? "-" : "") + std::to_string(a / 100) + "?" +
+                               std::to_string(a % 100 / 10) + std::to_string(a % 10);
+    const std::string& rij = uit.regels[4];
+    ASSERT_EQ(rij.rfind("cellen 1 BNK-2005-0|28-12-2005|", 0), 0u) << verslag;
+    std::vector<std::string> cellen;
+    for (std::size_t b = rij.find('|'); b != std::string::npos;) {
+        const std::size_t e = rij.find('|', b + 1);
+        cellen.push_back(rij.substr(b + 1, e == std::string::npos ? std::string::npos : e - b - 1));
+        b = e;
+    }
+    ASSERT_GE(cellen.size(), 7u) << verslag;
+    std::string saldo_cel = cellen[6];
+    for (char& c : saldo_cel)
+        if (c == ',' || c == '.') c = '?';
+    EXPECT_EQ(saldo_cel, "EUR " + bedrag) << verslag;
 }
 
 }  // namespace
