@@ -8,6 +8,10 @@
 #include <cstring>
 #include <ctime>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "base/bestanden.h"
 #include "base/tekst.h"
 #include "databestand.h"
@@ -493,9 +497,69 @@ const Crc32Tabel& CRC32_tabel() {
     return tabel;
 }
 
+namespace {
+
+#if defined(__x86_64__)
+// Sixteen bytes from anywhere.
+__m128i lees(const unsigned char* q) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+}
+
+// x folded over 128 bits by the two constants of k, with the next block added.
+__attribute__((target("pclmul"))) __m128i vouw(__m128i x, __m128i k, __m128i erbij) {
+    return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(x, k, 0x11), _mm_clmulepi64_si128(x, k, 0x00)),
+                         erbij);
+}
+
+// The running value over len bytes (len at least 64 and a multiple of 16) by folding
+// 128-bit blocks with carry-less multiplication, then a Barrett reduction; the same
+// value as the tables give. The constants are powers of x modulo the reflected
+// polynomial 0xEDB88320: x^(4*128+32) and x^(4*128-32) fold four blocks at once,
+// x^(128+32) and x^(128-32) one block, x^64 a 64-bit half; then the polynomial and its
+// Barrett quotient x^64 / P.
+__attribute__((target("pclmul,sse4.1"))) std::uint32_t crc32_gevouwen(const unsigned char* p, std::size_t len,
+                                                                      std::uint32_t crc) {
+    const __m128i k1k2 = _mm_set_epi64x(0x01c6e41596, 0x0154442bd4);
+    const __m128i k3k4 = _mm_set_epi64x(0x00ccaa009e, 0x01751997d0);
+    const __m128i k5 = _mm_set_epi64x(0, 0x0163cd6124);
+    const __m128i veelterm = _mm_set_epi64x(0x01f7011641, 0x01db710641);
+
+    __m128i x1 = _mm_xor_si128(lees(p), _mm_cvtsi32_si128(static_cast<int>(crc)));
+    __m128i x2 = lees(p + 16), x3 = lees(p + 32), x4 = lees(p + 48);
+    p += 64;
+    len -= 64;
+    for (; len >= 64; p += 64, len -= 64) {
+        x1 = vouw(x1, k1k2, lees(p));
+        x2 = vouw(x2, k1k2, lees(p + 16));
+        x3 = vouw(x3, k1k2, lees(p + 32));
+        x4 = vouw(x4, k1k2, lees(p + 48));
+    }
+    x1 = vouw(x1, k3k4, x2);
+    x1 = vouw(x1, k3k4, x3);
+    x1 = vouw(x1, k3k4, x4);
+    for (; len >= 16; p += 16, len -= 16) x1 = vouw(x1, k3k4, lees(p));
+
+    // 128 bits to 64, to 32, and the remainder.
+    const __m128i laag32 = _mm_setr_epi32(~0, 0, ~0, 0);
+    x1 = _mm_xor_si128(_mm_srli_si128(x1, 8), _mm_clmulepi64_si128(x1, k3k4, 0x10));
+    x1 = _mm_xor_si128(_mm_clmulepi64_si128(_mm_and_si128(x1, laag32), k5, 0x00), _mm_srli_si128(x1, 4));
+    __m128i t = _mm_clmulepi64_si128(_mm_and_si128(x1, laag32), veelterm, 0x10);
+    t = _mm_clmulepi64_si128(_mm_and_si128(t, laag32), veelterm, 0x00);
+    return static_cast<std::uint32_t>(_mm_extract_epi32(_mm_xor_si128(x1, t), 1));
+}
+
+const bool kVouwen = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+}();
+#endif
+
+}  // namespace
+
 std::uint32_t CRC32_Bijwerken(std::string_view text, std::uint32_t crc) {
     // Eight bytes per step through eight derived tables (the import computes an id for
-    // every bank line); the result is that of the table one byte at a time.
+    // every bank line); the result is that of the table one byte at a time. Where the
+    // processor multiplies without carries, all but the last few bytes are folded.
     using Tabellen = std::array<Crc32Tabel, 8>;
     static const Tabellen tabellen = [] {
         Tabellen r{};
@@ -507,6 +571,14 @@ std::uint32_t CRC32_Bijwerken(std::string_view text, std::uint32_t crc) {
     const Crc32Tabel& t = tabellen[0];
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     std::size_t n = text.size();
+#if defined(__x86_64__)
+    if (kVouwen && n >= 64) {
+        const std::size_t blokken = n & ~std::size_t{15};
+        crc = crc32_gevouwen(p, blokken, crc);
+        p += blokken;
+        n -= blokken;
+    }
+#endif
     for (; n >= 8; n -= 8, p += 8) {
         const std::uint32_t a = crc ^ (std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 |
                                        std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24);

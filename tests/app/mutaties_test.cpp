@@ -61,6 +61,25 @@ TEST(Crc32, KnownValues) {
     EXPECT_EQ(CRC32_Afsluiten(CRC32_Bijwerken("6789", CRC32_Bijwerken("12345", 0xFFFFFFFFu))), 0xCBF43926u);
 }
 
+// Every length from nothing to several folded blocks, from any running value, gives what
+// the table gives one byte at a time.
+TEST(Crc32, AnyLengthAndStartAgreeWithTheTableByteByByte) {
+    const Crc32Tabel& t = CRC32_tabel();
+    std::mt19937 rng(1926);
+    std::string tekst(700, '\0');
+    for (char& c : tekst) c = static_cast<char>(rng());
+    for (std::size_t n = 0; n <= tekst.size(); ++n) {
+        for (const std::size_t begin : {std::size_t{0}, std::size_t{1}, std::size_t{7}}) {
+            if (begin + n > tekst.size()) continue;
+            const std::string_view deel(tekst.data() + begin, n);
+            const std::uint32_t start = n % 3 == 0 ? 0xFFFFFFFFu : static_cast<std::uint32_t>(rng());
+            std::uint32_t verwacht = start;
+            for (unsigned char c : deel) verwacht = (verwacht >> 8) ^ t[(verwacht & 0xFFu) ^ c];
+            ASSERT_EQ(CRC32_Bijwerken(deel, start), verwacht) << "length " << n << " from " << begin;
+        }
+    }
+}
+
 TEST(Crc32, OfAFile) {
     test::TempMap map;
     test::schrijf_bytes(map.pad("f.bin"), std::string("123456789"));
