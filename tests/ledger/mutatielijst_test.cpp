@@ -113,6 +113,25 @@ TEST_F(Rijen, TheBalanceIsWalkedBackFromTheFileBalanceOverEveryNewerBankRow) {
     EXPECT_EQ(j2006[1].Sub(8), "+50.00");
 }
 
+// A year not shown is read only for its balance: its ids count in any case, as the kind
+// of an id is read everywhere.
+TEST_F(Rijen, IdsOfAnyCaseCountInTheBalanceOfTheYearsBefore) {
+    for (const auto& r : {
+             mut("bnk-f", "0", "5.00", "2", "1", "2008"),
+             mut("Bnk-G", "1", "0.50", "1", "1", "2008"),
+             mut("std-h", "0", "7.00", "1", "1", "2008"),
+             mut("BNK-B", "0", "30.00", "20", "12", "2006"),
+         })
+        data.lst_mutaties.append(r);
+    const auto j2006 = bouw("2006");
+    ASSERT_EQ(ids(j2006), (std::vector<std::string>{"BNK-B"}));
+    EXPECT_EQ(j2006[0].Sub(7), "EUR 1239.06");  // 1234.56 + 5.00 - 0.50
+    const auto j2008 = bouw("2008");
+    ASSERT_EQ(j2008.size(), 3u);
+    EXPECT_EQ(j2008[0].Sub(7), "EUR 1234.56");
+    EXPECT_EQ(j2008[2].Sub(7), "");  // a cash row in lower case is still a cash row
+}
+
 TEST_F(Rijen, SplitPartsAndTheRemainderRowFollowTheirTransaction) {
     data.lst_mutaties.append(
         mut("STD-A", "0", "10.00", "3", "4", "2006", "Shop", "Line1\r\nLine2", "CAT-1A"));
