@@ -57,8 +57,7 @@ std::size_t Tel_items(std::string_view sectie, std::size_t limit = SIZE_MAX) {
 
 void Vul_lijst(Recordlijst& lijst, std::string_view sectie) {
     lijst.reserve(lijst.size() + Tel_items(sectie));
-    for_each_terminated(sectie, kLijstTeken,
-                        [&lijst](std::string_view item) { lijst.append(std::string(item)); });
+    for_each_terminated(sectie, kLijstTeken, [&lijst](std::string_view item) { lijst.append(item); });
 }
 
 std::size_t& max_list_items() {
@@ -400,7 +399,8 @@ class Bestandstelling {
 // are made on one thread, this thread reads the records itself (zelf_hashen).
 class Indexbouwer {
   public:
-    Indexbouwer(std::size_t verwacht, const std::vector<Deel>& delen, const std::vector<std::string>& items)
+    Indexbouwer(std::size_t verwacht, const std::vector<Deel>& delen,
+                const std::vector<std::string_view>& items)
         : delen_(delen), items_(items), hashes_(delen.size()) {
         draad_ = std::thread([this, verwacht] { werk(verwacht); });
         ++g_hulpdraden;
@@ -500,7 +500,7 @@ class Indexbouwer {
         }
     }
     const std::vector<Deel>& delen_;
-    const std::vector<std::string>& items_;
+    const std::vector<std::string_view>& items_;
     std::vector<std::vector<std::uint64_t>> hashes_;
     IdIndex index_;
     std::mutex m_;
@@ -520,13 +520,14 @@ class Indexbouwer {
 constexpr std::size_t kIndexBijLezen = 4096;
 
 // Builds the items of one section into a list sized for the items counted: its parts
-// on up to four threads, each part's items in their own places, and tells the
+// on up to four threads, each part's items in their own places (their texts in a
+// store of the part's own, sized for its bytes at once), and tells the
 // index builder, if any, how far the list stands made from its start. A part takes
 // no more items than were counted in it, so the list never grows.
 class Sectiebouw {
   public:
     Sectiebouw(File_reader& lezer, std::uint64_t begin, std::uint64_t lengte, const Cipher_termen* termen,
-               const std::vector<Deel>& delen, std::vector<std::string>& items, Indexbouwer* volgt)
+               const std::vector<Deel>& delen, std::vector<std::string_view>& items, Indexbouwer* volgt)
         : lezer_(lezer),
           begin_(begin),
           lengte_(lengte),
@@ -534,7 +535,8 @@ class Sectiebouw {
           delen_(delen),
           items_(items),
           volgt_(volgt),
-          uitkomst_(delen.size()) {}
+          uitkomst_(delen.size()),
+          opslagen_(delen.size()) {}
 
     // Builds the section. Gives false when it could not be read (fout says why) or it
     // held other items than were counted (veranderd). When the last part holds fewer
@@ -558,6 +560,12 @@ class Sectiebouw {
         }
         items_.resize(delen_.back().eerste + uitkomst_.back().gemaakt);
         return true;
+    }
+    // The texts of every part, for the list that takes the items over.
+    Tekstopslag opslag() {
+        Tekstopslag samen;
+        for (Tekstopslag& o : opslagen_) samen.neem_over(std::move(o));
+        return samen;
     }
 
   private:
@@ -595,6 +603,8 @@ class Sectiebouw {
         const std::size_t eerste = delen_[j].eerste;
         const std::size_t verwacht = (laatste ? items_.size() : delen_[j + 1].eerste) - eerste;
         Uitkomst u;
+        Tekstopslag& opslag = opslagen_[j];
+        opslag.reserveer(static_cast<std::size_t>(tot - delen_[j].begin));
         std::vector<std::uint64_t>* const hashes = hashen_ ? &volgt_->hashes(j) : nullptr;
         if (hashes) hashes->reserve(verwacht * 3);
         auto maak = [&](std::string_view item) {
@@ -602,7 +612,7 @@ class Sectiebouw {
                 u.veranderd = true;
                 return;
             }
-            items_[eerste + u.gemaakt++].assign(item);
+            items_[eerste + u.gemaakt++] = opslag.bewaar(item);
             if (hashes) {
                 IdIndex::field_hashes(item, velden);
                 hashes->push_back(velden.size());
@@ -653,14 +663,15 @@ class Sectiebouw {
     const std::uint64_t lengte_;
     const Cipher_termen* const termen_;
     const std::vector<Deel>& delen_;
-    std::vector<std::string>& items_;
+    std::vector<std::string_view>& items_;
     Indexbouwer* const volgt_;
     bool hashen_ = false;  // the makers hash the records for volgt_
     std::atomic<std::size_t> volgende_{0};
     std::atomic<bool> gestopt_{false};
     std::mutex m_;  // guards what follows
     std::vector<Uitkomst> uitkomst_;
-    std::size_t in_orde_ = 0;  // the parts made from the first on
+    std::vector<Tekstopslag> opslagen_;  // part j's texts; only its maker writes them
+    std::size_t in_orde_ = 0;            // the parts made from the first on
     std::exception_ptr uitzondering_;
 };
 
@@ -743,14 +754,15 @@ void Open_bestand(Toepassing& app, const std::string& path) {
     app.venster.Statusbalk_paneel(2, path);
     // Each section's list is sized for the items counted and filled in place, its parts
     // on several threads when it is large.
-    std::array<std::vector<std::string>, 6> secties;
+    std::array<std::vector<std::string_view>, 6> secties;
+    std::array<Tekstopslag, 6> opslagen;
     constexpr std::size_t kMutaties = 2;  // lst_mutaties among the sections
     std::unique_ptr<Indexbouwer> bouwer;
     for (std::size_t k = 0; k < secties.size(); ++k) {
-        std::vector<std::string>& items = secties[k];
+        std::vector<std::string_view>& items = secties[k];
         const std::size_t aantal = tellingen[k].aantal;
         items.reserve(aantal + (k == kMutaties ? kMutatieRuimte : 0));
-        vraag_grote_paginas(items.data(), items.capacity() * sizeof(std::string));
+        vraag_grote_paginas(items.data(), items.capacity() * sizeof(std::string_view));
         items.resize(aantal);
         // The index gets a thread of its own only beside a section that is built on
         // several (a small file is read on one thread); else it is built after the open.
@@ -765,10 +777,12 @@ void Open_bestand(Toepassing& app, const std::string& path) {
             Laden_mislukt(app, veranderd ? "Could not read the file: " + path : fout);
             return;
         }
+        opslagen[k] = bouw.opslag();
     }
     const bool index_gebouwd = bouwer && bouwer->stop() == secties[kMutaties].size();
     auto lijsten = d.Opgeslagen_lijsten();
-    for (std::size_t k = 0; k < lijsten.size(); ++k) lijsten[k]->assign(std::move(secties[k]));
+    for (std::size_t k = 0; k < lijsten.size(); ++k)
+        lijsten[k]->assign(std::move(secties[k]), std::move(opslagen[k]));
     if (index_gebouwd) d.Index_mutaties.adopt(std::move(bouwer->index()), d.lst_mutaties);
     bouwer.reset();
     // Known to stand newest first, an edit puts a transaction in its place; with the id
@@ -804,7 +818,7 @@ bool Save_bestand(Toepassing& app, const std::string& path) {
     const auto lijsten = d.Opgeslagen_lijsten();
     std::array<std::size_t, 6> lengtes{};
     for (std::size_t k = 0; k < lijsten.size(); ++k)
-        for (const std::string& item : *lijsten[k]) lengtes[k] += item.size() + 1;
+        for (std::string_view item : *lijsten[k]) lengtes[k] += item.size() + 1;
 
     // The file's bytes are built once, a block at a time, and go straight into the
     // temporary file; the sections are enciphered in the block.
@@ -845,7 +859,7 @@ bool Save_bestand(Toepassing& app, const std::string& path) {
         sectie_begin = blok.size();
         sectie_pos = 0;
         sectie_lengte = lengtes[k];
-        for (const std::string& item : *lijsten[k]) {
+        for (std::string_view item : *lijsten[k]) {
             if (blok.size() + item.size() + 1 > kBlok && !schrijf_blok()) return mislukt(fout);
             blok += item;
             blok += kLijstTeken;

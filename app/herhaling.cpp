@@ -123,7 +123,7 @@ bool Oude_herhalingen::neem(const QF_Data& data, const std::string& eerste_id) {
         // need not be counted.
         if (!Zoek_mutatie_index(data, eerste_id)) return false;
         over_.emplace();
-        for (const std::string& record : data.lst_mutaties) {
+        for (std::string_view record : data.lst_mutaties) {
             std::size_t k = 0;
             for_each_terminated(record, kVeldTeken, [&](std::string_view f) {
                 if (k++ == Veld_MuID && !f.empty()) ++(*over_)[std::string(f)];

@@ -257,7 +257,7 @@ void IdIndex::field_hashes(std::string_view item, std::vector<std::uint64_t>& ou
     inner_field_hashes(item, out);
 }
 
-void IdIndex::add_item(const std::string& item, std::uint32_t pos, Plek plek) {
+void IdIndex::add_item(std::string_view item, std::uint32_t pos, Plek plek) {
     static thread_local std::vector<std::uint64_t> hashes;
     inner_field_hashes(item, hashes);
     add_hashes(hashes.data(), hashes.size(), pos, plek);
@@ -283,7 +283,7 @@ void IdIndex::add_hashes(const std::uint64_t* hashes, std::size_t n, std::uint32
     }
 }
 
-void IdIndex::remove_item(const std::string& item, std::uint32_t pos) {
+void IdIndex::remove_item(std::string_view item, std::uint32_t pos) {
     static thread_local std::vector<std::uint64_t> hashes;
     inner_field_hashes(item, hashes);
     for (std::uint64_t h : hashes) {
@@ -301,7 +301,7 @@ void IdIndex::remove_item(const std::string& item, std::uint32_t pos) {
     }
 }
 
-void IdIndex::add_tokens(const std::string& item) {
+void IdIndex::add_tokens(std::string_view item) {
     for_each_token(item, [this](std::string_view token) {
         for (std::size_t n = kShortestQuestion; n <= std::min(token.size(), kGroupLength); ++n)
             ++tokens_.starts[n - kShortestQuestion][packed(token, n)];
@@ -313,7 +313,7 @@ void IdIndex::add_tokens(const std::string& item) {
     });
 }
 
-void IdIndex::remove_tokens(const std::string& item) {
+void IdIndex::remove_tokens(std::string_view item) {
     for_each_token(item, [this](std::string_view token) {
         for (std::size_t n = kShortestQuestion; n <= std::min(token.size(), kGroupLength); ++n) {
             auto& starts = tokens_.starts[n - kShortestQuestion];
@@ -420,7 +420,7 @@ void IdIndex::vooraf(std::string_view id) const {
     __builtin_prefetch(&slots_[slot_of(hash_of(id), slots_.size() - 1)]);
 }
 
-void IdIndex::on_set(const Recordlijst& list, std::size_t i, const std::string& old, std::uint64_t before) {
+void IdIndex::on_set(const Recordlijst& list, std::size_t i, std::string_view old, std::uint64_t before) {
     if (!current(before)) return;
     const auto p = static_cast<std::uint32_t>(i);
     remove_item(old, p);
@@ -442,8 +442,7 @@ void IdIndex::on_insert(const Recordlijst& list, std::size_t i, std::uint64_t be
     stamp_ = stamp_of(list);
 }
 
-void IdIndex::on_remove(const Recordlijst& list, std::size_t i, const std::string& old,
-                        std::uint64_t before) {
+void IdIndex::on_remove(const Recordlijst& list, std::size_t i, std::string_view old, std::uint64_t before) {
     if (!current(before) || !count_move()) return;
     const auto p = static_cast<std::uint32_t>(i);
     remove_item(old, p);
@@ -453,7 +452,7 @@ void IdIndex::on_remove(const Recordlijst& list, std::size_t i, const std::strin
     stamp_ = stamp_of(list);
 }
 
-void IdIndex::on_move(const Recordlijst& list, std::size_t from, std::size_t to, const std::string& old,
+void IdIndex::on_move(const Recordlijst& list, std::size_t from, std::size_t to, std::string_view old,
                       std::uint64_t before) {
     if (from == to) {
         on_set(list, to, old, before);
@@ -554,7 +553,7 @@ void IdIndex::set_item(Recordlijst& list, std::size_t i, std::string text) {
         return;
     }
     const std::uint64_t before = list.generation();
-    std::string old = list[i];
+    const std::string old(list[i]);
     list.set(i, std::move(text));
     on_set(list, i, old, before);
 }

@@ -75,7 +75,7 @@ class IdIndex {
     // the list once the list holds exactly those items: start_build, build_item for
     // each item, adopt.
     void start_build(std::size_t expected);
-    void build_item(const std::string& item, std::size_t pos) {
+    void build_item(std::string_view item, std::size_t pos) {
         add_item(item, static_cast<std::uint32_t>(pos), static_cast<Plek>(pos));
     }
     void adopt(IdIndex&& built, const Recordlijst& list);
@@ -104,12 +104,12 @@ class IdIndex {
     // With vooraf, the items' field hashes are those (else they are read from the items).
     void on_append_range(const Recordlijst& list, std::size_t first, std::uint64_t before,
                          const Veldhashes* vooraf);
-    void on_set(const Recordlijst& list, std::size_t i, const std::string& old, std::uint64_t before);
+    void on_set(const Recordlijst& list, std::size_t i, std::string_view old, std::uint64_t before);
     void on_insert(const Recordlijst& list, std::size_t i, std::uint64_t before);
-    void on_remove(const Recordlijst& list, std::size_t i, const std::string& old, std::uint64_t before);
+    void on_remove(const Recordlijst& list, std::size_t i, std::string_view old, std::uint64_t before);
     // The item at from (old) was taken out and the one now at to put in (to counted in
     // the list without the item at from).
-    void on_move(const Recordlijst& list, std::size_t from, std::size_t to, const std::string& old,
+    void on_move(const Recordlijst& list, std::size_t from, std::size_t to, std::string_view old,
                  std::uint64_t before);
     // The whole list was replaced (cleared, assigned, sorted).
     void on_replace(const Recordlijst& list);
@@ -155,12 +155,12 @@ class IdIndex {
     static Stamp stamp_of(const Recordlijst& list);
     bool current(std::uint64_t before) const { return valid_ && stamp_.generation == before; }
     void refresh(const Recordlijst& list);
-    void add_item(const std::string& item, std::uint32_t pos, Plek plek);
+    void add_item(std::string_view item, std::uint32_t pos, Plek plek);
     void add_hashes(const std::uint64_t* hashes, std::size_t n, std::uint32_t pos, Plek plek);
     // The item at pos leaves (replaced or removed; before the places move).
-    void remove_item(const std::string& item, std::uint32_t pos);
-    void add_tokens(const std::string& item);
-    void remove_tokens(const std::string& item);
+    void remove_item(std::string_view item, std::uint32_t pos);
+    void add_tokens(std::string_view item);
+    void remove_tokens(std::string_view item);
 
     // The place now of a kept place.
     std::uint32_t now_of(Plek p) const {

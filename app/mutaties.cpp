@@ -727,16 +727,13 @@ void Sorteer_mutaties(Toepassing& app, platform::ProgressSink& voortgang) {
     voortgang.set_busy(true);
 
     std::vector<double> keys(n);
-    for (std::size_t i = 0; i < n; ++i) keys[i] = sort_key(lijst[i]);
-    const std::vector<std::size_t> order = newest_first_order(keys);
-    std::vector<std::string> sorted;
-    sorted.reserve(n + kMutatieRuimte);
     SparseProgress progress(voortgang, n);
-    for (std::size_t k = 0; k < n; ++k) {
-        sorted.push_back(lijst[order[k]]);
-        progress.value(k);
+    for (std::size_t i = 0; i < n; ++i) {
+        keys[i] = sort_key(lijst[i]);
+        progress.value(i);
     }
-    lijst.assign(std::move(sorted), &order);
+    const std::vector<std::size_t> order = newest_first_order(keys);
+    lijst.herschik(order);
     app.data.Mutaties_gesorteerd = lijst.generation();
 
     voortgang.set_value(0);
@@ -893,7 +890,7 @@ void Benoem_mutaties(Toepassing& app, platform::ProgressSink& voortgang, std::st
     voortgang.set_visible(true);
     SparseProgress progress(voortgang, n);
     for (std::size_t i = 0; i < n; ++i) {
-        const std::string& record = d.lst_mutaties[i];
+        std::string_view record = d.lst_mutaties[i];
         if (find_nocase(record, zoek) == std::string::npos) continue;
         std::vector<std::string> f = split_fields(record);
         if (f.size() <= Veld_MuID) {
@@ -926,7 +923,7 @@ std::string Datum_laatste_bankmutatie(Toepassing& app) {
 }
 
 std::string Datum_laatste_bankmutatie(Toepassing& app, int huidig_jaar) {
-    for (const std::string& record : app.data.lst_mutaties) {
+    for (std::string_view record : app.data.lst_mutaties) {
         const auto id = field_at(record, Veld_MuID);
         if (!id || Mutatie_type(*id) != "BNK-") continue;
         const std::vector<std::string> f = split_fields(record);

@@ -1,4 +1,4 @@
-// The data store: the change count of the record lists, and clearing the lists of the open file.
+// The data store: the record lists' copies and change count, and clearing the lists of the open file.
 #include "qf_data.h"
 
 #include <atomic>
@@ -8,6 +8,22 @@ namespace qz {
 std::uint64_t Recordlijst::next_generation() {
     static std::atomic<std::uint64_t> teller{0};
     return teller.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+void Recordlijst::kopieer(const Recordlijst& other) {
+    Tekstopslag opslag;
+    opslag.reserveer(other.bytes_);
+    if (&other == this) {
+        // In place, so that a walk over the list that changes it keeps its place.
+        for (std::string_view& t : items_) t = opslag.bewaar(t);
+    } else {
+        std::vector<std::string_view> nieuw;
+        nieuw.reserve(other.items_.size());
+        for (std::string_view t : other.items_) nieuw.push_back(opslag.bewaar(t));
+        items_ = std::move(nieuw);
+    }
+    opslag_ = std::move(opslag);
+    bytes_ = other.bytes_;
 }
 
 QF_Data::QF_Data() {

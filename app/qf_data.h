@@ -9,11 +9,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "base/cipher.h"
 #include "base/regellijst.h"
+#include "base/tekstopslag.h"
 #include "id_index.h"
 #include "import/filter_record.h"
 
@@ -30,16 +32,25 @@ namespace qz {
 class Recordlijst {
   public:
     Recordlijst() = default;
-    Recordlijst(const Recordlijst& other) : items_(other.items_) {}
-    Recordlijst(Recordlijst&& other) noexcept : items_(std::move(other.items_)) { other.replaced(); }
+    Recordlijst(const Recordlijst& other) { kopieer(other); }
+    Recordlijst(Recordlijst&& other) noexcept
+        : items_(std::move(other.items_)), opslag_(std::move(other.opslag_)), bytes_(other.bytes_) {
+        other.items_.clear();
+        other.bytes_ = 0;
+        other.replaced();
+    }
     Recordlijst& operator=(const Recordlijst& other) {
-        if (this != &other) items_ = other.items_;
+        if (this != &other) kopieer(other);
         replaced();
         return *this;
     }
     Recordlijst& operator=(Recordlijst&& other) noexcept {
         if (this != &other) {
             items_ = std::move(other.items_);
+            opslag_ = std::move(other.opslag_);
+            bytes_ = other.bytes_;
+            other.items_.clear();
+            other.bytes_ = 0;
             other.replaced();
         }
         replaced();
@@ -49,53 +60,79 @@ class Recordlijst {
         if (volger_) volger_->on_detach();
     }
 
+    // The texts are held in blocks of the list's own. A text read from the list stays
+    // valid until the list next changes.
     std::size_t size() const { return items_.size(); }
     bool empty() const { return items_.empty(); }
-    const std::string& operator[](std::size_t i) const { return items_.at(i); }
-    const std::string& item(std::size_t i) const { return items_.at(i); }
-    const std::vector<std::string>& items() const { return items_; }
-    auto begin() const { return items_.begin(); }
-    auto end() const { return items_.end(); }
+    std::string_view operator[](std::size_t i) const { return items_.at(i); }
+    std::string_view item(std::size_t i) const { return items_.at(i); }
+    auto begin() const { return items_.cbegin(); }
+    auto end() const { return items_.cend(); }
+    // The bytes of the blocks the texts are held in.
+    std::size_t capaciteit() const { return opslag_.capaciteit(); }
+    // A copy of every text, in order.
+    std::vector<std::string> kopie() const { return {items_.begin(), items_.end()}; }
 
-    void set(std::size_t i, std::string text) {
-        std::string old = std::exchange(items_.at(i), std::move(text));
+    void set(std::size_t i, std::string_view text) {
+        std::string_view& plek = items_.at(i);
+        const std::string_view old = std::exchange(plek, opslag_.bewaar(text));
+        bytes_ += text.size() - old.size();
         const std::uint64_t before = touch(true);
         if (volger_) volger_->on_set(*this, i, old, before);
+        ruim_op();
     }
-    void append(std::string text) {
-        items_.push_back(std::move(text));
+    void append(std::string_view text) {
+        items_.push_back(opslag_.bewaar(text));
+        bytes_ += text.size();
         const std::uint64_t before = touch(false);
         if (volger_) volger_->on_append(*this, before);
     }
-    // Appends every text of items, in order (the texts are moved from). vooraf: their
-    // field hashes for the index, made beforehand (one entry for each item).
-    void append_all(std::vector<std::string>& items, const Veldhashes* vooraf = nullptr) {
+    // Appends every text of items, in order, taking over the blocks they are held in.
+    // vooraf: their field hashes for the index, made beforehand (one entry for each item).
+    void append_all(std::vector<std::string_view>& items, Tekstopslag&& opslag,
+                    const Veldhashes* vooraf = nullptr) {
         const std::size_t first = items_.size();
         items_.reserve(first + items.size());
-        for (std::string& t : items) items_.push_back(std::move(t));
+        for (std::string_view t : items) {
+            items_.push_back(t);
+            bytes_ += t.size();
+        }
+        opslag_.neem_over(std::move(opslag));
+        items.clear();
         const std::uint64_t before = touch(false);
         if (volger_) volger_->on_append_range(*this, first, before, vooraf);
     }
+    // The same for texts held elsewhere, which are copied.
+    void append_all(const std::vector<std::string>& items, const Veldhashes* vooraf = nullptr) {
+        Tekstopslag opslag;
+        std::vector<std::string_view> teksten;
+        teksten.reserve(items.size());
+        for (const std::string& t : items) teksten.push_back(opslag.bewaar(t));
+        append_all(teksten, std::move(opslag), vooraf);
+    }
     // Puts the text at position i (0 to size()); the items from i on move up one.
-    void insert(std::size_t i, std::string text) {
+    void insert(std::size_t i, std::string_view text) {
         if (i > items_.size()) (void)items_.at(i);
-        items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(i), std::move(text));
+        items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(i), opslag_.bewaar(text));
+        bytes_ += text.size();
         if (plek_hier() && **plek_ >= i) ++**plek_;
         const std::uint64_t before = touch(true);
         if (volger_) volger_->on_insert(*this, i, before);
     }
     // Takes the item at from out and puts text at position to of the list without it
     // (to < size()); the items between move one place. Costs the items between.
-    void move(std::size_t from, std::size_t to, std::string text) {
+    void move(std::size_t from, std::size_t to, std::string_view text) {
         if (from >= items_.size() || to >= items_.size()) (void)items_.at(items_.size());
-        std::string old = std::move(items_[from]);
+        const std::string_view nieuw = opslag_.bewaar(text);
+        const std::string_view old = items_[from];
         const auto b = items_.begin();
         const auto f = static_cast<std::ptrdiff_t>(from), t = static_cast<std::ptrdiff_t>(to);
         if (from < to)
             std::move(b + f + 1, b + t + 1, b + f);
         else if (to < from)
             std::move_backward(b + t, b + f, b + f + 1);
-        items_[to] = std::move(text);
+        items_[to] = nieuw;
+        bytes_ += nieuw.size() - old.size();
         if (plek_hier()) {
             std::size_t& p = **plek_;
             if (p == from) {
@@ -107,10 +144,12 @@ class Recordlijst {
         }
         const std::uint64_t before = touch(true);
         if (volger_) volger_->on_move(*this, from, to, old, before);
+        ruim_op();
     }
     void remove(std::size_t i) {
-        std::string old = std::move(items_.at(i));
+        const std::string_view old = items_.at(i);
         items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
+        bytes_ -= old.size();
         if (plek_hier()) {
             if (**plek_ == i)
                 plek_->reset();
@@ -119,28 +158,57 @@ class Recordlijst {
         }
         const std::uint64_t before = touch(true);
         if (volger_) volger_->on_remove(*this, i, old, before);
+        ruim_op();
     }
     void clear() {
         items_.clear();
+        opslag_.clear();
+        bytes_ = 0;
         if (plek_hier()) plek_->reset();
         replaced();
     }
-    // Replaces the whole list (a sort writes its result back this way). herkomst, when
-    // given: item k of items stood at herkomst[k] before, so that the followed place
-    // moves with its item (it is emptied when its item is not among them).
-    void assign(std::vector<std::string> items, const std::vector<std::size_t>* herkomst = nullptr) {
-        if (plek_hier()) {
-            const std::size_t p = **plek_;
-            plek_->reset();
-            if (herkomst)
-                for (std::size_t k = 0; k < herkomst->size(); ++k)
-                    if ((*herkomst)[k] == p) {
-                        *plek_ = k;
-                        break;
-                    }
-        }
-        items_ = std::move(items);
+    // Replaces the whole list. herkomst, when given: item k of items stood at
+    // herkomst[k] before, so that the followed place moves with its item (it is emptied
+    // when its item is not among them).
+    void assign(const std::vector<std::string>& items, const std::vector<std::size_t>* herkomst = nullptr) {
+        volg_herkomst(herkomst);
+        Tekstopslag opslag;
+        std::size_t bytes = 0;
+        for (const std::string& t : items) bytes += t.size();
+        opslag.reserveer(bytes);
+        std::vector<std::string_view> nieuw;
+        nieuw.reserve(items.size());
+        for (const std::string& t : items) nieuw.push_back(opslag.bewaar(t));
+        items_ = std::move(nieuw);
+        opslag_ = std::move(opslag);
+        bytes_ = bytes;
         replaced();
+    }
+    // Replaces the whole list with texts held in blocks that the list takes over.
+    void assign(std::vector<std::string_view> items, Tekstopslag&& opslag) {
+        volg_herkomst(nullptr);
+        bytes_ = 0;
+        for (std::string_view t : items) bytes_ += t.size();
+        items_ = std::move(items);
+        opslag_ = std::move(opslag);
+        replaced();
+    }
+    // The list becomes its items at the positions herkomst gives, in that order (each
+    // at most once): a sort, or a list with some taken out. The followed place moves
+    // with its item. The texts are not copied.
+    void herschik(const std::vector<std::size_t>& herkomst) {
+        std::vector<std::string_view> nieuw;
+        nieuw.reserve(std::max(herkomst.size(), items_.capacity()));  // room kept for what comes
+        std::size_t bytes = 0;
+        for (std::size_t k : herkomst) {
+            nieuw.push_back(items_.at(k));
+            bytes += nieuw.back().size();
+        }
+        volg_herkomst(&herkomst);
+        items_ = std::move(nieuw);
+        bytes_ = bytes;
+        replaced();
+        ruim_op();
     }
     // A place in this list that follows its item through inserts, removes, moves and an
     // assign that tells where the items came from; it is emptied when its item goes, or
@@ -178,7 +246,30 @@ class Recordlijst {
         touch(true);
         if (volger_) volger_->on_replace(*this);
     }
-    std::vector<std::string> items_;
+    // The followed place after a replace whose item k stood at herkomst[k] (none: it goes).
+    void volg_herkomst(const std::vector<std::size_t>* herkomst) {
+        if (!plek_hier()) return;
+        const std::size_t p = **plek_;
+        plek_->reset();
+        if (herkomst)
+            for (std::size_t k = 0; k < herkomst->size(); ++k)
+                if ((*herkomst)[k] == p) {
+                    *plek_ = k;
+                    break;
+                }
+    }
+    // The other list's texts (this list's own too) in new blocks of this list's.
+    void kopieer(const Recordlijst& other);
+    // Texts taken out or replaced keep their bytes in the blocks until the blocks hold
+    // more of them than of the list's own texts: then the list's texts move into new
+    // blocks (which makes any text read from the list before invalid).
+    void ruim_op() {
+        const std::size_t vuil = opslag_.capaciteit() - std::min(opslag_.capaciteit(), bytes_);
+        if (vuil > std::max<std::size_t>(bytes_, std::size_t{1} << 20)) kopieer(*this);
+    }
+    std::vector<std::string_view> items_;
+    Tekstopslag opslag_;
+    std::size_t bytes_ = 0;  // the bytes of the list's texts
     std::uint64_t generation_ = next_generation();
     std::uint64_t structure_generation_ = generation_;
     mutable IdIndex* volger_ = nullptr;           // the index that follows this list, if any

@@ -68,9 +68,7 @@ void haal_weg(Recordlijst& lijst, const std::vector<std::size_t>& weg) {
         for (auto it = weg.rbegin(); it != weg.rend(); ++it) lijst.remove(*it);
         return;
     }
-    std::vector<std::string> blijft;
     std::vector<std::size_t> herkomst;
-    blijft.reserve(lijst.size());
     herkomst.reserve(lijst.size());
     auto volgende = weg.begin();
     for (std::size_t i = 0; i < lijst.size(); ++i) {
@@ -78,10 +76,9 @@ void haal_weg(Recordlijst& lijst, const std::vector<std::size_t>& weg) {
             ++volgende;
             continue;
         }
-        blijft.push_back(lijst[i]);
         herkomst.push_back(i);
     }
-    lijst.assign(std::move(blijft), &herkomst);
+    lijst.herschik(herkomst);
 }
 
 void sorteer_uniek(std::vector<std::size_t>& v) {
@@ -114,7 +111,8 @@ void Verwijder_records(QF_Data& data, const std::vector<Record_keuze>& rijen, Re
     if (volg) volg_plaats = Zoek_record_index(data, volg->id, volg->positie);
     if (!weg_mutaties.empty() || !weg_delen.empty()) {
         if (wijziging)
-            for (std::size_t i : weg_mutaties) wijziging->weg.push_back({i, data.lst_mutaties[i]});
+            for (std::size_t i : weg_mutaties)
+                wijziging->weg.push_back({i, std::string(data.lst_mutaties[i])});
         // Taking records out of a sorted list leaves it sorted.
         const bool gesorteerd = Mutaties_bekend_gesorteerd(data);
         haal_weg(data.lst_mutaties, weg_mutaties);
@@ -151,14 +149,14 @@ void Verwijder_records(QF_Data& data, const std::vector<Record_keuze>& rijen, Re
 std::size_t Aantal_met_id(const QF_Data& data, std::string_view id) {
     if (id.empty()) return 0;
     std::size_t n = 0;
-    for (const std::string& record : data.lst_mutaties)
+    for (std::string_view record : data.lst_mutaties)
         if (eigen_id_van(record) == id) ++n;
     return n;
 }
 
 std::string Eigen_id_van_transactie(QF_Data& data, std::size_t positie) {
     if (positie >= data.lst_mutaties.size()) return {};
-    std::string record = data.lst_mutaties[positie];
+    std::string record(data.lst_mutaties[positie]);
     const std::string id(eigen_id_van(record));
     if (id.empty() || Aantal_met_id(data, id) < 2) return id;
     std::string nieuw;

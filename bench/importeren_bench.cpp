@@ -126,7 +126,7 @@ struct Fixture {
             data.lst_mutaties.append(Maak_mutatie_record(app, rek, "", static_cast<int>(rng() % 2), bedrag,
                                                          dag, maand, jaar, vanaan, oms, "", details, id));
         }
-        original = data.lst_mutaties.items();
+        original = data.lst_mutaties.kopie();
         for (const std::string& r : original) data_bytes += r.size() + 1;
         // A new line's id is a CRC-32 of its text: for lines that differ it falls on
         // one of the stored ids with the chance (distinct stored ids) / 2^32, and such
@@ -236,7 +236,7 @@ void BM_Import_again_all_duplicates(benchmark::State& state) {
     Fixture& f = fixture(state);
     f.reset(f.original);
     Importeer_mutatiebestand(f.app, f.write_bank_file(), Import_modus::Importeren);
-    const std::vector<std::string> after = f.data.lst_mutaties.items();
+    const std::vector<std::string> after = f.data.lst_mutaties.kopie();
     run(state, f, after, false);
 }
 

@@ -107,7 +107,7 @@ void BM_Basislijn_splitsen(benchmark::State& state) {
     Store& store = the_store();
     for (auto _ : state) {
         std::size_t n = 0;
-        for (const std::string& r : store.data.lst_mutaties) n += split_fields(r).size();
+        for (std::string_view r : store.data.lst_mutaties) n += split_fields(r).size();
         benchmark::DoNotOptimize(n);
     }
 }

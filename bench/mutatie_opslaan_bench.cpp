@@ -236,7 +236,7 @@ void BM_Row_update_after_edit(benchmark::State& state) {
             Voeg_mutatie_in(o.app, std::move(record), platform::no_progress(), &plaats);
             wijziging.erbij = plaats;
         } else if (state.range(1) == 1) {
-            wijziging.weg.push_back({i, o.data.lst_mutaties[i]});
+            wijziging.weg.push_back({i, std::string(o.data.lst_mutaties[i])});
             Wijzig_mutatie_en_sorteer(o.app, i, std::move(record), platform::no_progress(), &plaats);
             wijziging.erbij = plaats;
         } else {

@@ -136,7 +136,7 @@ void na_wijziging(benchmark::State& state, Question vraag) {
                 lijst.set(i, s.original[(i + 1) % n]);
                 break;
             case 1: {
-                std::string r = lijst[i];
+                std::string r(lijst[i]);
                 lijst.remove(i);
                 lijst.insert(i, std::move(r));
                 break;
@@ -197,7 +197,7 @@ void BM_Edit_in_place(benchmark::State& state) {
     Store& s = store(static_cast<std::size_t>(state.range(0)));
     s.data.lst_mutaties.assign(s.original);
     Sorteer_mutaties(s.app, platform::no_progress());
-    const std::vector<std::string> gesorteerd = s.data.lst_mutaties.items();
+    const std::vector<std::string> gesorteerd = s.data.lst_mutaties.kopie();
     std::vector<std::string> gelezen;  // as an open leaves it, with room for new ones
     gelezen.reserve(gesorteerd.size() + kMutatieRuimte);
     gelezen.insert(gelezen.end(), gesorteerd.begin(), gesorteerd.end());

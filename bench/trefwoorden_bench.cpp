@@ -86,7 +86,7 @@ void BM_CategoriseAll(benchmark::State& state) {
         Categoriseer_runs(s.app, stil, s.runs);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
         toegekend = 0;
-        for (const std::string& r : s.data.lst_mutaties) toegekend += r.find("CAT-") != std::string::npos;
+        for (std::string_view r : s.data.lst_mutaties) toegekend += r.find("CAT-") != std::string::npos;
     }
     state.counters["categorised"] = static_cast<double>(toegekend);
 }

@@ -74,7 +74,7 @@ struct Record {
 
 // Splits the record and reads its kind (strictly) and amount. False after the error
 // box for a record without the fields or with a kind that is no number.
-bool lees_record(Toepassing& app, const std::string& tekst, Record& r, const char* code) {
+bool lees_record(Toepassing& app, std::string_view tekst, Record& r, const char* code) {
     r.f = split_fields(tekst);
     if (r.f.size() <= Veld_CaID) {
         Toon_foutmelding(app, "Subscript out of range.", code);
@@ -102,7 +102,7 @@ class CategorieCache {
         key += id;
         key += kVeldTeken;
         bool gevonden = false;
-        for (const std::string& record : data_.lst_catagorien)
+        for (std::string_view record : data_.lst_catagorien)
             if (record.find(key) != std::string::npos) {
                 gevonden = true;
                 break;
@@ -147,7 +147,7 @@ std::vector<std::string> pie_maanden(Toepassing& app, std::string_view jaar) {
     std::optional<double> getoond;
     if (!lees_jaar(app, jaar, getoond, "#F8-1") || !getoond) return maanden;
     bool gezien[13] = {};
-    for (const std::string& record : app.data.lst_mutaties) {
+    for (std::string_view record : app.data.lst_mutaties) {
         // The sort key: the last field, yyyymmdd.
         const std::size_t eind = record.rfind(kVeldTeken);
         if (eind == std::string::npos) continue;
@@ -270,7 +270,7 @@ PieResultaat pie_per_naam(Toepassing& app, const PieSelectie& sel, std::string_v
     Slices slices(l.lst_selvanaan, l.lst_bedrag, sel.decimaal);
     auto lees = [&](const Recordlijst& lijst, std::string_view woord) {
         for (std::size_t i = 0; i < lijst.size(); ++i) {
-            const std::string& tekst = lijst[i];
+            std::string_view tekst = lijst[i];
             // A cheap test first: the id must stand in the record at all.
             if (CaID.empty() || tekst.find(CaID) == std::string::npos) continue;
             if (!jaar || Mutatie_jaar(app, i, woord) != *jaar || Mutatie_maand(app, i, woord) != sel.maand)

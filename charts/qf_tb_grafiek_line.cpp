@@ -273,7 +273,7 @@ void QF_tb_Grafiek_Line::Set_CatCombo() {
         combo_cat.clear();
         combo_cID.items.clear();
         series.leeg();
-        for (const std::string& record : app_.data.lst_catagorien) {
+        for (std::string_view record : app_.data.lst_catagorien) {
             const std::vector<std::string> f = split_fields(record);
             combo_cat.add_item(f.size() > Cat_naam ? f[Cat_naam] : std::string());
             combo_cID.items.push_back(f.size() > Cat_CaID ? f[Cat_CaID] : std::string());

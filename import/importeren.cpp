@@ -92,8 +92,8 @@ struct Gelezen_regel {
     bool rekening = false;  // its own account is an account number
     BankLine r;             // used again for a line of the next piece, for its memory
     std::optional<std::int64_t> centen;
-    // "" when too long to keep, or when not importing. A record that is kept goes into
-    // the list; one that is not keeps its memory for a line of the next piece.
+    // "" when too long to keep, or when not importing. Its memory serves a line of the
+    // next piece.
     std::string record;
     std::vector<std::uint64_t> hashes;  // the record's field hashes for the id index
 };
@@ -238,7 +238,10 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     const std::optional<std::int64_t> begin_saldo = amount_cents(balance_fixed(d.lst_filesettings[1], '.'));
     Centen128 saldo = begin_saldo.value_or(0);
 
-    std::vector<std::string> nieuw;
+    // The records to store, copied out of the lines (whose memory the next piece uses
+    // again) into blocks that the transaction list takes over.
+    std::vector<std::string_view> nieuw;
+    Tekstopslag nieuw_opslag;
     Veldhashes nieuw_hashes;  // theirs for the id index, read beside them
     Regel_ids regel_ids;
     bool ids_ruimte = false;  // room made for the ids, once the first line needs one
@@ -400,9 +403,7 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
                 nieuw_hashes.begin.reserve(over + 1);
                 d.Index_mutaties.maak_ruimte(d.lst_mutaties, d.lst_mutaties.size() + over);
             }
-            // The record itself: the line's next use builds its record afresh (a record
-            // found already stays, and its memory is used again).
-            nieuw.push_back(std::move(g.record));
+            nieuw.push_back(nieuw_opslag.bewaar(g.record));
             nieuw_hashes.voeg_toe(g.hashes);
             saldo += r.soort == 1 ? *g.centen : -*g.centen;
             if (begin_saldo && !balance_readable(saldo)) {
@@ -419,7 +420,7 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     if (afgebroken) return;
 
     d.lst_mutaties.reserve(d.lst_mutaties.size() + nieuw.size());
-    d.lst_mutaties.append_all(nieuw, &nieuw_hashes);
+    d.lst_mutaties.append_all(nieuw, std::move(nieuw_opslag), &nieuw_hashes);
     if (begin_saldo && res.geimporteerd > 0) d.lst_filesettings.set(1, format_cents(saldo));
     // From here on the run's records are stored, and the bank file may move.
     opgeslagen = true;

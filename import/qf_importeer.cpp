@@ -254,7 +254,7 @@ void QF_Importeer::cmd_importeer_Click() {
             if (!filter_geladen_) return;
             Combo_Filter.set_enabled(false);
             const std::string rekening =
-                app_.data.lst_filesettings.empty() ? "" : app_.data.lst_filesettings[0];
+                app_.data.lst_filesettings.empty() ? "" : std::string(app_.data.lst_filesettings[0]);
             resultaat_ = Importeer_mutatiebestand(app_, txt_MuBestand.text(), Import_modus::Importeren, this);
             if (resultaat_.finished && resultaat_.geimporteerd == 0 && !app_.data.lst_filesettings.empty() &&
                 app_.data.lst_filesettings[0] != rekening) {

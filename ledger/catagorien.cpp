@@ -13,7 +13,7 @@ namespace qz {
 namespace {
 
 // The fields of a found category record, or an error box and false.
-bool read_category(Toepassing& app, const std::string& record, std::vector<std::string>& f,
+bool read_category(Toepassing& app, std::string_view record, std::vector<std::string>& f,
                    std::string_view code) {
     f = split_fields(record);
     double overwrite = 0;
@@ -40,7 +40,7 @@ std::string Catagorie_veld(Toepassing& app, std::string_view id, std::string_vie
     key += kVeldTeken;
     key += id;
     key += kVeldTeken;
-    for (const std::string& record : app.data.lst_catagorien) {
+    for (std::string_view record : app.data.lst_catagorien) {
         if (record.find(key) == std::string::npos) continue;
         std::vector<std::string> f;
         if (!read_category(app, record, f, "#FF2-0")) return {};
@@ -63,7 +63,7 @@ std::string Catagorie_veld(Toepassing& app, std::string_view id, std::string_vie
 std::string Catagorie_id_van_naam(Toepassing& app, std::string_view naam) {
     std::string start(naam);
     start += kVeldTeken;
-    for (const std::string& record : app.data.lst_catagorien) {
+    for (std::string_view record : app.data.lst_catagorien) {
         if (!record.starts_with(start)) continue;
         std::vector<std::string> f;
         if (!read_category(app, record, f, "#FF2-1")) return {};

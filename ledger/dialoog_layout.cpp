@@ -71,7 +71,7 @@ void Set_layout(QF_Core& core, platform::Form& venster, const platform::CommandB
 void Vul_catagorie_combo(Toepassing& app, platform::ComboBox& namen, std::vector<std::string>& ids) {
     namen.add_item("");
     ids.emplace_back();
-    for (const std::string& record : app.data.lst_catagorien) {
+    for (std::string_view record : app.data.lst_catagorien) {
         const std::vector<std::string> f = split_fields(record);
         namen.add_item(f.size() > 0 ? f[0] : std::string());
         ids.push_back(f.size() > 3 ? f[3] : std::string());

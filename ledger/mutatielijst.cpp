@@ -293,7 +293,7 @@ std::vector<std::uint32_t> delen_van_id(const Recordlijst& lst_split, std::strin
     std::vector<std::uint32_t> r;
     if (id.empty()) return r;
     for (std::size_t i = 0; i < lst_split.size(); ++i) {
-        const std::string& rec = lst_split[i];
+        std::string_view rec = lst_split[i];
         if (rec.find(id) == std::string::npos) continue;
         std::size_t k = 0;
         bool houdt = false;
@@ -313,7 +313,7 @@ std::string Saldo_cel(bool nieuwe_datum, std::int64_t saldo, const Lijstvorm& vo
 
 std::int64_t Beginsaldo(const QF_Data& d) {
     if (d.lst_filesettings.size() <= 1) return 0;
-    std::string s = d.lst_filesettings[1];
+    std::string s(d.lst_filesettings[1]);
     for (char& c : s)
         if (c == ',') c = '.';
     return Bedrag_centen(s);
@@ -376,7 +376,7 @@ std::vector<Mutatie_lijstrij> Maak_mutatie_rijen(Toepassing& app, const Lijstvor
         // the year (what a record of this program holds), and a part and a remainder row
         // for each split part up to as many again.
         std::size_t van_het_jaar = 0;
-        for (const std::string& record : d.lst_mutaties)
+        for (std::string_view record : d.lst_mutaties)
             van_het_jaar +=
                 record.size() >= 9 && std::string_view(record).substr(record.size() - 9, 4) == vorm.jaar;
         rijen.reserve(van_het_jaar + std::min(2 * d.lst_split.size(), van_het_jaar) + 16);
@@ -385,7 +385,7 @@ std::vector<Mutatie_lijstrij> Maak_mutatie_rijen(Toepassing& app, const Lijstvor
 
     for (std::size_t i = 0; i < n; ++i) {
         if (i % stap == 0) voortgang.set_value(static_cast<int>(i));
-        const std::string& record = d.lst_mutaties[i];
+        std::string_view record = d.lst_mutaties[i];
         // The year decides (when not searching) whether the rest of the record is read
         // for rows; the balance needs the kind, the amount and the id of every record.
         Velden f(record, Veld_jaar);
@@ -478,7 +478,7 @@ std::string Jaar_van_record(std::string_view record) {
 std::vector<std::string> Jaren_lijst(const QF_Data& data) {
     std::vector<std::string> jaren;
     std::unordered_set<long long> gezien;
-    for (const std::string& record : data.lst_mutaties) {
+    for (std::string_view record : data.lst_mutaties) {
         const long long jaar = jaar_van(record);
         if (gezien.insert(jaar).second) jaren.push_back(std::to_string(jaar));
     }

@@ -458,7 +458,7 @@ void QF_Mutatie::cmd_opslaan_Click() {
             Voeg_mutatie_in(app_, record, Lijstmutaties::voortgang(core_), &geplaatst);
             if (geplaatst) wijziging.emplace().erbij = geplaatst;
         } else if (!split && datum_anders) {
-            std::string oud = Lijst_index < lijst.size() ? lijst[Lijst_index] : std::string();
+            std::string oud = Lijst_index < lijst.size() ? std::string(lijst[Lijst_index]) : std::string();
             plaats = Wijzig_mutatie_en_sorteer(app_, Lijst_index, record, Lijstmutaties::voortgang(core_),
                                                &geplaatst);
             if (geplaatst) {
@@ -469,7 +469,7 @@ void QF_Mutatie::cmd_opslaan_Click() {
             lijst.append(record);
             if (Parent_positie) wijziging.emplace().opnieuw.push_back(*Parent_positie);
         } else {
-            std::string oud = lijst[Lijst_index];
+            std::string oud(lijst[Lijst_index]);
             const bool gesorteerd = !split && Mutaties_bekend_gesorteerd(d);
             lijst.set(Lijst_index, record);
             plaats = Lijst_index;
@@ -616,7 +616,7 @@ void registreer_rooktest_stappen() {
         verslag << "records " << app.data.lst_mutaties.size() << " " << app.data.lst_split.size() << " "
                 << app.data.lst_catagorien.size() << "\n";
         for (const Recordlijst* l : {&app.data.lst_mutaties, &app.data.lst_split})
-            for (const std::string& r : *l) {
+            for (std::string_view r : *l) {
                 const std::vector<std::string> f = split_fields(r);
                 verslag << f[Veld_bedrag] << "|" << f[Veld_vanaan] << "|" << f[Veld_details] << "|"
                         << Catagorie_veld(app, f[Veld_CaID], "naam") << "\n";

@@ -63,7 +63,7 @@ void trap_core(QF_Core& core, const char* code, const std::function<void()>& f) 
 
 // True when a category of the open file has this id.
 bool catagorie_bestaat(const QF_Data& d, const std::string& id) {
-    for (const std::string& r : d.lst_catagorien) {
+    for (std::string_view r : d.lst_catagorien) {
         const std::vector<std::string> f = split_fields(r);
         if (f.size() > Cat_CaID && f[Cat_CaID] == id) return true;
     }
@@ -271,7 +271,7 @@ void QF_tb_LijstCatagorien::Maak_catagorie_lijst() {
                                     app_.Tekst(11, item) + " " + zonder_regeleinden(f[Cat_omschrijving]));
             }
         };
-        for (const std::string& record : app_.data.lst_catagorien) {
+        for (std::string_view record : app_.data.lst_catagorien) {
             const std::vector<std::string> f = split_fields(record);
             rij_voor(f);
             if (f.size() < kCatagorieVelden) throw std::out_of_range("Subscript out of range.");
@@ -430,7 +430,7 @@ void QF_tb_LijstCatagorien::Delete_Catagorie() {
         const std::string leeg(2, kVeldTeken);
         std::size_t aantal = 0;
         for (const Recordlijst* l : {&d.lst_mutaties, &d.lst_split})
-            for (const std::string& r : *l) aantal += r.find(veld) != std::string::npos;
+            for (std::string_view r : *l) aantal += r.find(veld) != std::string::npos;
         if (aantal > 0) {
             const std::string t = app_.Tekst(11, 11) + std::to_string(aantal) + app_.Tekst(11, 12) +
                                   std::string(kCrLf) + app_.Tekst(11, 13) + std::string(kCrLf) +
@@ -439,9 +439,9 @@ void QF_tb_LijstCatagorien::Delete_Catagorie() {
             platform::WaitCursor zandloper;
             for (Recordlijst* l : {&d.lst_mutaties, &d.lst_split})
                 for (std::size_t i = 0; i < l->size(); ++i) {
-                    const std::string& r = (*l)[i];
+                    std::string_view r = (*l)[i];
                     if (r.find(veld) == std::string::npos) continue;
-                    std::string nieuw = r;
+                    std::string nieuw(r);
                     for (std::size_t p = nieuw.find(veld); p != std::string::npos;
                          p = nieuw.find(veld, p + 1))
                         nieuw.replace(p, veld.size(), leeg);
@@ -561,7 +561,7 @@ void registreer_rooktest_stappen() {
             core.mnu_categoriseer_alles_Click();
             std::size_t n = 0;
             for (const Recordlijst* l : {&core.app().data.lst_mutaties, &core.app().data.lst_split})
-                for (const std::string& r : *l) n += !split_fields(r)[Veld_CaID].empty();
+                for (std::string_view r : *l) n += !split_fields(r)[Veld_CaID].empty();
             verslag << "categorised " << n << "\n";
         });
 }

@@ -141,7 +141,7 @@ bool record_bestaat(const QF_Data& d, std::string_view id) {
 }
 
 bool is_catagorie_id(const QF_Data& d, std::string_view tekst) {
-    for (const std::string& rec : d.lst_catagorien) {
+    for (std::string_view rec : d.lst_catagorien) {
         std::size_t k = 0;
         bool gevonden = false;
         for_each_terminated(rec, kVeldTeken, [&](std::string_view f) {
@@ -603,7 +603,7 @@ void QF_tb_LijstMutaties::werk_categorie_rijen_bij(const std::string& CaID) {
     if (CaID.empty()) return;
     std::vector<std::string> ids;
     for (const Recordlijst* lijst : {&app_.data.lst_mutaties, &app_.data.lst_split})
-        for (const std::string& record : *lijst) {
+        for (std::string_view record : *lijst) {
             const std::vector<std::string> f = split_fields(record);
             if (f.size() > Veld_MuID && f[Veld_CaID] == CaID) ids.push_back(f[Veld_MuID]);
         }

@@ -226,7 +226,7 @@ class Categoriseerder {
     // Reads the record as it stands now.
     void lees(int l, std::size_t i) {
         Stand& st = staat_[l][i];
-        const std::string& tekst = lijst(l)[i];
+        std::string_view tekst = lijst(l)[i];
         st.treffers.clear();
         const auto& sl = sleutels_[l];
         automaat_[l]->zoek(tekst, [&](std::int32_t p) {

@@ -97,7 +97,7 @@ std::string geld(const Exportbron& bron, double waarde) {
 
 std::string bestandsinstelling(const Exportbron& bron, std::size_t i) {
     const Recordlijst& l = bron.app.data.lst_filesettings;
-    return i < l.size() ? l[i] : std::string();
+    return i < l.size() ? std::string(l[i]) : std::string();
 }
 
 std::string twee(int n) {

@@ -37,7 +37,7 @@ void regel(std::string& t, std::string_view s) {
 
 std::string bestandsinstelling(const Exportbron& bron, std::size_t i) {
     const Recordlijst& l = bron.app.data.lst_filesettings;
-    return i < l.size() ? l[i] : std::string();
+    return i < l.size() ? std::string(l[i]) : std::string();
 }
 
 // Every occurrence of the currency symbol and every blank taken out.

@@ -20,7 +20,7 @@ using platform::MsgAnswer;
 using platform::MsgIcon;
 
 std::vector<std::string> items(const Recordlijst& l) {
-    return l.items();
+    return l.kopie();
 }
 
 struct DataFile : ::testing::Test, test::AppFixture {
@@ -139,7 +139,7 @@ TEST_F(DataFile, SectionsSplitAtTheListTerminator) {
     for (const auto& c : cases) {
         Recordlijst l;
         Vul_lijst(l, c.sectie);
-        EXPECT_EQ(l.items(), c.items);
+        EXPECT_EQ(l.kopie(), c.items);
         if (c.sectie.empty() || c.sectie.back() == '\xBE') {
             EXPECT_EQ(Maak_sectie(l), c.sectie);
         }
@@ -285,8 +285,8 @@ TEST_F(DataFile, ASectionBuiltInPartsGivesTheListAWholeReadGives) {
                 tekst_record({"2.28", "", vlag, "A\xBE", "", sectie(m), sectie(s), "", ""}), nullptr));
             Open_bestand(app, pad);
             ASSERT_TRUE(berichten.boxes.empty()) << grootte << " " << vlag;
-            EXPECT_TRUE(items(data.lst_mutaties) == verwacht_m.items()) << grootte << " " << vlag;
-            EXPECT_EQ(items(data.lst_split), verwacht_s.items()) << grootte << " " << vlag;
+            EXPECT_TRUE(items(data.lst_mutaties) == verwacht_m.kopie()) << grootte << " " << vlag;
+            EXPECT_EQ(items(data.lst_split), verwacht_s.kopie()) << grootte << " " << vlag;
             const std::size_t rebuilds = data.Index_mutaties.rebuilds();
             for (const std::string& id : {ids.front(), ids[2000], ids.back(), std::string("BNK-4499")}) {
                 std::optional<std::size_t> scan;
@@ -377,7 +377,7 @@ TEST_F(DataFile, AFileThatChangesWhileItIsOpenedIsNotLoadedOutOfPlace) {
             EXPECT_TRUE(berichten.boxes.empty()) << c.wat;
             Recordlijst verwacht;
             Vul_lijst(verwacht, anders.substr(anders.find("item-000")));
-            EXPECT_EQ(items(data.lst_mutaties), verwacht.items()) << c.wat;
+            EXPECT_EQ(items(data.lst_mutaties), verwacht.kopie()) << c.wat;
             EXPECT_EQ(data.lst_mutaties.size(), 199u) << c.wat;
         } else {
             ASSERT_EQ(berichten.boxes.size(), 1u) << c.wat;

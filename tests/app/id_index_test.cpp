@@ -170,7 +170,7 @@ TEST(IdIndex, EveryOwnIdAtItsPlaceAfterEachEdit) {
                "BNK-" +
                std::to_string(next_id++) + "\xBD" + "y\xBD";
     };
-    const auto id_of = [](const std::string& r) { return r.substr(2, r.find('\xBD', 2) - 2); };
+    const auto id_of = [](std::string_view r) { return std::string(r.substr(2, r.find('\xBD', 2) - 2)); };
     for (int round = 0; round < 6; ++round) {
         Recordlijst list;
         IdIndex index;
@@ -235,8 +235,8 @@ TEST(IdIndex, FindsWhatCameAfterTheListWasEmptied) {
             while (!list.empty()) list.remove(0);
         const auto elk_op_zijn_plaats = [&](const char* na) {
             for (std::size_t i = 0; i < list.size(); ++i) {
-                const std::string& r = list[i];
-                const std::string id = r.substr(2, r.find('\xBD', 2) - 2);
+                std::string_view r = list[i];
+                const std::string id(r.substr(2, r.find('\xBD', 2) - 2));
                 EXPECT_EQ(index.last_with_field(list, id), i)
                     << id << " after " << na << (cleared ? ", cleared" : ", removed");
             }

@@ -322,7 +322,7 @@ TEST(BouwMutatieRecord, AgreesWithTheRecordBuilder) {
 TEST(SplitsVelden, FieldsUpToTheLastTerminator) {
     QF_Data d;
     Splits_velden(d, R("a||c|tail"));
-    EXPECT_EQ(d.temp_filter.items(), (std::vector<std::string>{"a", "", "c"}));
+    EXPECT_EQ(d.temp_filter.kopie(), (std::vector<std::string>{"a", "", "c"}));
     Splits_velden(d, "");
     EXPECT_TRUE(d.temp_filter.empty());
     EXPECT_EQ(split_fields(R("1||0|1.00|01|01|2006|||||STD-1|20060101|")).size(), 13u);
@@ -497,9 +497,9 @@ TEST(VerwijderMutatieId, TransactionGoesWithAllItsParts) {
     for (const char* id : {"BNK-77", ""}) {  // an empty id would match every empty field
         QF_Data g;
         load_fixture(g);
-        const auto before = g.lst_mutaties.items();
+        const auto before = g.lst_mutaties.kopie();
         Verwijder_mutatie_id(g, id);
-        EXPECT_EQ(g.lst_mutaties.items(), before) << id;
+        EXPECT_EQ(g.lst_mutaties.kopie(), before) << id;
         EXPECT_EQ(g.lst_split.size(), 4u) << id;
     }
 }
@@ -572,9 +572,9 @@ TEST(Sorteer, NewestFirstOnTheFixture) {
     EXPECT_EQ(Zoek_mutatie_index(f.data, "BNK-2"), 4u);
     EXPECT_EQ(f.data.lst_split.size(), 4u);
     // A second sort (the next save) leaves every row where it is.
-    const std::vector<std::string> once = f.data.lst_mutaties.items();
+    const std::vector<std::string> once = f.data.lst_mutaties.kopie();
     Sorteer_mutaties(f.app, platform::no_progress());
-    EXPECT_EQ(f.data.lst_mutaties.items(), once);
+    EXPECT_EQ(f.data.lst_mutaties.kopie(), once);
 }
 
 TEST(Sorteer, EmptyListIsLeftAloneAndAMalformedTailCountsAsZero) {
@@ -610,8 +610,8 @@ TEST(ZetMutatieCatagorie, ByPrefixAndSplitState) {
         SCOPED_TRACE(c.id);
         test::AppFixture f;
         load_fixture(f.data);
-        const auto m = f.data.lst_mutaties.items();
-        const auto s = f.data.lst_split.items();
+        const auto m = f.data.lst_mutaties.kopie();
+        const auto s = f.data.lst_split.kopie();
         Zet_mutatie_catagorie(f.app, c.id, c.caid);
         for (std::size_t i = 0; i < m.size(); ++i) {
             if (std::string(c.changed_list) == "M" && i == c.index)
@@ -645,7 +645,7 @@ TEST(ZetMutatieCatagorie, IndexFollowsTheChange) {
 TEST(BenoemMutaties, MatchesAnyCaseAnywhereInTheRecord) {
     test::AppFixture f;
     load_fixture(f.data);
-    const auto split = f.data.lst_split.items();
+    const auto split = f.data.lst_split.kopie();
     RecordingProgress p;
     Benoem_mutaties(f.app, p, "ALBERT", "AH", false);
     auto vanaan = [&f](std::size_t i) { return split_fields(f.data.lst_mutaties[i])[Veld_vanaan]; };
@@ -659,12 +659,12 @@ TEST(BenoemMutaties, MatchesAnyCaseAnywhereInTheRecord) {
     // The whole record is searched, ids included.
     Benoem_mutaties(f.app, p, "bnk-2", "Boss", true);
     EXPECT_EQ(vanaan(1), "Boss");
-    EXPECT_EQ(f.data.lst_split.items(), split);
+    EXPECT_EQ(f.data.lst_split.kopie(), split);
     EXPECT_EQ(f.data.Bestand_gewijzigd, 0);
 
-    const auto before = f.data.lst_mutaties.items();
+    const auto before = f.data.lst_mutaties.kopie();
     Benoem_mutaties(f.app, p, "", "X", true);
-    EXPECT_EQ(f.data.lst_mutaties.items(), before);
+    EXPECT_EQ(f.data.lst_mutaties.kopie(), before);
 }
 
 TEST(DatumLaatsteBankmutatie, BySettingAndWithoutBankTransactions) {

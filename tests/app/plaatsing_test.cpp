@@ -94,9 +94,9 @@ TEST(Plaatsing, InPlaceEditsMatchAFullSortAndAFreshIndex) {
                 Verwijder_mutatie_id(a.data, id);
                 verwijder_door_scan(b.data, id);
             }
-            ASSERT_EQ(a.data.lst_mutaties.items(), b.data.lst_mutaties.items())
+            ASSERT_EQ(a.data.lst_mutaties.kopie(), b.data.lst_mutaties.kopie())
                 << "round " << round << " step " << step << " kind " << soort;
-            ASSERT_EQ(a.data.lst_split.items(), b.data.lst_split.items());
+            ASSERT_EQ(a.data.lst_split.kopie(), b.data.lst_split.kopie());
             EXPECT_TRUE(Mutaties_bekend_gesorteerd(a.data));
             EXPECT_EQ(a.data.Bestand_gewijzigd, soort == 2 ? a.data.Bestand_gewijzigd : 1);
             for (int q = 0; q < 8; ++q) {
@@ -121,7 +121,7 @@ TEST(Plaatsing, AnUnsortedListIsSortedWhole) {
     EXPECT_FALSE(Mutaties_nieuwste_eerst(f.data));
     Voeg_mutatie_in(f.app, record("STD-3", 15, "c"), platform::no_progress());
     std::vector<std::string> ids;
-    for (const std::string& r : f.data.lst_mutaties) ids.push_back(split_fields(r)[Veld_MuID]);
+    for (std::string_view r : f.data.lst_mutaties) ids.push_back(split_fields(r)[Veld_MuID]);
     EXPECT_EQ(ids, (std::vector<std::string>{"STD-2", "STD-3", "STD-1"}));
     EXPECT_TRUE(Mutaties_bekend_gesorteerd(f.data));
     // Sorted once, the list is known to be; a change the sort did not see forgets it.

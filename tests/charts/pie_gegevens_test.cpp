@@ -154,7 +154,7 @@ TEST_F(PieGegevensTest, UnreadableNumbersShowTheErrorBox) {
         PieSelectie s = sel(0, 3);
         if (std::string(c.wat) == "year") s.jaar = "20x5";
         if (std::string(c.wat) == "kind") {
-            std::string r = data.lst_mutaties[data.lst_mutaties.size() - 1];
+            std::string r(data.lst_mutaties[data.lst_mutaties.size() - 1]);
             r.replace(r.find("\xBD"
                              "0\xBD"
                              "1\xBD"),

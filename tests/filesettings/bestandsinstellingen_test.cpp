@@ -89,7 +89,7 @@ class SaveTest : public ::testing::Test, public test::AppFixture {
 
     SaveOutcome opslaan(const FileSettingsFields& v) { return save_file_settings(app, v, toestand); }
 
-    std::vector<std::string> instellingen() const { return data.lst_filesettings.items(); }
+    std::vector<std::string> instellingen() const { return data.lst_filesettings.kopie(); }
 
     SaveState toestand;
 };
@@ -106,7 +106,7 @@ TEST_F(SaveTest, OpenFileSavesExactlyTheSixSettings) {
                                                         "line 1\r\nline 2", "CHF", "Bert"}));
     EXPECT_EQ(data.Huidige_munteenheid, "CHF");
     EXPECT_EQ(data.Bestand_gewijzigd, 1);
-    EXPECT_EQ(data.lst_catagorien.items(), std::vector<std::string>{"bestaand"});
+    EXPECT_EQ(data.lst_catagorien.kopie(), std::vector<std::string>{"bestaand"});
     EXPECT_EQ(data.lst_mutaties.size(), 1u);
     EXPECT_EQ(venster.log, std::vector<std::string>{"knoppen"});  // no layout for an open file
     EXPECT_TRUE(berichten.boxes.empty());
@@ -250,7 +250,7 @@ TEST_F(SaveTest, NewFileGetsSixSettingsTheSevenCategoriesAndThePreferredLayout) 
     v.currency = "\x80";
     ASSERT_EQ(opslaan(v), SaveOutcome::Saved);
     EXPECT_EQ(instellingen(), (std::vector<std::string>{"", "0.00", "0.00", "", "\x80", ""}));
-    EXPECT_EQ(data.lst_catagorien.items(), (std::vector<std::string>{
+    EXPECT_EQ(data.lst_catagorien.kopie(), (std::vector<std::string>{
                                                "3.29\xBD"
                                                "3.30\xBD"
                                                "0\xBD"

@@ -87,7 +87,7 @@ TEST_F(FileSettingsTest, NewFileSavedGetsItsSettingsAndTheSevenCategories) {
         w.txt_in_4.set_text("Anna");
         w.cmd_opslaan.click();
     });
-    EXPECT_EQ(data.lst_filesettings.items(),
+    EXPECT_EQ(data.lst_filesettings.kopie(),
               (std::vector<std::string>{"", "0.00", "0.00", "", "\x80", "Anna"}));
     ASSERT_EQ(data.lst_catagorien.size(), 7u);
     const char* kIds[] = {"CAT-STD10000", "CAT-STD30000", "CAT-STD20000", "CAT-STD40000",
@@ -143,10 +143,10 @@ TEST_F(FileSettingsTest, EditingAndSavingChangesExactlyTheSixSettings) {
         w.combo_eenheid.set_text("USD");
         w.cmd_opslaan.click();
     });
-    EXPECT_EQ(data.lst_filesettings.items(),
+    EXPECT_EQ(data.lst_filesettings.kopie(),
               (std::vector<std::string>{"123456789", "1234.50", "50.25", "line 1\r\nline 2", "USD", "Bert"}));
     EXPECT_EQ(data.Huidige_munteenheid, "USD");
-    EXPECT_EQ(data.lst_catagorien.items(), std::vector<std::string>{"bestaand"});
+    EXPECT_EQ(data.lst_catagorien.kopie(), std::vector<std::string>{"bestaand"});
     EXPECT_EQ(data.lst_mutaties.size(), 1u);
     EXPECT_EQ(data.Bestand_gewijzigd, 1);
     EXPECT_EQ(venster.log, std::vector<std::string>{"knoppen"});
@@ -154,7 +154,7 @@ TEST_F(FileSettingsTest, EditingAndSavingChangesExactlyTheSixSettings) {
 
 TEST_F(FileSettingsTest, RefusedInputShowsItsMessageAndTheWindowStays) {
     open_bestand();
-    const auto voor = data.lst_filesettings.items();
+    const auto voor = data.lst_filesettings.kopie();
     toon(false, [this](QF_FileSettings& w) {
         w.txt_in_3.set_text("see cat-5");
         w.cmd_opslaan.click();
@@ -175,7 +175,7 @@ TEST_F(FileSettingsTest, RefusedInputShowsItsMessageAndTheWindowStays) {
     EXPECT_EQ(berichten.boxes[0].icon, MsgIcon::Critical);
     EXPECT_EQ(berichten.boxes[1].text, "3.11");
     EXPECT_EQ(berichten.boxes[2].text, "19.1");
-    EXPECT_EQ(data.lst_filesettings.items(), voor);
+    EXPECT_EQ(data.lst_filesettings.kopie(), voor);
     EXPECT_EQ(data.Opgeslagen_wachtwoord, "");
     EXPECT_EQ(data.Bestand_gewijzigd, 0);
 }
@@ -183,7 +183,7 @@ TEST_F(FileSettingsTest, RefusedInputShowsItsMessageAndTheWindowStays) {
 TEST_F(FileSettingsTest, MillionWarningRewritesTheBoxesAndCancelKeepsTheStore) {
     open_bestand();
     diensten.locale.separator = ',';
-    const auto voor = data.lst_filesettings.items();
+    const auto voor = data.lst_filesettings.kopie();
     toon(false, [this](QF_FileSettings& w) {
         w.txt_in_1.set_text("1000000,5");
         w.txt_in_2.set_text("7");
@@ -194,7 +194,7 @@ TEST_F(FileSettingsTest, MillionWarningRewritesTheBoxesAndCancelKeepsTheStore) {
         EXPECT_EQ(berichten.boxes.at(0).title, "3.48");
         w.cmd_annuleer.click();
     });
-    EXPECT_EQ(data.lst_filesettings.items(), voor);
+    EXPECT_EQ(data.lst_filesettings.kopie(), voor);
     EXPECT_EQ(data.Nieuw_geannuleerd, 0);
 }
 

@@ -59,7 +59,7 @@ class ImportEngine : public ::testing::Test {
     const test::TempMap& map() const { return fx.map; }
     std::vector<std::string> ids() const {
         std::vector<std::string> r;
-        for (const std::string& rec : fx.data.lst_mutaties) r.push_back(split_fields(rec).at(Veld_MuID));
+        for (std::string_view rec : fx.data.lst_mutaties) r.push_back(split_fields(rec).at(Veld_MuID));
         return r;
     }
     std::string summary(int rows, int imported, int dup, int other, int date) {
@@ -190,12 +190,12 @@ TEST_F(ImportEngine, ALargeFileReadOnSeveralThreadsGivesWhatOneThreadGives) {
         EXPECT_EQ(f.data.Index_mutaties.rebuilds(), rebuilds);
         const Recordlijst kopie = f.data.lst_mutaties;
         IdIndex vers;
-        for (const std::string& record : kopie) {
+        for (std::string_view record : kopie) {
             const std::string id = split_fields(record).at(Veld_MuID);
             EXPECT_EQ(Zoek_mutatie_index(f.data, id), vers.last_with_field(kopie, id)) << id;
         }
-        Uitkomst u{f.data.lst_mutaties.items(),
-                   f.data.lst_filesettings.items(),
+        Uitkomst u{f.data.lst_mutaties.kopie(),
+                   f.data.lst_filesettings.kopie(),
                    {},
                    r.regels,
                    r.geimporteerd,
@@ -259,7 +259,7 @@ TEST_F(ImportEngine, DuplicatesEqualAScanForTheWholeField) {
         std::size_t verwacht = 0;
         for (const std::string& regel : regels) {
             const std::string veld = std::string(kVeldTekenStr) + id_of(regel) + std::string(kVeldTekenStr);
-            for (const std::string& rec : fx.data.lst_mutaties) {
+            for (std::string_view rec : fx.data.lst_mutaties) {
                 if (rec.find(veld) != std::string::npos) {
                     ++verwacht;
                     break;
@@ -532,7 +532,7 @@ TEST_F(ImportEngine, AmountsAsBanksWriteThemThroughEveryFilter) {
         EXPECT_EQ(r.foute_datum, 2u);
         EXPECT_EQ(r.geimporteerd, 6u);
         std::map<int, std::string> opgeslagen;  // by day
-        for (const std::string& rec : fx.data.lst_mutaties) {
+        for (std::string_view rec : fx.data.lst_mutaties) {
             const std::vector<std::string> v = split_fields(rec);
             opgeslagen[std::stoi(v[Veld_dag])] = v[Veld_bedrag] + " " + v[Veld_soort];
         }

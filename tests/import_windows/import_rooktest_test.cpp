@@ -266,7 +266,7 @@ TEST(ImportSmoke, OneOfTwoEqualLinesIsDeletedAndTheOtherIsKept) {
     Open_bestand(f.app, pad);
     ASSERT_EQ(f.data.lst_mutaties.size(), 2u);
     std::vector<std::string> ids, omschrijvingen;
-    for (const std::string& r : f.data.lst_mutaties) {
+    for (std::string_view r : f.data.lst_mutaties) {
         ids.push_back(split_fields(r).at(Veld_MuID));
         omschrijvingen.push_back(split_fields(r).at(Veld_omschrijving));
     }
@@ -333,7 +333,7 @@ TEST(ImportSmoke, ALargeBankFileReadOnSeveralThreadsSavesWhatOneThreadGives) {
     EXPECT_EQ(opgeslagen.data.lst_filesettings[0], "123456789");
     EXPECT_EQ(opgeslagen.data.lst_filesettings[1], f.data.lst_filesettings[1]);
     ASSERT_EQ(opgeslagen.data.lst_mutaties.size(), f.data.lst_mutaties.size());
-    EXPECT_TRUE(opgeslagen.data.lst_mutaties.items() == f.data.lst_mutaties.items());
+    EXPECT_TRUE(opgeslagen.data.lst_mutaties.kopie() == f.data.lst_mutaties.kopie());
 }
 
 // Holding one text per line, 20 million empty lines take far more memory than the limit
@@ -426,7 +426,7 @@ TEST(ImportSmoke, AmountsAndQuotedNamesAsBanksWriteThemReachTheSavedFile) {
     test::AppFixture f;
     Open_bestand(f.app, pad);
     std::map<std::string, std::string> opgeslagen;  // by date: kind, amount, counter-party, description
-    for (const std::string& r : f.data.lst_mutaties) {
+    for (std::string_view r : f.data.lst_mutaties) {
         const std::vector<std::string> v = split_fields(r);
         opgeslagen[v[Veld_jaar] + v[Veld_maand] + v[Veld_dag]] =
             v[Veld_soort] + " " + v[Veld_bedrag] + " | " + v[Veld_vanaan] + " | " + v[Veld_omschrijving];
@@ -439,7 +439,7 @@ TEST(ImportSmoke, AmountsAndQuotedNamesAsBanksWriteThemReachTheSavedFile) {
                               {"20240306", "0 12.50 |  | pin"},
                           }));
     // 0 - 1234.56 + 1234567.89 - 12.50 + 1234.56 - 12.50
-    std::string saldo = f.data.lst_filesettings[1];
+    std::string saldo(f.data.lst_filesettings[1]);
     for (char& c : saldo)
         if (c == ',') c = '.';
     EXPECT_EQ(saldo, "1234542.89");

@@ -149,7 +149,8 @@ TEST_F(Lijstvolgen, EveryKindOfEditGivesWhatAFreshBuildGives) {
             if (!data.Selected_positie) return std::nullopt;
             const auto p = Zoek_record_index(data, data.Selected_MuID, data.Selected_positie);
             if (!p) return std::nullopt;
-            return Mutatie_type(data.Selected_MuID) == "SPL-" ? data.lst_split[*p] : data.lst_mutaties[*p];
+            return std::string(Mutatie_type(data.Selected_MuID) == "SPL-" ? data.lst_split[*p]
+                                                                          : data.lst_mutaties[*p]);
         };
         const std::optional<std::string> gekozen_voor = gekozen_record();
 
@@ -180,7 +181,7 @@ TEST_F(Lijstvolgen, EveryKindOfEditGivesWhatAFreshBuildGives) {
             const std::string record = mut(f[Veld_MuID], f[Veld_soort], f[Veld_bedrag], f[Veld_dag],
                                            f[Veld_maand], f[Veld_jaar], f[Veld_vanaan], f[Veld_omschrijving]);
             gekozen_geraakt = gekozen_voor && *gekozen_voor == data.lst_mutaties[i];
-            w.weg.push_back({i, data.lst_mutaties[i]});
+            w.weg.push_back({i, std::string(data.lst_mutaties[i])});
             if (soort == 1) {
                 std::optional<std::size_t> plaats;
                 Wijzig_mutatie_en_sorteer(app, i, record, platform::no_progress(), &plaats);

@@ -201,13 +201,13 @@ TEST_F(Rijen, BadRecordsShowWhatTheyCanAndChangeNothing) {
                              kVeldTeken);  // 3 fields
     data.lst_mutaties.append(mut("BNK-A", "0", "abc", "x", "4", "2006", "Shop"));
     data.lst_mutaties.append("no terminator at all");
-    const auto voor = data.lst_mutaties.items();
+    const auto voor = data.lst_mutaties.kopie();
     const auto r = bouw("2006");
     ASSERT_EQ(ids(r), (std::vector<std::string>{"BNK-A"}));
     EXPECT_EQ(r[0].Sub(1), "0-4-2006");
     EXPECT_EQ(r[0].Sub(6), "EUR 0.00");
     EXPECT_EQ(r[0].Sub(7), "EUR 1234.56");
-    EXPECT_EQ(data.lst_mutaties.items(), voor);
+    EXPECT_EQ(data.lst_mutaties.kopie(), voor);
     EXPECT_EQ(Jaren_lijst(data), (std::vector<std::string>{"0", "2006"}));
 }
 

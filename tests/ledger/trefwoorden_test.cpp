@@ -94,11 +94,11 @@ TEST_F(Keywords, OneRunFollowsTheCaseAndOverwriteRules) {
 }
 
 TEST_F(Keywords, NothingHappensWithoutIdKeywordsOrTransactions) {
-    const std::vector<std::string> voor = f.data.lst_mutaties.items();
+    const std::vector<std::string> voor = f.data.lst_mutaties.kopie();
     for (const auto& [id, lijst] :
          std::vector<std::pair<std::string, std::string>>{{"", "rent"}, {"CAT-A", ""}, {"CAT-A", " , ,, "}})
         Categoriseer_op_trefwoorden(f.app, w, id, lijst);
-    EXPECT_EQ(f.data.lst_mutaties.items(), voor);
+    EXPECT_EQ(f.data.lst_mutaties.kopie(), voor);
     EXPECT_TRUE(w.log.empty());  // not even the hourglass
     f.data.lst_mutaties.clear();
     Categoriseer_op_trefwoorden(f.app, w, "CAT-A", "rent");
@@ -184,8 +184,8 @@ TEST(KeywordRuns, TheSameOutcomeAsTheKeywordByKeywordWalk) {
         test::categoriseer_eenvoudig(plain.app, runs);
         Trefwoord_weergave stil;
         Categoriseer_runs(snel.app, stil, runs);
-        ASSERT_EQ(snel.data.lst_mutaties.items(), plain.data.lst_mutaties.items()) << "seed " << seed;
-        ASSERT_EQ(snel.data.lst_split.items(), plain.data.lst_split.items()) << "seed " << seed;
+        ASSERT_EQ(snel.data.lst_mutaties.kopie(), plain.data.lst_mutaties.kopie()) << "seed " << seed;
+        ASSERT_EQ(snel.data.lst_split.kopie(), plain.data.lst_split.kopie()) << "seed " << seed;
         ASSERT_EQ(snel.berichten.boxes.size(), plain.berichten.boxes.size()) << "seed " << seed;
     }
 }

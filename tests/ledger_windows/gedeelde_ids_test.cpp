@@ -111,7 +111,7 @@ TEST_P(TweeGelijke, DeletingOneRowDeletesThatTransactionAlone) {
     klik(w, rij(w, 1));
     diensten.messages.answers = {MsgAnswer::Yes};
     w.Toolbar.click(6);
-    EXPECT_EQ(data.lst_mutaties.items(),
+    EXPECT_EQ(data.lst_mutaties.kopie(),
               (std::vector<std::string>{mut("BNK-A", "1", "100.00", "10", "03", "2005", "Employer", "salary"),
                                         fooi(tweede_id())}));
     EXPECT_EQ(w.LV_browse_mutaties.count(), 2);
@@ -260,7 +260,7 @@ TEST(GedeeldeIds, PartsOfASharedIdStayWhileOneTransactionCarriesIt) {
 
     gekozen = {"STD-B", 1};
     Verwijder_records(d, {{kEerste, 0}, {"SPL-2", 1}}, &gekozen);
-    EXPECT_EQ(d.lst_mutaties.items(),
+    EXPECT_EQ(d.lst_mutaties.kopie(),
               (std::vector<std::string>{mut("STD-B", "0", "1.00", "01", "03", "2005")}));
     EXPECT_TRUE(d.lst_split.empty());
     EXPECT_EQ(gekozen.id, "STD-B");

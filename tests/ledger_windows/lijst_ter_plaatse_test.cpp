@@ -170,7 +170,7 @@ TEST_F(LijstTerPlaatse, EveryKindOfEditShowsWhatARebuildShows) {
             const std::string record =
                 test::mut(f[Veld_MuID], f[Veld_soort], f[Veld_bedrag], f[Veld_dag], f[Veld_maand],
                           f[Veld_jaar], f[Veld_vanaan], f[Veld_omschrijving]);
-            wijziging.weg.push_back({i, data.lst_mutaties[i]});
+            wijziging.weg.push_back({i, std::string(data.lst_mutaties[i])});
             if (soort == 1) {
                 std::optional<std::size_t> plaats;
                 Wijzig_mutatie_en_sorteer(core->app(), i, record, platform::no_progress(), &plaats);

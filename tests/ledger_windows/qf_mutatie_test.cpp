@@ -200,7 +200,7 @@ TEST(AmountKeys, TheFilterJudgesTheWholeText) {
 }
 
 TEST_F(Editor, ReservedTextsAndPastedAmountsAreRefused) {
-    const std::vector<std::string> voor = data.lst_mutaties.items();
+    const std::vector<std::string> voor = data.lst_mutaties.kopie();
     const std::function<void(QF_Mutatie&, const std::string&)> velden[] = {
         [](QF_Mutatie& e, const std::string& t) { e.txt_mu_bedrag.set_text(t); },
         [](QF_Mutatie& e, const std::string& t) { e.txt_mu_rek.set_text(t); },
@@ -238,7 +238,7 @@ TEST_F(Editor, ReservedTextsAndPastedAmountsAreRefused) {
         ASSERT_EQ(diensten.messages.boxes.size(), 1u) << b.bedrag;
         EXPECT_EQ(diensten.messages.boxes[0].text, b.melding) << b.bedrag;
     }
-    EXPECT_EQ(data.lst_mutaties.items(), voor);
+    EXPECT_EQ(data.lst_mutaties.kopie(), voor);
     EXPECT_EQ(data.Bestand_gewijzigd, 0);
 }
 
@@ -295,7 +295,7 @@ TEST_F(Editor, NewRecordsGetTheirIdFromTheMomentAndTheFields) {
 
     // A split part: appended to the split parts, not sorted.
     data.Selected_MuID = "STD-S";
-    const std::vector<std::string> mutaties = data.lst_mutaties.items();
+    const std::vector<std::string> mutaties = data.lst_mutaties.kopie();
     met_editor([&] { core->mnu_mutatie_split_Click(); },
                [&](QF_Mutatie& e) {
                    e.txt_mu_bedrag.set_text("4");
@@ -305,7 +305,7 @@ TEST_F(Editor, NewRecordsGetTheirIdFromTheMomentAndTheFields) {
     ASSERT_EQ(data.lst_split.size(), 2u);
     const std::string deel_id = "SPL-" + CRC32_van_tekst(std::string(stempel) + "STD-S" + "0" + "4" + "milk");
     EXPECT_EQ(split_fields(data.lst_split[1])[Veld_MuID], deel_id);
-    EXPECT_EQ(data.lst_mutaties.items(), mutaties);
+    EXPECT_EQ(data.lst_mutaties.kopie(), mutaties);
 }
 
 TEST_F(Editor, ASaveChangesTheEditedRowsInPlaceAndTheListThenShowsWhatARebuildShows) {

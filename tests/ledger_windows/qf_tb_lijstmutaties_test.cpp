@@ -383,13 +383,13 @@ TEST_F(Lijstvenster, ADroppedCategoryGoesToTheSelectedRows) {
     klik(w, 1);
     klik(w, w.LV_browse_mutaties.find_item("STD-S"), true);
     klik(w, w.LV_browse_mutaties.find_item("SPL-2"), true);
-    const auto voor = data.lst_mutaties.items();
+    const auto voor = data.lst_mutaties.kopie();
     for (const char* vreemd : {"cat-1a", "CAT-9999",
                                "CAT-1A\xBD"
                                "x",
                                "Food"}) {
         w.LV_browse_mutaties_OLEDragDrop(vreemd);
-        EXPECT_EQ(data.lst_mutaties.items(), voor) << vreemd;
+        EXPECT_EQ(data.lst_mutaties.kopie(), voor) << vreemd;
     }
     EXPECT_EQ(data.Bestand_gewijzigd, 0);
 

@@ -100,7 +100,7 @@ TEST_F(ZoekBenoem, NamingFollowsTheSearchTextAndTheOverwriteBox) {
 }
 
 TEST_F(ZoekBenoem, RefusedTextsChangeNothing) {
-    const std::vector<std::string> voor = data.lst_mutaties.items();
+    const std::vector<std::string> voor = data.lst_mutaties.kopie();
     met_dialoog([&](QF_Zoek_Benoem& z) {
         for (const auto& [zoek, naam] : std::vector<std::pair<std::string, std::string>>{
                  {"al\xBD", "x"}, {"albert", "cat-1"}, {"bnk-", "x"}, {"albert", ""}}) {
@@ -112,7 +112,7 @@ TEST_F(ZoekBenoem, RefusedTextsChangeNothing) {
     });
     ASSERT_EQ(diensten.messages.boxes.size(), 4u);
     for (const auto& b : diensten.messages.boxes) EXPECT_EQ(b.text, "19.1");
-    EXPECT_EQ(data.lst_mutaties.items(), voor);
+    EXPECT_EQ(data.lst_mutaties.kopie(), voor);
     EXPECT_EQ(data.Bestand_gewijzigd, 0);
 }
 

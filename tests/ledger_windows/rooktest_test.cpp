@@ -145,7 +145,7 @@ TEST(Rooktest, DatesTypedWithTheKeyboardAloneReachTheFile) {
     test::AppFixture f;
     Open_bestand(f.app, pad);
     std::vector<std::vector<std::string>> nieuw;
-    for (const std::string& r : f.data.lst_mutaties) {
+    for (std::string_view r : f.data.lst_mutaties) {
         std::vector<std::string> v = split_fields(r);
         if (v[Veld_bedrag] == "12.50" || v[Veld_bedrag] == "7.25") nieuw.push_back(v);
     }

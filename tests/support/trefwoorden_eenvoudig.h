@@ -40,7 +40,7 @@ inline void categoriseer_eenvoudig(Toepassing& app, const std::string& CaID, con
         const std::string groot = upper_cp1252(w);
         const std::size_t n = d.lst_mutaties.size();
         for (std::size_t i = 0; i < n; ++i) {
-            const std::string& r = d.lst_mutaties[i];
+            std::string_view r = d.lst_mutaties[i];
             if (upper_cp1252(r).find(groot) == std::string::npos) continue;
             // The record itself gets the category, also where another has its id.
             if (r.find("CAT-") == std::string::npos || overwrite) {

@@ -1,0 +1,176 @@
+// Tests of the record list's text blocks: every change reads back as a list of separate texts would.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/qf_data.h"
+#include "base/tekstopslag.h"
+
+namespace qz {
+namespace {
+
+std::vector<std::string> teksten(const Recordlijst& l) {
+    return l.kopie();
+}
+
+// A text of some length, its bytes telling it apart; long enough now and then that a
+// few changes leave more than a megabyte behind in the blocks.
+std::string tekst(std::mt19937& rng, int nr) {
+    const std::size_t lengte = rng() % 8 == 0 ? 20000 + rng() % 20000 : rng() % 300;
+    std::string t = std::to_string(nr) + ":";
+    while (t.size() < lengte) t += static_cast<char>('a' + rng() % 26);
+    return t;
+}
+
+// Every kind of change, at random, against a plain vector of texts, with the texts
+// given now and then from the list itself (a text set from another item, an item
+// moved with its own text).
+TEST(Recordlijst, EveryChangeReadsBackAsSeparateTextsWould) {
+    for (unsigned seed : {1u, 2u, 3u}) {
+        std::mt19937 rng(seed);
+        Recordlijst lijst;
+        std::vector<std::string> model;
+        int nr = 0;
+        for (int stap = 0; stap < 3000; ++stap) {
+            const std::size_t n = model.size();
+            switch (n == 0 ? 0 : rng() % 10) {
+                case 0:
+                case 1: {
+                    const std::string t = tekst(rng, nr++);
+                    lijst.append(t);
+                    model.push_back(t);
+                    break;
+                }
+                case 2: {
+                    const std::size_t i = rng() % (n + 1);
+                    const std::string t = tekst(rng, nr++);
+                    lijst.insert(i, t);
+                    model.insert(model.begin() + static_cast<std::ptrdiff_t>(i), t);
+                    break;
+                }
+                case 3: {
+                    const std::size_t i = rng() % n;
+                    lijst.remove(i);
+                    model.erase(model.begin() + static_cast<std::ptrdiff_t>(i));
+                    break;
+                }
+                case 4: {
+                    const std::size_t i = rng() % n, j = rng() % n;
+                    const std::string t = model[j];
+                    lijst.set(i, lijst[j]);
+                    model[i] = t;
+                    break;
+                }
+                case 5: {
+                    const std::size_t from = rng() % n, to = rng() % n;
+                    const std::string t = rng() % 2 ? model[from] : tekst(rng, nr++);
+                    if (t == model[from])
+                        lijst.move(from, to, lijst[from]);
+                    else
+                        lijst.move(from, to, t);
+                    model.erase(model.begin() + static_cast<std::ptrdiff_t>(from));
+                    model.insert(model.begin() + static_cast<std::ptrdiff_t>(to), t);
+                    break;
+                }
+                case 6: {
+                    // Some taken out, the rest reversed.
+                    std::vector<std::size_t> herkomst;
+                    for (std::size_t k = n; k-- > 0;)
+                        if (rng() % 4) herkomst.push_back(k);
+                    lijst.herschik(herkomst);
+                    std::vector<std::string> m;
+                    for (std::size_t k : herkomst) m.push_back(model[k]);
+                    model = m;
+                    break;
+                }
+                case 7: {
+                    std::vector<std::string_view> erbij;
+                    Tekstopslag opslag;
+                    std::vector<std::string> bron;
+                    for (int k = 0; k < 3; ++k) bron.push_back(tekst(rng, nr++));
+                    for (const std::string& t : bron) erbij.push_back(opslag.bewaar(t));
+                    bron.assign(3, std::string(50, '#'));  // the store holds copies
+                    for (std::string_view t : erbij) model.emplace_back(t);
+                    lijst.append_all(erbij, std::move(opslag));
+                    break;
+                }
+                case 8: {
+                    // A copy is a list of its own; the list assigned back is the same.
+                    Recordlijst kopie = lijst;
+                    lijst.clear();
+                    ASSERT_EQ(teksten(kopie), model);
+                    lijst = rng() % 2 ? Recordlijst(kopie) : std::move(kopie);
+                    break;
+                }
+                default: {
+                    const std::size_t i = rng() % n;
+                    const std::string t = tekst(rng, nr++);
+                    lijst.set(i, t);
+                    model[i] = t;
+                    break;
+                }
+            }
+            ASSERT_EQ(teksten(lijst), model) << "seed " << seed << " step " << stap;
+            ASSERT_EQ(lijst.size(), model.size());
+        }
+    }
+}
+
+// Texts replaced and taken out do not pile up: however many edits, the blocks stay
+// within a few times the list's own bytes (and a megabyte).
+TEST(Recordlijst, ReplacedTextsDoNotPileUp) {
+    Recordlijst lijst;
+    for (int i = 0; i < 200; ++i) lijst.append(std::string(5000, static_cast<char>('a' + i % 26)));
+    const std::size_t eigen = 200 * 5000;
+    for (int ronde = 0; ronde < 50; ++ronde)
+        for (std::size_t i = 0; i < lijst.size(); ++i)
+            lijst.set(i, std::string(5000, static_cast<char>('a' + (i + ronde) % 26)));
+    EXPECT_LE(lijst.capaciteit(), 3 * eigen + (std::size_t{2} << 20));
+    for (std::size_t i = 0; i < lijst.size(); ++i)
+        ASSERT_EQ(lijst[i], std::string(5000, static_cast<char>('a' + (i + 49) % 26)));
+}
+
+// A walk over the list that replaces every item visits each one once, even when its
+// changes make the list move its texts into new blocks.
+TEST(Recordlijst, AWalkThatReplacesEveryItemVisitsEachOnce) {
+    Recordlijst lijst;
+    for (int i = 0; i < 300; ++i) lijst.append(std::to_string(i) + std::string(10000, 'a'));
+    // Three walks leave twice the list's bytes behind: the texts move at least once.
+    for (char was : {'a', 'b', 'c'}) {
+        std::size_t i = 0;
+        for (auto it = lijst.begin(); it != lijst.end(); ++it, ++i) {
+            ASSERT_EQ(*it, std::to_string(i) + std::string(10000, was));
+            lijst.set(i, std::to_string(i) + std::string(10000, static_cast<char>(was + 1)));
+        }
+        EXPECT_EQ(i, 300u);
+    }
+    for (std::size_t k = 0; k < lijst.size(); ++k)
+        EXPECT_EQ(lijst[k], std::to_string(k) + std::string(10000, 'd'));
+}
+
+// A text in the store keeps its bytes through everything stored after it and through
+// a store taken over.
+TEST(Tekstopslag, TextsKeepTheirBytesUntilTheStoreGoes) {
+    Tekstopslag opslag;
+    opslag.reserveer(1000);
+    std::vector<std::pair<std::string_view, std::string>> bewaard;
+    std::mt19937 rng(5);
+    for (int k = 0; k < 2000; ++k) {
+        std::string t(rng() % (k % 100 == 0 ? 20000 : 400), static_cast<char>('A' + k % 50));
+        bewaard.emplace_back(opslag.bewaar(t), t);
+        if (k % 500 == 0) {
+            Tekstopslag ander;
+            const std::string a = "taken over " + std::to_string(k);
+            bewaard.emplace_back(ander.bewaar(a), a);
+            opslag.neem_over(std::move(ander));
+            EXPECT_EQ(ander.capaciteit(), 0u);
+        }
+    }
+    for (const auto& [v, t] : bewaard) ASSERT_EQ(v, t);
+    EXPECT_TRUE(opslag.bewaar("").empty());
+}
+
+}  // namespace
+}  // namespace qz
