@@ -375,6 +375,82 @@ TEST(ImportSmoke, TwentyMillionEmptyLinesImportUnderAMemoryLimit) {
     EXPECT_EQ(uit.regels.back(), "end");
 }
 
+// A file that holds transactions, two copies of it: the built program imports the same
+// bank file into both and saves; in the second it also edits a row's description,
+// deletes another row and enters a new expense before it saves. The second file holds
+// every record of the first byte for byte, but for the row deleted, the description
+// edited and the new expense.
+TEST(ImportSmoke, AnEditADeletionAndANewExpenseAfterAnImportLeaveEveryOtherRecordAsItWas) {
+    test::TempMap map;
+    test::RooktestProgramma programma(map.pad("home"));
+    programma.instellingen().Instelling[24] = "ABN-AMRO (.tab)";
+    const std::string alleen = programma.home() + "/Alleen_import.qfn";
+    const std::string bewerkt = programma.home() + "/Bewerkt.qfn";
+    for (const std::string& pad : {alleen, bewerkt}) {
+        test::AppFixture f;
+        for (const char* item : {"123456789", "0.00", "0.00", "", "EUR", "Anna"})
+            f.data.lst_filesettings.append(item);
+        for (int k = 1; k <= 12; ++k)
+            f.data.lst_mutaties.append(test::mut("STD-" + std::to_string(4000 + k), "0",
+                                                 std::to_string(k) + ".50", std::to_string(k), "2", "2005",
+                                                 "Shop", "older " + std::string(k * 20, 'x')));
+        f.data.Versleuteld = "0";
+        ASSERT_TRUE(Save_bestand(f.app, pad));
+    }
+    const std::string bank = programma.home() + "/Documents/export.tab";
+    test::schrijf_bytes(bank, bank_text());
+    const test::RooktestUitkomst eerste =
+        programma.start({"importeer " + bank, "menu mnu_save_file"}, {alleen});
+    ASSERT_TRUE(eerste.beeindigd);
+    EXPECT_EQ(eerste.exit_code, 0);
+
+    test::schrijf_bytes(bank, bank_text());
+    const test::RooktestUitkomst uit =
+        programma.start({"importeer " + bank, "rij 3", "bewerk Edited in the list", "verwijder_rij 5",
+                         "uitgave 3,00|Kiosk|paper", "menu mnu_save_file"},
+                        {bewerkt});
+    std::string verslag;
+    for (const std::string& r : uit.regels) verslag += r + "\n";
+    ASSERT_TRUE(uit.beeindigd) << verslag;
+    EXPECT_EQ(uit.exit_code, 0);
+    std::string gewijzigd, weg;
+    for (const std::string& r : uit.regels) {
+        if (r.starts_with("rij 3 ")) gewijzigd = r.substr(6);
+        if (r.starts_with("verwijder_rij 5 ")) weg = r.substr(16, r.find('|') - 16);
+    }
+    ASSERT_FALSE(gewijzigd.empty()) << verslag;
+    ASSERT_FALSE(weg.empty()) << verslag;
+    ASSERT_NE(gewijzigd, weg);
+
+    const auto records = [](const std::string& pad) {
+        test::AppFixture f;
+        Open_bestand(f.app, pad);
+        std::map<std::string, std::vector<std::string>> r;
+        for (std::string_view t : f.data.lst_mutaties) {
+            std::vector<std::string> v = split_fields(t);
+            r[v.at(Veld_MuID)] = v;
+        }
+        return r;
+    };
+    const auto voor = records(alleen);
+    const auto na = records(bewerkt);
+    ASSERT_EQ(voor.size(), 12u + kRegels);
+    ASSERT_EQ(na.size(), voor.size());
+    ASSERT_TRUE(voor.count(gewijzigd) && voor.count(weg));
+    EXPECT_FALSE(na.count(weg));
+    for (const auto& [id, v] : voor) {
+        if (id == weg) continue;
+        ASSERT_TRUE(na.count(id)) << id;
+        std::vector<std::string> verwacht = v;
+        if (id == gewijzigd) verwacht[Veld_omschrijving] = "Edited in the list";
+        EXPECT_EQ(na.at(id), verwacht) << id;
+    }
+    std::vector<std::string> nieuw;
+    for (const auto& [id, v] : na)
+        if (!voor.count(id)) nieuw.push_back(v[Veld_vanaan] + "|" + v[Veld_omschrijving]);
+    EXPECT_EQ(nieuw, (std::vector<std::string>{"Kiosk|paper"}));
+}
+
 }  // namespace
 }  // namespace qz
 
