@@ -46,10 +46,12 @@ std::string_view Tekstopslag::bewaar(std::string_view tekst) {
     // An empty text still points somewhere, as an empty std::string does.
     if (tekst.empty()) return std::string_view("", 0);
     if (tekst.size() > over_) {
-        const std::size_t groei = std::clamp(capaciteit_, kKleinsteBlok, kGrootsteBlok);
+        // Each new block holds twice what the store held before it, so that a list of
+        // many texts soon takes them in large blocks.
+        const std::size_t groei = std::clamp(2 * capaciteit_, kKleinsteBlok, kGrootsteBlok);
         nieuw_blok(std::max(tekst.size(), groei));
         // A large block fills page after page: large pages for it where the system has them.
-        if (over_ >= kGrootsteBlok) vraag_grote_paginas(vrij_, over_);
+        if (over_ >= kGrootsteBlok / 2) vraag_grote_paginas(vrij_, over_);
     }
     char* const p = vrij_;
     std::memcpy(p, tekst.data(), tekst.size());
