@@ -60,6 +60,10 @@ std::string_view Tekstopslag::bewaar(std::string_view tekst) {
     return {p, tekst.size()};
 }
 
+std::span<char> Tekstopslag::ruimte_vooruit(std::size_t bytes) const {
+    return {vrij_, std::min(over_, bytes)};
+}
+
 void Tekstopslag::reserveer(std::size_t bytes) {
     if (bytes <= over_) return;
     nieuw_blok(bytes);

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,9 @@ class Tekstopslag {
     // Room for at least bytes more without a further allocation: one block, made
     // present at once when it is large (it is about to be written from end to end).
     void reserveer(std::size_t bytes);
+    // The free room of the last block that the next texts will be copied into, up to
+    // bytes of it, for the caller to make present ahead of them.
+    std::span<char> ruimte_vooruit(std::size_t bytes) const;
     // Takes over every block of the other store: the texts in it keep their bytes.
     void neem_over(Tekstopslag&& other);
     void clear();

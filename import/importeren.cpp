@@ -15,6 +15,7 @@
 #include "app/herhaling.h"
 #include "app/mutaties.h"
 #include "base/bestanden.h"
+#include "base/geheugen.h"
 #include "base/tekst.h"
 #include "base/werkploeg.h"
 #include "import/bankregel.h"
@@ -200,6 +201,10 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     std::array<std::vector<std::string_view>, 2> stukken;
     std::array<std::vector<Gelezen_regel>, 2> gelezen;
     std::array<std::vector<std::size_t>, 2> nummers;  // the line number of each line of a piece
+    // The records to store, copied out of the lines (whose memory the next piece uses
+    // again) into blocks that the transaction list takes over; the helpers make the
+    // memory just ahead of them present.
+    Tekstopslag nieuw_opslag;
     std::error_code grootte_fout;
     const std::uintmax_t grootte = std::filesystem::file_size(os_path(pad), grootte_fout);
     Werkploeg ploeg(Werkploeg::helpers_voor(grootte_fout ? 0 : static_cast<std::size_t>(grootte)));
@@ -238,10 +243,7 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     const std::optional<std::int64_t> begin_saldo = amount_cents(balance_fixed(d.lst_filesettings[1], '.'));
     Centen128 saldo = begin_saldo.value_or(0);
 
-    // The records to store, copied out of the lines (whose memory the next piece uses
-    // again) into blocks that the transaction list takes over.
     std::vector<std::string_view> nieuw;
-    Tekstopslag nieuw_opslag;
     Veldhashes nieuw_hashes;  // theirs for the id index, read beside them
     Regel_ids regel_ids;
     bool ids_ruimte = false;  // room made for the ids, once the first line needs one
@@ -265,6 +267,7 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     // that taking them in order waits for no memory (the hints above read the line
     // kVooruit ahead, and would wait for it themselves).
     constexpr std::size_t kVerVooruit = 2 * kVooruit;
+    constexpr std::size_t kVooruitBytes = std::size_t{1} << 20;
     // Two pieces in turn: while the lines of one are taken in order on this thread, the
     // helpers read the lines of the next.
     Regellijst::Cursor cursor(regels);
@@ -289,8 +292,13 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
             bytes += regel.size();
         }
         if (uit.size() < stuk.size()) uit.resize(stuk.size());
+        // The memory the records of this piece and the next will be copied into is made
+        // present beside the reading, rather than a page fault at a time on this thread.
+        const std::span<char> vooruit =
+            importeren && !stuk.empty() ? nieuw_opslag.ruimte_vooruit(kVooruitBytes) : std::span<char>();
         ploeg.begin(stuk.size(), 64,
-                    [&stuk, &uit, &f, &labels, bank, importeren](std::size_t b, std::size_t e) {
+                    [&stuk, &uit, &f, &labels, bank, importeren, vooruit](std::size_t b, std::size_t e) {
+                        if (b == 0) maak_aanwezig(vooruit.data(), vooruit.size());
                         for (std::size_t k = b; k < e; ++k)
                             lees_regel(stuk[k], f, labels, bank, importeren, uit[k]);
                     });
@@ -420,7 +428,8 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     if (afgebroken) return;
 
     d.lst_mutaties.reserve(d.lst_mutaties.size() + nieuw.size());
-    d.lst_mutaties.append_all(nieuw, std::move(nieuw_opslag), &nieuw_hashes);
+    // (A run that keeps nothing leaves the room it made ready behind.)
+    d.lst_mutaties.append_all(nieuw, nieuw.empty() ? Tekstopslag() : std::move(nieuw_opslag), &nieuw_hashes);
     if (begin_saldo && res.geimporteerd > 0) d.lst_filesettings.set(1, format_cents(saldo));
     // From here on the run's records are stored, and the bank file may move.
     opgeslagen = true;

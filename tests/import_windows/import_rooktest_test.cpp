@@ -376,10 +376,10 @@ TEST(ImportSmoke, TwentyMillionEmptyLinesImportUnderAMemoryLimit) {
 }
 
 // A file that holds transactions, two copies of it: the built program imports the same
-// bank file into both and saves; in the second it also edits a row's description,
-// deletes another row and enters a new expense before it saves. The second file holds
-// every record of the first byte for byte, but for the row deleted, the description
-// edited and the new expense.
+// bank file into both and saves; started again on the second, it edits a row's
+// description, deletes another row and enters a new expense, and saves. The second
+// file holds every record of the first byte for byte, but for the row deleted, the
+// description edited and the new expense.
 TEST(ImportSmoke, AnEditADeletionAndANewExpenseAfterAnImportLeaveEveryOtherRecordAsItWas) {
     test::TempMap map;
     test::RooktestProgramma programma(map.pad("home"));
@@ -405,9 +405,14 @@ TEST(ImportSmoke, AnEditADeletionAndANewExpenseAfterAnImportLeaveEveryOtherRecor
     EXPECT_EQ(eerste.exit_code, 0);
 
     test::schrijf_bytes(bank, bank_text());
+    const test::RooktestUitkomst tweede =
+        programma.start({"importeer " + bank, "menu mnu_save_file"}, {bewerkt});
+    ASSERT_TRUE(tweede.beeindigd);
+    EXPECT_EQ(tweede.exit_code, 0);
+    // Started again, as the import step answers every later question No.
     const test::RooktestUitkomst uit =
-        programma.start({"importeer " + bank, "rij 3", "bewerk Edited in the list", "verwijder_rij 5",
-                         "uitgave 3,00|Kiosk|paper", "menu mnu_save_file"},
+        programma.start({"rij 3", "bewerk Edited in the list", "verwijder_rij 5", "uitgave 3,00|Kiosk|paper",
+                         "menu mnu_save_file"},
                         {bewerkt});
     std::string verslag;
     for (const std::string& r : uit.regels) verslag += r + "\n";
@@ -416,7 +421,10 @@ TEST(ImportSmoke, AnEditADeletionAndANewExpenseAfterAnImportLeaveEveryOtherRecor
     std::string gewijzigd, weg;
     for (const std::string& r : uit.regels) {
         if (r.starts_with("rij 3 ")) gewijzigd = r.substr(6);
-        if (r.starts_with("verwijder_rij 5 ")) weg = r.substr(16, r.find('|') - 16);
+        if (r.starts_with("verwijder_rij 5 ")) {
+            weg = r.substr(16, r.find('|') - 16);
+            EXPECT_TRUE(r.ends_with("|1|31")) << "the bank question answered Yes, 31 rows left: " << r;
+        }
     }
     ASSERT_FALSE(gewijzigd.empty()) << verslag;
     ASSERT_FALSE(weg.empty()) << verslag;
@@ -435,7 +443,7 @@ TEST(ImportSmoke, AnEditADeletionAndANewExpenseAfterAnImportLeaveEveryOtherRecor
     const auto voor = records(alleen);
     const auto na = records(bewerkt);
     ASSERT_EQ(voor.size(), 12u + kRegels);
-    ASSERT_EQ(na.size(), voor.size());
+    ASSERT_EQ(na.size(), voor.size()) << verslag;
     ASSERT_TRUE(voor.count(gewijzigd) && voor.count(weg));
     EXPECT_FALSE(na.count(weg));
     for (const auto& [id, v] : voor) {
