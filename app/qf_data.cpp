@@ -24,6 +24,7 @@ void Recordlijst::kopieer(const Recordlijst& other) {
     }
     opslag_ = std::move(opslag);
     bytes_ = other.bytes_;
+    vuil_ = 0;
 }
 
 QF_Data::QF_Data() {

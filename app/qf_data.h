@@ -34,9 +34,11 @@ class Recordlijst {
     Recordlijst() = default;
     Recordlijst(const Recordlijst& other) { kopieer(other); }
     Recordlijst(Recordlijst&& other) noexcept
-        : items_(std::move(other.items_)), opslag_(std::move(other.opslag_)), bytes_(other.bytes_) {
+        : items_(std::move(other.items_)),
+          opslag_(std::move(other.opslag_)),
+          bytes_(std::exchange(other.bytes_, 0)),
+          vuil_(std::exchange(other.vuil_, 0)) {
         other.items_.clear();
-        other.bytes_ = 0;
         other.replaced();
     }
     Recordlijst& operator=(const Recordlijst& other) {
@@ -48,9 +50,9 @@ class Recordlijst {
         if (this != &other) {
             items_ = std::move(other.items_);
             opslag_ = std::move(other.opslag_);
-            bytes_ = other.bytes_;
+            bytes_ = std::exchange(other.bytes_, 0);
+            vuil_ = std::exchange(other.vuil_, 0);
             other.items_.clear();
-            other.bytes_ = 0;
             other.replaced();
         }
         replaced();
@@ -77,6 +79,7 @@ class Recordlijst {
         std::string_view& plek = items_.at(i);
         const std::string_view old = std::exchange(plek, opslag_.bewaar(text));
         bytes_ += text.size() - old.size();
+        vuil_ += old.size();
         const std::uint64_t before = touch(true);
         if (volger_) volger_->on_set(*this, i, old, before);
         ruim_op();
@@ -133,6 +136,7 @@ class Recordlijst {
             std::move_backward(b + t, b + f, b + f + 1);
         items_[to] = nieuw;
         bytes_ += nieuw.size() - old.size();
+        vuil_ += old.size();
         if (plek_hier()) {
             std::size_t& p = **plek_;
             if (p == from) {
@@ -150,6 +154,7 @@ class Recordlijst {
         const std::string_view old = items_.at(i);
         items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
         bytes_ -= old.size();
+        vuil_ += old.size();
         if (plek_hier()) {
             if (**plek_ == i)
                 plek_->reset();
@@ -164,6 +169,7 @@ class Recordlijst {
         items_.clear();
         opslag_.clear();
         bytes_ = 0;
+        vuil_ = 0;
         if (plek_hier()) plek_->reset();
         replaced();
     }
@@ -182,12 +188,14 @@ class Recordlijst {
         items_ = std::move(nieuw);
         opslag_ = std::move(opslag);
         bytes_ = bytes;
+        vuil_ = 0;
         replaced();
     }
     // Replaces the whole list with texts held in blocks that the list takes over.
     void assign(std::vector<std::string_view> items, Tekstopslag&& opslag) {
         volg_herkomst(nullptr);
         bytes_ = 0;
+        vuil_ = 0;
         for (std::string_view t : items) bytes_ += t.size();
         items_ = std::move(items);
         opslag_ = std::move(opslag);
@@ -206,6 +214,7 @@ class Recordlijst {
         }
         volg_herkomst(&herkomst);
         items_ = std::move(nieuw);
+        vuil_ += bytes_ - bytes;
         bytes_ = bytes;
         replaced();
         ruim_op();
@@ -260,16 +269,17 @@ class Recordlijst {
     }
     // The other list's texts (this list's own too) in new blocks of this list's.
     void kopieer(const Recordlijst& other);
-    // Texts taken out or replaced keep their bytes in the blocks until the blocks hold
-    // more of them than of the list's own texts: then the list's texts move into new
-    // blocks (which makes any text read from the list before invalid).
+    // Texts taken out or replaced keep their bytes in the blocks until there are more
+    // of them than of the list's own texts (and a megabyte): then the list's texts move
+    // into new blocks (which makes any text read from the list before invalid). So an
+    // edit costs the list's size only once in as many edits as that size takes.
     void ruim_op() {
-        const std::size_t vuil = opslag_.capaciteit() - std::min(opslag_.capaciteit(), bytes_);
-        if (vuil > std::max<std::size_t>(bytes_, std::size_t{1} << 20)) kopieer(*this);
+        if (vuil_ > std::max<std::size_t>(bytes_, std::size_t{1} << 20)) kopieer(*this);
     }
     std::vector<std::string_view> items_;
     Tekstopslag opslag_;
     std::size_t bytes_ = 0;  // the bytes of the list's texts
+    std::size_t vuil_ = 0;   // the bytes of texts in the blocks that the list no longer holds
     std::uint64_t generation_ = next_generation();
     std::uint64_t structure_generation_ = generation_;
     mutable IdIndex* volger_ = nullptr;           // the index that follows this list, if any

@@ -132,6 +132,27 @@ TEST(Recordlijst, ReplacedTextsDoNotPileUp) {
         ASSERT_EQ(lijst[i], std::string(5000, static_cast<char>('a' + (i + 49) % 26)));
 }
 
+// An edit does not move the list's other texts into new blocks: lists of every size,
+// filled as an open or an import fills them, keep their texts in place through a run
+// of edits (moving them all at each edit costs a large list its size every time).
+TEST(Recordlijst, EditsLeaveTheOtherTextsWhereTheyStand) {
+    for (std::size_t n : {100u, 1000u, 5000u, 20000u}) {
+        Recordlijst lijst;
+        for (std::size_t i = 0; i < n; ++i) lijst.append(std::to_string(i) + std::string(700, 'r'));
+        const char* eerste = lijst[0].data();
+        for (std::size_t k = 1; k <= 50; ++k) {
+            lijst.set(k % n, std::to_string(k) + std::string(700, 'e'));
+            ASSERT_EQ(lijst[0].data(), eerste) << n << " texts, edit " << k;
+        }
+        Recordlijst kopie = lijst;  // one block, exactly the texts' size
+        eerste = kopie[0].data();
+        for (std::size_t k = 1; k <= 50; ++k) {
+            kopie.set(k % n, std::to_string(k) + std::string(700, 'f'));
+            ASSERT_EQ(kopie[0].data(), eerste) << n << " texts copied, edit " << k;
+        }
+    }
+}
+
 // A walk over the list that replaces every item visits each one once, even when its
 // changes make the list move its texts into new blocks.
 TEST(Recordlijst, AWalkThatReplacesEveryItemVisitsEachOnce) {
