@@ -527,7 +527,8 @@ constexpr std::size_t kIndexBijLezen = 4096;
 class Sectiebouw {
   public:
     Sectiebouw(File_reader& lezer, std::uint64_t begin, std::uint64_t lengte, const Cipher_termen* termen,
-               const std::vector<Deel>& delen, std::vector<std::string_view>& items, Indexbouwer* volgt)
+               const std::vector<Deel>& delen, std::vector<std::string_view>& items,
+               std::vector<Tekstopslag>& opslagen, Indexbouwer* volgt)
         : lezer_(lezer),
           begin_(begin),
           lengte_(lengte),
@@ -536,7 +537,10 @@ class Sectiebouw {
           items_(items),
           volgt_(volgt),
           uitkomst_(delen.size()),
-          opslagen_(delen.size()) {}
+          opslagen_(opslagen) {
+        opslagen_.clear();
+        opslagen_.resize(delen.size());
+    }
 
     // Builds the section. Gives false when it could not be read (fout says why) or it
     // held other items than were counted (veranderd). When the last part holds fewer
@@ -670,8 +674,10 @@ class Sectiebouw {
     std::atomic<bool> gestopt_{false};
     std::mutex m_;  // guards what follows
     std::vector<Uitkomst> uitkomst_;
-    std::vector<Tekstopslag> opslagen_;  // part j's texts; only its maker writes them
-    std::size_t in_orde_ = 0;            // the parts made from the first on
+    // Part j's texts; only its maker writes them. They are the caller's, so that they
+    // outlast the index builder's thread, which reads them, however the build ends.
+    std::vector<Tekstopslag>& opslagen_;
+    std::size_t in_orde_ = 0;  // the parts made from the first on
     std::exception_ptr uitzondering_;
 };
 
@@ -755,6 +761,7 @@ void Open_bestand(Toepassing& app, const std::string& path) {
     // Each section's list is sized for the items counted and filled in place, its parts
     // on several threads when it is large.
     std::array<std::vector<std::string_view>, 6> secties;
+    std::array<std::vector<Tekstopslag>, 6> deel_opslagen;  // each part's texts
     std::array<Tekstopslag, 6> opslagen;
     constexpr std::size_t kMutaties = 2;  // lst_mutaties among the sections
     std::unique_ptr<Indexbouwer> bouwer;
@@ -769,7 +776,7 @@ void Open_bestand(Toepassing& app, const std::string& path) {
         if (k == kMutaties && aantal >= kIndexBijLezen && indeling.lengte[k] >= kStukkenVoorDraden * kStuk)
             bouwer = std::make_unique<Indexbouwer>(items.capacity(), tellingen[k].delen, items);
         Sectiebouw bouw(lezer, indeling.begin[k], indeling.lengte[k], sleutel, tellingen[k].delen, items,
-                        k == kMutaties ? bouwer.get() : nullptr);
+                        deel_opslagen[k], k == kMutaties ? bouwer.get() : nullptr);
         bool veranderd = false;
         if (!bouw.bouw(fout, veranderd, buffer)) {
             // A section that holds more items than were counted changed while it was
