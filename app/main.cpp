@@ -6,23 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "app/alle_vensters.h"
 #include "app/programmastart.h"
 #include "app/qf_core.h"
-#include "app/qf_core_koppelingen.h"
 #include "app/rooktest.h"
-#include "charts/qf_grafiek_koppelingen.h"
-#include "import/import_koppelingen.h"
-#include "language/qf_instellingen_koppelingen.h"
-#include "ledger/qf_kolombreedte.h"
-#include "ledger/qf_mutatie.h"
-#include "ledger/qf_tb_lijstcatagorien.h"
-#include "ledger/qf_tb_lijstmutaties.h"
 #include "platform/lettertype.h"
 #include "platform/qt_diensten.h"
 #include "platform/qt_tekst.h"
 #include "platform/qt_vertaling.h"
 #include "platform/sluitverzoek.h"
-#include "reports/qf_rapport_koppelingen.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -35,20 +27,7 @@ int main(int argc, char* argv[]) {
 
     qz::QF_Core core(data, taal, diensten.services());
     diensten.set_owner(&core);
-    qz::connect_qf_core(core);
-    qz::connect_settings_windows(core);
-    qz::connect_lijstmutaties(core);
-    qz::connect_kolombreedte(core);
-    qz::connect_catagorie_vensters(core);
-    qz::connect_mutatie_vensters(core);
-    qz::connect_import(core);
-    qz::connect_reports(core);
-    // The charts show the year of the transaction list's year box while the list is open.
-    qz::connect_chart_windows(core, [&core] {
-        if (qz::QF_tb_LijstMutaties* lijst = qz::Lijstmutaties::venster(core))
-            return lijst->Combo_sortjaar.text();
-        return core.app().data.Selected_jaar;
-    });
+    qz::connect_all_windows(core);
     core.resize(qz::platform::to_pixels(15240), qz::platform::to_pixels(10605));
 
     std::vector<std::string> argumenten;

@@ -18,20 +18,12 @@
 #include <string>
 #include <vector>
 
+#include "app/alle_vensters.h"
 #include "app/databestand.h"
 #include "app/instellingen.h"
 #include "app/qf_core.h"
-#include "app/qf_core_koppelingen.h"
-#include "charts/qf_grafiek_koppelingen.h"
-#include "import/import_koppelingen.h"
-#include "language/qf_instellingen_koppelingen.h"
 #include "language/vul_taal.h"
-#include "ledger/qf_kolombreedte.h"
-#include "ledger/qf_mutatie.h"
-#include "ledger/qf_tb_lijstcatagorien.h"
-#include "ledger/qf_tb_lijstmutaties.h"
 #include "platform/test_diensten.h"
-#include "reports/qf_rapport_koppelingen.h"
 
 namespace {
 
@@ -65,19 +57,7 @@ int main(int argc, char** argv) {
     qz::platform::TestServices diensten;
     data.Instelling[qz::Instelling_quickscreen] = layout;
     qz::QF_Core core(data, taal, diensten.services());
-    qz::connect_qf_core(core);
-    qz::connect_settings_windows(core);
-    qz::connect_lijstmutaties(core);
-    qz::connect_kolombreedte(core);
-    qz::connect_catagorie_vensters(core);
-    qz::connect_mutatie_vensters(core);
-    qz::connect_import(core);
-    qz::connect_reports(core);
-    qz::connect_chart_windows(core, [&core] {
-        if (qz::QF_tb_LijstMutaties* lijst = qz::Lijstmutaties::venster(core))
-            return lijst->Combo_sortjaar.text();
-        return core.app().data.Selected_jaar;
-    });
+    qz::connect_all_windows(core);
     core.resize(1400, 900);
     core.show();
     QApplication::processEvents();

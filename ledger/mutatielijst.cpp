@@ -57,11 +57,7 @@ struct Velden {
 // Whether the id is that of a bank transaction ("BNK-" in any case), as Mutatie_type
 // says, without making a text for it.
 bool is_bank_id(std::string_view id) {
-    static constexpr std::string_view kBank = "BNK-";
-    if (id.size() < kBank.size()) return false;
-    for (std::size_t k = 0; k < kBank.size(); ++k)
-        if (to_upper_cp1252(id[k]) != kBank[k]) return false;
-    return true;
+    return equals_nocase(id.substr(0, 4), "BNK-");
 }
 
 long long geheel(std::string_view veld) {
@@ -377,8 +373,7 @@ std::vector<Mutatie_lijstrij> Maak_mutatie_rijen(Toepassing& app, const Lijstvor
         // for each split part up to as many again.
         std::size_t van_het_jaar = 0;
         for (std::string_view record : d.lst_mutaties)
-            van_het_jaar +=
-                record.size() >= 9 && std::string_view(record).substr(record.size() - 9, 4) == vorm.jaar;
+            van_het_jaar += record.size() >= 9 && record.substr(record.size() - 9, 4) == vorm.jaar;
         rijen.reserve(van_het_jaar + std::min(2 * d.lst_split.size(), van_het_jaar) + 16);
         maak_aanwezig(rijen.data(), rijen.capacity() * sizeof(Mutatie_lijstrij));
     }

@@ -15,7 +15,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <exception>
@@ -1177,10 +1176,16 @@ void trap_main(QF_Core& core, const char* code, const std::function<void()>& f) 
 
 // A click on row n (its number as text) of the open list, for the smoke steps; gives the
 // row, 0 when there is no such row.
-int klik_rij(QF_tb_LijstMutaties* w, const std::string& n) {
+// Row N of the open list, or 0 when N is no row of it.
+int rij_nummer(QF_tb_LijstMutaties* w, const std::string& n) {
     int i = 0;
     for (char ch : n) i = ch >= '0' && ch <= '9' && i < 100000000 ? i * 10 + (ch - '0') : -1;
-    if (!w || i < 1 || i > w->LV_browse_mutaties.count()) return 0;
+    return w && i >= 1 && i <= w->LV_browse_mutaties.count() ? i : 0;
+}
+
+int klik_rij(QF_tb_LijstMutaties* w, const std::string& n) {
+    const int i = rij_nummer(w, n);
+    if (i == 0) return 0;
     w->LV_browse_mutaties.set_selected_index(i);
     w->LV_browse_mutaties_Click();
     return i;
@@ -1266,10 +1271,8 @@ void connect_lijstmutaties(QF_Core& core) {
     // "cellen N": the id of row N of the open list and its cells, without a click.
     registreer_rooktest_stap("cellen", [](QF_Core& c, const std::string& n, std::ostream& verslag) {
         QF_tb_LijstMutaties* w = Lijstmutaties::venster(c);
-        int i = 0;
-        const auto [eind, fout] = std::from_chars(n.data(), n.data() + n.size(), i);
-        if (!w || fout != std::errc() || eind != n.data() + n.size() || i < 1 ||
-            i > w->LV_browse_mutaties.count()) {
+        const int i = rij_nummer(w, n);
+        if (i == 0) {
             verslag << "cellen " << n << " not shown\n";
             return;
         }
