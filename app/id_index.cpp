@@ -38,18 +38,26 @@ bool id_vorm(std::string_view text) {
 }
 
 // Hashes of the id-shaped texts that stand between two field terminators, each once.
+// Such a text has its dash three places after the terminator before it, so only the
+// dashes of the item are looked at (a record holds few), not every field.
 void inner_field_hashes(std::string_view item, std::vector<std::uint64_t>& out) {
     out.clear();
     const char* const begin = item.data();
     const char* const end = begin + item.size();
-    const char* p = static_cast<const char*>(std::memchr(begin, kVeldTeken, item.size()));
-    while (p) {
-        const char* q =
-            static_cast<const char*>(std::memchr(p + 1, kVeldTeken, static_cast<std::size_t>(end - p - 1)));
+    if (item.size() < 5) return;
+    const char* p = begin + 4;  // the first place a dash can have a terminator four before it
+    while (p < end) {
+        const char* q = static_cast<const char*>(std::memchr(p, '-', static_cast<std::size_t>(end - p)));
         if (!q) break;
-        const std::string_view field(p + 1, static_cast<std::size_t>(q - p - 1));
-        if (id_vorm(field)) out.push_back(hash_of(field));
-        p = q;
+        if (q[-4] == kVeldTeken && q[-3] != kVeldTeken && q[-2] != kVeldTeken && q[-1] != kVeldTeken) {
+            const char* e = static_cast<const char*>(
+                std::memchr(q + 1, kVeldTeken, static_cast<std::size_t>(end - q - 1)));
+            if (!e) break;  // the text after the last terminator
+            out.push_back(hash_of(std::string_view(q - 3, static_cast<std::size_t>(e - q + 3))));
+            p = e + 1;
+        } else {
+            p = q + 1;
+        }
     }
     if (out.size() > 1) {
         std::sort(out.begin(), out.end());

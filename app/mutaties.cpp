@@ -385,16 +385,51 @@ std::string Maak_mutatie_record(Toepassing& app, std::string& rek, const std::st
 
 namespace {
 
-// Appends text without the characters of weg (at most four, none of them a NUL).
+// The first place in text of one of the four characters of weg, or text.size().
+std::size_t eerste_van_vier(std::string_view text, std::string_view weg) {
+    const char* const d = text.data();
+    const std::size_t n = text.size();
+    std::size_t k = 0;
+#if defined(__x86_64__)
+    // Sixteen places at a time (SSE2 is part of every x86-64 processor).
+    const __m128i a = _mm_set1_epi8(weg[0]), b = _mm_set1_epi8(weg[1]), c = _mm_set1_epi8(weg[2]),
+                  e = _mm_set1_epi8(weg[3]);
+    for (; k + 16 <= n; k += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + k));
+        const __m128i gelijk = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, a), _mm_cmpeq_epi8(x, b)),
+                                            _mm_or_si128(_mm_cmpeq_epi8(x, c), _mm_cmpeq_epi8(x, e)));
+        if (const int m = _mm_movemask_epi8(gelijk)) return k + static_cast<std::size_t>(__builtin_ctz(m));
+    }
+#endif
+    for (; k < n; ++k)
+        if (d[k] == weg[0] || d[k] == weg[1] || d[k] == weg[2] || d[k] == weg[3]) return k;
+    return n;
+}
+
+// Appends text without the characters of weg (exactly four).
 void append_zonder(std::string& uit, std::string_view text, std::string_view weg) {
-    // Mostly none of them stands in the text: one fast search for each.
-    std::size_t eerste = text.size();
-    for (char c : weg)
-        if (const void* p = std::memchr(text.data(), c, eerste))
-            eerste = static_cast<std::size_t>(static_cast<const char*>(p) - text.data());
+    // Mostly none of them stands in the text: it goes in one piece.
+    const std::size_t eerste = eerste_van_vier(text, weg);
     uit.append(text.substr(0, eerste));
     for (char c : text.substr(eerste))
         if (weg.find(c) == std::string_view::npos) uit += c;
+}
+
+// A date part completed to its full length (at most four), without a text of its own.
+struct Datumdeel {
+    char tekst[4];
+    std::size_t lengte = 0;
+    std::string_view view() const { return {tekst, lengte}; }
+};
+
+Datumdeel complete_deel(std::string_view part, std::size_t full, std::string_view fill) {
+    Datumdeel r;
+    if (part.empty() || part.size() > full) return r;
+    const std::size_t voor = full - part.size();
+    std::memcpy(r.tekst, fill.data(), voor);
+    std::memcpy(r.tekst + voor, part.data(), part.size());
+    r.lengte = full;
+    return r;
 }
 
 std::size_t lengte_zonder(std::string_view text, std::string_view weg) {
@@ -413,9 +448,9 @@ std::string Bouw_mutatie_record(const Mutatie_delen& m) {
 
 bool Bouw_mutatie_record(const Mutatie_delen& m, std::string& r) {
     r.clear();
-    const std::string jaar = complete(std::string(m.jaar), 4, "200");
-    const std::string maand = complete(std::string(m.maand), 2, "0");
-    const std::string dag = complete(std::string(m.dag), 2, "0");
+    const Datumdeel jaar_deel = complete_deel(m.jaar, 4, "200"), maand_deel = complete_deel(m.maand, 2, "0"),
+                    dag_deel = complete_deel(m.dag, 2, "0");
+    const std::string_view jaar = jaar_deel.view(), maand = maand_deel.view(), dag = dag_deel.view();
     const std::string bedrag = normalise_amount(m.bedrag);
     char soort[12];
     const auto [soort_einde, ec] = std::to_chars(soort, soort + sizeof soort, m.soort);

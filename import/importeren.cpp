@@ -86,26 +86,32 @@ class SparseValue {
     std::size_t next_ = 0;
 };
 
-// One line of the file (one long enough to read) as read on its own: through the
-// filter, finished and made into a record with its own id (work that needs none of the
-// lines before it).
+// The lines a helper reads at a time.
+constexpr std::size_t kBlok = 64;
+
+// What the line-by-line part needs of one line of the file (one long enough to read),
+// read on its own: through the filter, finished and made into a record with its own id
+// (work that needs none of the lines before it). The line's texts themselves stay with
+// the helper that read it; the few lines that need them further on (a repeat, a record
+// too long, a test run) are read again on the line-by-line thread, which gives the same.
 struct Gelezen_regel {
     bool rekening = false;  // its own account is an account number
-    BankLine r;             // used again for a line of the next piece, for its memory
+    bool datum_geldig = false;
+    int soort = 0;
     std::optional<std::int64_t> centen;
-    // "" when too long to keep, or when not importing. Its memory serves a line of the
-    // next piece.
-    std::string record;
+    std::string eigen_rekening;  // its own account, trimmed
+    std::string id;
+    // The record, in its block's text (below); "" when too long to keep, or when not
+    // importing.
+    std::string_view record;
     std::vector<std::uint64_t> hashes;  // the record's field hashes for the id index
 };
 
 // Brings into the cache what the line-by-line part reads of a line that a helper read
 // (a hint only: nothing changes).
 void vooraf_lezen(const Gelezen_regel& g) {
-    const BankLine& r = g.r;
-    for (const void* p : {static_cast<const void*>(&g), static_cast<const void*>(&r.rekening),
-                          static_cast<const void*>(&r.datum_geldig), static_cast<const void*>(&r.id),
-                          static_cast<const void*>(&g.centen), static_cast<const void*>(&g.hashes)})
+    for (const void* p : {static_cast<const void*>(&g), static_cast<const void*>(&g.id),
+                          static_cast<const void*>(&g.hashes), static_cast<const void*>(g.record.data())})
         __builtin_prefetch(p);
 }
 
@@ -114,19 +120,24 @@ Mutatie_delen record_delen(const BankLine& r) {
             r.jaar,     r.vanaan, r.omschrijving, "",       r.details, r.id};
 }
 
-void lees_regel(std::string_view regel, const Filter_record& f, const CardLabels& labels, bool bank,
-                bool importeren, Gelezen_regel& g) {
-    g.record.clear();
-    BankLine& r = g.r;
+// Reads a line through the filter into r (used again line after line for its memory)
+// and finishes it as far as it is read; false when the line goes no further than what
+// g says of it.
+bool lees_regel(std::string_view regel, const Filter_record& f, const CardLabels& labels, bool bank,
+                BankLine& r, Gelezen_regel& g) {
     read_bank_line(regel, f, r);
     g.rekening = is_account_number(r.rekening);
-    if (bank && !g.rekening) return;
+    g.eigen_rekening = r.rekening;
+    g.datum_geldig = r.datum_geldig;
+    g.soort = r.soort;
+    g.id = r.id;
+    g.record = {};
+    g.centen.reset();
+    if (bank && !g.rekening) return false;
     g.centen = r.bedrag_leesbaar ? amount_cents(r.bedrag) : std::nullopt;
-    if (!r.datum_geldig || !g.centen) return;
+    if (!r.datum_geldig || !g.centen) return false;
     finish_bank_line(r, f, labels);
-    if (!importeren) return;
-    Bouw_mutatie_record(record_delen(r), g.record);
-    IdIndex::field_hashes(g.record, g.hashes);
+    return true;
 }
 
 // A text and its value with a blank between them, unless the text ends in one already
@@ -200,6 +211,9 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     const CardLabels labels{app.Tekst(16, 3), app.Tekst(16, 4)};
     std::array<std::vector<std::string_view>, 2> stukken;
     std::array<std::vector<Gelezen_regel>, 2> gelezen;
+    // The records the helpers build, one text for each block of lines (Werkploeg hands
+    // a piece out in blocks of kBlok lines from its start).
+    std::array<std::vector<std::string>, 2> blok_teksten;
     std::array<std::vector<std::size_t>, 2> nummers;  // the line number of each line of a piece
     // The records to store, copied out of the lines (whose memory the next piece uses
     // again) into blocks that the transaction list takes over; the helpers make the
@@ -244,6 +258,11 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     Centen128 saldo = begin_saldo.value_or(0);
 
     std::vector<std::string_view> nieuw;
+    // A line read again on this thread, for the lines that need their texts, and the
+    // record built of it.
+    BankLine hoofd_regel;
+    Gelezen_regel hoofd_gelezen;
+    std::string hoofd_record;
     Veldhashes nieuw_hashes;  // theirs for the id index, read beside them
     Regel_ids regel_ids;
     bool ids_ruimte = false;  // room made for the ids, once the first line needs one
@@ -292,16 +311,38 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
             bytes += regel.size();
         }
         if (uit.size() < stuk.size()) uit.resize(stuk.size());
+        std::vector<std::string>& teksten = blok_teksten[s];
+        if (teksten.size() * kBlok < stuk.size()) teksten.resize((stuk.size() + kBlok - 1) / kBlok);
         // The memory the records of this piece and the next will be copied into is made
         // present beside the reading, rather than a page fault at a time on this thread.
         const std::span<char> vooruit =
             importeren && !stuk.empty() ? nieuw_opslag.ruimte_vooruit(kVooruitBytes) : std::span<char>();
-        ploeg.begin(stuk.size(), 64,
-                    [&stuk, &uit, &f, &labels, bank, importeren, vooruit](std::size_t b, std::size_t e) {
-                        if (b == 0) maak_aanwezig(vooruit.data(), vooruit.size());
-                        for (std::size_t k = b; k < e; ++k)
-                            lees_regel(stuk[k], f, labels, bank, importeren, uit[k]);
-                    });
+        ploeg.begin(
+            stuk.size(), kBlok,
+            [&stuk, &uit, &teksten, &f, &labels, bank, importeren, vooruit](std::size_t b, std::size_t e) {
+                if (b == 0) maak_aanwezig(vooruit.data(), vooruit.size());
+                // The texts of one line at a time, in memory that the next line of
+                // the block uses again; the records one after the other in the
+                // block's text, which the next piece uses again.
+                BankLine r;
+                std::string record;
+                std::string& tekst = teksten[b / kBlok];
+                tekst.clear();
+                std::array<std::pair<std::size_t, std::size_t>, kBlok> plaats{};
+                for (std::size_t k = b; k < e; ++k) {
+                    Gelezen_regel& g = uit[k];
+                    if (!lees_regel(stuk[k], f, labels, bank, r, g) || !importeren) continue;
+                    // A record too long to keep is left to the builder that says so.
+                    if (!Bouw_mutatie_record(record_delen(r), record)) continue;
+                    IdIndex::field_hashes(record, g.hashes);
+                    plaats[k - b] = {tekst.size(), record.size()};
+                    tekst += record;
+                }
+                for (std::size_t k = b; k < e; ++k)
+                    if (plaats[k - b].second != 0)
+                        uit[k].record =
+                            std::string_view(tekst).substr(plaats[k - b].first, plaats[k - b].second);
+            });
     };
     std::size_t s = 0;
     if (meer) begin_stuk(s);
@@ -320,24 +361,35 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
             if (k + kVerVooruit < stuk.size()) vooraf_lezen(gelezen_stuk[k + kVerVooruit]);
             if (k + kVooruit < stuk.size()) {
                 const Gelezen_regel& verder = gelezen_stuk[k + kVooruit];
-                const std::string& id = verder.r.id;
+                const std::string& id = verder.id;
                 regel_ids.vooraf(id);
                 Zoek_mutatie_index_vooraf(d, id);
                 __builtin_prefetch(verder.hashes.data());
             }
             Gelezen_regel& g = gelezen_stuk[k];
-            BankLine& r = g.r;
+            // The line's own texts, read again here for the few lines that need them;
+            // a repeat's with the repeat's id.
+            bool volledig_gelezen = false;
+            std::string herhaling_id;
+            const auto volledig = [&]() -> BankLine& {
+                if (!volledig_gelezen) {
+                    lees_regel(stuk[k], f, labels, bank, hoofd_regel, hoofd_gelezen);
+                    if (!herhaling_id.empty()) hoofd_regel.id = herhaling_id;
+                    volledig_gelezen = true;
+                }
+                return hoofd_regel;
+            };
             if (bank && !g.rekening) continue;
             // The file's account, while it has none, comes from the first line imported
             // (below); until then no line is of another account.
             if (importeren && met_rekening && !d.lst_filesettings[0].empty() &&
-                !same_account(r.rekening, d.lst_filesettings[0])) {
+                !same_account(g.eigen_rekening, d.lst_filesettings[0])) {
                 ++res.andere_rekening;
                 continue;
             }
             // An amount without a single reading, or beyond what the program keeps, is as
             // unreadable as a wrong date.
-            if (!r.datum_geldig || !g.centen) {
+            if (!g.datum_geldig || !g.centen) {
                 ++res.foute_datum;
                 continue;
             }
@@ -361,45 +413,48 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
                 regel_ids.reserve(std::min(regels.size(), regels.bytes() / 256));
                 ids_ruimte = true;
             }
-            const Regel_ids::Id eigen = regel_ids.geef(r.id);
+            const Regel_ids::Id eigen = regel_ids.geef(g.id);
             bool al_binnen = Zoek_mutatie_index(d, eigen.id).has_value();
-            if (eigen.id == r.id) {
-                if (al_binnen) oude_herhalingen.neem_eerste(r.id);
+            if (eigen.id == g.id) {
+                if (al_binnen) oude_herhalingen.neem_eerste(g.id);
             } else if (!al_binnen) {
-                al_binnen = oude_herhalingen.neem(d, r.id);
+                al_binnen = oude_herhalingen.neem(d, g.id);
             }
             if (al_binnen) {
                 ++res.dubbel;
                 continue;
             }
-            if (eigen.id != r.id) {
+            if (eigen.id != g.id) {
                 // A repeat: its record carries the repeat's id.
-                r.id = eigen.id;
+                herhaling_id = eigen.id;
                 if (importeren) {
-                    Bouw_mutatie_record(record_delen(r), g.record);
-                    IdIndex::field_hashes(g.record, g.hashes);
+                    Bouw_mutatie_record(record_delen(volledig()), hoofd_record);
+                    IdIndex::field_hashes(hoofd_record, g.hashes);
+                    g.record = hoofd_record;
                 }
             }
             if (!importeren) {
-                if (app.berichten.show(test_box_text(app, r), app.Tekst(16, 17), MsgIcon::Question,
+                if (app.berichten.show(test_box_text(app, volledig()), app.Tekst(16, 17), MsgIcon::Question,
                                        MsgButtons::YesNo) == MsgAnswer::No) {
                     afgebroken = true;
                     break;
                 }
                 continue;
             }
-            if (met_rekening && d.lst_filesettings[0].empty() && !r.rekening.empty()) {
+            if (met_rekening && d.lst_filesettings[0].empty() && !g.eigen_rekening.empty()) {
                 // Announced once the run's records are stored (below): a run that stops
                 // keeps no account.
-                d.lst_filesettings.set(0, r.rekening);
-                nieuwe_rekening = r.rekening;
+                d.lst_filesettings.set(0, g.eigen_rekening);
+                nieuwe_rekening = g.eigen_rekening;
             }
             // A record too long to keep goes through the builder that says so and cuts
             // the texts.
             if (g.record.empty()) {
-                g.record = Maak_mutatie_record(app, r.rekening, "", r.soort, r.bedrag, r.dag, r.maand, r.jaar,
-                                               r.vanaan, r.omschrijving, "", r.details, r.id);
-                IdIndex::field_hashes(g.record, g.hashes);
+                BankLine& r = volledig();
+                hoofd_record = Maak_mutatie_record(app, r.rekening, "", r.soort, r.bedrag, r.dag, r.maand,
+                                                   r.jaar, r.vanaan, r.omschrijving, "", r.details, r.id);
+                IdIndex::field_hashes(hoofd_record, g.hashes);
+                g.record = hoofd_record;
             }
             if (nieuw.empty()) {
                 // Room for every line left, once, rather than growing as they come; the
@@ -413,7 +468,7 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
             }
             nieuw.push_back(nieuw_opslag.bewaar(g.record));
             nieuw_hashes.voeg_toe(g.hashes);
-            saldo += r.soort == 1 ? *g.centen : -*g.centen;
+            saldo += g.soort == 1 ? *g.centen : -*g.centen;
             if (begin_saldo && !balance_readable(saldo)) {
                 res.saldo_buiten_bereik = true;
                 return;
@@ -425,6 +480,7 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     // helpers, after a test run that was stopped, first leave the next piece).
     ploeg.stop();
     for (std::vector<Gelezen_regel>& g : gelezen) std::vector<Gelezen_regel>().swap(g);
+    for (std::vector<std::string>& t : blok_teksten) std::vector<std::string>().swap(t);
     if (afgebroken) return;
 
     d.lst_mutaties.reserve(d.lst_mutaties.size() + nieuw.size());

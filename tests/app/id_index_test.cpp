@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "app/qf_data.h"
@@ -264,6 +265,45 @@ TEST(IdIndex, ACopiedListIsNotAnsweredFromTheOldIndex) {
     a = b;  // same counters, other items
     EXPECT_EQ(index.last_with_field(a, "BNK-1"), std::nullopt);
     EXPECT_EQ(index.last_with_field(a, "STD-2"), 0u);
+}
+
+// The hashes of an item are those of its id-shaped fields (a dash as the fourth
+// character) that stand between two terminators: not the text before the first one,
+// not the text after the last one. Items of short fields full of dashes, so that
+// dashes stand at every place of a field and next to terminators.
+TEST(IdIndex, FieldHashesAreThoseOfTheIdShapedFieldsBetweenTerminators) {
+    const auto hashes = [](std::string_view item) {
+        std::vector<std::uint64_t> h;
+        IdIndex::field_hashes(item, h);
+        return h;
+    };
+    const std::string t(1, kVeldTeken);
+    EXPECT_EQ(hashes(t + "BNK-1" + t).size(), 1u);
+    EXPECT_EQ(hashes(t + "ABC-" + t).size(), 1u);
+    for (const std::string& geen : {"BNK-1" + t, t + "BNK-1", t + "AB-1" + t, t + "ABCD-" + t, t + t + t})
+        EXPECT_TRUE(hashes(geen).empty()) << geen;
+    EXPECT_NE(hashes(t + "BNK-1" + t), hashes(t + "BNK-2" + t));
+
+    std::mt19937 rng(45);
+    const char tekens[] = {'-', '-', 'A', '1'};
+    for (int n = 0; n < 5000; ++n) {
+        std::vector<std::string> velden(rng() % 9);
+        for (std::string& v : velden)
+            for (std::size_t k = rng() % 7; k > 0; --k) v += tekens[rng() % 4];
+        std::string item;
+        for (std::size_t k = 0; k < velden.size(); ++k) item += (k ? t : "") + velden[k];
+        // Each field between two terminators alone, as the only field of an item.
+        std::vector<std::uint64_t> verwacht;
+        for (std::size_t k = 1; k + 1 < velden.size(); ++k) {
+            const std::vector<std::uint64_t> h = hashes(t + velden[k] + t);
+            const bool id = velden[k].size() >= 4 && velden[k][3] == '-';
+            ASSERT_EQ(h.size(), id ? 1u : 0u) << velden[k];
+            verwacht.insert(verwacht.end(), h.begin(), h.end());
+        }
+        std::sort(verwacht.begin(), verwacht.end());
+        verwacht.erase(std::unique(verwacht.begin(), verwacht.end()), verwacht.end());
+        ASSERT_EQ(hashes(item), verwacht) << item;
+    }
 }
 
 }  // namespace
