@@ -120,32 +120,49 @@ std::string_view without_trailing_cr(std::string_view s) {
 
 namespace {
 
-// The fields of a line written into a list that is used again for the next line: a
-// field takes the place (and the memory) of the same field of the line before, so that
-// a file of lines alike is split with hardly an allocation. Item 0 is the empty text.
+// The memory a line's fields hold.
+std::size_t veld_geheugen(const BankLine& r) {
+    return r.veldtekst.capacity() + r.fields.capacity() * sizeof(BankLine::Veld);
+}
+
+void laat_velden_los(BankLine& r) {
+    std::string().swap(r.veldtekst);
+    std::vector<BankLine::Veld>().swap(r.fields);
+}
+
+// No fields but the empty item 0, in the memory of the line before unless that was a
+// long line's.
+void begin_velden(BankLine& r) {
+    if (veld_geheugen(r) > kLangeRegel) laat_velden_los(r);
+    r.veldtekst.clear();
+    r.fields.clear();
+    r.fields.emplace_back();
+}
+
+// The fields of a line written one after the other into the line's field text, whose
+// memory the next line uses again. Item 0 is the empty text.
 class Velden {
   public:
-    explicit Velden(std::vector<std::string>& fields) : fields_(fields) { next(); }
-    ~Velden() { fields_.resize(n_); }
+    explicit Velden(BankLine& r) : r_(r) { begin_velden(r_); }
+    ~Velden() { sluit(); }
     Velden(const Velden&) = delete;
     Velden& operator=(const Velden&) = delete;
-    // The next field, empty.
+    // The next field, empty: what is appended to the text given goes into it.
     std::string& next() {
-        if (n_ < fields_.size()) {
-            std::string& f = fields_[n_++];
-            if (f.capacity() > kLangeRegel)
-                std::string().swap(f);  // a long line's field: its memory goes
-            else
-                f.clear();
-            return f;
-        }
-        ++n_;
-        return fields_.emplace_back();
+        sluit();
+        r_.fields.push_back({r_.veldtekst.size(), 0});
+        open_ = true;
+        return r_.veldtekst;
     }
+    // The field begun last, empty again.
+    void leeg() { r_.veldtekst.resize(r_.fields.back().begin); }
 
   private:
-    std::vector<std::string>& fields_;
-    std::size_t n_ = 0;
+    void sluit() {
+        if (open_) r_.fields.back().lengte = r_.veldtekst.size() - r_.fields.back().begin;
+    }
+    BankLine& r_;
+    bool open_ = false;
 };
 
 }  // namespace
@@ -163,6 +180,13 @@ class Velden {
 // (quoteless_id), so that it keeps the id it always had.
 
 namespace {
+
+// The place in r.fields of the field a filter's field number names; 0 (the empty
+// field) for 0, for a number past the last field, or for one that is not a whole number.
+std::size_t veld_nummer(const BankLine& r, std::string_view number) {
+    const long k = field_number(number);
+    return k <= 0 || static_cast<std::size_t>(k) >= r.fields.size() ? 0 : static_cast<std::size_t>(k);
+}
 
 // The separator can open and close quoted fields: it is not empty and not quotes alone.
 bool reads_quoted_fields(std::string_view sep) {
@@ -218,7 +242,7 @@ void split_quoted_line(std::string_view line, std::string_view sep, bool remove_
         }
         if (einde == std::string_view::npos) {
             // Not quoted, or a quote that never closes.
-            veld.clear();
+            fields.leeg();
             einde = plain(i, veld);
         }
         if (einde == n) break;
@@ -237,15 +261,15 @@ struct QuotelessId {
     std::array<std::string, 7> delen;
 };
 
-QuotelessId quoteless_id(const std::vector<std::string>& fields, const Filter_record& f) {
+QuotelessId quoteless_id(const BankLine& r, const Filter_record& f) {
     QuotelessId q;
     if (f.FF[2] != "1") return q;
-    auto veld = [&](int k) -> const std::string& { return field_of(fields, f.FF[k]); };
+    auto veld = [&](int k) { return r.veld(veld_nummer(r, f.FF[k])); };
     bool quote = false;
-    for (int k : {4, 6, 7, 12, 13, 15, 16, 17}) quote = quote || veld(k).find('"') != std::string::npos;
+    for (int k : {4, 6, 7, 12, 13, 15, 16, 17}) quote = quote || veld(k).find('"') != std::string_view::npos;
     if (!quote) return q;
     auto zonder = [&](int k) {
-        std::string t = veld(k);
+        std::string t(veld(k));
         std::erase(t, '"');
         return t;
     };
@@ -335,40 +359,46 @@ std::string squeeze_blanks(std::string_view s) {
 }
 
 void split_bank_line_into(std::string_view line, const Filter_record& f, bool remove_apostrophes,
-                          std::vector<std::string>& out) {
-    Velden fields(out);
+                          BankLine& r) {
     const bool zonder_quotes = f.FF[2] == "1";
     if (zonder_quotes && reads_quoted_fields(f.FF[1]) && line.find('"') != std::string_view::npos) {
+        Velden fields(r);
         split_quoted_line(line, f.FF[1], remove_apostrophes, fields);
         return;
     }
     auto weg = [&](char c) { return zonder_quotes && (c == '"' || (remove_apostrophes && c == '\'')); };
     if (f.FF[1].size() == 1) {
         // One character: it ends a field where it stands, as the internal separator does.
+        // The line is copied once, and each field is its stretch of the copy (without
+        // the quotes to remove, which only shortens it).
         const char sep = f.FF[1][0];
-        const char* p = line.data();
-        const char* const einde = p + line.size();
-        // The first place at or after `van` that holds c, or einde.
-        const auto zoek = [einde](const char* van, char c) {
-            const void* q = std::memchr(van, c, static_cast<std::size_t>(einde - van));
-            return q ? static_cast<const char*>(q) : einde;
+        begin_velden(r);
+        r.veldtekst.assign(line);
+        char* const d = r.veldtekst.data();
+        const std::size_t n = r.veldtekst.size();
+        // The first place at or after `van` that holds c, or n.
+        const auto zoek = [d, n](std::size_t van, char c) {
+            const void* q = std::memchr(d + van, c, n - van);
+            return q ? static_cast<std::size_t>(static_cast<const char*>(q) - d) : n;
         };
         // The next internal separator (rare: the import makes them harmless first).
-        const char* intern = zoek(p, kInternScheidingsteken);
+        std::size_t intern = zoek(0, kInternScheidingsteken);
         // Quotes and apostrophes to remove: looked for once in the whole line, so that a
         // line without them (most lines) does not search each of its fields.
         const bool weghalen =
-            zonder_quotes && (zoek(p, '"') != einde || (remove_apostrophes && zoek(p, '\'') != einde));
-        for (;;) {
+            zonder_quotes && (zoek(0, '"') != n || (remove_apostrophes && zoek(0, '\'') != n));
+        for (std::size_t p = 0;;) {
             if (intern < p) intern = zoek(p, kInternScheidingsteken);
-            const void* s = std::memchr(p, sep, static_cast<std::size_t>(intern - p));
-            const char* q = s ? static_cast<const char*>(s) : intern;
-            std::string& veld = fields.next();
-            veld.assign(p, q);
-            if (weghalen && (veld.find('"') != std::string::npos ||
-                             (remove_apostrophes && veld.find('\'') != std::string::npos)))
-                std::erase_if(veld, weg);
-            if (q == einde) break;
+            const void* s = std::memchr(d + p, sep, intern - p);
+            const std::size_t q = s ? static_cast<std::size_t>(static_cast<const char*>(s) - d) : intern;
+            std::size_t einde = q;
+            if (weghalen) {
+                einde = p;
+                for (std::size_t i = p; i < q; ++i)
+                    if (!weg(d[i])) d[einde++] = d[i];
+            }
+            r.fields.push_back({p, einde - p});
+            if (q == n) break;
             p = q + 1;
         }
         return;
@@ -376,13 +406,17 @@ void split_bank_line_into(std::string_view line, const Filter_record& f, bool re
     std::string t = replace_all(line, f.FF[1], std::string_view(&kInternScheidingsteken, 1));
     t += kInternScheidingsteken;
     if (zonder_quotes) std::erase_if(t, weg);
-    for_each_terminated(t, kInternScheidingsteken, [&](std::string_view v) { fields.next().assign(v); });
+    Velden fields(r);
+    for_each_terminated(t, kInternScheidingsteken, [&](std::string_view v) { fields.next().append(v); });
 }
 
 std::vector<std::string> split_bank_line(std::string_view line, const Filter_record& f,
                                          bool remove_apostrophes) {
+    BankLine r;
+    split_bank_line_into(line, f, remove_apostrophes, r);
     std::vector<std::string> fields;
-    split_bank_line_into(line, f, remove_apostrophes, fields);
+    fields.reserve(r.fields.size());
+    for (std::size_t k = 0; k < r.fields.size(); ++k) fields.emplace_back(r.veld(k));
     return fields;
 }
 
@@ -409,8 +443,8 @@ namespace {
 // read_bank_line into r, whose texts are empty and whose flags stand as a new line's;
 // r.lean is set.
 void read_into(std::string_view line, const Filter_record& f, BankLine& r) {
-    split_bank_line_into(line, f, true, r.fields);
-    auto veld = [&](int k) -> const std::string& { return field_of(r.fields, f.FF[k]); };
+    split_bank_line_into(line, f, true, r);
+    auto veld = [&](int k) { return r.veld(veld_nummer(r, f.FF[k])); };
 
     r.rekening.assign(trimmed(veld(3)));
 
@@ -449,8 +483,7 @@ void read_into(std::string_view line, const Filter_record& f, BankLine& r) {
     // The id: the CRC of the raw texts joined, taken part by part.
     std::string_view delen[] = {r.ruwe_datum, r.ruw_bedrag, r.ruwe_vanaan, r.ruwe_omschrijving, d1, d2, d3};
     // Only a line with a quote can have a field with one.
-    const QuotelessId zonder =
-        line.find('"') == std::string_view::npos ? QuotelessId{} : quoteless_id(r.fields, f);
+    const QuotelessId zonder = line.find('"') == std::string_view::npos ? QuotelessId{} : quoteless_id(r, f);
     if (zonder.used)
         for (std::size_t k = 0; k < zonder.delen.size(); ++k) delen[k] = zonder.delen[k];
     if (!r.lean) {
@@ -502,7 +535,7 @@ void read_bank_line(std::string_view line, const Filter_record& f, BankLine& r) 
 }
 
 void finish_bank_line(BankLine& r, const Filter_record& f, const CardLabels& labels) {
-    auto veld = [&](int k) -> const std::string& { return field_of(r.fields, f.FF[k]); };
+    auto veld = [&](int k) { return r.veld(veld_nummer(r, f.FF[k])); };
     r.vanaan = r.ruwe_vanaan;
     if (r.lean) {
         r.omschrijving.swap(r.ruwe_omschrijving);
@@ -514,7 +547,7 @@ void finish_bank_line(BankLine& r, const Filter_record& f, const CardLabels& lab
 
     // Details. A single detail field that is the description's own field (as some banks
     // have it) gives the description's text, which is taken over rather than made again.
-    const bool als_omschrijving = f.FF_14 == 1 && &veld(15) == &veld(13);
+    const bool als_omschrijving = f.FF_14 == 1 && veld_nummer(r, f.FF[15]) == veld_nummer(r, f.FF[13]);
     const bool klein_omschrijving = f.FF_18 == 1, klein_details = f.FF_19 == 1;
     std::string& details = r.details;
     details.clear();
@@ -531,9 +564,7 @@ void finish_bank_line(BankLine& r, const Filter_record& f, const CardLabels& lab
     // A long line lets go of its fields at once; the fields of ordinary lines stay for
     // the next line to use (read_bank_line into a BankLine used again).
     if (r.lean) {
-        std::size_t lengte = 0;
-        for (const std::string& v : r.fields) lengte += v.capacity();
-        if (lengte > kLangeRegel) std::vector<std::string>().swap(r.fields);
+        if (veld_geheugen(r) > kLangeRegel) laat_velden_los(r);
     }
 
     // Card payments.

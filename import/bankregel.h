@@ -34,9 +34,18 @@ struct CardLabels {
 };
 
 struct BankLine {
-    std::vector<std::string> fields;  // item 0 is empty; item k is field k
-    std::string rekening;             // own account, trimmed
-    std::string ruw_bedrag;           // amount field as read
+    // The fields of the line, each a stretch of veldtekst: item 0 is empty; item k is
+    // field k. Read them through veld().
+    struct Veld {
+        std::size_t begin = 0, lengte = 0;
+    };
+    std::vector<Veld> fields;
+    std::string veldtekst;
+    std::string_view veld(std::size_t k) const {
+        return std::string_view(veldtekst).substr(fields[k].begin, fields[k].lengte);
+    }
+    std::string rekening;    // own account, trimmed
+    std::string ruw_bedrag;  // amount field as read
     // The amount as read (bankbedrag.h): digits, "." and decimals, a "-" before it
     // only where an indicator field gives the kind.
     std::string bedrag;
@@ -79,9 +88,9 @@ std::size_t bank_text_start(std::string_view bytes);
 // 0 of the result is the empty text.
 std::vector<std::string> split_bank_line(std::string_view line, const Filter_record& f,
                                          bool remove_apostrophes = true);
-// The same into fields, whose items are written over (and kept for their memory).
+// The same into the fields of r, whose memory is used again.
 void split_bank_line_into(std::string_view line, const Filter_record& f, bool remove_apostrophes,
-                          std::vector<std::string>& fields);
+                          BankLine& r);
 
 // Field k of a split line; "" for 0, for a number past the last field, or for a field
 // number that is not a whole number.
