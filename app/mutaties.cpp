@@ -194,10 +194,18 @@ std::string normalise_short_amount(std::string_view bedrag) {
         std::memcpy(t, bedrag.data(), bedrag.size());
         n = bedrag.size();
     }
-    const std::string_view tv(t, n);
-    if (tv.find('.') != std::string_view::npos && tv.find(',') != std::string_view::npos) {
+    // One pass over the few characters for both separators (a search for each costs
+    // more than the text is long).
+    bool punt = false, komma = false;
+    std::size_t laatste = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (t[i] == '.' || t[i] == ',') {
+            (t[i] == '.' ? punt : komma) = true;
+            laatste = i;
+        }
+    }
+    if (punt && komma) {
         // Grouped thousands: the last separator is the decimal point.
-        const std::size_t laatste = tv.find_last_of(".,");
         std::size_t j = 0;
         for (std::size_t i = 0; i < n; ++i) {
             if (i == laatste)
@@ -206,7 +214,7 @@ std::string normalise_short_amount(std::string_view bedrag) {
                 t[j++] = t[i];
         }
         n = j;
-    } else {
+    } else if (komma) {
         std::replace(t, t + n, ',', '.');
     }
 
@@ -313,10 +321,15 @@ std::string normalise_amount(std::string_view bedrag) {
 }
 
 std::optional<std::int64_t> amount_cents(std::string_view bedrag) {
-    const std::string t = normalise_amount(bedrag);
+    return normalised_amount_cents(normalise_amount(bedrag));
+}
+
+std::optional<std::int64_t> normalised_amount_cents(std::string_view t) {
     const bool negatief = !t.empty() && t.front() == '-';
     const std::string_view cijfers = std::string_view(t).substr(negatief ? 1 : 0);
-    const std::size_t punt = cijfers.find('.');
+    std::size_t punt = 0;
+    while (punt < cijfers.size() && cijfers[punt] != '.') ++punt;
+    if (punt == cijfers.size()) punt = std::string_view::npos;
     // At most twelve digits before the point: 999,999,999,999.99 at most.
     if (punt == std::string_view::npos || punt > 12) return std::nullopt;
     std::int64_t cents = 0;
@@ -451,7 +464,8 @@ bool Bouw_mutatie_record(const Mutatie_delen& m, std::string& r) {
     const Datumdeel jaar_deel = complete_deel(m.jaar, 4, "200"), maand_deel = complete_deel(m.maand, 2, "0"),
                     dag_deel = complete_deel(m.dag, 2, "0");
     const std::string_view jaar = jaar_deel.view(), maand = maand_deel.view(), dag = dag_deel.view();
-    const std::string bedrag = normalise_amount(m.bedrag);
+    const std::string genormaliseerd = m.bedrag_genormaliseerd ? std::string() : normalise_amount(m.bedrag);
+    const std::string_view bedrag = m.bedrag_genormaliseerd ? m.bedrag : std::string_view(genormaliseerd);
     char soort[12];
     const auto [soort_einde, ec] = std::to_chars(soort, soort + sizeof soort, m.soort);
     const std::string_view soort_tekst(soort, static_cast<std::size_t>(soort_einde - soort));

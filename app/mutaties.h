@@ -58,6 +58,8 @@ struct Mutatie_delen {
     std::string_view rek, ParentMuID;
     int soort = 0;
     std::string_view bedrag, dag, maand, jaar, vanaan, omschrijving, CaID, details, MuID;
+    // bedrag is normalise_amount's already (which the builder would otherwise make of it).
+    bool bedrag_genormaliseerd = false;
 };
 // The record the builder makes of these values, without changing them and without a
 // message: "" when it would be longer than kMaxMutatieLengte (Maak_mutatie_record then
@@ -93,6 +95,8 @@ inline constexpr std::int64_t kMaxAmountCents = 99'999'999'999'999;
 // decimals; no number is 0). Nothing when its value is above 999,999,999,999.99 or
 // below its negative, so that sums of such amounts cannot overflow.
 std::optional<std::int64_t> amount_cents(std::string_view bedrag);
+// The same of a text that normalise_amount gave.
+std::optional<std::int64_t> normalised_amount_cents(std::string_view genormaliseerd);
 
 // The fields of a record: every text that a field terminator ends, in order. Text
 // after the last terminator is dropped.

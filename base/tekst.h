@@ -4,9 +4,14 @@
 
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 
 namespace qz {
 
@@ -19,6 +24,27 @@ inline constexpr char kGereserveerdTeken = '\xBC';
 
 inline constexpr std::string_view kVeldTekenStr{"\xBD", 1};
 inline constexpr std::string_view kLijstTekenStr{"\xBE", 1};
+
+// Calls each(place) for every place of text that holds a or b, in order: sixteen
+// places at a time where the processor has SSE2 (every x86-64 one), so that a line of
+// short fields is read in one pass rather than a search for each field.
+template <typename Each>
+void for_each_of_two(std::string_view text, char a, char b, Each each) {
+    const char* const d = text.data();
+    const std::size_t n = text.size();
+    std::size_t k = 0;
+#if defined(__x86_64__)
+    const __m128i va = _mm_set1_epi8(a), vb = _mm_set1_epi8(b);
+    for (; k + 16 <= n; k += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + k));
+        unsigned m = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, va), _mm_cmpeq_epi8(x, vb))));
+        for (; m != 0; m &= m - 1) each(k + static_cast<std::size_t>(__builtin_ctz(m)));
+    }
+#endif
+    for (; k < n; ++k)
+        if (d[k] == a || d[k] == b) each(k);
+}
 
 // Calls each(item) for every item that the terminator ends, in order, as string_views
 // into text. Text after the last terminator is no item.

@@ -50,20 +50,21 @@ bool all_digits(std::string_view s) {
     return true;
 }
 
+// The value of a few digits (all_digits).
 int to_int(std::string_view s) {
     int v = 0;
-    std::from_chars(s.data(), s.data() + s.size(), v);
+    for (char c : s) v = v * 10 + (c - '0');
     return v;
 }
 
 // Characters from (1-based) position, count of them, as far as the text reaches.
-std::string mid(std::string_view s, std::size_t from, std::size_t count) {
+std::string_view mid(std::string_view s, std::size_t from, std::size_t count) {
     if (from < 1 || from > s.size()) return {};
-    return std::string(s.substr(from - 1, count));
+    return s.substr(from - 1, count);
 }
 
-std::string right(std::string_view s, std::size_t count) {
-    return std::string(s.substr(s.size() - std::min(count, s.size())));
+std::string_view right(std::string_view s, std::size_t count) {
+    return s.substr(s.size() - std::min(count, s.size()));
 }
 
 // Day, month and year of a date written with separators: the text before the first
@@ -73,23 +74,23 @@ void cut_separated(std::string_view date, char sep, std::string& eerste, std::st
                    std::string& jaar) {
     const std::size_t p1 = date.find(sep);
     if (p1 == std::string_view::npos) return;
-    eerste = std::string(date.substr(0, p1));
+    eerste.assign(date.substr(0, p1));
     const std::string_view na = date.substr(p1 + 1);
-    jaar = right(na, 4);
+    jaar.assign(right(na, 4));
     const std::size_t p2 = na.find(sep);
-    if (p2 != std::string_view::npos) tweede = std::string(na.substr(0, p2));
+    if (p2 != std::string_view::npos) tweede.assign(na.substr(0, p2));
 }
 
 void cut_date(BankLine& r, float format) {
     const std::string& d = r.ruwe_datum;
     if (format == 1) {
-        r.dag = right(d, 2);
-        r.maand = mid(d, 5, 2);
-        r.jaar = d.substr(0, std::min<std::size_t>(4, d.size()));
+        r.dag.assign(right(d, 2));
+        r.maand.assign(mid(d, 5, 2));
+        r.jaar.assign(d, 0, 4);
     } else if (format == 2) {
-        r.dag = right(d, 2);
-        r.maand = mid(d, 3, 2);
-        r.jaar = "20" + d.substr(0, std::min<std::size_t>(2, d.size()));
+        r.dag.assign(right(d, 2));
+        r.maand.assign(mid(d, 3, 2));
+        r.jaar.assign("20").append(d, 0, 2);
     } else if (format == 3 || format == 4) {
         cut_separated(d, format == 3 ? '-' : '/', r.dag, r.maand, r.jaar);
     } else if (format == 5 || format == 6) {
@@ -376,21 +377,14 @@ void split_bank_line_into(std::string_view line, const Filter_record& f, bool re
         r.veldtekst.assign(line);
         char* const d = r.veldtekst.data();
         const std::size_t n = r.veldtekst.size();
-        // The first place at or after `van` that holds c, or n.
-        const auto zoek = [d, n](std::size_t van, char c) {
-            const void* q = std::memchr(d + van, c, n - van);
-            return q ? static_cast<std::size_t>(static_cast<const char*>(q) - d) : n;
-        };
-        // The next internal separator (rare: the import makes them harmless first).
-        std::size_t intern = zoek(0, kInternScheidingsteken);
         // Quotes and apostrophes to remove: looked for once in the whole line, so that a
         // line without them (most lines) does not search each of its fields.
         const bool weghalen =
-            zonder_quotes && (zoek(0, '"') != n || (remove_apostrophes && zoek(0, '\'') != n));
-        for (std::size_t p = 0;;) {
-            if (intern < p) intern = zoek(p, kInternScheidingsteken);
-            const void* s = std::memchr(d + p, sep, intern - p);
-            const std::size_t q = s ? static_cast<std::size_t>(static_cast<const char*>(s) - d) : intern;
+            zonder_quotes && (r.veldtekst.find('"') != std::string::npos ||
+                              (remove_apostrophes && r.veldtekst.find('\'') != std::string::npos));
+        // The field from p up to its separator at q.
+        std::size_t p = 0;
+        const auto veld = [&](std::size_t q) {
             std::size_t einde = q;
             if (weghalen) {
                 einde = p;
@@ -398,9 +392,12 @@ void split_bank_line_into(std::string_view line, const Filter_record& f, bool re
                     if (!weg(d[i])) d[einde++] = d[i];
             }
             r.fields.push_back({p, einde - p});
-            if (q == n) break;
             p = q + 1;
-        }
+        };
+        // The internal separator (rare: the import makes them harmless first) ends a
+        // field as the filter's does.
+        for_each_of_two(r.veldtekst, sep, kInternScheidingsteken, veld);
+        veld(n);
         return;
     }
     std::string t = replace_all(line, f.FF[1], std::string_view(&kInternScheidingsteken, 1));

@@ -121,10 +121,10 @@ Mutatie_delen record_delen(const BankLine& r) {
 }
 
 // Reads a line through the filter into r (used again line after line for its memory)
-// and finishes it as far as it is read; false when the line goes no further than what
-// g says of it.
+// and finishes it as far as it is read, with its amount as the record builder writes it
+// in bedrag; false when the line goes no further than what g says of it.
 bool lees_regel(std::string_view regel, const Filter_record& f, const CardLabels& labels, bool bank,
-                BankLine& r, Gelezen_regel& g) {
+                BankLine& r, std::string& bedrag, Gelezen_regel& g) {
     read_bank_line(regel, f, r);
     g.rekening = is_account_number(r.rekening);
     g.eigen_rekening = r.rekening;
@@ -134,7 +134,10 @@ bool lees_regel(std::string_view regel, const Filter_record& f, const CardLabels
     g.record = {};
     g.centen.reset();
     if (bank && !g.rekening) return false;
-    g.centen = r.bedrag_leesbaar ? amount_cents(r.bedrag) : std::nullopt;
+    if (r.bedrag_leesbaar) {
+        bedrag = normalise_amount(r.bedrag);
+        g.centen = normalised_amount_cents(bedrag);
+    }
     if (!r.datum_geldig || !g.centen) return false;
     finish_bank_line(r, f, labels);
     return true;
@@ -261,6 +264,7 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     // A line read again on this thread, for the lines that need their texts, and the
     // record built of it.
     BankLine hoofd_regel;
+    std::string hoofd_bedrag;
     Gelezen_regel hoofd_gelezen;
     std::string hoofd_record;
     Veldhashes nieuw_hashes;  // theirs for the id index, read beside them
@@ -325,23 +329,29 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
                 // the block uses again; the records one after the other in the
                 // block's text, which the next piece uses again.
                 BankLine r;
-                std::string record;
-                std::string& tekst = teksten[b / kBlok];
+                std::string bedrag, record;
+                // Built in a text of this thread's own (its memory taken from the
+                // block's), so that two threads never write beside each other.
+                std::string tekst = std::move(teksten[b / kBlok]);
                 tekst.clear();
                 std::array<std::pair<std::size_t, std::size_t>, kBlok> plaats{};
                 for (std::size_t k = b; k < e; ++k) {
                     Gelezen_regel& g = uit[k];
-                    if (!lees_regel(stuk[k], f, labels, bank, r, g) || !importeren) continue;
+                    if (!lees_regel(stuk[k], f, labels, bank, r, bedrag, g) || !importeren) continue;
+                    Mutatie_delen delen = record_delen(r);
+                    delen.bedrag = bedrag;
+                    delen.bedrag_genormaliseerd = true;
                     // A record too long to keep is left to the builder that says so.
-                    if (!Bouw_mutatie_record(record_delen(r), record)) continue;
+                    if (!Bouw_mutatie_record(delen, record)) continue;
                     IdIndex::field_hashes(record, g.hashes);
                     plaats[k - b] = {tekst.size(), record.size()};
                     tekst += record;
                 }
+                const std::string& blok = teksten[b / kBlok] = std::move(tekst);
                 for (std::size_t k = b; k < e; ++k)
                     if (plaats[k - b].second != 0)
                         uit[k].record =
-                            std::string_view(tekst).substr(plaats[k - b].first, plaats[k - b].second);
+                            std::string_view(blok).substr(plaats[k - b].first, plaats[k - b].second);
             });
     };
     std::size_t s = 0;
@@ -373,7 +383,7 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
             std::string herhaling_id;
             const auto volledig = [&]() -> BankLine& {
                 if (!volledig_gelezen) {
-                    lees_regel(stuk[k], f, labels, bank, hoofd_regel, hoofd_gelezen);
+                    lees_regel(stuk[k], f, labels, bank, hoofd_regel, hoofd_bedrag, hoofd_gelezen);
                     if (!herhaling_id.empty()) hoofd_regel.id = herhaling_id;
                     volledig_gelezen = true;
                 }

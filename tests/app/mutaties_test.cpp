@@ -303,6 +303,12 @@ TEST(BouwMutatieRecord, AgreesWithTheRecordBuilder) {
         const std::string gebouwd = Bouw_mutatie_record(delen);
         EXPECT_EQ(Bouw_mutatie_record(delen, buffer), !gebouwd.empty()) << k;
         EXPECT_EQ(buffer, gebouwd) << k;
+        // The amount handed over as normalise_amount wrote it gives the same record.
+        const std::string norm = normalise_amount(bedrag);
+        Mutatie_delen met_norm = delen;
+        met_norm.bedrag = norm;
+        met_norm.bedrag_genormaliseerd = true;
+        EXPECT_EQ(Bouw_mutatie_record(met_norm), gebouwd) << k;
         const std::size_t boxen = f.berichten.boxes.size();
         const std::string gemaakt = Maak_mutatie_record(f.app, rek, parent, soort, bedrag, dag, maand, jaar,
                                                         vanaan, oms, caid, details, id);
