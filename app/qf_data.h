@@ -92,8 +92,9 @@ class Recordlijst {
     }
     // Appends every text of items, in order, taking over the blocks they are held in.
     // vooraf: their field hashes for the index, made beforehand (one entry for each item).
+    // dood: the bytes of texts in those blocks that are not among items.
     void append_all(std::vector<std::string_view>& items, Tekstopslag&& opslag,
-                    const Veldhashes* vooraf = nullptr) {
+                    const Veldhashes* vooraf = nullptr, std::size_t dood = 0) {
         const std::size_t first = items_.size();
         items_.reserve(first + items.size());
         for (std::string_view t : items) {
@@ -101,6 +102,7 @@ class Recordlijst {
             bytes_ += t.size();
         }
         opslag_.neem_over(std::move(opslag));
+        vuil_ += dood;
         items.clear();
         const std::uint64_t before = touch(false);
         if (volger_) volger_->on_append_range(*this, first, before, vooraf);

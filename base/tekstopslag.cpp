@@ -45,19 +45,24 @@ void Tekstopslag::nieuw_blok(std::size_t grootte) {
 std::string_view Tekstopslag::bewaar(std::string_view tekst) {
     // An empty text still points somewhere, as an empty std::string does.
     if (tekst.empty()) return std::string_view("", 0);
-    if (tekst.size() > over_) {
+    const std::span<char> plek = neem_ruimte(tekst.size());
+    std::memcpy(plek.data(), tekst.data(), tekst.size());
+    return {plek.data(), plek.size()};
+}
+
+std::span<char> Tekstopslag::neem_ruimte(std::size_t bytes) {
+    if (bytes > over_) {
         // Each new block holds twice what the store held before it, so that a list of
         // many texts soon takes them in large blocks.
         const std::size_t groei = std::clamp(2 * capaciteit_, kKleinsteBlok, kGrootsteBlok);
-        nieuw_blok(std::max(tekst.size(), groei));
+        nieuw_blok(std::max(bytes, groei));
         // A large block fills page after page: large pages for it where the system has them.
         if (over_ >= kGrootsteBlok / 2) vraag_grote_paginas(vrij_, over_);
     }
     char* const p = vrij_;
-    std::memcpy(p, tekst.data(), tekst.size());
-    vrij_ += tekst.size();
-    over_ -= tekst.size();
-    return {p, tekst.size()};
+    vrij_ += bytes;
+    over_ -= bytes;
+    return {p, bytes};
 }
 
 std::span<char> Tekstopslag::ruimte_vooruit(std::size_t bytes) const {

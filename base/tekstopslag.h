@@ -24,6 +24,9 @@ class Tekstopslag {
     // A copy of the text in the store. The view stays valid, whatever is stored later,
     // until the store is dropped or cleared.
     std::string_view bewaar(std::string_view tekst);
+    // Room for bytes more, to be written by the caller: like bewaar's copy, it keeps its
+    // place until the store is dropped or cleared.
+    std::span<char> neem_ruimte(std::size_t bytes);
     // Room for at least bytes more without a further allocation: one block, made
     // present at once when it is large (it is about to be written from end to end).
     void reserveer(std::size_t bytes);

@@ -6,7 +6,9 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <new>
 #include <span>
 #include <vector>
@@ -222,6 +224,8 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     // again) into blocks that the transaction list takes over; the helpers make the
     // memory just ahead of them present.
     Tekstopslag nieuw_opslag;
+    // Guards the store while the helpers of a piece store its records in it themselves.
+    std::mutex opslag_slot;
     std::error_code grootte_fout;
     const std::uintmax_t grootte = std::filesystem::file_size(os_path(pad), grootte_fout);
     Werkploeg ploeg(Werkploeg::helpers_voor(grootte_fout ? 0 : static_cast<std::size_t>(grootte)));
@@ -275,6 +279,14 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     bool afgebroken = false;
     // The account the file takes from the first line imported, while it had none.
     std::string nieuwe_rekening;
+    // Whether the helpers store the records of a piece themselves: once a piece was kept
+    // (nearly) whole, a copy of each record on this thread after them is work for
+    // nothing. A record so stored whose line is not kept stays behind in the store;
+    // dood counts its bytes. A piece of which much was left out has its kept records
+    // copied here again, so that a run that finds its lines there already stores none.
+    std::array<bool, 2> zelf_bewaard{};
+    bool zelf_bewaren = false;
+    std::size_t dood = 0;
 
     // The lines are taken a piece of the file at a time. Reading a line through the
     // filter, finishing its texts and building its record depend on the line alone, so
@@ -321,38 +333,50 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
         // present beside the reading, rather than a page fault at a time on this thread.
         const std::span<char> vooruit =
             importeren && !stuk.empty() ? nieuw_opslag.ruimte_vooruit(kVooruitBytes) : std::span<char>();
-        ploeg.begin(
-            stuk.size(), kBlok,
-            [&stuk, &uit, &teksten, &f, &labels, bank, importeren, vooruit](std::size_t b, std::size_t e) {
-                if (b == 0) maak_aanwezig(vooruit.data(), vooruit.size());
-                // The texts of one line at a time, in memory that the next line of
-                // the block uses again; the records one after the other in the
-                // block's text, which the next piece uses again.
-                BankLine r;
-                std::string bedrag, record;
-                // Built in a text of this thread's own (its memory taken from the
-                // block's), so that two threads never write beside each other.
-                std::string tekst = std::move(teksten[b / kBlok]);
-                tekst.clear();
-                std::array<std::pair<std::size_t, std::size_t>, kBlok> plaats{};
-                for (std::size_t k = b; k < e; ++k) {
-                    Gelezen_regel& g = uit[k];
-                    if (!lees_regel(stuk[k], f, labels, bank, r, bedrag, g) || !importeren) continue;
-                    Mutatie_delen delen = record_delen(r);
-                    delen.bedrag = bedrag;
-                    delen.bedrag_genormaliseerd = true;
-                    // A record too long to keep is left to the builder that says so.
-                    if (!Bouw_mutatie_record(delen, record)) continue;
-                    IdIndex::field_hashes(record, g.hashes);
-                    plaats[k - b] = {tekst.size(), record.size()};
-                    tekst += record;
-                }
-                const std::string& blok = teksten[b / kBlok] = std::move(tekst);
-                for (std::size_t k = b; k < e; ++k)
-                    if (plaats[k - b].second != 0)
-                        uit[k].record =
-                            std::string_view(blok).substr(plaats[k - b].first, plaats[k - b].second);
-            });
+        const bool zelf = zelf_bewaard[s] = importeren && zelf_bewaren;
+        ploeg.begin(stuk.size(), kBlok,
+                    [&stuk, &uit, &teksten, &f, &labels, bank, importeren, vooruit, zelf, &nieuw_opslag,
+                     &opslag_slot](std::size_t b, std::size_t e) {
+                        if (b == 0) maak_aanwezig(vooruit.data(), vooruit.size());
+                        // The texts of one line at a time, in memory that the next line of
+                        // the block uses again; the records one after the other in the
+                        // block's text, which the next piece uses again.
+                        BankLine r;
+                        std::string bedrag, record;
+                        // Built in a text of this thread's own (its memory taken from the
+                        // block's), so that two threads never write beside each other.
+                        std::string tekst = std::move(teksten[b / kBlok]);
+                        tekst.clear();
+                        std::array<std::pair<std::size_t, std::size_t>, kBlok> plaats{};
+                        for (std::size_t k = b; k < e; ++k) {
+                            Gelezen_regel& g = uit[k];
+                            if (!lees_regel(stuk[k], f, labels, bank, r, bedrag, g) || !importeren) continue;
+                            Mutatie_delen delen = record_delen(r);
+                            delen.bedrag = bedrag;
+                            delen.bedrag_genormaliseerd = true;
+                            // A record too long to keep is left to the builder that says so.
+                            if (!Bouw_mutatie_record(delen, record)) continue;
+                            IdIndex::field_hashes(record, g.hashes);
+                            plaats[k - b] = {tekst.size(), record.size()};
+                            tekst += record;
+                        }
+                        std::string_view blok;
+                        if (zelf && !tekst.empty()) {
+                            std::span<char> plek;
+                            {
+                                std::lock_guard slot(opslag_slot);
+                                plek = nieuw_opslag.neem_ruimte(tekst.size());
+                            }
+                            std::memcpy(plek.data(), tekst.data(), tekst.size());
+                            blok = std::string_view(plek.data(), plek.size());
+                            teksten[b / kBlok] = std::move(tekst);
+                        } else {
+                            blok = teksten[b / kBlok] = std::move(tekst);
+                        }
+                        for (std::size_t k = b; k < e; ++k)
+                            if (plaats[k - b].second != 0)
+                                uit[k].record = blok.substr(plaats[k - b].first, plaats[k - b].second);
+                    });
     };
     std::size_t s = 0;
     if (meer) begin_stuk(s);
@@ -364,6 +388,9 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
             stukken[1 - s].clear();
         const std::vector<std::string_view>& stuk = stukken[s];
         std::vector<Gelezen_regel>& gelezen_stuk = gelezen[s];
+        // The helpers of the next piece may store in the store now.
+        const bool gedeeld = zelf_bewaard[1 - s];
+        std::size_t gehouden = 0;  // lines of the piece kept
         for (std::size_t k = 0; k < stuk.size(); ++k) {
             voortgang.value(nummers[s][k]);
             // What this thread reads of a line further on, and the tables that a line a
@@ -377,6 +404,10 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
                 __builtin_prefetch(verder.hashes.data());
             }
             Gelezen_regel& g = gelezen_stuk[k];
+            // Whether g.record stands in the store already (counted as left behind until
+            // it is kept).
+            bool in_opslag = zelf_bewaard[s] && !g.record.empty();
+            if (in_opslag) dood += g.record.size();
             // The line's own texts, read again here for the few lines that need them;
             // a repeat's with the repeat's id.
             bool volledig_gelezen = false;
@@ -441,6 +472,7 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
                     Bouw_mutatie_record(record_delen(volledig()), hoofd_record);
                     IdIndex::field_hashes(hoofd_record, g.hashes);
                     g.record = hoofd_record;
+                    in_opslag = false;
                 }
             }
             if (!importeren) {
@@ -476,7 +508,15 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
                 nieuw_hashes.begin.reserve(over + 1);
                 d.Index_mutaties.maak_ruimte(d.lst_mutaties, d.lst_mutaties.size() + over);
             }
-            nieuw.push_back(nieuw_opslag.bewaar(g.record));
+            if (in_opslag) {
+                nieuw.push_back(g.record);
+                dood -= g.record.size();
+            } else {
+                std::unique_lock slot(opslag_slot, std::defer_lock);
+                if (gedeeld) slot.lock();
+                nieuw.push_back(nieuw_opslag.bewaar(g.record));
+            }
+            ++gehouden;
             nieuw_hashes.voeg_toe(g.hashes);
             saldo += g.soort == 1 ? *g.centen : -*g.centen;
             if (begin_saldo && !balance_readable(saldo)) {
@@ -485,6 +525,7 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
             }
             ++res.geimporteerd;
         }
+        zelf_bewaren = gehouden * 8 >= stuk.size() * 7;
     }
     // The last piece's lines let go of their memory before the records are stored (the
     // helpers, after a test run that was stopped, first leave the next piece).
@@ -495,7 +536,8 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
 
     d.lst_mutaties.reserve(d.lst_mutaties.size() + nieuw.size());
     // (A run that keeps nothing leaves the room it made ready behind.)
-    d.lst_mutaties.append_all(nieuw, nieuw.empty() ? Tekstopslag() : std::move(nieuw_opslag), &nieuw_hashes);
+    d.lst_mutaties.append_all(nieuw, nieuw.empty() ? Tekstopslag() : std::move(nieuw_opslag), &nieuw_hashes,
+                              dood);
     if (begin_saldo && res.geimporteerd > 0) d.lst_filesettings.set(1, format_cents(saldo));
     // From here on the run's records are stored, and the bank file may move.
     opgeslagen = true;

@@ -227,6 +227,47 @@ TEST_F(ImportEngine, ALargeFileReadOnSeveralThreadsGivesWhatOneThreadGives) {
               std::tie(een.regels, een.geimporteerd, een.dubbel, een.andere, een.datum));
 }
 
+// Runs of new lines and of lines stored before, each several pieces long, read on
+// several threads: each new line's record is stored once, in file order, and the lines
+// stored before add nothing, however often the file turns from one kind to the other.
+TEST_F(ImportEngine, RunsOfNewAndOfStoredLinesStoreEachNewRecordOnceInOrder) {
+    std::mt19937 rng(45);
+    const CardLabels labels{fx.app.Tekst(16, 3), fx.app.Tekst(16, 4)};
+    std::string tekst;
+    std::vector<std::string> opgeslagen, nieuw;
+    for (int run = 0; run < 6; ++run) {
+        for (int k = 0; k < 4000; ++k) {
+            const std::string regel = abn("123456789", "200503" + std::to_string(10 + rng() % 18),
+                                          std::to_string(rng() % 500) + ",25",
+                                          "regel " + std::to_string(run) + "-" + std::to_string(k) +
+                                              std::string(100 + rng() % 100, 'x'));
+            const BankLine r = parse_bank_line(regel, fx.data.Filter, labels);
+            std::string rek = r.rekening, b = r.bedrag, d = r.dag, m = r.maand, j = r.jaar, v = r.vanaan,
+                        o = r.omschrijving, det = r.details;
+            (run % 2 ? opgeslagen : nieuw)
+                .push_back(Maak_mutatie_record(fx.app, rek, "", r.soort, b, d, m, j, v, o, "", det, r.id));
+            tekst += regel + "\n";
+        }
+    }
+    fx.data.lst_mutaties.assign(opgeslagen);
+    const unsigned oud = Werkploeg::max_helpers();
+    Werkploeg::max_helpers() = 3;
+    const ImportResult r = Importeer_mutatiebestand(fx.app, bank_file(tekst), Import_modus::Importeren);
+    Werkploeg::max_helpers() = oud;
+    EXPECT_EQ(r.geimporteerd, nieuw.size());
+    EXPECT_EQ(r.dubbel, opgeslagen.size());
+    std::vector<std::string> verwacht = opgeslagen;
+    verwacht.insert(verwacht.end(), nieuw.begin(), nieuw.end());
+    ASSERT_EQ(fx.data.lst_mutaties.size(), verwacht.size());
+    for (std::size_t k = 0; k < verwacht.size(); ++k) ASSERT_EQ(fx.data.lst_mutaties[k], verwacht[k]) << k;
+    // Edits after it keep every other record as it was.
+    for (std::size_t k = 0; k < verwacht.size(); k += 97) {
+        fx.data.lst_mutaties.set(k, "gewijzigd");
+        verwacht[k] = "gewijzigd";
+    }
+    EXPECT_EQ(fx.data.lst_mutaties.kopie(), verwacht);
+}
+
 // A line whose id is the start of an existing longer id is a new line.
 TEST_F(ImportEngine, AnIdInsideALongerIdIsNoDuplicate) {
     const std::string line = abn("123456789", "20050301", "1,00", "Kort");
