@@ -142,7 +142,7 @@ std::optional<File_buffer> read_file_buffer(const std::string& path, std::string
     File_buffer buffer;
     const auto size = static_cast<std::size_t>(st.st_size);
     if (size > 0) {
-        buffer.data_ = static_cast<char*>(std::malloc(size));
+        buffer.data_ = static_cast<char*>(groot_blok(size));
         if (!buffer.data_) return fail("Out of memory reading the file: ");
         maak_aanwezig(buffer.data_, size);
     }

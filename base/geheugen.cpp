@@ -5,8 +5,15 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 
 namespace qz {
+
+void* groot_blok(std::size_t n) {
+    constexpr std::size_t kGroot = std::size_t{2} << 20;
+    if (n < kGroot) return std::malloc(n);
+    return std::aligned_alloc(kGroot, (n + kGroot - 1) / kGroot * kGroot);
+}
 
 void maak_aanwezig(void* data, std::size_t size) {
     constexpr std::size_t kGroot = std::size_t{1} << 20;

@@ -28,6 +28,13 @@ inline void vraag_grote_paginas(const void* p, std::size_t n) {
 #endif
 }
 
+// A block of n bytes for std::free: one of a large page or more starts at a large
+// page's boundary, so that every page of it can be a large one (where the system has
+// them, a block that starts elsewhere has its first and last stretch in small pages,
+// which on virtual machines cost far more to touch the first time). nullptr when memory
+// runs out.
+void* groot_blok(std::size_t n);
+
 // Large pages for a fresh block of a megabyte or more that is about to be written from
 // end to end, and its pages asked for now, in one call, rather than a page fault at a
 // time (far cheaper on virtual machines). Smaller blocks, and a system without these

@@ -2,7 +2,9 @@
 #include "base/tekstopslag.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <utility>
 
 #include "base/geheugen.h"
@@ -35,8 +37,14 @@ Tekstopslag& Tekstopslag::operator=(Tekstopslag&& other) noexcept {
     return *this;
 }
 
+void Tekstopslag::Vrij::operator()(char* p) const {
+    std::free(p);
+}
+
 void Tekstopslag::nieuw_blok(std::size_t grootte) {
-    blokken_.push_back({std::make_unique_for_overwrite<char[]>(grootte), grootte});
+    char* const p = static_cast<char*>(groot_blok(grootte));
+    if (!p) throw std::bad_alloc();
+    blokken_.push_back({std::unique_ptr<char, Vrij>(p), grootte});
     vrij_ = blokken_.back().data.get();
     over_ = grootte;
     capaciteit_ += grootte;

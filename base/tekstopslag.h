@@ -40,8 +40,11 @@ class Tekstopslag {
     std::size_t capaciteit() const { return capaciteit_; }
 
   private:
+    struct Vrij {
+        void operator()(char* p) const;
+    };
     struct Blok {
-        std::unique_ptr<char[]> data;
+        std::unique_ptr<char, Vrij> data;
         std::size_t grootte = 0;
     };
     void nieuw_blok(std::size_t grootte);
