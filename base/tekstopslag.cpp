@@ -83,6 +83,12 @@ void Tekstopslag::reserveer(std::size_t bytes) {
     maak_aanwezig(vrij_, over_);
 }
 
+void Tekstopslag::maak_ruimte(std::size_t bytes) {
+    if (bytes <= over_) return;
+    nieuw_blok(bytes);
+    vraag_grote_paginas(vrij_, over_);
+}
+
 void Tekstopslag::neem_over(Tekstopslag&& other) {
     if (&other == this || other.blokken_.empty()) return;
     if (blokken_.empty()) {

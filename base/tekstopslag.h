@@ -30,6 +30,9 @@ class Tekstopslag {
     // Room for at least bytes more without a further allocation: one block, made
     // present at once when it is large (it is about to be written from end to end).
     void reserveer(std::size_t bytes);
+    // The same, the block made present only as it is written (by the caller ahead of
+    // its texts, or page by page): for room that may go partly unused.
+    void maak_ruimte(std::size_t bytes);
     // The free room of the last block that the next texts will be copied into, up to
     // bytes of it, for the caller to make present ahead of them.
     std::span<char> ruimte_vooruit(std::size_t bytes) const;

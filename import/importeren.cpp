@@ -507,6 +507,13 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
                 nieuw_hashes.hashes.reserve(over);
                 nieuw_hashes.begin.reserve(over + 1);
                 d.Index_mutaties.maak_ruimte(d.lst_mutaties, d.lst_mutaties.size() + over);
+                // The records take about as many bytes as their lines: one block for them
+                // (made present as they come), rather than many that grow to it.
+                {
+                    std::unique_lock slot(opslag_slot, std::defer_lock);
+                    if (gedeeld) slot.lock();
+                    nieuw_opslag.maak_ruimte(over * (regels.bytes() / regels.size() + 32));
+                }
             }
             if (in_opslag) {
                 nieuw.push_back(g.record);
