@@ -141,20 +141,23 @@ std::optional<File_buffer> read_file_buffer(const std::string& path, std::string
     if (::fstat(fd, &st) != 0 || st.st_size < 0) return fail("Could not read the file: ");
     File_buffer buffer;
     const auto size = static_cast<std::size_t>(st.st_size);
+    // Pieces side by side on the team's threads, each a large page of the buffer, made
+    // present by the thread that reads it. A piece that comes back short means the file
+    // shrank meanwhile: then it is read again from the start, as below.
+    constexpr std::size_t kStuk = std::size_t{2} << 20;
+    const bool naast_elkaar = ploeg && ploeg->helpers() > 0 && size >= (std::size_t{4} << 20);
     if (size > 0) {
         buffer.data_ = static_cast<char*>(groot_blok(size));
         if (!buffer.data_) return fail("Out of memory reading the file: ");
-        maak_aanwezig(buffer.data_, size);
+        if (!naast_elkaar) maak_aanwezig(buffer.data_, size);
     }
 
-    // Pieces side by side on the team's threads. A piece that comes back short means the
-    // file shrank meanwhile: then it is read again from the start, as below.
-    constexpr std::size_t kStuk = std::size_t{1} << 20;
-    if (ploeg && ploeg->helpers() > 0 && size >= 4 * kStuk) {
+    if (naast_elkaar) {
         std::atomic<bool> kort{false}, fout{false};
         ploeg->voer_uit((size + kStuk - 1) / kStuk, 1, [&](std::size_t b, std::size_t e) {
             for (std::size_t k = b; k < e; ++k) {
                 const std::size_t van = k * kStuk, tot = std::min(size, van + kStuk);
+                maak_aanwezig(buffer.data_ + van, tot - van);
                 std::size_t gedaan = van;
                 while (gedaan < tot) {
                     const ssize_t n =
