@@ -52,19 +52,12 @@ void Regel_ids::grow(std::size_t min_slots) {
     while (n < min_slots) n *= 2;
     std::vector<Slot> oud = std::move(slots_);
     vul_aanwezig(slots_, n, Slot{});
-    for (Slot& s : oud) {
+    for (const Slot& s : oud) {
         if (s.hash == 0) continue;
         std::size_t i = s.hash & (n - 1);
         while (slots_[i].hash != 0) i = (i + 1) & (n - 1);
-        slots_[i] = std::move(s);
+        slots_[i] = s;
     }
-}
-
-bool Regel_ids::is(const Slot& s, std::string_view id) const {
-    if (s.lengte != kLang) return std::string_view(s.tekst, s.lengte) == id;
-    std::uint32_t k = 0;
-    std::memcpy(&k, s.tekst, sizeof k);
-    return lang_[k] == id;
 }
 
 void Regel_ids::vooraf(std::string_view eigen_id) const {
@@ -78,18 +71,12 @@ Regel_ids::Slot& Regel_ids::slot(std::string_view id) {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = h & mask;; i = (i + 1) & mask) {
         Slot& s = slots_[i];
-        if (s.hash == h && is(s, id)) return s;
+        if (s.hash == h && tekst(s) == id) return s;
         if (s.hash == 0) {
             s.hash = h;
-            if (id.size() <= sizeof s.tekst) {
-                s.lengte = static_cast<std::uint8_t>(id.size());
-                std::memcpy(s.tekst, id.data(), id.size());
-            } else {
-                s.lengte = kLang;
-                const auto k = static_cast<std::uint32_t>(lang_.size());
-                lang_.emplace_back(id);
-                std::memcpy(s.tekst, &k, sizeof k);
-            }
+            s.nummer = static_cast<std::uint32_t>(begin_.size() - 1);
+            teksten_ += id;
+            begin_.push_back(teksten_.size());
             ++used_;
             return s;
         }
@@ -99,19 +86,19 @@ Regel_ids::Slot& Regel_ids::slot(std::string_view id) {
 Regel_ids::Id Regel_ids::geef(const std::string& eigen_id) {
     Id r;
     Slot* eigen = &slot(eigen_id);
-    r.keer = ++eigen->keren;
+    r.keer = (++eigen->keren) & ~kGegeven;
     r.id = eigen_id;
-    if (!eigen->gegeven) {
+    if (!(eigen->keren & kGegeven)) {
         // The common case: the first line of its id text, whose id no repeat got.
-        eigen->gegeven = true;
+        eigen->keren |= kGegeven;
         return r;
     }
     // A repeat, or (rarely) a line whose own id an earlier repeat already got.
     for (unsigned n = std::max(r.keer, 2u);; ++n) {
         r.id = repeat_id(eigen_id, n);
         Slot& s = slot(r.id);
-        if (!s.gegeven) {
-            s.gegeven = true;
+        if (!(s.keren & kGegeven)) {
+            s.keren |= kGegeven;
             return r;
         }
     }

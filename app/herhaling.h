@@ -54,21 +54,23 @@ class Regel_ids {
   private:
     // One id: how many lines had it as their own id text's id, and whether a line got
     // it. An open-addressing table (linear probing) keyed by the id's hash, so that a
-    // line costs one probe and no allocation of its own: an id (a short text) stands
-    // in its slot, a longer one in lang_.
+    // line costs one probe and no allocation of its own; the ids themselves stand one
+    // after the other in teksten_, so that a slot is small and the table is read and
+    // made quickly.
     struct Slot {
-        std::uint64_t hash = 0;  // 0: free
-        unsigned keren = 0;
-        bool gegeven = false;
-        std::uint8_t lengte = 0;  // kLang: the id stands in lang_, at the index in tekst
-        char tekst[14] = {};
+        std::uint64_t hash = 0;    // 0: free
+        std::uint32_t keren = 0;   // with kGegeven: a line got the id
+        std::uint32_t nummer = 0;  // the id is the nummer-th in teksten_
     };
-    static constexpr std::uint8_t kLang = 0xFF;
-    bool is(const Slot& s, std::string_view id) const;
+    static constexpr std::uint32_t kGegeven = std::uint32_t{1} << 31;
+    std::string_view tekst(const Slot& s) const {
+        return std::string_view(teksten_).substr(begin_[s.nummer], begin_[s.nummer + 1] - begin_[s.nummer]);
+    }
     Slot& slot(std::string_view id);
     void grow(std::size_t min_slots);
 
-    std::vector<std::string> lang_;
+    std::string teksten_;
+    std::vector<std::size_t> begin_{0};  // where each id of teksten_ begins, and the end
     std::vector<Slot> slots_;
     std::size_t used_ = 0;
 };
