@@ -61,13 +61,20 @@ void Regel_ids::grow(std::size_t min_slots) {
 }
 
 void Regel_ids::vooraf(std::string_view eigen_id) const {
-    if (slots_.empty()) return;
-    __builtin_prefetch(&slots_[hash_of(eigen_id) & (slots_.size() - 1)]);
+    vooraf(hash_of(eigen_id));
 }
 
-Regel_ids::Slot& Regel_ids::slot(std::string_view id) {
+void Regel_ids::vooraf(std::uint64_t eigen_hash) const {
+    if (slots_.empty()) return;
+    __builtin_prefetch(&slots_[eigen_hash & (slots_.size() - 1)]);
+}
+
+std::uint64_t Regel_ids::hash(std::string_view id) {
+    return hash_of(id);
+}
+
+Regel_ids::Slot& Regel_ids::slot(std::string_view id, std::uint64_t h) {
     if (2 * (used_ + 1) > slots_.size()) grow(2 * (used_ + 1));
-    const std::uint64_t h = hash_of(id);
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = h & mask;; i = (i + 1) & mask) {
         Slot& s = slots_[i];
@@ -84,8 +91,12 @@ Regel_ids::Slot& Regel_ids::slot(std::string_view id) {
 }
 
 Regel_ids::Id Regel_ids::geef(const std::string& eigen_id) {
+    return geef(eigen_id, hash_of(eigen_id));
+}
+
+Regel_ids::Id Regel_ids::geef(const std::string& eigen_id, std::uint64_t eigen_hash) {
     Id r;
-    Slot* eigen = &slot(eigen_id);
+    Slot* eigen = &slot(eigen_id, eigen_hash);
     r.keer = (++eigen->keren) & ~kGegeven;
     r.id = eigen_id;
     if (!(eigen->keren & kGegeven)) {
@@ -96,7 +107,7 @@ Regel_ids::Id Regel_ids::geef(const std::string& eigen_id) {
     // A repeat, or (rarely) a line whose own id an earlier repeat already got.
     for (unsigned n = std::max(r.keer, 2u);; ++n) {
         r.id = repeat_id(eigen_id, n);
-        Slot& s = slot(r.id);
+        Slot& s = slot(r.id, hash_of(r.id));
         if (!(s.keren & kGegeven)) {
             s.keren |= kGegeven;
             return r;

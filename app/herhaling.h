@@ -44,12 +44,17 @@ class Regel_ids {
     // id of its repeat for the next ones, and never an id that an earlier line of the
     // run got.
     Id geef(const std::string& eigen_id);
+    // The same with the id's hash given (hash(eigen_id)), for a caller that made it
+    // beforehand.
+    Id geef(const std::string& eigen_id, std::uint64_t eigen_hash);
+    static std::uint64_t hash(std::string_view id);
 
     // Room for the ids of about n lines, so that the table does not grow during a run.
     void reserve(std::size_t n);
     // Brings the place of the id in the table into the cache, some lines before geef
     // asks for it (a hint only: nothing changes).
     void vooraf(std::string_view eigen_id) const;
+    void vooraf(std::uint64_t eigen_hash) const;
 
   private:
     // One id: how many lines had it as their own id text's id, and whether a line got
@@ -66,7 +71,7 @@ class Regel_ids {
     std::string_view tekst(const Slot& s) const {
         return std::string_view(teksten_).substr(begin_[s.nummer], begin_[s.nummer + 1] - begin_[s.nummer]);
     }
-    Slot& slot(std::string_view id);
+    Slot& slot(std::string_view id, std::uint64_t h);
     void grow(std::size_t min_slots);
 
     std::string teksten_;

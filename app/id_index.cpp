@@ -424,8 +424,16 @@ void IdIndex::on_append_range(const Recordlijst& list, std::size_t first, std::u
 }
 
 void IdIndex::vooraf(std::string_view id) const {
+    vooraf(id, hash_of(id));
+}
+
+void IdIndex::vooraf(std::string_view id, std::uint64_t h) const {
     if (slots_.empty() || !id_vorm(id)) return;
-    __builtin_prefetch(&slots_[slot_of(hash_of(id), slots_.size() - 1)]);
+    __builtin_prefetch(&slots_[slot_of(h, slots_.size() - 1)]);
+}
+
+std::uint64_t IdIndex::id_hash(std::string_view id) {
+    return hash_of(id);
 }
 
 void IdIndex::on_set(const Recordlijst& list, std::size_t i, std::string_view old, std::uint64_t before) {
@@ -505,6 +513,11 @@ void IdIndex::on_replace(const Recordlijst& list) {
 }
 
 std::optional<std::size_t> IdIndex::last_with_field(const Recordlijst& list, std::string_view id) {
+    return last_with_field(list, id, hash_of(id));
+}
+
+std::optional<std::size_t> IdIndex::last_with_field(const Recordlijst& list, std::string_view id,
+                                                    std::uint64_t h) {
     refresh(list);
     const std::string key = field_key(id);
     if (id.find(kVeldTeken) != std::string_view::npos || !id_vorm(id)) {
@@ -513,7 +526,6 @@ std::optional<std::size_t> IdIndex::last_with_field(const Recordlijst& list, std
             if (list[i].find(key) != std::string::npos) return i;
         return std::nullopt;
     }
-    const std::uint64_t h = hash_of(id);
     Entry* e = find_entry(h);
     if (!e || list.empty()) return std::nullopt;
     bool other_holder = false;  // an item passed over holds another text of the same hash

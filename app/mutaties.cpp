@@ -688,6 +688,14 @@ std::optional<std::size_t> Zoek_mutatie_index(const QF_Data& data, std::string_v
     return mutatie_index(data).last_with_field(data.lst_mutaties, id);
 }
 
+void Zoek_mutatie_index_vooraf(const QF_Data& data, std::string_view id, std::uint64_t hash) {
+    data.Index_mutaties.vooraf(id, hash);
+}
+
+std::optional<std::size_t> Zoek_mutatie_index(const QF_Data& data, std::string_view id, std::uint64_t hash) {
+    return mutatie_index(data).last_with_field(data.lst_mutaties, id, hash);
+}
+
 std::optional<std::size_t> Zoek_split_index(const QF_Data& data, std::string_view id) {
     return split_index(data).last_with_field(data.lst_split, id);
 }

@@ -130,6 +130,9 @@ std::optional<std::size_t> Zoek_mutatie_index(const QF_Data& data, std::string_v
 // Brings what Zoek_mutatie_index(data, id) will read of the id index into the cache,
 // some time before it is asked (a hint only: nothing changes).
 void Zoek_mutatie_index_vooraf(const QF_Data& data, std::string_view id);
+// The two with the id's hash given (IdIndex::id_hash), for a caller that made it beforehand.
+void Zoek_mutatie_index_vooraf(const QF_Data& data, std::string_view id, std::uint64_t hash);
+std::optional<std::size_t> Zoek_mutatie_index(const QF_Data& data, std::string_view id, std::uint64_t hash);
 std::optional<std::size_t> Zoek_split_index(const QF_Data& data, std::string_view id);
 // True when a split part carries the id (as its parent or as its own id).
 bool Heeft_splitsing(const QF_Data& data, std::string_view id);

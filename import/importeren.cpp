@@ -103,6 +103,9 @@ struct Gelezen_regel {
     std::optional<std::int64_t> centen;
     std::string eigen_rekening;  // its own account, trimmed
     std::string id;
+    // The id's hashes for the run's ids and for the id index, made here rather than on
+    // the line-by-line thread.
+    std::uint64_t regel_hash = 0, index_hash = 0;
     // The record, in its block's text (below); "" when too long to keep, or when not
     // importing.
     std::string_view record;
@@ -133,6 +136,8 @@ bool lees_regel(std::string_view regel, const Filter_record& f, const CardLabels
     g.datum_geldig = r.datum_geldig;
     g.soort = r.soort;
     g.id = r.id;
+    g.regel_hash = Regel_ids::hash(g.id);
+    g.index_hash = IdIndex::id_hash(g.id);
     g.record = {};
     g.centen.reset();
     if (bank && !g.rekening) return false;
@@ -399,8 +404,8 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
             if (k + kVooruit < stuk.size()) {
                 const Gelezen_regel& verder = gelezen_stuk[k + kVooruit];
                 const std::string& id = verder.id;
-                regel_ids.vooraf(id);
-                Zoek_mutatie_index_vooraf(d, id);
+                regel_ids.vooraf(verder.regel_hash);
+                Zoek_mutatie_index_vooraf(d, id, verder.index_hash);
                 __builtin_prefetch(verder.hashes.data());
             }
             Gelezen_regel& g = gelezen_stuk[k];
@@ -454,8 +459,10 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
                 regel_ids.reserve(std::min(regels.size(), regels.bytes() / 256));
                 ids_ruimte = true;
             }
-            const Regel_ids::Id eigen = regel_ids.geef(g.id);
-            bool al_binnen = Zoek_mutatie_index(d, eigen.id).has_value();
+            const Regel_ids::Id eigen = regel_ids.geef(g.id, g.regel_hash);
+            bool al_binnen = (eigen.id == g.id ? Zoek_mutatie_index(d, eigen.id, g.index_hash)
+                                               : Zoek_mutatie_index(d, eigen.id))
+                                 .has_value();
             if (eigen.id == g.id) {
                 if (al_binnen) oude_herhalingen.neem_eerste(g.id);
             } else if (!al_binnen) {
