@@ -7,7 +7,8 @@
 // thousands separators and a sign after the digits, and quoted names with a comma, reach
 // the saved file as the banks meant them. Of a line that stands twice in a bank file, one
 // transaction can be deleted and the other is kept. A bank file large enough to be read
-// on several threads gives the records that the engine gives reading it on one.
+// on several threads gives the records that the engine gives reading it on one, and one
+// of runs of new lines and of lines imported before brings in each new line once.
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -24,6 +25,7 @@
 #include "app/herhaling.h"
 #include "app/mutaties.h"
 #include "base/werkploeg.h"
+#include "import/bankregel.h"
 #include "import/filter_creation.h"
 #include "import/importeren.h"
 #include "support/app_fixture.h"
@@ -334,6 +336,65 @@ TEST(ImportSmoke, ALargeBankFileReadOnSeveralThreadsSavesWhatOneThreadGives) {
     EXPECT_EQ(opgeslagen.data.lst_filesettings[1], f.data.lst_filesettings[1]);
     ASSERT_EQ(opgeslagen.data.lst_mutaties.size(), f.data.lst_mutaties.size());
     EXPECT_TRUE(opgeslagen.data.lst_mutaties.kopie() == f.data.lst_mutaties.kopie());
+}
+
+// A bank file of runs of new lines and of lines imported before, each several pieces
+// long: the program imports every new line once and none of the others, and the saved
+// file holds the record of each line as the record builder makes it of the line alone.
+TEST(ImportSmoke, RunsOfNewAndOfImportedLinesComeInOnceEach) {
+    test::TempMap map;
+    test::RooktestProgramma programma(map.pad("home"));
+    programma.instellingen().Instelling[24] = "ABN-AMRO (.tab)";
+    programma.instellingen().Instelling[Instelling_meldjaar] = "0";
+    const std::string pad = new_data_file(programma);
+    test::AppFixture f;
+    Maak_filter_ABN_AMRO(f.data.Filter);
+    const CardLabels labels{f.app.Tekst(16, 3), f.app.Tekst(16, 4)};
+    std::mt19937 rng(45);
+    std::vector<std::string> verwacht;
+    // A run of n lines, and the records they become.
+    const auto run = [&](char naam, int n) {
+        std::string tekst;
+        for (int k = 0; k < n; ++k) {
+            // Over thirty years, so that no year's list holds the thousand transactions
+            // that the program warns of when it opens the file.
+            const std::string regel = "123456789\tEUR\t0\t0\t" + std::to_string(1990 + rng() % 30) + "04" +
+                                      std::to_string(10 + rng() % 18) + "\t20060410\t-" +
+                                      std::to_string(rng() % 900) + ",50\tWinkel " + naam +
+                                      std::to_string(k) + " " + std::string(120 + rng() % 80, 'w');
+            const BankLine r = parse_bank_line(regel, f.data.Filter, labels);
+            std::string rek = r.rekening, b = r.bedrag, d = r.dag, m = r.maand, j = r.jaar, v = r.vanaan,
+                        o = r.omschrijving, det = r.details;
+            verwacht.push_back(Maak_mutatie_record(f.app, rek, "", r.soort, b, d, m, j, v, o, "", det, r.id));
+            tekst += regel + "\n";
+        }
+        return tekst;
+    };
+    // Both in one start: a file of more than a thousand transactions is opened with a
+    // warning that waits for the user.
+    const std::string a = run('a', 5000), b = run('b', 5000), c = run('c', 5000);
+    const std::string eerste = programma.home() + "/Documents/runs1.tab";
+    const std::string tweede = programma.home() + "/Documents/runs2.tab";
+    test::schrijf_bytes(eerste, a);
+    test::schrijf_bytes(tweede, b + a + c);
+    const test::RooktestUitkomst uit =
+        programma.start({"importeer " + eerste, "importeer " + tweede, "menu mnu_save_file"}, {pad});
+    std::string verslag;
+    for (const std::string& r : uit.regels) verslag += r + "\n";
+    ASSERT_TRUE(uit.beeindigd) << verslag;
+    EXPECT_EQ(uit.exit_code, 0);
+    EXPECT_TRUE(has(uit.regels, "There are 5000 transaction imported")) << verslag;
+    EXPECT_TRUE(has(uit.regels, "transactions:5000")) << verslag;
+    // The second run's lines of the first file are there already: 10000 come in.
+    EXPECT_TRUE(has(uit.regels, "transactions:15000")) << verslag;
+
+    test::AppFixture opgeslagen;
+    Open_bestand(opgeslagen.app, pad);
+    std::vector<std::string> records = opgeslagen.data.lst_mutaties.kopie();
+    ASSERT_EQ(records.size(), verwacht.size());
+    std::sort(records.begin(), records.end());
+    std::sort(verwacht.begin(), verwacht.end());
+    EXPECT_TRUE(records == verwacht);
 }
 
 // Holding one text per line, 20 million empty lines take far more memory than the limit
