@@ -132,6 +132,31 @@ TEST(Recordlijst, ReplacedTextsDoNotPileUp) {
         ASSERT_EQ(lijst[i], std::string(5000, static_cast<char>('a' + (i + 49) % 26)));
 }
 
+// Texts left behind in blocks that a list takes over (an import's records of lines it
+// left out) count as texts the list no longer holds: the next edit moves the list's
+// own texts into a block of their size, and the blocks go.
+TEST(Recordlijst, TextsLeftBehindInBlocksTakenOverDoNotStay) {
+    Recordlijst lijst;
+    Tekstopslag opslag;
+    std::vector<std::string_view> gehouden;
+    std::size_t dood = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const std::string_view t = opslag.bewaar(std::string(1000, static_cast<char>('a' + i % 26)));
+        if (i % 100 == 0)
+            gehouden.push_back(t);
+        else
+            dood += t.size();
+    }
+    lijst.append_all(gehouden, std::move(opslag), nullptr, dood);
+    ASSERT_EQ(lijst.size(), 20u);
+    EXPECT_GE(lijst.capaciteit(), 2000u * 1000u);
+    lijst.set(0, "nieuw");
+    EXPECT_LE(lijst.capaciteit(), 20u * 1000u);
+    EXPECT_EQ(lijst[0], "nieuw");
+    for (std::size_t i = 1; i < lijst.size(); ++i)
+        ASSERT_EQ(lijst[i], std::string(1000, static_cast<char>('a' + (i * 100) % 26))) << i;
+}
+
 // An edit does not move the list's other texts into new blocks: lists of every size,
 // filled as an open or an import fills them, keep their texts in place through a run
 // of edits (moving them all at each edit costs a large list its size every time).
