@@ -182,10 +182,9 @@ class Velden {
 
 namespace {
 
-// The place in r.fields of the field a filter's field number names; 0 (the empty
+// The place in r.fields of the field a filter's field number k names; 0 (the empty
 // field) for 0, for a number past the last field, or for one that is not a whole number.
-std::size_t veld_nummer(const BankLine& r, std::string_view number) {
-    const long k = field_number(number);
+std::size_t veld_nummer(const BankLine& r, long k) {
     return k <= 0 || static_cast<std::size_t>(k) >= r.fields.size() ? 0 : static_cast<std::size_t>(k);
 }
 
@@ -262,10 +261,10 @@ struct QuotelessId {
     std::array<std::string, 7> delen;
 };
 
-QuotelessId quoteless_id(const BankLine& r, const Filter_record& f) {
+QuotelessId quoteless_id(const BankLine& r, const Filter_record& f, const Veldnummers& n) {
     QuotelessId q;
     if (f.FF[2] != "1") return q;
-    auto veld = [&](int k) { return r.veld(veld_nummer(r, f.FF[k])); };
+    auto veld = [&](int k) { return r.veld(veld_nummer(r, n.nummer[k])); };
     bool quote = false;
     for (int k : {4, 6, 7, 12, 13, 15, 16, 17}) quote = quote || veld(k).find('"') != std::string_view::npos;
     if (!quote) return q;
@@ -439,9 +438,9 @@ namespace {
 
 // read_bank_line into r, whose texts are empty and whose flags stand as a new line's;
 // r.lean is set.
-void read_into(std::string_view line, const Filter_record& f, BankLine& r) {
+void read_into(std::string_view line, const Filter_record& f, const Veldnummers& n, BankLine& r) {
     split_bank_line_into(line, f, true, r);
-    auto veld = [&](int k) { return r.veld(veld_nummer(r, f.FF[k])); };
+    auto veld = [&](int k) { return r.veld(veld_nummer(r, n.nummer[k])); };
 
     r.rekening.assign(trimmed(veld(3)));
 
@@ -480,7 +479,8 @@ void read_into(std::string_view line, const Filter_record& f, BankLine& r) {
     // The id: the CRC of the raw texts joined, taken part by part.
     std::string_view delen[] = {r.ruwe_datum, r.ruw_bedrag, r.ruwe_vanaan, r.ruwe_omschrijving, d1, d2, d3};
     // Only a line with a quote can have a field with one.
-    const QuotelessId zonder = line.find('"') == std::string_view::npos ? QuotelessId{} : quoteless_id(r, f);
+    const QuotelessId zonder =
+        line.find('"') == std::string_view::npos ? QuotelessId{} : quoteless_id(r, f, n);
     if (zonder.used)
         for (std::size_t k = 0; k < zonder.delen.size(); ++k) delen[k] = zonder.delen[k];
     if (!r.lean) {
@@ -518,21 +518,33 @@ void BankLine::clear() {
     lean = false;
 }
 
+Veldnummers::Veldnummers(const Filter_record& f) {
+    for (std::size_t k = 1; k < nummer.size(); ++k) nummer[k] = field_number(f.FF[k]);
+}
+
 BankLine read_bank_line(std::string_view line, const Filter_record& f, bool lean) {
     BankLine r;
     r.lean = lean;
-    read_into(line, f, r);
+    read_into(line, f, Veldnummers(f), r);
     return r;
 }
 
 void read_bank_line(std::string_view line, const Filter_record& f, BankLine& r) {
+    read_bank_line(line, f, Veldnummers(f), r);
+}
+
+void read_bank_line(std::string_view line, const Filter_record& f, const Veldnummers& n, BankLine& r) {
     r.clear();
     r.lean = true;
-    read_into(line, f, r);
+    read_into(line, f, n, r);
 }
 
 void finish_bank_line(BankLine& r, const Filter_record& f, const CardLabels& labels) {
-    auto veld = [&](int k) { return r.veld(veld_nummer(r, f.FF[k])); };
+    finish_bank_line(r, f, Veldnummers(f), labels);
+}
+
+void finish_bank_line(BankLine& r, const Filter_record& f, const Veldnummers& n, const CardLabels& labels) {
+    auto veld = [&](int k) { return r.veld(veld_nummer(r, n.nummer[k])); };
     r.vanaan = r.ruwe_vanaan;
     if (r.lean) {
         r.omschrijving.swap(r.ruwe_omschrijving);
@@ -544,7 +556,8 @@ void finish_bank_line(BankLine& r, const Filter_record& f, const CardLabels& lab
 
     // Details. A single detail field that is the description's own field (as some banks
     // have it) gives the description's text, which is taken over rather than made again.
-    const bool als_omschrijving = f.FF_14 == 1 && veld_nummer(r, f.FF[15]) == veld_nummer(r, f.FF[13]);
+    const bool als_omschrijving =
+        f.FF_14 == 1 && veld_nummer(r, n.nummer[15]) == veld_nummer(r, n.nummer[13]);
     const bool klein_omschrijving = f.FF_18 == 1, klein_details = f.FF_19 == 1;
     std::string& details = r.details;
     details.clear();

@@ -16,6 +16,7 @@
 
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,6 +97,13 @@ void split_bank_line_into(std::string_view line, const Filter_record& f, bool re
 // number that is not a whole number.
 const std::string& field_of(const std::vector<std::string>& fields, std::string_view number);
 
+// The field numbers a filter names (FF_1 to FF_23: -1 for a text that is no whole
+// number), read once for all the lines of a run.
+struct Veldnummers {
+    explicit Veldnummers(const Filter_record& f);
+    std::array<long, 24> nummer{};
+};
+
 // Reads one line through the filter: read_bank_line gives the fields, the account, the
 // amount and kind, the date, the raw texts and the id; finish_bank_line adds the
 // counter-party, description and details as they are stored.
@@ -105,6 +113,9 @@ BankLine read_bank_line(std::string_view line, const Filter_record& f, bool lean
 // one BankLine allocates little.
 void read_bank_line(std::string_view line, const Filter_record& f, BankLine& r);
 void finish_bank_line(BankLine& r, const Filter_record& f, const CardLabels& labels);
+// The same two with the filter's field numbers read beforehand.
+void read_bank_line(std::string_view line, const Filter_record& f, const Veldnummers& n, BankLine& r);
+void finish_bank_line(BankLine& r, const Filter_record& f, const Veldnummers& n, const CardLabels& labels);
 BankLine parse_bank_line(std::string_view line, const Filter_record& f, const CardLabels& labels);
 
 // True for a real calendar date: day and month of one or two digits, the day within

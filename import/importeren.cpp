@@ -128,9 +128,9 @@ Mutatie_delen record_delen(const BankLine& r) {
 // Reads a line through the filter into r (used again line after line for its memory)
 // and finishes it as far as it is read, with its amount as the record builder writes it
 // in bedrag; false when the line goes no further than what g says of it.
-bool lees_regel(std::string_view regel, const Filter_record& f, const CardLabels& labels, bool bank,
-                BankLine& r, std::string& bedrag, Gelezen_regel& g) {
-    read_bank_line(regel, f, r);
+bool lees_regel(std::string_view regel, const Filter_record& f, const Veldnummers& nummers,
+                const CardLabels& labels, bool bank, BankLine& r, std::string& bedrag, Gelezen_regel& g) {
+    read_bank_line(regel, f, nummers, r);
     g.rekening = is_account_number(r.rekening);
     g.eigen_rekening = r.rekening;
     g.datum_geldig = r.datum_geldig;
@@ -146,7 +146,7 @@ bool lees_regel(std::string_view regel, const Filter_record& f, const CardLabels
         g.centen = normalised_amount_cents(bedrag);
     }
     if (!r.datum_geldig || !g.centen) return false;
-    finish_bank_line(r, f, labels);
+    finish_bank_line(r, f, nummers, labels);
     return true;
 }
 
@@ -219,6 +219,7 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     // helpers read from and into is made first, so that the team ends (and waits for
     // its helpers) before any of it goes, however the run ends.
     const CardLabels labels{app.Tekst(16, 3), app.Tekst(16, 4)};
+    const Veldnummers veldnummers(f);
     std::array<std::vector<std::string_view>, 2> stukken;
     std::array<std::vector<Gelezen_regel>, 2> gelezen;
     // The records the helpers build, one text for each block of lines (Werkploeg hands
@@ -339,49 +340,51 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
         const std::span<char> vooruit =
             importeren && !stuk.empty() ? nieuw_opslag.ruimte_vooruit(kVooruitBytes) : std::span<char>();
         const bool zelf = zelf_bewaard[s] = importeren && zelf_bewaren;
-        ploeg.begin(stuk.size(), kBlok,
-                    [&stuk, &uit, &teksten, &f, &labels, bank, importeren, vooruit, zelf, &nieuw_opslag,
-                     &opslag_slot](std::size_t b, std::size_t e) {
-                        if (b == 0) maak_aanwezig(vooruit.data(), vooruit.size());
-                        // The texts of one line at a time, in memory that the next line of
-                        // the block uses again; the records one after the other in the
-                        // block's text, which the next piece uses again.
-                        BankLine r;
-                        std::string bedrag, record;
-                        // Built in a text of this thread's own (its memory taken from the
-                        // block's), so that two threads never write beside each other.
-                        std::string tekst = std::move(teksten[b / kBlok]);
-                        tekst.clear();
-                        std::array<std::pair<std::size_t, std::size_t>, kBlok> plaats{};
-                        for (std::size_t k = b; k < e; ++k) {
-                            Gelezen_regel& g = uit[k];
-                            if (!lees_regel(stuk[k], f, labels, bank, r, bedrag, g) || !importeren) continue;
-                            Mutatie_delen delen = record_delen(r);
-                            delen.bedrag = bedrag;
-                            delen.bedrag_genormaliseerd = true;
-                            // A record too long to keep is left to the builder that says so.
-                            if (!Bouw_mutatie_record(delen, record)) continue;
-                            IdIndex::field_hashes(record, g.hashes);
-                            plaats[k - b] = {tekst.size(), record.size()};
-                            tekst += record;
-                        }
-                        std::string_view blok;
-                        if (zelf && !tekst.empty()) {
-                            std::span<char> plek;
-                            {
-                                std::lock_guard slot(opslag_slot);
-                                plek = nieuw_opslag.neem_ruimte(tekst.size());
-                            }
-                            std::memcpy(plek.data(), tekst.data(), tekst.size());
-                            blok = std::string_view(plek.data(), plek.size());
-                            teksten[b / kBlok] = std::move(tekst);
-                        } else {
-                            blok = teksten[b / kBlok] = std::move(tekst);
-                        }
-                        for (std::size_t k = b; k < e; ++k)
-                            if (plaats[k - b].second != 0)
-                                uit[k].record = blok.substr(plaats[k - b].first, plaats[k - b].second);
-                    });
+        ploeg.begin(
+            stuk.size(), kBlok,
+            [&stuk, &uit, &teksten, &f, &veldnummers, &labels, bank, importeren, vooruit, zelf, &nieuw_opslag,
+             &opslag_slot](std::size_t b, std::size_t e) {
+                if (b == 0) maak_aanwezig(vooruit.data(), vooruit.size());
+                // The texts of one line at a time, in memory that the next line of
+                // the block uses again; the records one after the other in the
+                // block's text, which the next piece uses again.
+                BankLine r;
+                std::string bedrag, record;
+                // Built in a text of this thread's own (its memory taken from the
+                // block's), so that two threads never write beside each other.
+                std::string tekst = std::move(teksten[b / kBlok]);
+                tekst.clear();
+                std::array<std::pair<std::size_t, std::size_t>, kBlok> plaats{};
+                for (std::size_t k = b; k < e; ++k) {
+                    Gelezen_regel& g = uit[k];
+                    if (!lees_regel(stuk[k], f, veldnummers, labels, bank, r, bedrag, g) || !importeren)
+                        continue;
+                    Mutatie_delen delen = record_delen(r);
+                    delen.bedrag = bedrag;
+                    delen.bedrag_genormaliseerd = true;
+                    // A record too long to keep is left to the builder that says so.
+                    if (!Bouw_mutatie_record(delen, record)) continue;
+                    IdIndex::field_hashes(record, g.hashes);
+                    plaats[k - b] = {tekst.size(), record.size()};
+                    tekst += record;
+                }
+                std::string_view blok;
+                if (zelf && !tekst.empty()) {
+                    std::span<char> plek;
+                    {
+                        std::lock_guard slot(opslag_slot);
+                        plek = nieuw_opslag.neem_ruimte(tekst.size());
+                    }
+                    std::memcpy(plek.data(), tekst.data(), tekst.size());
+                    blok = std::string_view(plek.data(), plek.size());
+                    teksten[b / kBlok] = std::move(tekst);
+                } else {
+                    blok = teksten[b / kBlok] = std::move(tekst);
+                }
+                for (std::size_t k = b; k < e; ++k)
+                    if (plaats[k - b].second != 0)
+                        uit[k].record = blok.substr(plaats[k - b].first, plaats[k - b].second);
+            });
     };
     std::size_t s = 0;
     if (meer) begin_stuk(s);
@@ -419,7 +422,8 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
             std::string herhaling_id;
             const auto volledig = [&]() -> BankLine& {
                 if (!volledig_gelezen) {
-                    lees_regel(stuk[k], f, labels, bank, hoofd_regel, hoofd_bedrag, hoofd_gelezen);
+                    lees_regel(stuk[k], f, veldnummers, labels, bank, hoofd_regel, hoofd_bedrag,
+                               hoofd_gelezen);
                     if (!herhaling_id.empty()) hoofd_regel.id = herhaling_id;
                     volledig_gelezen = true;
                 }
