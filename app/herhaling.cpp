@@ -60,10 +60,6 @@ void Regel_ids::grow(std::size_t min_slots) {
     }
 }
 
-void Regel_ids::vooraf(std::string_view eigen_id) const {
-    vooraf(hash_of(eigen_id));
-}
-
 void Regel_ids::vooraf(std::uint64_t eigen_hash) const {
     if (slots_.empty()) return;
     __builtin_prefetch(&slots_[eigen_hash & (slots_.size() - 1)]);

@@ -53,7 +53,6 @@ class Regel_ids {
     void reserve(std::size_t n);
     // Brings the place of the id in the table into the cache, some lines before geef
     // asks for it (a hint only: nothing changes).
-    void vooraf(std::string_view eigen_id) const;
     void vooraf(std::uint64_t eigen_hash) const;
 
   private:

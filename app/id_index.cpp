@@ -423,10 +423,6 @@ void IdIndex::on_append_range(const Recordlijst& list, std::size_t first, std::u
     stamp_ = stamp_of(list);
 }
 
-void IdIndex::vooraf(std::string_view id) const {
-    vooraf(id, hash_of(id));
-}
-
 void IdIndex::vooraf(std::string_view id, std::uint64_t h) const {
     if (slots_.empty() || !id_vorm(id)) return;
     __builtin_prefetch(&slots_[slot_of(h, slots_.size() - 1)]);

@@ -55,13 +55,12 @@ class IdIndex {
     }
 
     std::optional<std::size_t> last_with_field(const Recordlijst& list, std::string_view id);
-    // The hash an id is looked up by (the same on any thread), and the two calls with
-    // it given, for a caller that made it beforehand.
+    // The hash an id is looked up by (the same on any thread), and the question with it
+    // given, for a caller that made it beforehand.
     static std::uint64_t id_hash(std::string_view id);
     std::optional<std::size_t> last_with_field(const Recordlijst& list, std::string_view id, std::uint64_t h);
     // Brings the place of the id in the table into the cache, some time before a
     // question about it (a hint only: nothing changes).
-    void vooraf(std::string_view id) const;
     void vooraf(std::string_view id, std::uint64_t h) const;
     bool contains_text(const Recordlijst& list, std::string_view id);
     // list.set(i, text), keeping the index current also when it does not follow the list.

@@ -680,10 +680,6 @@ IdIndex& split_index(const QF_Data& data) {
 
 }  // namespace
 
-void Zoek_mutatie_index_vooraf(const QF_Data& data, std::string_view id) {
-    data.Index_mutaties.vooraf(id);
-}
-
 std::optional<std::size_t> Zoek_mutatie_index(const QF_Data& data, std::string_view id) {
     return mutatie_index(data).last_with_field(data.lst_mutaties, id);
 }

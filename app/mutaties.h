@@ -127,12 +127,11 @@ std::string CRC32_van_bestand(const std::string& path);
 // The position of the LAST record that holds the id as a whole field, or nothing when
 // no record holds it (never position 0 in its place). Answered from the id index.
 std::optional<std::size_t> Zoek_mutatie_index(const QF_Data& data, std::string_view id);
-// Brings what Zoek_mutatie_index(data, id) will read of the id index into the cache,
-// some time before it is asked (a hint only: nothing changes).
-void Zoek_mutatie_index_vooraf(const QF_Data& data, std::string_view id);
-// The two with the id's hash given (IdIndex::id_hash), for a caller that made it beforehand.
-void Zoek_mutatie_index_vooraf(const QF_Data& data, std::string_view id, std::uint64_t hash);
+// The same with the id's hash given (IdIndex::id_hash), for a caller that made it
+// beforehand; and what that will read of the id index brought into the cache some time
+// before it is asked (a hint only: nothing changes).
 std::optional<std::size_t> Zoek_mutatie_index(const QF_Data& data, std::string_view id, std::uint64_t hash);
+void Zoek_mutatie_index_vooraf(const QF_Data& data, std::string_view id, std::uint64_t hash);
 std::optional<std::size_t> Zoek_split_index(const QF_Data& data, std::string_view id);
 // True when a split part carries the id (as its parent or as its own id).
 bool Heeft_splitsing(const QF_Data& data, std::string_view id);

@@ -182,10 +182,14 @@ class Velden {
 
 namespace {
 
-// The place in r.fields of the field a filter's field number k names; 0 (the empty
+// The place among n fields of the field a filter's field number k names; 0 (the empty
 // field) for 0, for a number past the last field, or for one that is not a whole number.
+std::size_t veld_plaats(long k, std::size_t n) {
+    return k <= 0 || static_cast<std::size_t>(k) >= n ? 0 : static_cast<std::size_t>(k);
+}
+
 std::size_t veld_nummer(const BankLine& r, long k) {
-    return k <= 0 || static_cast<std::size_t>(k) >= r.fields.size() ? 0 : static_cast<std::size_t>(k);
+    return veld_plaats(k, r.fields.size());
 }
 
 // The separator can open and close quoted fields: it is not empty and not quotes alone.
@@ -418,9 +422,8 @@ std::vector<std::string> split_bank_line(std::string_view line, const Filter_rec
 
 const std::string& field_of(const std::vector<std::string>& fields, std::string_view number) {
     static const std::string leeg;
-    const long k = field_number(number);
-    if (k <= 0 || static_cast<std::size_t>(k) >= fields.size()) return leeg;
-    return fields[static_cast<std::size_t>(k)];
+    const std::size_t k = veld_plaats(field_number(number), fields.size());
+    return k == 0 ? leeg : fields[k];
 }
 
 bool is_calendar_date(std::string_view dag, std::string_view maand, std::string_view jaar) {
