@@ -45,12 +45,17 @@ std::uint64_t hash_of(std::string_view id) {
 void Regel_ids::reserve(std::size_t n) {
     // At most half full, with a margin for the repeats' ids.
     if (2 * n + 16 > slots_.size()) grow(2 * n + 16);
+    // Their texts as many as the table takes before it grows; an id is a
+    // four-character prefix and eight hexadecimal digits.
+    const std::size_t ids = slots_.size() / 2;
+    reserveer_aanwezig(teksten_, ids * 12);
+    reserveer_aanwezig(begin_, ids + 1);
 }
 
 void Regel_ids::grow(std::size_t min_slots) {
     std::size_t n = 16;
     while (n < min_slots) n *= 2;
-    std::vector<Slot> oud = std::move(slots_);
+    Groot_vector<Slot> oud = std::move(slots_);
     vul_aanwezig(slots_, n, Slot{});
     for (const Slot& s : oud) {
         if (s.hash == 0) continue;

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/qf_data.h"
+#include "base/geheugen.h"
 #include "base/tekst.h"
 
 namespace qz {
@@ -75,7 +76,7 @@ class Regel_ids {
 
     std::string teksten_;
     std::vector<std::size_t> begin_{0};  // where each id of teksten_ begins, and the end
-    std::vector<Slot> slots_;
+    Groot_vector<Slot> slots_;
     std::size_t used_ = 0;
 };
 

@@ -139,7 +139,7 @@ void IdIndex::make_table(std::size_t expected) {
 void IdIndex::grow(std::size_t room) {
     // Sized for the live entries and room more: markers of emptied entries are dropped
     // here.
-    std::vector<Slot> old;
+    Groot_vector<Slot> old;
     old.swap(slots_);
     std::size_t live = 0;
     for (const Slot& s : old) live += s.hash != 0 && s.entry.count > 0;
@@ -499,7 +499,7 @@ void IdIndex::on_reserve(const Recordlijst& list, std::size_t n) {
 void IdIndex::on_replace(const Recordlijst& list) {
     // The old table is of no use any more: its memory goes back at once. An empty list
     // is indexed by the empty table; any other is read at the next question.
-    std::vector<Slot>().swap(slots_);
+    Groot_vector<Slot>().swap(slots_);
     reset_places();
     used_ = 0;
     tokens_ = Tokens{};

@@ -26,6 +26,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/geheugen.h"
+
 namespace qz {
 
 class Recordlijst;
@@ -206,7 +208,7 @@ class IdIndex {
 
     bool valid_ = false;
     Stamp stamp_{};
-    std::vector<Slot> slots_;
+    Groot_vector<Slot> slots_;
     std::size_t used_ = 0;  // slots with a hash, markers included
     std::vector<Piece> pieces_{Piece{0, 0}};
     // The places now of the items put in place since the index was built, by their

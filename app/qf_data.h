@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/cipher.h"
+#include "base/geheugen.h"
 #include "base/regellijst.h"
 #include "base/tekstopslag.h"
 #include "id_index.h"
@@ -233,7 +234,7 @@ class Recordlijst {
     }
     // Room for n items; the index that follows the list makes room for them too.
     void reserve(std::size_t n) {
-        items_.reserve(n);
+        reserveer_aanwezig(items_, n);
         if (volger_) volger_->on_reserve(*this, n);
     }
 

@@ -16,8 +16,8 @@ void* groot_blok(std::size_t n) {
 }
 
 void maak_aanwezig(void* data, std::size_t size) {
-    constexpr std::size_t kGroot = std::size_t{1} << 20;
-    if (!data || size < kGroot) return;
+    constexpr std::size_t kKlein = std::size_t{128} << 10;
+    if (!data || size < kKlein) return;
     static const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
     const auto start = reinterpret_cast<std::uintptr_t>(data);
     const std::uintptr_t from = (start + page - 1) / page * page;

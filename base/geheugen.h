@@ -6,6 +6,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <iterator>
+#include <new>
 #include <vector>
 
 namespace qz {
@@ -35,21 +38,58 @@ inline void vraag_grote_paginas(const void* p, std::size_t n) {
 // runs out.
 void* groot_blok(std::size_t n);
 
-// Large pages for a fresh block of a megabyte or more that is about to be written from
-// end to end, and its pages asked for now, in one call, rather than a page fault at a
-// time (far cheaper on virtual machines). Smaller blocks, and a system without these
-// calls, are left alone. The contents do not change.
+// Large pages for a fresh block of 128 KiB or more (the size from which the allocator
+// takes new memory from the system) that is about to be written from end to end, and
+// its pages asked for now, in one call, rather than a page fault at a time (far cheaper
+// on virtual machines). Smaller blocks, and a system without these calls, are left
+// alone. The contents do not change.
 void maak_aanwezig(void* data, std::size_t size);
 
-// v.assign(n, value); memory that must be new for it is made present at once.
+// The memory of a vector filled at once (a hash table's slots): from groot_blok, so
+// that a table of a large page or more lies in large pages from end to end.
 template <typename T>
-void vul_aanwezig(std::vector<T>& v, std::size_t n, const T& value) {
+struct Groot_allocator {
+    using value_type = T;
+    Groot_allocator() = default;
+    template <typename U>
+    Groot_allocator(const Groot_allocator<U>&) noexcept {}
+    T* allocate(std::size_t n) {
+        if (n > SIZE_MAX / sizeof(T)) throw std::bad_array_new_length();
+        void* const p = groot_blok(n * sizeof(T));
+        if (!p) throw std::bad_alloc();
+        return static_cast<T*>(p);
+    }
+    void deallocate(T* p, std::size_t) noexcept { std::free(p); }
+    template <typename U>
+    bool operator==(const Groot_allocator<U>&) const noexcept {
+        return true;
+    }
+};
+
+template <typename T>
+using Groot_vector = std::vector<T, Groot_allocator<T>>;
+
+// v.assign(n, value); memory that must be new for it is made present at once.
+template <typename T, typename A>
+void vul_aanwezig(std::vector<T, A>& v, std::size_t n, const T& value) {
     if (n > v.capacity()) {
-        std::vector<T>().swap(v);
+        std::vector<T, A>().swap(v);
         v.reserve(n);
         maak_aanwezig(v.data(), n * sizeof(T));
     }
     v.assign(n, value);
+}
+
+// v.reserve(n) for a vector or text about to grow to about n: new memory for it is made
+// present at once, before what v holds moves into it.
+template <typename V>
+void reserveer_aanwezig(V& v, std::size_t n) {
+    if (n <= v.capacity()) return;
+    V nieuw;
+    nieuw.reserve(n);
+    maak_aanwezig(nieuw.data(), nieuw.capacity() * sizeof(*nieuw.data()));
+    nieuw.insert(nieuw.end(), std::make_move_iterator(v.begin()), std::make_move_iterator(v.end()));
+    v.swap(nieuw);
 }
 
 }  // namespace qz

@@ -514,9 +514,9 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
                 // id index is given its room now too, so that it grows once, before it
                 // takes them in (a run that finds every line there grows nothing).
                 const std::size_t over = regels.size() - nummers[s][k];
-                nieuw.reserve(over);
-                nieuw_hashes.hashes.reserve(over);
-                nieuw_hashes.begin.reserve(over + 1);
+                reserveer_aanwezig(nieuw, over);
+                reserveer_aanwezig(nieuw_hashes.hashes, over);
+                reserveer_aanwezig(nieuw_hashes.begin, over + 1);
                 d.Index_mutaties.maak_ruimte(d.lst_mutaties, d.lst_mutaties.size() + over);
                 // The records take about as many bytes as their lines: one block for them
                 // (made present as they come), rather than many that grow to it.
