@@ -413,6 +413,15 @@ std::size_t eerste_van_vier(std::string_view text, std::string_view weg) {
                                             _mm_or_si128(_mm_cmpeq_epi8(x, c), _mm_cmpeq_epi8(x, e)));
         if (const int m = _mm_movemask_epi8(gelijk)) return k + static_cast<std::size_t>(__builtin_ctz(m));
     }
+    if (k < n && n >= 16) {
+        // The last places through the last sixteen, of which those before k were seen.
+        const std::size_t begin = n - 16;
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + begin));
+        const __m128i gelijk = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, a), _mm_cmpeq_epi8(x, b)),
+                                            _mm_or_si128(_mm_cmpeq_epi8(x, c), _mm_cmpeq_epi8(x, e)));
+        const unsigned m = static_cast<unsigned>(_mm_movemask_epi8(gelijk)) >> (k - begin);
+        return m ? k + static_cast<std::size_t>(__builtin_ctz(m)) : n;
+    }
 #endif
     for (; k < n; ++k)
         if (d[k] == weg[0] || d[k] == weg[1] || d[k] == weg[2] || d[k] == weg[3]) return k;
@@ -605,18 +614,83 @@ const bool kVouwen = [] {
 
 }  // namespace
 
-std::uint32_t CRC32_Bijwerken(std::string_view text, std::uint32_t crc) {
-    // Eight bytes per step through eight derived tables (the import computes an id for
-    // every bank line); the result is that of the table one byte at a time. Where the
-    // processor multiplies without carries, all but the last few bytes are folded.
-    using Tabellen = std::array<Crc32Tabel, 8>;
-    static const Tabellen tabellen = [] {
-        Tabellen r{};
+namespace {
+
+// The tables of eight steps at a time: table k gives a byte's share after k more bytes.
+using Crc32Tabellen = std::array<Crc32Tabel, 8>;
+const Crc32Tabellen& crc32_tabellen() {
+    static const Crc32Tabellen tabellen = [] {
+        Crc32Tabellen r{};
         r[0] = CRC32_tabel();
         for (std::size_t k = 1; k < 8; ++k)
             for (std::size_t i = 0; i < 256; ++i) r[k][i] = (r[k - 1][i] >> 8) ^ r[0][r[k - 1][i] & 0xFFu];
         return r;
     }();
+    return tabellen;
+}
+
+#if defined(__x86_64__)
+// The product of two polynomials modulo the CRC's, both written as a running value is
+// (bit 31 the constant term). The carry-less product puts the term of x^k at bit 62 - k;
+// one place up, its upper half is the product's terms below x^32 and its lower half the
+// terms from x^32 on, which four zero bytes through the tables bring below x^32.
+__attribute__((target("pclmul"))) std::uint32_t maal_mod(std::uint32_t a, std::uint32_t b) {
+    const __m128i p = _mm_clmulepi64_si128(_mm_cvtsi32_si128(static_cast<int>(a)),
+                                           _mm_cvtsi32_si128(static_cast<int>(b)), 0x00);
+    const auto c = static_cast<std::uint64_t>(_mm_cvtsi128_si64(p)) << 1;
+    const auto hoog = static_cast<std::uint32_t>(c);
+    const Crc32Tabellen& t = crc32_tabellen();
+    return static_cast<std::uint32_t>(c >> 32) ^ t[3][hoog & 0xFFu] ^ t[2][(hoog >> 8) & 0xFFu] ^
+           t[1][(hoog >> 16) & 0xFFu] ^ t[0][hoog >> 24];
+}
+
+// x^(8 * n) modulo the polynomial, for n below 64 * 64 from two tables (n at a time
+// and 64 n at a time), past that a factor of x^(8 * 4096) for each 4096 bytes.
+struct Verschuivingen {
+    std::array<std::uint32_t, 64> een{}, zestigvier{};
+    std::uint32_t blok = 0;
+};
+__attribute__((target("pclmul"))) const Verschuivingen& verschuivingen() {
+    static const Verschuivingen v = [] {
+        Verschuivingen r;
+        const std::uint32_t x8 = std::uint32_t{1} << 23;  // x^8
+        r.een[0] = r.zestigvier[0] = std::uint32_t{1} << 31;
+        for (std::size_t i = 1; i < 64; ++i) r.een[i] = maal_mod(r.een[i - 1], x8);
+        const std::uint32_t x512 = maal_mod(r.een[63], x8);
+        for (std::size_t i = 1; i < 64; ++i) r.zestigvier[i] = maal_mod(r.zestigvier[i - 1], x512);
+        r.blok = maal_mod(r.zestigvier[63], x512);
+        return r;
+    }();
+    return v;
+}
+
+__attribute__((target("pclmul"))) std::uint32_t x_tot_acht_maal(std::size_t n) {
+    const Verschuivingen& v = verschuivingen();
+    std::uint32_t r = maal_mod(v.een[n % 64], v.zestigvier[(n / 64) % 64]);
+    for (std::size_t k = n / 4096; k > 0; --k) r = maal_mod(r, v.blok);
+    return r;
+}
+#endif
+
+}  // namespace
+
+std::uint32_t CRC32_Nogmaals(std::string_view text, std::uint32_t voor, std::uint32_t na) {
+#if defined(__x86_64__)
+    // The running value over a text is linear: after the text from s it is s moved up
+    // by the text's length (times x^(8n)) plus the text's own share, which is na minus
+    // voor moved up. So the text once more from na gives na plus (voor + na) moved up.
+    if (kVouwen) return na ^ maal_mod(x_tot_acht_maal(text.size()), voor ^ na);
+#else
+    (void)voor;
+#endif
+    return CRC32_Bijwerken(text, na);
+}
+
+std::uint32_t CRC32_Bijwerken(std::string_view text, std::uint32_t crc) {
+    // Eight bytes per step through eight derived tables (the import computes an id for
+    // every bank line); the result is that of the table one byte at a time. Where the
+    // processor multiplies without carries, all but the last few bytes are folded.
+    const Crc32Tabellen& tabellen = crc32_tabellen();
     const Crc32Tabel& t = tabellen[0];
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     std::size_t n = text.size();

@@ -198,13 +198,30 @@ std::string lower_cp1252(std::string_view s) {
 }
 
 void lower_cp1252_in_place(std::string& s) {
-    // Eight characters at a time while they are plain ASCII (where only A to Z change,
-    // each by 0x20); any other eight through the table.
+    // Sixteen or eight characters at a time while they are plain ASCII (where only A to
+    // Z change, each by 0x20); any others through the table.
     const auto& lower = case_tables().lower;
     char* const p = s.data();
     const std::size_t n = s.size();
     constexpr std::uint64_t kHoge_bits = 0x8080808080808080ull;
     std::size_t i = 0;
+#if defined(__x86_64__)
+    // Sixteen at a time the same way: a byte from 'A' to 'Z' gets 0x20 more.
+    const __m128i voor_a = _mm_set1_epi8('A' - 1), na_z = _mm_set1_epi8('Z' + 1),
+                  verschil = _mm_set1_epi8(0x20);
+    for (; i + 16 <= n; i += 16) {
+        __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        if (_mm_movemask_epi8(x)) {
+            for (std::size_t k = i; k < i + 16; ++k)
+                p[k] = static_cast<char>(lower[static_cast<unsigned char>(p[k])]);
+            continue;
+        }
+        // Every byte is below 0x80, so the signed comparisons hold.
+        const __m128i hoofdletter = _mm_and_si128(_mm_cmpgt_epi8(x, voor_a), _mm_cmpgt_epi8(na_z, x));
+        x = _mm_or_si128(x, _mm_and_si128(hoofdletter, verschil));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), x);
+    }
+#endif
     for (; i + 8 <= n; i += 8) {
         std::uint64_t x = 0;
         std::memcpy(&x, p + i, 8);

@@ -41,9 +41,39 @@ void for_each_of_two(std::string_view text, char a, char b, Each each) {
             _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, va), _mm_cmpeq_epi8(x, vb))));
         for (; m != 0; m &= m - 1) each(k + static_cast<std::size_t>(__builtin_ctz(m)));
     }
+    if (k < n && n >= 16) {
+        // The last places through the last sixteen, of which those before k were seen.
+        const std::size_t begin = n - 16;
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + begin));
+        unsigned m = static_cast<unsigned>(
+                         _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, va), _mm_cmpeq_epi8(x, vb)))) >>
+                     (k - begin);
+        for (; m != 0; m &= m - 1) each(k + static_cast<std::size_t>(__builtin_ctz(m)));
+        return;
+    }
 #endif
     for (; k < n; ++k)
         if (d[k] == a || d[k] == b) each(k);
+}
+
+// Every byte of [p, p + n) that is one of the four characters of vier becomes door:
+// sixteen places at a time where the processor has SSE2, and only where one stands.
+inline void replace_four(char* p, std::size_t n, std::string_view vier, char door) {
+    std::size_t k = 0;
+#if defined(__x86_64__)
+    const __m128i a = _mm_set1_epi8(vier[0]), b = _mm_set1_epi8(vier[1]), c = _mm_set1_epi8(vier[2]),
+                  e = _mm_set1_epi8(vier[3]), nieuw = _mm_set1_epi8(door);
+    for (; k + 16 <= n; k += 16) {
+        __m128i* const plek = reinterpret_cast<__m128i*>(p + k);
+        const __m128i x = _mm_loadu_si128(plek);
+        const __m128i gelijk = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, a), _mm_cmpeq_epi8(x, b)),
+                                            _mm_or_si128(_mm_cmpeq_epi8(x, c), _mm_cmpeq_epi8(x, e)));
+        if (_mm_movemask_epi8(gelijk))
+            _mm_storeu_si128(plek, _mm_or_si128(_mm_andnot_si128(gelijk, x), _mm_and_si128(gelijk, nieuw)));
+    }
+#endif
+    for (; k < n; ++k)
+        if (p[k] == vier[0] || p[k] == vier[1] || p[k] == vier[2] || p[k] == vier[3]) p[k] = door;
 }
 
 // Calls each(item) for every item that the terminator ends, in order, as string_views

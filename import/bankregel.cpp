@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <utility>
 
 #include "app/mutaties.h"
 #include "base/tekst.h"
@@ -317,6 +319,16 @@ std::uint64_t acht(const char* p) {
 // both are blanks; the lowest such byte is found exactly.
 std::size_t volgend_paar(const char* d, std::size_t from, std::size_t n) {
     std::size_t k = from;
+#if defined(__x86_64__)
+    // Sixteen places at a time: a place and the one after it both blanks.
+    const __m128i blanco = _mm_set1_epi8(' ');
+    for (; k + 17 <= n; k += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + k));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + k + 1));
+        const int m = _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(x, blanco), _mm_cmpeq_epi8(y, blanco)));
+        if (m) return k + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(m)));
+    }
+#endif
     for (; k + 9 <= n; k += 8) {
         const std::uint64_t x = (acht(d + k) ^ kBlanco8) | (acht(d + k + 1) ^ kBlanco8);
         const std::uint64_t nul = (x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull;
@@ -493,8 +505,16 @@ void read_into(std::string_view line, const Filter_record& f, const Veldnummers&
         r.id_tekst.reserve(n);
         for (std::string_view d : delen) r.id_tekst.append(d);
     }
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (std::string_view d : delen) crc = CRC32_Bijwerken(d, crc);
+    // A text the same as the one before it (a bank's detail field that is its
+    // description's own field) is not read again: the running value follows from the
+    // values before and after that one.
+    std::uint32_t crc = 0xFFFFFFFFu, voor = crc;
+    for (std::size_t k = 0; k < std::size(delen); ++k) {
+        const std::uint32_t na = k > 0 && delen[k].size() >= 16 && delen[k] == delen[k - 1]
+                                     ? CRC32_Nogmaals(delen[k], voor, crc)
+                                     : CRC32_Bijwerken(delen[k], crc);
+        voor = std::exchange(crc, na);
+    }
     const std::string hex = CRC32_hex(CRC32_Afsluiten(crc));
     if (f.FF[23] == "1")
         r.id.assign("BNK-").append(hex);

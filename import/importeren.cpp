@@ -56,9 +56,8 @@ bool balance_readable(Centen128 cents) {
     return cents <= kMaxAmountCents && cents >= -kMaxAmountCents;
 }
 
-bool is_reserved(char c) {
-    return c == kVeldTeken || c == kGereserveerdTeken || c == kLijstTeken || c == kInternScheidingsteken;
-}
+// The characters the program keeps for its own use, which a bank file's text may not hold.
+constexpr char kGereserveerd[] = {kVeldTeken, kGereserveerdTeken, kLijstTeken, kInternScheidingsteken};
 
 std::string file_name_of(const std::string& pad) {
     const std::size_t p = pad.find_last_of('/');
@@ -240,9 +239,8 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     // file's bytes, kept in the scratch list.
     {
         std::string fout;
-        // Every byte written, so that the compiler can take many at a time.
         const auto onschadelijk = [](char* p, std::size_t n) {
-            for (char& c : std::span(p, n)) c = is_reserved(c) ? '?' : c;
+            replace_four(p, n, std::string_view(kGereserveerd, 4), '?');
         };
         std::optional<File_buffer> tekst = read_file_buffer(pad, &fout, &ploeg, onschadelijk);
         if (!tekst) {

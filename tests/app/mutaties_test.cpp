@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <vector>
 
 #include "base/tekst.h"
 #include "support/app_fixture.h"
@@ -77,6 +78,23 @@ TEST(Crc32, AnyLengthAndStartAgreeWithTheTableByteByByte) {
             for (unsigned char c : deel) verwacht = (verwacht >> 8) ^ t[(verwacht & 0xFFu) ^ c];
             ASSERT_EQ(CRC32_Bijwerken(deel, start), verwacht) << "length " << n << " from " << begin;
         }
+    }
+}
+
+// The same text once more, from the values before and after it, gives what reading it
+// again gives: at every length up to past the tables' 4096 bytes, from any value.
+TEST(Crc32, TheSameTextOnceMoreAgreesWithReadingItAgain) {
+    std::mt19937 rng(2718);
+    std::string tekst(9000, '\0');
+    for (char& c : tekst) c = static_cast<char>(rng());
+    std::vector<std::size_t> lengtes;
+    for (std::size_t n = 0; n <= 300; ++n) lengtes.push_back(n);
+    for (std::size_t n : {4095u, 4096u, 4097u, 5000u, 8191u, 8192u, 9000u}) lengtes.push_back(n);
+    for (const std::size_t n : lengtes) {
+        const std::string_view deel(tekst.data(), n);
+        const std::uint32_t voor = n % 2 ? 0xFFFFFFFFu : static_cast<std::uint32_t>(rng());
+        const std::uint32_t na = CRC32_Bijwerken(deel, voor);
+        ASSERT_EQ(CRC32_Nogmaals(deel, voor, na), CRC32_Bijwerken(deel, na)) << "length " << n;
     }
 }
 
@@ -323,6 +341,24 @@ TEST(BouwMutatieRecord, AgreesWithTheRecordBuilder) {
     // Both kinds were met.
     EXPECT_GT(lang, 100u);
     EXPECT_LT(lang, 2900u);
+}
+
+// A character to take out of a text is found at any place, in the sixteen-place steps
+// and in the last places after them alike.
+TEST(BouwMutatieRecord, TakesOutTheCharactersToRemoveAtAnyPlace) {
+    for (std::size_t n = 1; n <= 70; ++n) {
+        for (std::size_t p = 0; p < n; ++p) {
+            for (const char c : {'\r', '\n', '\xBD', '\xBE'}) {
+                std::string met(n, 'a');
+                met[p] = c;
+                const std::string zonder(n - 1, 'a');
+                const Mutatie_delen a{"123", "", 1, "1.00", "1", "2", "2006", met, met, "", met, "BNK-1"};
+                const Mutatie_delen b{"123",  "",     1,      "1.00", "1",    "2",
+                                      "2006", zonder, zonder, "",     zonder, "BNK-1"};
+                ASSERT_EQ(Bouw_mutatie_record(a), Bouw_mutatie_record(b)) << n << " " << p << " " << int(c);
+            }
+        }
+    }
 }
 
 TEST(SplitsVelden, FieldsUpToTheLastTerminator) {

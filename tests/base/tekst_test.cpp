@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <vector>
+
 namespace qz {
 namespace {
 
@@ -46,15 +50,20 @@ TEST(Tekst, CaseTableCoversWestEuropeanLetters) {
     EXPECT_EQ(upper_cp1252("abc\xE0\xE9\xFE\x9A\xFF\xF7\xDF"), "ABC\xC0\xC9\xDE\x8A\x9F\xF7\xDF");
     EXPECT_EQ(lower_cp1252("ABC\xC0\x8A\x9F"), "abc\xE0\x9A\xFF");
     // A whole text in lower case is each of its characters in lower case, for every byte
-    // at every place (the text goes eight characters at a time where it can).
-    std::string alle;
+    // at every place (the text goes sixteen or eight characters at a time where it can):
+    // bytes of every kind mixed, and long stretches of plain ASCII.
+    std::string alle, ascii;
     for (int r = 0; r < 3; ++r)
         for (int b = 0; b < 256; ++b) alle += static_cast<char>((b * 7 + r) % 256);
-    for (std::size_t begin = 0; begin < 9; ++begin) {
-        const std::string tekst = alle.substr(begin);
-        std::string verwacht = tekst;
-        for (char& c : verwacht) c = to_lower_cp1252(c);
-        EXPECT_EQ(lower_cp1252(tekst), verwacht) << begin;
+    for (int r = 0; r < 3; ++r)
+        for (int b = 0; b < 128; ++b) ascii += static_cast<char>((b * 5 + r) % 128);
+    for (const std::string& bron : {alle, ascii, ascii + alle + ascii}) {
+        for (std::size_t begin = 0; begin < 17; ++begin) {
+            const std::string tekst = bron.substr(begin);
+            std::string verwacht = tekst;
+            for (char& c : verwacht) c = to_lower_cp1252(c);
+            EXPECT_EQ(lower_cp1252(tekst), verwacht) << begin;
+        }
     }
     EXPECT_EQ(lower_cp1252("@AZ[`az{ HELLO WORLD"), "@az[`az{ hello world");
     EXPECT_TRUE(equals_nocase("bnk-\xE9", "BNK-\xC9"));
@@ -85,6 +94,43 @@ TEST(Markup, Cp1252DataLosesEveryByteNoMarkupReaderTakes) {
     }
     EXPECT_EQ(uit, verwacht);
     EXPECT_EQ(escape_markup_cp1252("\"\x0C\""), "&quot;?&quot;");
+}
+
+// Every place of either character is found, in order, whatever the length of the text
+// and wherever the characters stand (in the sixteen-place steps and after them).
+TEST(Tekst, EachPlaceOfEitherCharacterInOrder) {
+    std::mt19937 rng(16);
+    for (std::size_t n = 0; n <= 70; ++n) {
+        for (int keer = 0; keer < 20; ++keer) {
+            std::string tekst(n, 'x');
+            for (char& c : tekst) c = "abxyz"[rng() % 5];
+            std::vector<std::size_t> verwacht, gevonden;
+            for (std::size_t k = 0; k < n; ++k)
+                if (tekst[k] == 'a' || tekst[k] == 'b') verwacht.push_back(k);
+            for_each_of_two(tekst, 'a', 'b', [&](std::size_t k) { gevonden.push_back(k); });
+            ASSERT_EQ(gevonden, verwacht) << tekst;
+        }
+    }
+}
+
+// The four characters become the other one wherever they stand, and nothing else
+// changes.
+TEST(Tekst, ReplaceFourAtEveryPlace) {
+    const std::string vier("\xBD\xBC\xBE\xA1", 4);
+    std::mt19937 rng(4);
+    for (std::size_t n = 0; n <= 70; ++n) {
+        for (int keer = 0; keer < 20; ++keer) {
+            std::string tekst(n, 'x');
+            // Half the texts full of them, half with one now and then.
+            const std::string_view tekens("\xBD\xBC\xBE\xA1?a\xFF\x00", 8);
+            for (char& c : tekst) c = keer % 2 || rng() % 30 == 0 ? tekens[rng() % tekens.size()] : 'a';
+            std::string verwacht = tekst;
+            for (char& c : verwacht)
+                if (vier.find(c) != std::string::npos) c = '?';
+            replace_four(tekst.data(), tekst.size(), vier, '?');
+            ASSERT_EQ(tekst, verwacht) << n;
+        }
+    }
 }
 
 }  // namespace
