@@ -2,26 +2,28 @@
 
 #include "regellijst.h"
 
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
 namespace qz {
 
-void Regellijst::assign(File_buffer text, std::size_t from, std::string_view separator) {
+void Regellijst::assign(File_buffer text, std::size_t from, std::string_view separator, Werkploeg* ploeg) {
     clear();
     buffer_ = std::move(text);
     size_ = buffer_.size();
     from_ = std::min(from, size_);
     separator_ = std::string(separator);
-    index();
+    index(ploeg);
 }
 
-void Regellijst::assign(std::string_view text, std::string_view separator) {
+void Regellijst::assign(std::string_view text, std::string_view separator, Werkploeg* ploeg) {
     clear();
     owned_ = std::string(text);
     size_ = owned_.size();
     separator_ = std::string(separator);
-    index();
+    index(ploeg);
 }
 
 void Regellijst::clear() {
@@ -37,7 +39,38 @@ std::size_t Regellijst::line_end(std::size_t pos) const {
     return text().find(separator_, pos);
 }
 
-void Regellijst::index() {
+void Regellijst::index(Werkploeg* ploeg) {
+    // A separator of one character: the lines end exactly where it stands, so each
+    // piece of a large text is searched on its own, on the team's threads, and the
+    // places found are then counted in order.
+    constexpr std::size_t kStuk = std::size_t{1} << 20;
+    if (ploeg && ploeg->helpers() > 0 && separator_.size() == 1 && size_ - from_ >= 4 * kStuk) {
+        const std::string_view t = text();
+        const char sep = separator_[0];
+        const std::size_t stukken = (size_ - from_ + kStuk - 1) / kStuk;
+        std::vector<std::vector<std::uint32_t>> einden(stukken);  // from each piece's start
+        ploeg->voer_uit(stukken, 1, [&](std::size_t b, std::size_t e) {
+            for (std::size_t s = b; s < e; ++s) {
+                const char* const van = t.data() + from_ + s * kStuk;
+                const char* const tot = t.data() + std::min(size_, from_ + (s + 1) * kStuk);
+                for (const char* p = van; p < tot; ++p) {
+                    p = static_cast<const char*>(std::memchr(p, sep, static_cast<std::size_t>(tot - p)));
+                    if (!p) break;
+                    einden[s].push_back(static_cast<std::uint32_t>(p - van));
+                }
+            }
+        });
+        std::size_t start = from_;  // of the line the next place ends
+        for (std::size_t s = 0; s < stukken; ++s) {
+            const std::size_t van = from_ + s * kStuk;
+            for (const std::uint32_t e : einden[s]) {
+                if (count_ % kStap == 0) starts_.push_back(start);
+                ++count_;
+                start = van + e + 1;
+            }
+        }
+        return;
+    }
     for (std::size_t pos = from_;;) {
         const std::size_t end = line_end(pos);
         if (end == std::string_view::npos) break;

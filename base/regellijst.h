@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bestanden.h"
+#include "werkploeg.h"
 
 namespace qz {
 
@@ -19,8 +20,9 @@ class Regellijst {
     // The lines of the text: from the start, each text up to the next separator is a
     // line, and the next line starts one character after the start of that separator.
     // Text after the last separator is no line; an empty separator gives no lines.
-    void assign(File_buffer text, std::size_t from, std::string_view separator);
-    void assign(std::string_view text, std::string_view separator);
+    // With ploeg, the lines of a large text are found on its threads too.
+    void assign(File_buffer text, std::size_t from, std::string_view separator, Werkploeg* ploeg = nullptr);
+    void assign(std::string_view text, std::string_view separator, Werkploeg* ploeg = nullptr);
     void clear();
 
     std::size_t size() const { return count_; }
@@ -46,7 +48,7 @@ class Regellijst {
     std::string_view text() const { return buffer_.size() ? buffer_.view() : std::string_view(owned_); }
     // The end of the line that starts at pos, or npos when no separator follows.
     std::size_t line_end(std::size_t pos) const;
-    void index();
+    void index(Werkploeg* ploeg);
 
     File_buffer buffer_;
     std::string owned_;

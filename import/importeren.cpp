@@ -249,7 +249,7 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
             return;
         }
         const std::size_t begin = bank_text_start(tekst->view());
-        d.temp_importfilter.assign(std::move(*tekst), begin, f.FF[0]);
+        d.temp_importfilter.assign(std::move(*tekst), begin, f.FF[0], &ploeg);
     }
     const Regellijst& regels = d.temp_importfilter;
     res.regels = regels.size();

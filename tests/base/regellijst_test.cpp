@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -72,6 +75,45 @@ TEST(Regellijst, FindsEveryLineOfAManyLinedFileByNumber) {
     EXPECT_THROW(l[verwacht.size()], std::out_of_range);
     l.clear();
     EXPECT_TRUE(l.empty());
+}
+
+// A large text whose lines are found on a team's threads gives the lines found on one:
+// lines of every length, ending at the edges of the pieces the text is searched in
+// and beside them, also in a file's bytes whose first line starts past the beginning.
+TEST(Regellijst, LinesFoundOnSeveralThreadsAreThoseFoundOnOne) {
+    std::mt19937 rng(5);
+    std::string tekst = "\xEF\xBB\xBF";
+    while (tekst.size() < (std::size_t{9} << 20) + 17) {
+        const std::size_t lengte = rng() % 4 == 0 ? rng() % 3 : rng() % 700;
+        tekst.append(lengte, static_cast<char>('a' + rng() % 26));
+        tekst += '\n';
+    }
+    for (std::size_t grens = std::size_t{1} << 20; grens + 4 < tekst.size(); grens += std::size_t{1} << 20)
+        for (std::size_t bij : {std::size_t{2}, std::size_t{3}, std::size_t{4}}) tekst[grens + bij] = '\n';
+    tekst += "no line";
+    const auto gelijk = [](const Regellijst& team, const Regellijst& een) {
+        ASSERT_EQ(team.size(), een.size());
+        EXPECT_GT(een.size(), 20000u);
+        for (std::size_t i = 0; i < een.size(); i += 97) ASSERT_EQ(team[i], een[i]) << i;
+        EXPECT_EQ(team[een.size() - 1], een[een.size() - 1]);
+        EXPECT_EQ(walked(team), walked(een));
+    };
+    Werkploeg ploeg(3);
+    Regellijst een, team;
+    een.assign(tekst, "\n");
+    team.assign(tekst, "\n", &ploeg);
+    gelijk(team, een);
+
+    const std::filesystem::path pad =
+        std::filesystem::temp_directory_path() / ("qz-regels-" + std::to_string(std::random_device{}()));
+    std::ofstream(pad, std::ios::binary) << tekst;
+    std::string fout;
+    std::optional<File_buffer> buffer = read_file_buffer(pad.string(), &fout);
+    std::filesystem::remove(pad);
+    ASSERT_TRUE(buffer) << fout;
+    een.assign(tekst.substr(3), "\n");
+    team.assign(std::move(*buffer), 3, "\n", &ploeg);
+    gelijk(team, een);
 }
 
 }  // namespace
