@@ -113,10 +113,16 @@ struct Gelezen_regel {
 
 // Brings into the cache what the line-by-line part reads of a line that a helper read
 // (a hint only: nothing changes).
+// First the line itself, whose memory another thread wrote (nothing of it is read yet);
+// some lines later what it points to.
 void vooraf_lezen(const Gelezen_regel& g) {
-    for (const void* p : {static_cast<const void*>(&g), static_cast<const void*>(&g.id),
-                          static_cast<const void*>(&g.hashes), static_cast<const void*>(g.record.data())})
-        __builtin_prefetch(p);
+    const char* const p = reinterpret_cast<const char*>(&g);
+    for (std::size_t k = 0; k < sizeof g; k += 64) __builtin_prefetch(p + k);
+    __builtin_prefetch(p + sizeof g - 1);
+}
+void vooraf_lezen_verder(const Gelezen_regel& g) {
+    __builtin_prefetch(g.record.data());
+    __builtin_prefetch(g.hashes.data());
 }
 
 Mutatie_delen record_delen(const BankLine& r) {
@@ -302,9 +308,9 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     constexpr std::size_t kStukRegels = 1024;
     constexpr std::size_t kStukBytes = 256 << 10;
     constexpr std::size_t kVooruit = 8;
-    // The lines read on the helpers come into this thread's cache this far ahead, so
-    // that taking them in order waits for no memory (the hints above read the line
-    // kVooruit ahead, and would wait for it themselves).
+    // The lines read on the helpers come into this thread's cache twice this far ahead,
+    // and what they point to this far, so that taking them in order waits for no memory
+    // (the hints above read the line kVooruit ahead, and would wait for it themselves).
     constexpr std::size_t kVerVooruit = 2 * kVooruit;
     constexpr std::size_t kVooruitBytes = std::size_t{1} << 20;
     // Two pieces in turn: while the lines of one are taken in order on this thread, the
@@ -401,7 +407,8 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
             voortgang.value(nummers[s][k]);
             // What this thread reads of a line further on, and the tables that a line a
             // little further on will be looked up in.
-            if (k + kVerVooruit < stuk.size()) vooraf_lezen(gelezen_stuk[k + kVerVooruit]);
+            if (k + 2 * kVerVooruit < stuk.size()) vooraf_lezen(gelezen_stuk[k + 2 * kVerVooruit]);
+            if (k + kVerVooruit < stuk.size()) vooraf_lezen_verder(gelezen_stuk[k + kVerVooruit]);
             if (k + kVooruit < stuk.size()) {
                 const Gelezen_regel& verder = gelezen_stuk[k + kVooruit];
                 const std::string& id = verder.id;
