@@ -320,13 +320,19 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     bool meer = cursor.next(regel);
     // The next lines into piece s, and the helpers set to read them.
     // Lines too short to read are passed over here (they count only for the progress).
+    // The second piece is larger: the helpers read it while this thread takes in the
+    // first, which is where the room for the run's records is made (the id index grown
+    // once, the tables of the run's ids made), work that would otherwise leave them
+    // waiting.
     std::size_t regelnummer = 0;
+    std::size_t stukken_begonnen = 0;
     auto begin_stuk = [&](std::size_t s) {
         std::vector<std::string_view>& stuk = stukken[s];
         std::vector<Gelezen_regel>& uit = gelezen[s];
         stuk.clear();
         nummers[s].clear();
-        for (std::size_t bytes = 0; meer && stuk.size() < kStukRegels && bytes < kStukBytes;
+        const std::size_t maal = stukken_begonnen++ == 1 ? 4 : 1;
+        for (std::size_t bytes = 0; meer && stuk.size() < maal * kStukRegels && bytes < maal * kStukBytes;
              meer = cursor.next(regel), ++regelnummer) {
             if (regel.size() < 5) {
                 voortgang.value(regelnummer);
