@@ -508,10 +508,17 @@ bool Bouw_mutatie_record(const Mutatie_delen& m, std::string& r) {
     veld(jaar);
     append_zonder(r, m.vanaan, weg);
     r += kVeldTeken;
+    const std::size_t omschrijving_begin = r.size();
     append_zonder(r, m.omschrijving, weg);
+    const std::size_t omschrijving_lengte = r.size() - omschrijving_begin;
     r += kVeldTeken;
     veld(m.CaID);
-    append_zonder(r, m.details, weg);
+    // Details that are the description again (as some banks give them) are the
+    // description as it was just written.
+    if (m.details == m.omschrijving)
+        r.append(r, omschrijving_begin, omschrijving_lengte);
+    else
+        append_zonder(r, m.details, weg);
     r += kVeldTeken;
     veld(m.MuID);
     r.append(jaar).append(maand).append(dag);

@@ -314,6 +314,7 @@ TEST(BouwMutatieRecord, AgreesWithTheRecordBuilder) {
     for (int k = 0; k < 3000; ++k) {
         std::string rek = tekst(30), bedrag = tekst(12), dag = tekst(3), maand = tekst(3), jaar = tekst(5),
                     vanaan = tekst(400), oms = tekst(600), details = tekst(600);
+        if (k % 4 == 0) details = oms;  // as banks give details that are the description
         const std::string parent = k % 3 ? "" : "BNK-1A", caid = k % 5 ? "" : "CAT-7", id = "STD-" + tekst(8);
         const int soort = static_cast<int>(rng() % 3) - 1;
         const Mutatie_delen delen{rek,  parent, soort, bedrag, dag,     maand,
