@@ -112,9 +112,8 @@ struct Gelezen_regel {
 };
 
 // Brings into the cache what the line-by-line part reads of a line that a helper read
-// (a hint only: nothing changes).
-// First the line itself, whose memory another thread wrote (nothing of it is read yet);
-// some lines later what it points to.
+// (a hint only: nothing changes): first the line itself, whose memory another thread
+// wrote, without reading any of it; some lines later what it points to.
 void vooraf_lezen(const Gelezen_regel& g) {
     const char* const p = reinterpret_cast<const char*>(&g);
     for (std::size_t k = 0; k < sizeof g; k += 64) __builtin_prefetch(p + k);
