@@ -117,7 +117,7 @@ const Crc32Tabel& CRC32_tabel();
 std::uint32_t CRC32_Bijwerken(std::string_view text, std::uint32_t crc);
 // The running value after the same text once more: voor was the value before the text
 // and na the value after it (na == CRC32_Bijwerken(text, voor)). Where the processor
-// multiplies without carries, this costs the same for any length.
+// multiplies without carries, this costs a few multiplications, not a pass over the text.
 std::uint32_t CRC32_Nogmaals(std::string_view text, std::uint32_t voor, std::uint32_t na);
 std::uint32_t CRC32_Afsluiten(std::uint32_t crc);
 // A CRC as the ids write it: upper-case hexadecimal without leading zeros ("0" for zero).
