@@ -407,20 +407,18 @@ std::size_t eerste_van_vier(std::string_view text, std::string_view weg) {
     // Sixteen places at a time (SSE2 is part of every x86-64 processor).
     const __m128i a = _mm_set1_epi8(weg[0]), b = _mm_set1_epi8(weg[1]), c = _mm_set1_epi8(weg[2]),
                   e = _mm_set1_epi8(weg[3]);
-    for (; k + 16 <= n; k += 16) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + k));
-        const __m128i gelijk = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, a), _mm_cmpeq_epi8(x, b)),
-                                            _mm_or_si128(_mm_cmpeq_epi8(x, c), _mm_cmpeq_epi8(x, e)));
-        if (const int m = _mm_movemask_epi8(gelijk)) return k + static_cast<std::size_t>(__builtin_ctz(m));
-    }
+    // The first place of one of them among the sixteen from van on, past the first
+    // `gezien` of them; 16 for none.
+    const auto eerste = [&](std::size_t van, std::size_t gezien) -> std::size_t {
+        const unsigned m = bits_van(gelijk_aan_vier(zestien(d + van), a, b, c, e)) >> gezien;
+        return m ? gezien + static_cast<std::size_t>(__builtin_ctz(m)) : 16;
+    };
+    for (; k + 16 <= n; k += 16)
+        if (const std::size_t i = eerste(k, 0); i < 16) return k + i;
     if (k < n && n >= 16) {
         // The last places through the last sixteen, of which those before k were seen.
-        const std::size_t begin = n - 16;
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + begin));
-        const __m128i gelijk = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, a), _mm_cmpeq_epi8(x, b)),
-                                            _mm_or_si128(_mm_cmpeq_epi8(x, c), _mm_cmpeq_epi8(x, e)));
-        const unsigned m = static_cast<unsigned>(_mm_movemask_epi8(gelijk)) >> (k - begin);
-        return m ? k + static_cast<std::size_t>(__builtin_ctz(m)) : n;
+        const std::size_t i = eerste(n - 16, k - (n - 16));
+        return i < 16 ? n - 16 + i : n;
     }
 #endif
     for (; k < n; ++k)

@@ -25,6 +25,25 @@ inline constexpr char kGereserveerdTeken = '\xBC';
 inline constexpr std::string_view kVeldTekenStr{"\xBD", 1};
 inline constexpr std::string_view kLijstTekenStr{"\xBE", 1};
 
+#if defined(__x86_64__)
+// Sixteen bytes from p on (SSE2 is part of every x86-64 processor).
+inline __m128i zestien(const char* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+// The bytes of x that are one of a, b, c and e (each repeated over sixteen bytes) all
+// ones, the others zero.
+inline __m128i gelijk_aan_vier(__m128i x, __m128i a, __m128i b, __m128i c, __m128i e) {
+    return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, a), _mm_cmpeq_epi8(x, b)),
+                        _mm_or_si128(_mm_cmpeq_epi8(x, c), _mm_cmpeq_epi8(x, e)));
+}
+
+// A bit for each byte of a mask as gelijk_aan_vier gives it, the first byte the lowest.
+inline unsigned bits_van(__m128i masker) {
+    return static_cast<unsigned>(_mm_movemask_epi8(masker));
+}
+#endif
+
 // Calls each(place) for every place of text that holds a or b, in order: sixteen
 // places at a time where the processor has SSE2 (every x86-64 one), so that a line of
 // short fields is read in one pass rather than a search for each field.
@@ -35,20 +54,16 @@ void for_each_of_two(std::string_view text, char a, char b, Each each) {
     std::size_t k = 0;
 #if defined(__x86_64__)
     const __m128i va = _mm_set1_epi8(a), vb = _mm_set1_epi8(b);
-    for (; k + 16 <= n; k += 16) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + k));
-        unsigned m = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, va), _mm_cmpeq_epi8(x, vb))));
-        for (; m != 0; m &= m - 1) each(k + static_cast<std::size_t>(__builtin_ctz(m)));
-    }
+    // The places of the sixteen from van on, but the first `gezien` of them.
+    const auto plaatsen = [&](std::size_t van, std::size_t gezien) {
+        const __m128i x = zestien(d + van);
+        unsigned m = bits_van(_mm_or_si128(_mm_cmpeq_epi8(x, va), _mm_cmpeq_epi8(x, vb))) >> gezien;
+        for (; m != 0; m &= m - 1) each(van + gezien + static_cast<std::size_t>(__builtin_ctz(m)));
+    };
+    for (; k + 16 <= n; k += 16) plaatsen(k, 0);
     if (k < n && n >= 16) {
         // The last places through the last sixteen, of which those before k were seen.
-        const std::size_t begin = n - 16;
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + begin));
-        unsigned m = static_cast<unsigned>(
-                         _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, va), _mm_cmpeq_epi8(x, vb)))) >>
-                     (k - begin);
-        for (; m != 0; m &= m - 1) each(k + static_cast<std::size_t>(__builtin_ctz(m)));
+        plaatsen(n - 16, k - (n - 16));
         return;
     }
 #endif
@@ -64,12 +79,11 @@ inline void replace_four(char* p, std::size_t n, std::string_view vier, char doo
     const __m128i a = _mm_set1_epi8(vier[0]), b = _mm_set1_epi8(vier[1]), c = _mm_set1_epi8(vier[2]),
                   e = _mm_set1_epi8(vier[3]), nieuw = _mm_set1_epi8(door);
     for (; k + 16 <= n; k += 16) {
-        __m128i* const plek = reinterpret_cast<__m128i*>(p + k);
-        const __m128i x = _mm_loadu_si128(plek);
-        const __m128i gelijk = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, a), _mm_cmpeq_epi8(x, b)),
-                                            _mm_or_si128(_mm_cmpeq_epi8(x, c), _mm_cmpeq_epi8(x, e)));
-        if (_mm_movemask_epi8(gelijk))
-            _mm_storeu_si128(plek, _mm_or_si128(_mm_andnot_si128(gelijk, x), _mm_and_si128(gelijk, nieuw)));
+        const __m128i x = zestien(p + k);
+        const __m128i gelijk = gelijk_aan_vier(x, a, b, c, e);
+        if (bits_van(gelijk))
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p + k),
+                             _mm_or_si128(_mm_andnot_si128(gelijk, x), _mm_and_si128(gelijk, nieuw)));
     }
 #endif
     for (; k < n; ++k)
