@@ -2,6 +2,7 @@
 
 #include "regellijst.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -41,34 +42,37 @@ std::size_t Regellijst::line_end(std::size_t pos) const {
 
 void Regellijst::index(Werkploeg* ploeg) {
     // A separator of one character: the lines end exactly where it stands, so each
-    // piece of a large text is searched on its own, on the team's threads, and the
-    // places found are then counted in order.
+    // piece of a large text is searched on its own, on the team's threads: first its
+    // line ends are counted, then the kept line starts in it are noted at their places
+    // in the whole. Nothing more is held than the sparse index, however short the lines.
     constexpr std::size_t kStuk = std::size_t{1} << 20;
     if (ploeg && ploeg->helpers() > 0 && separator_.size() == 1 && size_ - from_ >= 4 * kStuk) {
-        const std::string_view t = text();
+        const char* const t = text().data();
         const char sep = separator_[0];
         const std::size_t stukken = (size_ - from_ + kStuk - 1) / kStuk;
-        std::vector<std::vector<std::uint32_t>> einden(stukken);  // from each piece's start
+        const auto van = [&](std::size_t s) { return t + from_ + s * kStuk; };
+        const auto tot = [&](std::size_t s) { return t + std::min(size_, from_ + (s + 1) * kStuk); };
+        std::vector<std::size_t> eerste(stukken + 1, 0);  // the number of the first end in each piece
+        ploeg->voer_uit(stukken, 1, [&](std::size_t b, std::size_t e) {
+            for (std::size_t s = b; s < e; ++s)
+                eerste[s + 1] = static_cast<std::size_t>(std::count(van(s), tot(s), sep));
+        });
+        for (std::size_t s = 0; s < stukken; ++s) eerste[s + 1] += eerste[s];
+        count_ = eerste[stukken];
+        if (count_ == 0) return;
+        // Line k starts after the end numbered k - 1.
+        starts_.assign((count_ + kStap - 1) / kStap, from_);
         ploeg->voer_uit(stukken, 1, [&](std::size_t b, std::size_t e) {
             for (std::size_t s = b; s < e; ++s) {
-                const char* const van = t.data() + from_ + s * kStuk;
-                const char* const tot = t.data() + std::min(size_, from_ + (s + 1) * kStuk);
-                for (const char* p = van; p < tot; ++p) {
-                    p = static_cast<const char*>(std::memchr(p, sep, static_cast<std::size_t>(tot - p)));
+                std::size_t nummer = eerste[s];
+                for (const char* p = van(s); p < tot(s); ++p, ++nummer) {
+                    p = static_cast<const char*>(std::memchr(p, sep, static_cast<std::size_t>(tot(s) - p)));
                     if (!p) break;
-                    einden[s].push_back(static_cast<std::uint32_t>(p - van));
+                    if ((nummer + 1) % kStap == 0 && nummer + 1 < count_)
+                        starts_[(nummer + 1) / kStap] = static_cast<std::size_t>(p + 1 - t);
                 }
             }
         });
-        std::size_t start = from_;  // of the line the next place ends
-        for (std::size_t s = 0; s < stukken; ++s) {
-            const std::size_t van = from_ + s * kStuk;
-            for (const std::uint32_t e : einden[s]) {
-                if (count_ % kStap == 0) starts_.push_back(start);
-                ++count_;
-                start = van + e + 1;
-            }
-        }
         return;
     }
     for (std::size_t pos = from_;;) {
