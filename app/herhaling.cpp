@@ -31,17 +31,6 @@ std::string repeat_id(std::string_view id, unsigned n) {
     return std::string(id.substr(0, 4)) + CRC32_hex(verder);
 }
 
-namespace {
-
-// FNV-1a of the id, never 0 (the mark of a free slot).
-std::uint64_t hash_of(std::string_view id) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : id) h = (h ^ c) * 1099511628211ull;
-    return h ? h : 1;
-}
-
-}  // namespace
-
 void Regel_ids::reserve(std::size_t n) {
     // At most half full, with a margin for the repeats' ids.
     if (2 * n + 16 > slots_.size()) grow(2 * n + 16);
@@ -70,10 +59,6 @@ void Regel_ids::vooraf(std::uint64_t eigen_hash) const {
     __builtin_prefetch(&slots_[eigen_hash & (slots_.size() - 1)]);
 }
 
-std::uint64_t Regel_ids::hash(std::string_view id) {
-    return hash_of(id);
-}
-
 Regel_ids::Slot& Regel_ids::slot(std::string_view id, std::uint64_t h) {
     if (2 * (used_ + 1) > slots_.size()) grow(2 * (used_ + 1));
     const std::size_t mask = slots_.size() - 1;
@@ -92,7 +77,7 @@ Regel_ids::Slot& Regel_ids::slot(std::string_view id, std::uint64_t h) {
 }
 
 Regel_ids::Id Regel_ids::geef(const std::string& eigen_id) {
-    return geef(eigen_id, hash_of(eigen_id));
+    return geef(eigen_id, tekst_hash(eigen_id));
 }
 
 Regel_ids::Id Regel_ids::geef(const std::string& eigen_id, std::uint64_t eigen_hash) {
@@ -106,9 +91,10 @@ Regel_ids::Id Regel_ids::geef(const std::string& eigen_id, std::uint64_t eigen_h
         return r;
     }
     // A repeat, or (rarely) a line whose own id an earlier repeat already got.
+    r.eigen = false;
     for (unsigned n = std::max(r.keer, 2u);; ++n) {
         r.id = repeat_id(eigen_id, n);
-        Slot& s = slot(r.id, hash_of(r.id));
+        Slot& s = slot(r.id, tekst_hash(r.id));
         if (!(s.keren & kGegeven)) {
             s.keren |= kGegeven;
             return r;

@@ -40,6 +40,7 @@ class Regel_ids {
     struct Id {
         std::string id;
         unsigned keer = 1;  // the how-manieth line of its id text this is
+        bool eigen = true;  // id is the line's own id (no repeat's)
     };
     // The id of the next line whose id text gives eigen_id: eigen_id for the first, the
     // id of its repeat for the next ones, and never an id that an earlier line of the
@@ -48,7 +49,7 @@ class Regel_ids {
     // The same with the id's hash given (hash(eigen_id)), for a caller that made it
     // beforehand.
     Id geef(const std::string& eigen_id, std::uint64_t eigen_hash);
-    static std::uint64_t hash(std::string_view id);
+    static std::uint64_t hash(std::string_view id) { return tekst_hash(id); }
 
     // Room for the ids of about n lines, so that the table does not grow during a run.
     void reserve(std::size_t n);

@@ -20,11 +20,10 @@ constexpr std::size_t kTokenLength = 12;
 
 // Never 0, which marks an unused slot of the table.
 std::uint64_t hash_of(std::string_view s) {
-    const std::uint64_t h = std::hash<std::string_view>{}(s);
-    return h == 0 ? 1 : h;
+    return tekst_hash(s);
 }
 
-// Spreads the hash over the slots (the low bits of the standard hash may be regular).
+// Spreads the hash over the slots (the low bits of a long text's hash may be regular).
 std::size_t slot_of(std::uint64_t h, std::size_t mask) {
     return static_cast<std::size_t>((h * 0x9E3779B97F4A7C15ull) >> 17) & mask;
 }
@@ -426,10 +425,6 @@ void IdIndex::on_append_range(const Recordlijst& list, std::size_t first, std::u
 void IdIndex::vooraf(std::string_view id, std::uint64_t h) const {
     if (slots_.empty() || !id_vorm(id)) return;
     __builtin_prefetch(&slots_[slot_of(h, slots_.size() - 1)]);
-}
-
-std::uint64_t IdIndex::id_hash(std::string_view id) {
-    return hash_of(id);
 }
 
 void IdIndex::on_set(const Recordlijst& list, std::size_t i, std::string_view old, std::uint64_t before) {

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "base/geheugen.h"
+#include "base/tekst.h"
 
 namespace qz {
 
@@ -59,7 +60,7 @@ class IdIndex {
     std::optional<std::size_t> last_with_field(const Recordlijst& list, std::string_view id);
     // The hash an id is looked up by (the same on any thread), and the question with it
     // given, for a caller that made it beforehand.
-    static std::uint64_t id_hash(std::string_view id);
+    static std::uint64_t id_hash(std::string_view id) { return tekst_hash(id); }
     std::optional<std::size_t> last_with_field(const Recordlijst& list, std::string_view id, std::uint64_t h);
     // Brings the place of the id in the table into the cache, some time before a
     // question about it (a hint only: nothing changes).

@@ -468,6 +468,10 @@ std::string Bouw_mutatie_record(const Mutatie_delen& m) {
 
 bool Bouw_mutatie_record(const Mutatie_delen& m, std::string& r) {
     r.clear();
+    return Bouw_mutatie_record_achter(m, r);
+}
+
+bool Bouw_mutatie_record_achter(const Mutatie_delen& m, std::string& r) {
     const Datumdeel jaar_deel = complete_deel(m.jaar, 4, "200"), maand_deel = complete_deel(m.maand, 2, "0"),
                     dag_deel = complete_deel(m.dag, 2, "0");
     const std::string_view jaar = jaar_deel.view(), maand = maand_deel.view(), dag = dag_deel.view();
@@ -491,7 +495,7 @@ bool Bouw_mutatie_record(const Mutatie_delen& m, std::string& r) {
             lengte -= t.size() - lengte_zonder(t, weg);
         if (lengte > kMaxMutatieLengte) return false;
     }
-    r.reserve(lengte);
+    r.reserve(r.size() + lengte);
     const auto veld = [&r](std::string_view t) {
         r.append(t);
         r += kVeldTeken;

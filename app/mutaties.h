@@ -69,6 +69,9 @@ std::string Bouw_mutatie_record(const Mutatie_delen& m);
 // The same into r, whose memory is used again (r is "" and false is given for a record
 // too long).
 bool Bouw_mutatie_record(const Mutatie_delen& m, std::string& r);
+// The same after what r holds already (r is left as it was for a record too long), so
+// that records can be built one after the other in one text.
+bool Bouw_mutatie_record_achter(const Mutatie_delen& m, std::string& r);
 
 // The amount as the builder writes it: "," read as the decimal point; where both "."
 // and "," occur the last one is the decimal point and the others are dropped

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "base/tekst.h"
+
 namespace qz {
 
 void Regellijst::assign(File_buffer text, std::size_t from, std::string_view separator, Werkploeg* ploeg) {
@@ -55,7 +57,8 @@ void Regellijst::index(Werkploeg* ploeg) {
         std::vector<std::size_t> eerste(stukken + 1, 0);  // the number of the first end in each piece
         ploeg->voer_uit(stukken, 1, [&](std::size_t b, std::size_t e) {
             for (std::size_t s = b; s < e; ++s)
-                eerste[s + 1] = static_cast<std::size_t>(std::count(van(s), tot(s), sep));
+                eerste[s + 1] =
+                    count_of(std::string_view(van(s), static_cast<std::size_t>(tot(s) - van(s))), sep);
         });
         for (std::size_t s = 0; s < stukken; ++s) eerste[s + 1] += eerste[s];
         count_ = eerste[stukken];

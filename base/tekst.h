@@ -4,7 +4,11 @@
 
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,6 +92,60 @@ inline void replace_four(char* p, std::size_t n, std::string_view vier, char doo
 #endif
     for (; k < n; ++k)
         if (p[k] == vier[0] || p[k] == vier[1] || p[k] == vier[2] || p[k] == vier[3]) p[k] = door;
+}
+
+// How many bytes of text are c: sixteen places at a time where the processor has SSE2,
+// each place adding one to its byte of a running count that is summed before it can
+// overflow.
+inline std::size_t count_of(std::string_view text, char c) {
+    const char* const d = text.data();
+    const std::size_t n = text.size();
+    std::size_t k = 0, aantal = 0;
+#if defined(__x86_64__)
+    const __m128i vc = _mm_set1_epi8(c), nul = _mm_setzero_si128();
+    while (k + 16 <= n) {
+        __m128i tel = nul;
+        // At most 255 rounds, so that no byte of tel passes 255.
+        const std::size_t eind = std::min(n - n % 16, k + 255 * 16);
+        for (; k < eind; k += 16) tel = _mm_sub_epi8(tel, _mm_cmpeq_epi8(zestien(d + k), vc));
+        const __m128i som = _mm_sad_epu8(tel, nul);
+        aantal += static_cast<std::size_t>(_mm_cvtsi128_si64(som)) +
+                  static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(som, som)));
+    }
+#endif
+    for (; k < n; ++k) aantal += d[k] == c;
+    return aantal;
+}
+
+// A hash of a text, quick for texts as short as ids: one of up to sixteen bytes is read
+// in two loads (which may overlap) and mixed with its length through one wide
+// multiplication; a longer one goes through the standard hash. Never 0, which the
+// tables mark a free place with.
+inline std::uint64_t tekst_hash(std::string_view s) {
+    const char* const p = s.data();
+    const std::size_t n = s.size();
+    if (n > 16) {
+        const std::uint64_t h = std::hash<std::string_view>{}(s);
+        return h ? h : 1;
+    }
+    std::uint64_t a = 0, b = 0;
+    if (n >= 8) {
+        std::memcpy(&a, p, 8);
+        std::memcpy(&b, p + n - 8, 8);
+    } else if (n >= 4) {
+        std::uint32_t x = 0, y = 0;
+        std::memcpy(&x, p, 4);
+        std::memcpy(&y, p + n - 4, 4);
+        a = x;
+        b = y;
+    } else if (n > 0) {
+        a = static_cast<unsigned char>(p[0]) | std::uint64_t{static_cast<unsigned char>(p[n / 2])} << 8 |
+            std::uint64_t{static_cast<unsigned char>(p[n - 1])} << 16;
+    }
+    __extension__ using Breed = unsigned __int128;
+    const Breed m = static_cast<Breed>(a ^ 0xa0761d6478bd642full) * (b ^ 0xe7037ed1a0b428dbull ^ n);
+    const std::uint64_t h = static_cast<std::uint64_t>(m) ^ static_cast<std::uint64_t>(m >> 64);
+    return h ? h : 1;
 }
 
 // Calls each(item) for every item that the terminator ends, in order, as string_views

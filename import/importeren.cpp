@@ -102,9 +102,10 @@ struct Gelezen_regel {
     std::optional<std::int64_t> centen;
     std::string eigen_rekening;  // its own account, trimmed
     std::string id;
-    // The id's hashes for the run's ids and for the id index, made here rather than on
-    // the line-by-line thread.
-    std::uint64_t regel_hash = 0, index_hash = 0;
+    // The id's hash, which the run's ids and the id index both take (Regel_ids::hash
+    // and IdIndex::id_hash are the one text hash), made here rather than on the
+    // line-by-line thread.
+    std::uint64_t id_hash = 0;
     // The record, in its block's text (below); "" when too long to keep, or when not
     // importing.
     std::string_view record;
@@ -140,8 +141,7 @@ bool lees_regel(std::string_view regel, const Filter_record& f, const Veldnummer
     g.datum_geldig = r.datum_geldig;
     g.soort = r.soort;
     g.id = r.id;
-    g.regel_hash = Regel_ids::hash(g.id);
-    g.index_hash = IdIndex::id_hash(g.id);
+    g.id_hash = IdIndex::id_hash(g.id);
     g.record = {};
     g.centen.reset();
     if (bank && !g.rekening) return false;
@@ -358,7 +358,7 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
                 // the block uses again; the records one after the other in the
                 // block's text, which the next piece uses again.
                 BankLine r;
-                std::string bedrag, record;
+                std::string bedrag;
                 // Built in a text of this thread's own (its memory taken from the
                 // block's), so that two threads never write beside each other.
                 std::string tekst = std::move(teksten[b / kBlok]);
@@ -372,10 +372,10 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
                     delen.bedrag = bedrag;
                     delen.bedrag_genormaliseerd = true;
                     // A record too long to keep is left to the builder that says so.
-                    if (!Bouw_mutatie_record(delen, record)) continue;
-                    IdIndex::field_hashes(record, g.hashes);
-                    plaats[k - b] = {tekst.size(), record.size()};
-                    tekst += record;
+                    const std::size_t begin = tekst.size();
+                    if (!Bouw_mutatie_record_achter(delen, tekst)) continue;
+                    plaats[k - b] = {begin, tekst.size() - begin};
+                    IdIndex::field_hashes(std::string_view(tekst).substr(begin), g.hashes);
                 }
                 std::string_view blok;
                 if (zelf && !tekst.empty()) {
@@ -417,8 +417,8 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
             if (k + kVooruit < stuk.size()) {
                 const Gelezen_regel& verder = gelezen_stuk[k + kVooruit];
                 const std::string& id = verder.id;
-                regel_ids.vooraf(verder.regel_hash);
-                Zoek_mutatie_index_vooraf(d, id, verder.index_hash);
+                regel_ids.vooraf(verder.id_hash);
+                Zoek_mutatie_index_vooraf(d, id, verder.id_hash);
                 __builtin_prefetch(verder.hashes.data());
             }
             Gelezen_regel& g = gelezen_stuk[k];
@@ -473,11 +473,11 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
                 regel_ids.reserve(std::min(regels.size(), regels.bytes() / 256));
                 ids_ruimte = true;
             }
-            const Regel_ids::Id eigen = regel_ids.geef(g.id, g.regel_hash);
-            bool al_binnen = (eigen.id == g.id ? Zoek_mutatie_index(d, eigen.id, g.index_hash)
-                                               : Zoek_mutatie_index(d, eigen.id))
-                                 .has_value();
-            if (eigen.id == g.id) {
+            const Regel_ids::Id eigen = regel_ids.geef(g.id, g.id_hash);
+            bool al_binnen =
+                (eigen.eigen ? Zoek_mutatie_index(d, eigen.id, g.id_hash) : Zoek_mutatie_index(d, eigen.id))
+                    .has_value();
+            if (eigen.eigen) {
                 if (al_binnen) oude_herhalingen.neem_eerste(g.id);
             } else if (!al_binnen) {
                 al_binnen = oude_herhalingen.neem(d, g.id);
@@ -486,7 +486,7 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
                 ++res.dubbel;
                 continue;
             }
-            if (eigen.id != g.id) {
+            if (!eigen.eigen) {
                 // A repeat: its record carries the repeat's id.
                 herhaling_id = eigen.id;
                 if (importeren) {

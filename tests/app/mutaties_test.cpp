@@ -311,6 +311,7 @@ TEST(BouwMutatieRecord, AgreesWithTheRecordBuilder) {
     };
     std::size_t lang = 0;
     std::string buffer;  // used again for every record, as an import's line does
+    std::string reeks;   // every record after the ones before, as an import's block holds them
     for (int k = 0; k < 3000; ++k) {
         std::string rek = tekst(30), bedrag = tekst(12), dag = tekst(3), maand = tekst(3), jaar = tekst(5),
                     vanaan = tekst(400), oms = tekst(600), details = tekst(600);
@@ -322,6 +323,10 @@ TEST(BouwMutatieRecord, AgreesWithTheRecordBuilder) {
         const std::string gebouwd = Bouw_mutatie_record(delen);
         EXPECT_EQ(Bouw_mutatie_record(delen, buffer), !gebouwd.empty()) << k;
         EXPECT_EQ(buffer, gebouwd) << k;
+        const std::size_t voor = reeks.size();
+        EXPECT_EQ(Bouw_mutatie_record_achter(delen, reeks), !gebouwd.empty()) << k;
+        EXPECT_EQ(reeks.substr(voor), gebouwd) << k;
+        if (reeks.size() > 100000) reeks.erase(0, 50000);
         // The amount handed over as normalise_amount wrote it gives the same record.
         const std::string norm = normalise_amount(bedrag);
         Mutatie_delen met_norm = delen;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -111,6 +112,51 @@ TEST(Tekst, EachPlaceOfEitherCharacterInOrder) {
             ASSERT_EQ(gevonden, verwacht) << tekst;
         }
     }
+}
+
+// Every byte equal to the character counts once, at any place and length, also in a
+// text so long and so full of it that a count kept per byte would overflow.
+TEST(Tekst, CountsEachPlaceOfTheCharacter) {
+    std::mt19937 rng(10);
+    for (std::size_t n : {0, 1, 15, 16, 17, 31, 33, 255 * 16 - 1, 255 * 16, 255 * 16 + 1, 20000}) {
+        for (int keer = 0; keer < 4; ++keer) {
+            std::string tekst(n + 3, 'x');
+            // All of them, none, or one now and then (and the byte beside it).
+            for (char& c : tekst) c = keer == 0 ? '\n' : keer == 1 ? 'x' : "\n\x0A\x0Bx\xFF"[rng() % 5];
+            for (std::size_t van = 0; van < 3; ++van) {
+                const std::string_view deel(tekst.data() + van, n);
+                ASSERT_EQ(count_of(deel, '\n'),
+                          static_cast<std::size_t>(std::count(deel.begin(), deel.end(), '\n')))
+                    << n << " " << keer << " " << van;
+            }
+        }
+    }
+}
+
+// Every byte of a text and its length weigh in its hash: a text of any length up to
+// and past the short ones that ids are hashes apart from itself with any one byte
+// changed, and from itself one byte shorter; equal texts hash equal wherever they
+// stand; no hash is 0.
+TEST(Tekst, HashWeighsEveryByteAndTheLength) {
+    std::mt19937 rng(12);
+    std::string buiten(64, 'x');
+    for (std::size_t n = 0; n <= 40; ++n) {
+        std::string tekst(n, 'x');
+        for (char& c : tekst) c = static_cast<char>(rng());
+        const std::uint64_t h = tekst_hash(tekst);
+        EXPECT_NE(h, 0u);
+        buiten.replace(5, n, tekst);
+        EXPECT_EQ(tekst_hash(std::string_view(buiten).substr(5, n)), h) << n;
+        if (n > 0) {
+            EXPECT_NE(tekst_hash(std::string_view(tekst).substr(0, n - 1)), h) << n;
+        }
+        for (std::size_t k = 0; k < n; ++k) {
+            std::string ander = tekst;
+            ander[k] = static_cast<char>(ander[k] ^ 1);
+            EXPECT_NE(tekst_hash(ander), h) << n << " " << k;
+        }
+    }
+    EXPECT_NE(tekst_hash(std::string_view("\0", 1)), tekst_hash(std::string_view("\0\0", 2)));
 }
 
 // The four characters become the other one wherever they stand, and nothing else

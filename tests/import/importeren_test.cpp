@@ -839,18 +839,38 @@ TEST(RepeatId, IsTheCrcOfTheIdTextWithMarkerAndNumber) {
     EXPECT_EQ(repeat_id("BNK-12G4", 2), "BNK-12G4");
 }
 
+// A line's id is hashed once for the run's ids and the id index alike.
+TEST(RepeatId, TheRunsIdsHashAsTheIdIndex) {
+    for (const std::string id : {"BNK-1A2B3C4D", "STD-00000000", "", "an id longer than sixteen bytes"})
+        EXPECT_EQ(Regel_ids::hash(id), IdIndex::id_hash(id)) << id;
+}
+
 // Within a run no two lines get one id, also when a repeat's id is another line's own.
 TEST(RepeatId, NoTwoLinesOfARunShareAnId) {
     Regel_ids ids;
     const std::string a = "BNK-1A2B", b = repeat_id(a, 2);
-    EXPECT_EQ(ids.geef(a).id, a);
-    EXPECT_EQ(ids.geef(b).id, b);
+    for (const std::string& id : {a, b}) {
+        const Regel_ids::Id eerste = ids.geef(id);
+        EXPECT_EQ(eerste.id, id);
+        EXPECT_TRUE(eerste.eigen);
+    }
     const Regel_ids::Id tweede = ids.geef(a);
     EXPECT_EQ(tweede.keer, 2u);
     EXPECT_EQ(tweede.id, repeat_id(a, 3)) << "the repeat's own id was taken";
+    EXPECT_FALSE(tweede.eigen);
     const Regel_ids::Id derde = ids.geef(b);
     EXPECT_EQ(derde.keer, 2u);
     EXPECT_EQ(derde.id, repeat_id(b, 2));
+    EXPECT_FALSE(derde.eigen);
+
+    // The first line of an id text whose id an earlier repeat got.
+    Regel_ids andere;
+    andere.geef(a);
+    EXPECT_EQ(andere.geef(a).id, b);
+    const Regel_ids::Id eerste_van_b = andere.geef(b);
+    EXPECT_EQ(eerste_van_b.keer, 1u);
+    EXPECT_EQ(eerste_van_b.id, repeat_id(b, 2));
+    EXPECT_FALSE(eerste_van_b.eigen);
 }
 
 // Many ids, and ids longer than the usual ones, keep their counts as the table grows.
@@ -867,6 +887,7 @@ TEST(RepeatId, CountsHoldForManyAndLongIds) {
             const Regel_ids::Id r = ids.geef(id);
             EXPECT_EQ(r.keer, static_cast<unsigned>(ronde)) << id;
             EXPECT_EQ(r.id, ronde == 1 ? id : repeat_id(id, static_cast<unsigned>(ronde))) << id;
+            EXPECT_EQ(r.eigen, ronde == 1) << id;
             EXPECT_TRUE(gegeven.insert(r.id).second) << r.id;
         }
 }
