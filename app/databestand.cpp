@@ -399,8 +399,7 @@ class Bestandstelling {
 // are made on one thread, this thread reads the records itself (zelf_hashen).
 class Indexbouwer {
   public:
-    Indexbouwer(std::size_t verwacht, const std::vector<Deel>& delen,
-                const std::vector<std::string_view>& items)
+    Indexbouwer(std::size_t verwacht, const std::vector<Deel>& delen, const Itemlijst& items)
         : delen_(delen), items_(items), hashes_(delen.size()) {
         draad_ = std::thread([this, verwacht] { werk(verwacht); });
         ++g_hulpdraden;
@@ -500,7 +499,7 @@ class Indexbouwer {
         }
     }
     const std::vector<Deel>& delen_;
-    const std::vector<std::string_view>& items_;
+    const Itemlijst& items_;
     std::vector<std::vector<std::uint64_t>> hashes_;
     IdIndex index_;
     std::mutex m_;
@@ -527,8 +526,8 @@ constexpr std::size_t kIndexBijLezen = 4096;
 class Sectiebouw {
   public:
     Sectiebouw(File_reader& lezer, std::uint64_t begin, std::uint64_t lengte, const Cipher_termen* termen,
-               const std::vector<Deel>& delen, std::vector<std::string_view>& items,
-               std::vector<Tekstopslag>& opslagen, Indexbouwer* volgt)
+               const std::vector<Deel>& delen, Itemlijst& items, std::vector<Tekstopslag>& opslagen,
+               Indexbouwer* volgt)
         : lezer_(lezer),
           begin_(begin),
           lengte_(lengte),
@@ -667,7 +666,7 @@ class Sectiebouw {
     const std::uint64_t lengte_;
     const Cipher_termen* const termen_;
     const std::vector<Deel>& delen_;
-    std::vector<std::string_view>& items_;
+    Itemlijst& items_;
     Indexbouwer* const volgt_;
     bool hashen_ = false;  // the makers hash the records for volgt_
     std::atomic<std::size_t> volgende_{0};
@@ -760,13 +759,13 @@ void Open_bestand(Toepassing& app, const std::string& path) {
     app.venster.Statusbalk_paneel(2, path);
     // Each section's list is sized for the items counted and filled in place, its parts
     // on several threads when it is large.
-    std::array<std::vector<std::string_view>, 6> secties;
+    std::array<Itemlijst, 6> secties;
     std::array<std::vector<Tekstopslag>, 6> deel_opslagen;  // each part's texts
     std::array<Tekstopslag, 6> opslagen;
     constexpr std::size_t kMutaties = 2;  // lst_mutaties among the sections
     std::unique_ptr<Indexbouwer> bouwer;
     for (std::size_t k = 0; k < secties.size(); ++k) {
-        std::vector<std::string_view>& items = secties[k];
+        Itemlijst& items = secties[k];
         const std::size_t aantal = tellingen[k].aantal;
         items.reserve(aantal + (k == kMutaties ? kMutatieRuimte : 0));
         vraag_grote_paginas(items.data(), items.capacity() * sizeof(std::string_view));

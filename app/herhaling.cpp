@@ -68,7 +68,7 @@ Regel_ids::Slot& Regel_ids::slot(std::string_view id, std::uint64_t h) {
         if (s.hash == 0) {
             s.hash = h;
             s.nummer = static_cast<std::uint32_t>(begin_.size() - 1);
-            teksten_ += id;
+            teksten_.insert(teksten_.end(), id.begin(), id.end());
             begin_.push_back(teksten_.size());
             ++used_;
             return s;

@@ -70,13 +70,13 @@ class Regel_ids {
     };
     static constexpr std::uint32_t kGegeven = std::uint32_t{1} << 31;
     std::string_view tekst(const Slot& s) const {
-        return std::string_view(teksten_).substr(begin_[s.nummer], begin_[s.nummer + 1] - begin_[s.nummer]);
+        return std::string_view(teksten_.data() + begin_[s.nummer], begin_[s.nummer + 1] - begin_[s.nummer]);
     }
     Slot& slot(std::string_view id, std::uint64_t h);
     void grow(std::size_t min_slots);
 
-    std::string teksten_;
-    std::vector<std::size_t> begin_{0};  // where each id of teksten_ begins, and the end
+    Groot_vector<char> teksten_;
+    Groot_vector<std::size_t> begin_{0};  // where each id of teksten_ begins, and the end
     Groot_vector<Slot> slots_;
     std::size_t used_ = 0;
 };

@@ -37,8 +37,8 @@ class Recordlijst;
 // beforehand (on other threads): those of item k stand at [begin[k], begin[k + 1]) of
 // hashes, and begin holds one more than there are items.
 struct Veldhashes {
-    std::vector<std::uint64_t> hashes;
-    std::vector<std::uint32_t> begin{0};
+    Groot_vector<std::uint64_t> hashes;
+    Groot_vector<std::uint32_t> begin{0};
     void voeg_toe(const std::vector<std::uint64_t>& h) {
         hashes.insert(hashes.end(), h.begin(), h.end());
         begin.push_back(static_cast<std::uint32_t>(hashes.size()));

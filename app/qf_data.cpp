@@ -17,7 +17,7 @@ void Recordlijst::kopieer(const Recordlijst& other) {
         // In place, so that a walk over the list that changes it keeps its place.
         for (std::string_view& t : items_) t = opslag.bewaar(t);
     } else {
-        std::vector<std::string_view> nieuw;
+        Itemlijst nieuw;
         nieuw.reserve(other.items_.size());
         for (std::string_view t : other.items_) nieuw.push_back(opslag.bewaar(t));
         items_ = std::move(nieuw);

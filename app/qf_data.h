@@ -30,6 +30,10 @@ namespace qz {
 // share a value: a copy, or a list assigned from another one, gets values of its own
 // and can never be taken for the list an index was built on. The index that follows
 // the list (IdIndex::follow) is told of every change as it happens.
+// The items of a list: views of their texts, in memory of large pages once the list
+// is large, for a list of many items is written from end to end at once.
+using Itemlijst = Groot_vector<std::string_view>;
+
 class Recordlijst {
   public:
     Recordlijst() = default;
@@ -94,8 +98,8 @@ class Recordlijst {
     // Appends every text of items, in order, taking over the blocks they are held in.
     // vooraf: their field hashes for the index, made beforehand (one entry for each item).
     // dood: the bytes of texts in those blocks that are not among items.
-    void append_all(std::vector<std::string_view>& items, Tekstopslag&& opslag,
-                    const Veldhashes* vooraf = nullptr, std::size_t dood = 0) {
+    void append_all(Itemlijst& items, Tekstopslag&& opslag, const Veldhashes* vooraf = nullptr,
+                    std::size_t dood = 0) {
         const std::size_t first = items_.size();
         items_.reserve(first + items.size());
         for (std::string_view t : items) {
@@ -111,7 +115,7 @@ class Recordlijst {
     // The same for texts held elsewhere, which are copied.
     void append_all(const std::vector<std::string>& items, const Veldhashes* vooraf = nullptr) {
         Tekstopslag opslag;
-        std::vector<std::string_view> teksten;
+        Itemlijst teksten;
         teksten.reserve(items.size());
         for (const std::string& t : items) teksten.push_back(opslag.bewaar(t));
         append_all(teksten, std::move(opslag), vooraf);
@@ -185,7 +189,7 @@ class Recordlijst {
         std::size_t bytes = 0;
         for (const std::string& t : items) bytes += t.size();
         opslag.reserveer(bytes);
-        std::vector<std::string_view> nieuw;
+        Itemlijst nieuw;
         nieuw.reserve(items.size());
         for (const std::string& t : items) nieuw.push_back(opslag.bewaar(t));
         items_ = std::move(nieuw);
@@ -195,7 +199,7 @@ class Recordlijst {
         replaced();
     }
     // Replaces the whole list with texts held in blocks that the list takes over.
-    void assign(std::vector<std::string_view> items, Tekstopslag&& opslag) {
+    void assign(Itemlijst items, Tekstopslag&& opslag) {
         volg_herkomst(nullptr);
         bytes_ = 0;
         vuil_ = 0;
@@ -208,7 +212,7 @@ class Recordlijst {
     // at most once): a sort, or a list with some taken out. The followed place moves
     // with its item. The texts are not copied.
     void herschik(const std::vector<std::size_t>& herkomst) {
-        std::vector<std::string_view> nieuw;
+        Itemlijst nieuw;
         nieuw.reserve(std::max(herkomst.size(), items_.capacity()));  // room kept for what comes
         std::size_t bytes = 0;
         for (std::size_t k : herkomst) {
@@ -279,7 +283,7 @@ class Recordlijst {
     void ruim_op() {
         if (vuil_ > std::max<std::size_t>(bytes_, std::size_t{1} << 20)) kopieer(*this);
     }
-    std::vector<std::string_view> items_;
+    Itemlijst items_;
     Tekstopslag opslag_;
     std::size_t bytes_ = 0;  // the bytes of the list's texts
     std::size_t vuil_ = 0;   // the bytes of texts in the blocks that the list no longer holds

@@ -15,6 +15,15 @@ void* groot_blok(std::size_t n) {
     return std::aligned_alloc(kGroot, (n + kGroot - 1) / kGroot * kGroot);
 }
 
+void* groot_tabelblok(std::size_t n) {
+    constexpr std::size_t kGroot = std::size_t{2} << 20;
+    if (n < kGroot / 2) return std::malloc(n);
+    const std::size_t m = (n + kGroot - 1) / kGroot * kGroot;
+    void* const p = std::aligned_alloc(kGroot, m);
+    if (p) vraag_grote_paginas(p, m);
+    return p;
+}
+
 void maak_aanwezig(void* data, std::size_t size) {
     constexpr std::size_t kKlein = std::size_t{128} << 10;
     if (!data || size < kKlein) return;

@@ -37,6 +37,12 @@ inline void vraag_grote_paginas(const void* p, std::size_t n) {
 // which on virtual machines cost far more to touch the first time). nullptr when memory
 // runs out.
 void* groot_blok(std::size_t n);
+// The same for the memory of a vector (Groot_allocator), and from half a large page on:
+// whole large pages, asked for as large pages, so that a table or list of a megabyte
+// or more lies in large pages from end to end (a small page costs a virtual machine a
+// trip to the host the first time it is touched, a large one costs it one for 512 of
+// them). The rest of its last large page is the price.
+void* groot_tabelblok(std::size_t n);
 
 // Large pages for a fresh block of 128 KiB or more (the size from which the allocator
 // takes new memory from the system) that is about to be written from end to end, and
@@ -45,8 +51,8 @@ void* groot_blok(std::size_t n);
 // alone. The contents do not change.
 void maak_aanwezig(void* data, std::size_t size);
 
-// The memory of a vector filled at once (a hash table's slots): from groot_blok, so
-// that a table of a large page or more lies in large pages from end to end.
+// The memory of a vector filled at once (a hash table's slots, a list's items): from
+// groot_tabelblok, so that one of a megabyte or more lies in large pages from end to end.
 template <typename T>
 struct Groot_allocator {
     using value_type = T;
@@ -55,7 +61,7 @@ struct Groot_allocator {
     Groot_allocator(const Groot_allocator<U>&) noexcept {}
     T* allocate(std::size_t n) {
         if (n > SIZE_MAX / sizeof(T)) throw std::bad_array_new_length();
-        void* const p = groot_blok(n * sizeof(T));
+        void* const p = groot_tabelblok(n * sizeof(T));
         if (!p) throw std::bad_alloc();
         return static_cast<T*>(p);
     }

@@ -141,7 +141,9 @@ bool lees_regel(std::string_view regel, const Filter_record& f, const Veldnummer
     g.datum_geldig = r.datum_geldig;
     g.soort = r.soort;
     g.id = r.id;
-    g.id_hash = IdIndex::id_hash(g.id);
+    // Of r's id, not of g's just written: g's memory is another thread's to read, so
+    // that the copy may not have reached it yet, and a read across it would wait.
+    g.id_hash = IdIndex::id_hash(r.id);
     g.record = {};
     g.centen.reset();
     if (bank && !g.rekening) return false;
@@ -273,7 +275,7 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     const std::optional<std::int64_t> begin_saldo = amount_cents(balance_fixed(d.lst_filesettings[1], '.'));
     Centen128 saldo = begin_saldo.value_or(0);
 
-    std::vector<std::string_view> nieuw;
+    Itemlijst nieuw;
     // A line read again on this thread, for the lines that need their texts, and the
     // record built of it.
     BankLine hoofd_regel;

@@ -86,7 +86,7 @@ TEST(Recordlijst, EveryChangeReadsBackAsSeparateTextsWould) {
                     break;
                 }
                 case 7: {
-                    std::vector<std::string_view> erbij;
+                    Itemlijst erbij;
                     Tekstopslag opslag;
                     std::vector<std::string> bron;
                     for (int k = 0; k < 3; ++k) bron.push_back(tekst(rng, nr++));
@@ -138,7 +138,7 @@ TEST(Recordlijst, ReplacedTextsDoNotPileUp) {
 TEST(Recordlijst, TextsLeftBehindInBlocksTakenOverDoNotStay) {
     Recordlijst lijst;
     Tekstopslag opslag;
-    std::vector<std::string_view> gehouden;
+    Itemlijst gehouden;
     std::size_t dood = 0;
     for (int i = 0; i < 2000; ++i) {
         const std::string_view t = opslag.bewaar(std::string(1000, static_cast<char>('a' + i % 26)));

@@ -12,12 +12,14 @@ namespace {
 
 constexpr std::uintptr_t kGrotePagina = std::uintptr_t{2} << 20;
 
-TEST(Geheugen, TablesOfALargePageOrMoreStartOnALargePageAndKeepTheirItemsAsTheyGrow) {
+TEST(Geheugen, TablesOfHalfALargePageOrMoreStartOnALargePageAndKeepTheirItemsAsTheyGrow) {
     struct Rij {
         std::size_t n;
         bool uitgelijnd;
     };
-    for (const Rij rij : {Rij{1000, false}, Rij{(2u << 20) / 16, true}, Rij{(5u << 20) / 16 + 7, true}}) {
+    for (const Rij rij :
+         {Rij{1000, false}, Rij{(1u << 20) / 16 - 1, false}, Rij{(1u << 20) / 16, true},
+          Rij{(1u << 20) / 16 + 5000, true}, Rij{(2u << 20) / 16, true}, Rij{(5u << 20) / 16 + 7, true}}) {
         Groot_vector<std::pair<std::uint64_t, std::uint64_t>> v;
         vul_aanwezig(v, rij.n, {7, 9});
         ASSERT_EQ(v.size(), rij.n);
