@@ -101,10 +101,16 @@ class Recordlijst {
     void append_all(Itemlijst& items, Tekstopslag&& opslag, const Veldhashes* vooraf = nullptr,
                     std::size_t dood = 0) {
         const std::size_t first = items_.size();
-        items_.reserve(first + items.size());
-        for (std::string_view t : items) {
-            items_.push_back(t);
-            bytes_ += t.size();
+        if (first == 0) {
+            // An empty list takes the items' memory itself rather than a copy of them.
+            items_.swap(items);
+            for (std::string_view t : items_) bytes_ += t.size();
+        } else {
+            items_.reserve(first + items.size());
+            for (std::string_view t : items) {
+                items_.push_back(t);
+                bytes_ += t.size();
+            }
         }
         opslag_.neem_over(std::move(opslag));
         vuil_ += dood;

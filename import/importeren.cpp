@@ -564,7 +564,8 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     for (std::vector<std::string>& t : blok_teksten) std::vector<std::string>().swap(t);
     if (afgebroken) return;
 
-    d.lst_mutaties.reserve(d.lst_mutaties.size() + nieuw.size());
+    // (A list without transactions takes the run's items as they stand.)
+    if (!d.lst_mutaties.empty()) d.lst_mutaties.reserve(d.lst_mutaties.size() + nieuw.size());
     // (A run that keeps nothing leaves the room it made ready behind.)
     d.lst_mutaties.append_all(nieuw, nieuw.empty() ? Tekstopslag() : std::move(nieuw_opslag), &nieuw_hashes,
                               dood);

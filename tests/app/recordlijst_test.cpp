@@ -149,6 +149,7 @@ TEST(Recordlijst, TextsLeftBehindInBlocksTakenOverDoNotStay) {
     }
     lijst.append_all(gehouden, std::move(opslag), nullptr, dood);
     ASSERT_EQ(lijst.size(), 20u);
+    EXPECT_TRUE(gehouden.empty()) << "the items are the list's now";
     EXPECT_GE(lijst.capaciteit(), 2000u * 1000u);
     lijst.set(0, "nieuw");
     EXPECT_LE(lijst.capaciteit(), 20u * 1000u);
