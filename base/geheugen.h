@@ -37,11 +37,10 @@ inline void vraag_grote_paginas(const void* p, std::size_t n) {
 // which on virtual machines cost far more to touch the first time). nullptr when memory
 // runs out.
 void* groot_blok(std::size_t n);
-// The same for the memory of a vector (Groot_allocator), and from half a large page on:
-// whole large pages, asked for as large pages, so that a table or list of a megabyte
-// or more lies in large pages from end to end (a small page costs a virtual machine a
-// trip to the host the first time it is touched, a large one costs it one for 512 of
-// them). The rest of its last large page is the price.
+// The same for the memory of a vector (Groot_allocator), asked for as large pages at
+// once, so that a table or list of a large page or more lies in large pages from end
+// to end however it fills (a small page costs a virtual machine a trip to the host the
+// first time it is touched, a large one costs it one for 512 of them).
 void* groot_tabelblok(std::size_t n);
 
 // Large pages for a fresh block of 128 KiB or more (the size from which the allocator
@@ -52,7 +51,8 @@ void* groot_tabelblok(std::size_t n);
 void maak_aanwezig(void* data, std::size_t size);
 
 // The memory of a vector filled at once (a hash table's slots, a list's items): from
-// groot_tabelblok, so that one of a megabyte or more lies in large pages from end to end.
+// groot_tabelblok, so that one of a large page or more lies in large pages from end
+// to end.
 template <typename T>
 struct Groot_allocator {
     using value_type = T;

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,14 +15,12 @@ namespace {
 
 constexpr std::uintptr_t kGrotePagina = std::uintptr_t{2} << 20;
 
-TEST(Geheugen, TablesOfHalfALargePageOrMoreStartOnALargePageAndKeepTheirItemsAsTheyGrow) {
+TEST(Geheugen, TablesOfALargePageOrMoreStartOnALargePageAndKeepTheirItemsAsTheyGrow) {
     struct Rij {
         std::size_t n;
         bool uitgelijnd;
     };
-    for (const Rij rij :
-         {Rij{1000, false}, Rij{(1u << 20) / 16 - 1, false}, Rij{(1u << 20) / 16, true},
-          Rij{(1u << 20) / 16 + 5000, true}, Rij{(2u << 20) / 16, true}, Rij{(5u << 20) / 16 + 7, true}}) {
+    for (const Rij rij : {Rij{1000, false}, Rij{(2u << 20) / 16, true}, Rij{(5u << 20) / 16 + 7, true}}) {
         Groot_vector<std::pair<std::uint64_t, std::uint64_t>> v;
         vul_aanwezig(v, rij.n, {7, 9});
         ASSERT_EQ(v.size(), rij.n);
@@ -36,6 +37,32 @@ TEST(Geheugen, TablesOfHalfALargePageOrMoreStartOnALargePageAndKeepTheirItemsAsT
         EXPECT_EQ(v.size(), rij.n);
         EXPECT_EQ(v.back().first, 1u);
     }
+}
+
+// A list that grows an item at a time past a large page lies in memory asked for as
+// large pages (the system marks such a mapping "hg"), not only a table filled at once.
+TEST(Geheugen, AListGrownPastALargePageIsAskedForInLargePages) {
+    if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage"))
+        GTEST_SKIP() << "no large pages here";
+    Groot_vector<std::uint64_t> v;
+    for (std::uint64_t i = 0; i < (3u << 20) / 8; ++i) v.push_back(i);
+    const auto plek = reinterpret_cast<std::uintptr_t>(v.data());
+    std::ifstream smaps("/proc/self/smaps");
+    ASSERT_TRUE(smaps) << "no /proc/self/smaps";
+    bool binnen = false, gevonden = false;
+    for (std::string regel; std::getline(smaps, regel);) {
+        std::uintptr_t van = 0, tot = 0;
+        char streep = 0;
+        std::istringstream kop(regel);
+        if (kop >> std::hex >> van >> streep >> tot && streep == '-') {
+            binnen = van <= plek && plek < tot;
+        } else if (binnen && regel.rfind("VmFlags:", 0) == 0) {
+            gevonden = true;
+            EXPECT_NE((regel + " ").find(" hg "), std::string::npos) << regel;
+        }
+    }
+    EXPECT_TRUE(gevonden) << "the list's mapping was not found";
+    EXPECT_EQ(v[12345], 12345u);
 }
 
 TEST(Geheugen, RoomMadePresentKeepsWhatVectorsAndTextsHold) {
