@@ -30,9 +30,8 @@ namespace qz {
 // share a value: a copy, or a list assigned from another one, gets values of its own
 // and can never be taken for the list an index was built on. The index that follows
 // the list (IdIndex::follow) is told of every change as it happens.
-// The items of a list: views of their texts, in memory of large pages once the list
-// is large, for a list of many items is written from end to end at once.
-using Itemlijst = Groot_vector<std::string_view>;
+// The items of a list: views of their texts.
+using Itemlijst = std::vector<std::string_view>;
 
 class Recordlijst {
   public:
