@@ -22,6 +22,9 @@
 
 namespace qz {
 
+// The items of a list: views of their texts.
+using Itemlijst = std::vector<std::string_view>;
+
 // An ordered list of record texts. Besides the plain list operations it counts its
 // changes, so that an index kept beside it can tell whether it is still valid:
 // generation() moves on every change, structure_generation() on every change except
@@ -30,9 +33,6 @@ namespace qz {
 // share a value: a copy, or a list assigned from another one, gets values of its own
 // and can never be taken for the list an index was built on. The index that follows
 // the list (IdIndex::follow) is told of every change as it happens.
-// The items of a list: views of their texts.
-using Itemlijst = std::vector<std::string_view>;
-
 class Recordlijst {
   public:
     Recordlijst() = default;

@@ -50,9 +50,9 @@ void* groot_tabelblok(std::size_t n);
 // alone. The contents do not change.
 void maak_aanwezig(void* data, std::size_t size);
 
-// The memory of a vector filled at once (a hash table's slots, a list's items): from
-// groot_tabelblok, so that one of a large page or more lies in large pages from end
-// to end.
+// The memory of a vector filled at once (a hash table's slots, the texts of a run's
+// ids): from groot_tabelblok, so that one of a large page or more lies in large pages
+// from end to end.
 template <typename T>
 struct Groot_allocator {
     using value_type = T;
