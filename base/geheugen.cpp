@@ -17,10 +17,9 @@ void* groot_blok(std::size_t n) {
 
 void* groot_tabelblok(std::size_t n) {
     constexpr std::size_t kGroot = std::size_t{2} << 20;
-    if (n < kGroot) return std::malloc(n);
-    const std::size_t m = (n + kGroot - 1) / kGroot * kGroot;
-    void* const p = std::aligned_alloc(kGroot, m);
-    if (p) vraag_grote_paginas(p, m);
+    void* const p = groot_blok(n);
+    // groot_blok gave whole large pages from a boundary for a block of this size.
+    if (p && n >= kGroot) vraag_grote_paginas(p, (n + kGroot - 1) / kGroot * kGroot);
     return p;
 }
 

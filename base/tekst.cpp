@@ -210,8 +210,8 @@ void lower_cp1252_in_place(std::string& s) {
     const __m128i voor_a = _mm_set1_epi8('A' - 1), na_z = _mm_set1_epi8('Z' + 1),
                   verschil = _mm_set1_epi8(0x20);
     for (; i + 16 <= n; i += 16) {
-        __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        if (_mm_movemask_epi8(x)) {
+        __m128i x = zestien(p + i);
+        if (bits_van(x)) {
             for (std::size_t k = i; k < i + 16; ++k)
                 p[k] = static_cast<char>(lower[static_cast<unsigned char>(p[k])]);
             continue;

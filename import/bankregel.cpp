@@ -323,10 +323,9 @@ std::size_t volgend_paar(const char* d, std::size_t from, std::size_t n) {
     // Sixteen places at a time: a place and the one after it both blanks.
     const __m128i blanco = _mm_set1_epi8(' ');
     for (; k + 17 <= n; k += 16) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + k));
-        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + k + 1));
-        const int m = _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(x, blanco), _mm_cmpeq_epi8(y, blanco)));
-        if (m) return k + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(m)));
+        const unsigned m = bits_van(_mm_and_si128(_mm_cmpeq_epi8(zestien(d + k), blanco),
+                                                  _mm_cmpeq_epi8(zestien(d + k + 1), blanco)));
+        if (m) return k + static_cast<std::size_t>(__builtin_ctz(m));
     }
 #endif
     for (; k + 9 <= n; k += 8) {
