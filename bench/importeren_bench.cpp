@@ -188,6 +188,11 @@ void run(benchmark::State& state, Fixture& f, const std::vector<std::string>& be
     for (auto _ : state) {
         state.PauseTiming();
         f.reset(before);
+        // Every round starts as the first: the bank file that the round before moved into
+        // "Imported files" goes, so that the import's move replaces no file (replacing one
+        // makes the file system write the new bank file out first, and free the old one,
+        // inside the time).
+        std::filesystem::remove(f.data.Import_map + "export.tab");
         const std::string pad = f.write_bank_file();
         const std::size_t baseline = g_in_use.load();
         g_peak.store(baseline);
