@@ -240,7 +240,14 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     std::mutex opslag_slot;
     std::error_code grootte_fout;
     const std::uintmax_t grootte = std::filesystem::file_size(os_path(pad), grootte_fout);
-    Werkploeg ploeg(Werkploeg::helpers_voor(grootte_fout ? 0 : static_cast<std::size_t>(grootte)));
+    // The line-by-line part on this thread bounds the run: reading a line takes three to
+    // four times what taking it in here takes, so three helpers (and this thread, once it
+    // is through a piece) read the next piece in about the time this thread takes in one.
+    // More would only wait between the pieces; waking them for each piece, and the memory
+    // each one makes its own, would cost processor time for nothing.
+    constexpr unsigned kMeesteHelpers = 3;
+    Werkploeg ploeg(std::min(Werkploeg::helpers_voor(grootte_fout ? 0 : static_cast<std::size_t>(grootte)),
+                             kMeesteHelpers));
 
     // The lines of the file, with the reserved characters made harmless: views into the
     // file's bytes, kept in the scratch list.
