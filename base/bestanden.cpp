@@ -282,6 +282,8 @@ bool Atomic_file_writer::begin(const std::string& path, std::string* error) {
     }
     if (had_file) (void)::fchmod(fd, old.st_mode & 07777);
     fd_ = fd;
+    geschreven_ = 0;
+    naar_schijf_ = 0;
     target_ = std::move(target);
     temp_ = std::move(temp);
     return true;
@@ -303,6 +305,18 @@ bool Atomic_file_writer::write(std::string_view data, std::string* error) {
         }
         done += static_cast<std::size_t>(n);
     }
+    geschreven_ += data.size();
+#ifdef SYNC_FILE_RANGE_WRITE
+    // A large file goes to the disk while the rest of it is still being made: what is
+    // written is handed to the disk a few megabytes at a time, so that the flush at the
+    // end waits only for the last of it. (A hint only; the flush reports any failure.)
+    constexpr std::uint64_t kNaarSchijf = std::uint64_t{2} << 20;
+    if (geschreven_ - naar_schijf_ >= kNaarSchijf) {
+        (void)::sync_file_range(fd_, static_cast<off_t>(naar_schijf_),
+                                static_cast<off_t>(geschreven_ - naar_schijf_), SYNC_FILE_RANGE_WRITE);
+        naar_schijf_ = geschreven_;
+    }
+#endif
     return true;
 }
 

@@ -113,6 +113,8 @@ class Atomic_file_writer {
     std::filesystem::path target_;
     std::filesystem::path temp_;
     int fd_ = -1;
+    std::uint64_t geschreven_ = 0;   // the bytes written so far
+    std::uint64_t naar_schijf_ = 0;  // the bytes of them handed to the disk before the flush
 };
 
 // Writes data to a temporary file beside path, flushes it to disk and renames it

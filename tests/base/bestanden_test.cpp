@@ -1,4 +1,5 @@
-// Tests of reading a whole file into one buffer, alone and a piece at a time on several threads.
+// Tests of reading a whole file into one buffer, alone and a piece at a time on several threads,
+// and of writing a large file through a temporary one.
 #include "base/bestanden.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,26 @@ TEST_F(ReadFileBuffer, PiecesReadOnSeveralThreadsGiveTheWholeFileWorkedOn) {
     std::optional<File_buffer> leeg = read_file_buffer(schrijf("leeg.tab", ""), &fout, &ploeg, omgezet);
     ASSERT_TRUE(leeg);
     EXPECT_EQ(leeg->size(), 0u);
+}
+
+// A file of several megabytes written in pieces of every size (the writer hands what it
+// has to the disk as it goes) arrives whole and replaces the old one, with no temporary
+// file left beside it.
+TEST_F(ReadFileBuffer, ALargeFileWrittenInPiecesArrivesWhole) {
+    std::mt19937 rng(7);
+    std::string bytes((std::size_t{7} << 20) + 333, '\0');
+    for (char& c : bytes) c = static_cast<char>(rng());
+    const std::string pad = schrijf("data.qfn", "the old file");
+    Atomic_file_writer w;
+    std::string fout;
+    ASSERT_TRUE(w.begin(pad, &fout)) << fout;
+    for (std::size_t van = 0, stuk = 1; van < bytes.size(); van += stuk, stuk = stuk * 3 % 1000003 + 1)
+        ASSERT_TRUE(w.write(std::string_view(bytes).substr(van, stuk), &fout)) << fout;
+    ASSERT_TRUE(w.commit(&fout)) << fout;
+    std::optional<File_buffer> terug = read_file_buffer(pad, &fout);
+    ASSERT_TRUE(terug) << fout;
+    EXPECT_TRUE(terug->view() == bytes);
+    EXPECT_EQ(std::distance(fs::directory_iterator(map_), fs::directory_iterator()), 1);
 }
 
 }  // namespace
