@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -519,15 +520,14 @@ class Indexbouwer {
 constexpr std::size_t kIndexBijLezen = 4096;
 
 // Builds the items of one section into a list sized for the items counted: its parts
-// on up to four threads, each part's items in their own places (their texts in a
-// store of the part's own, sized for its bytes at once), and tells the
-// index builder, if any, how far the list stands made from its start. A part takes
+// on up to four threads, each part's items in their own places (their texts in the
+// part's own stretch of one block for the section's bytes, in large pages), and tells
+// the index builder, if any, how far the list stands made from its start. A part takes
 // no more items than were counted in it, so the list never grows.
 class Sectiebouw {
   public:
     Sectiebouw(File_reader& lezer, std::uint64_t begin, std::uint64_t lengte, const Cipher_termen* termen,
-               const std::vector<Deel>& delen, Itemlijst& items, std::vector<Tekstopslag>& opslagen,
-               Indexbouwer* volgt)
+               const std::vector<Deel>& delen, Itemlijst& items, Tekstopslag& opslag, Indexbouwer* volgt)
         : lezer_(lezer),
           begin_(begin),
           lengte_(lengte),
@@ -536,9 +536,19 @@ class Sectiebouw {
           items_(items),
           volgt_(volgt),
           uitkomst_(delen.size()),
-          opslagen_(opslagen) {
-        opslagen_.clear();
-        opslagen_.resize(delen.size());
+          opslag_(opslag) {
+        // A part's texts are no longer than its bytes, which follow those of the part
+        // before: one block the size of the section holds them all, each part's in its
+        // own stretch, which its maker makes present. The block lies in large pages,
+        // where a block of each part's own would lie in small ones, each of which costs
+        // a virtual machine a trip to the host the first time it is written.
+        opslag_.clear();
+        opslag_.maak_ruimte(static_cast<std::size_t>(lengte_));
+        stukken_.reserve(delen.size());
+        for (std::size_t j = 0; j < delen.size(); ++j) {
+            const std::uint64_t tot = j + 1 == delen.size() ? lengte_ : delen[j + 1].begin;
+            stukken_.push_back(opslag_.neem_ruimte(static_cast<std::size_t>(tot - delen[j].begin)));
+        }
     }
 
     // Builds the section. Gives false when it could not be read (fout says why) or it
@@ -563,12 +573,6 @@ class Sectiebouw {
         }
         items_.resize(delen_.back().eerste + uitkomst_.back().gemaakt);
         return true;
-    }
-    // The texts of every part, for the list that takes the items over.
-    Tekstopslag opslag() {
-        Tekstopslag samen;
-        for (Tekstopslag& o : opslagen_) samen.neem_over(std::move(o));
-        return samen;
     }
 
   private:
@@ -606,16 +610,25 @@ class Sectiebouw {
         const std::size_t eerste = delen_[j].eerste;
         const std::size_t verwacht = (laatste ? items_.size() : delen_[j + 1].eerste) - eerste;
         Uitkomst u;
-        Tekstopslag& opslag = opslagen_[j];
-        opslag.reserveer(static_cast<std::size_t>(tot - delen_[j].begin));
+        const std::span<char> stuk = stukken_[j];
+        maak_aanwezig(stuk.data(), stuk.size());
+        std::size_t vol = 0;  // the bytes of the part's stretch written
         std::vector<std::uint64_t>* const hashes = hashen_ ? &volgt_->hashes(j) : nullptr;
         if (hashes) hashes->reserve(verwacht * 3);
         auto maak = [&](std::string_view item) {
-            if (u.gemaakt == verwacht) {
+            // (Texts longer than the part's bytes: the file changed while it was read.)
+            if (u.gemaakt == verwacht || item.size() > stuk.size() - vol) {
                 u.veranderd = true;
                 return;
             }
-            items_[eerste + u.gemaakt++] = opslag.bewaar(item);
+            // An empty text still points somewhere, as the store's own do.
+            if (item.empty()) {
+                items_[eerste + u.gemaakt++] = std::string_view("", 0);
+            } else {
+                std::memcpy(stuk.data() + vol, item.data(), item.size());
+                items_[eerste + u.gemaakt++] = std::string_view(stuk.data() + vol, item.size());
+                vol += item.size();
+            }
             if (hashes) {
                 IdIndex::field_hashes(item, velden);
                 hashes->push_back(velden.size());
@@ -673,9 +686,11 @@ class Sectiebouw {
     std::atomic<bool> gestopt_{false};
     std::mutex m_;  // guards what follows
     std::vector<Uitkomst> uitkomst_;
-    // Part j's texts; only its maker writes them. They are the caller's, so that they
-    // outlast the index builder's thread, which reads them, however the build ends.
-    std::vector<Tekstopslag>& opslagen_;
+    // The texts of the section, part j's in stretch j, which only its maker writes. They
+    // are the caller's, so that they outlast the index builder's thread, which reads
+    // them, however the build ends.
+    Tekstopslag& opslag_;
+    std::vector<std::span<char>> stukken_;
     std::size_t in_orde_ = 0;  // the parts made from the first on
     std::exception_ptr uitzondering_;
 };
@@ -760,8 +775,7 @@ void Open_bestand(Toepassing& app, const std::string& path) {
     // Each section's list is sized for the items counted and filled in place, its parts
     // on several threads when it is large.
     std::array<Itemlijst, 6> secties;
-    std::array<std::vector<Tekstopslag>, 6> deel_opslagen;  // each part's texts
-    std::array<Tekstopslag, 6> opslagen;
+    std::array<Tekstopslag, 6> opslagen;  // each section's texts
     constexpr std::size_t kMutaties = 2;  // lst_mutaties among the sections
     std::unique_ptr<Indexbouwer> bouwer;
     for (std::size_t k = 0; k < secties.size(); ++k) {
@@ -775,7 +789,7 @@ void Open_bestand(Toepassing& app, const std::string& path) {
         if (k == kMutaties && aantal >= kIndexBijLezen && indeling.lengte[k] >= kStukkenVoorDraden * kStuk)
             bouwer = std::make_unique<Indexbouwer>(items.capacity(), tellingen[k].delen, items);
         Sectiebouw bouw(lezer, indeling.begin[k], indeling.lengte[k], sleutel, tellingen[k].delen, items,
-                        deel_opslagen[k], k == kMutaties ? bouwer.get() : nullptr);
+                        opslagen[k], k == kMutaties ? bouwer.get() : nullptr);
         bool veranderd = false;
         if (!bouw.bouw(fout, veranderd, buffer)) {
             // A section that holds more items than were counted changed while it was
@@ -783,7 +797,6 @@ void Open_bestand(Toepassing& app, const std::string& path) {
             Laden_mislukt(app, veranderd ? "Could not read the file: " + path : fout);
             return;
         }
-        opslagen[k] = bouw.opslag();
     }
     const bool index_gebouwd = bouwer && bouwer->stop() == secties[kMutaties].size();
     auto lijsten = d.Opgeslagen_lijsten();

@@ -9,17 +9,23 @@
 
 namespace qz {
 
+namespace {
+constexpr std::size_t kGroot = std::size_t{2} << 20;
+}  // namespace
+
+std::size_t groot_blok_maat(std::size_t n) {
+    return n < kGroot ? n : (n + kGroot - 1) / kGroot * kGroot;
+}
+
 void* groot_blok(std::size_t n) {
-    constexpr std::size_t kGroot = std::size_t{2} << 20;
     if (n < kGroot) return std::malloc(n);
-    return std::aligned_alloc(kGroot, (n + kGroot - 1) / kGroot * kGroot);
+    return std::aligned_alloc(kGroot, groot_blok_maat(n));
 }
 
 void* groot_tabelblok(std::size_t n) {
-    constexpr std::size_t kGroot = std::size_t{2} << 20;
     void* const p = groot_blok(n);
     // groot_blok gave whole large pages from a boundary for a block of this size.
-    if (p && n >= kGroot) vraag_grote_paginas(p, (n + kGroot - 1) / kGroot * kGroot);
+    if (p && n >= kGroot) vraag_grote_paginas(p, groot_blok_maat(n));
     return p;
 }
 

@@ -64,8 +64,10 @@ std::span<char> Tekstopslag::neem_ruimte(std::size_t bytes) {
         // many texts soon takes them in large blocks.
         const std::size_t groei = std::clamp(2 * capaciteit_, kKleinsteBlok, kGrootsteBlok);
         nieuw_blok(std::max(bytes, groei));
-        // A large block fills page after page: large pages for it where the system has them.
-        if (over_ >= kGrootsteBlok / 2) vraag_grote_paginas(vrij_, over_);
+        // A large block fills page after page: large pages for it where the system has
+        // them, to the end of the block (past the room asked for, which its last large
+        // page may hold).
+        if (over_ >= kGrootsteBlok / 2) vraag_grote_paginas(vrij_, groot_blok_maat(over_));
     }
     char* const p = vrij_;
     vrij_ += bytes;
@@ -86,7 +88,7 @@ void Tekstopslag::reserveer(std::size_t bytes) {
 void Tekstopslag::maak_ruimte(std::size_t bytes) {
     if (bytes <= over_) return;
     nieuw_blok(bytes);
-    vraag_grote_paginas(vrij_, over_);
+    vraag_grote_paginas(vrij_, groot_blok_maat(over_));
 }
 
 void Tekstopslag::neem_over(Tekstopslag&& other) {

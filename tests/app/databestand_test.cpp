@@ -12,6 +12,7 @@
 #include "base/recordbestand.h"
 #include "base/werkploeg.h"
 #include "support/app_fixture.h"
+#include "support/grote_paginas.h"
 
 namespace qz {
 namespace {
@@ -298,6 +299,27 @@ TEST_F(DataFile, ASectionBuiltInPartsGivesTheListAWholeReadGives) {
             EXPECT_EQ(Zoek_split_index(data, ids[7]), 0u);
             EXPECT_EQ(data.Index_mutaties.rebuilds(), rebuilds) << grootte << " " << vlag;
         }
+    }
+}
+
+// The texts of a large section lie in large pages, all of its parts' in one block (each
+// part's own block of half a megabyte would lie in small pages, which cost a virtual
+// machine far more to fill).
+TEST_F(DataFile, TheTextsOfALargeSectionLieInLargePages) {
+    if (!test::grote_paginas_hier()) GTEST_SKIP() << "no large pages here";
+    vul_voorbeeld();
+    for (int i = 0; i < 20000; ++i)
+        data.lst_mutaties.append("NL01\xBD\xBD" + std::string(200, 'x') + "\xBD" + "BNK-" +
+                                 std::to_string(i) + "\xBD");
+    const std::string pad = map.pad("groot.qfn");
+    ASSERT_TRUE(Save_bestand(app, pad));
+    Open_bestand(app, pad);
+    ASSERT_EQ(data.lst_mutaties.size(), 20001u);
+    for (const std::size_t i : {std::size_t{1}, std::size_t{10000}, std::size_t{20000}}) {
+        std::string vlaggen;
+        const std::optional<bool> groot = test::in_grote_paginas(data.lst_mutaties[i].data(), &vlaggen);
+        ASSERT_TRUE(groot) << i;
+        EXPECT_TRUE(*groot) << i << " " << vlaggen;
     }
 }
 

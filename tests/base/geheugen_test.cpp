@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "support/grote_paginas.h"
 
 namespace qz {
 namespace {
@@ -42,26 +42,13 @@ TEST(Geheugen, TablesOfALargePageOrMoreStartOnALargePageAndKeepTheirItemsAsTheyG
 // A list that grows an item at a time past a large page lies in memory asked for as
 // large pages (the system marks such a mapping "hg"), not only a table filled at once.
 TEST(Geheugen, AListGrownPastALargePageIsAskedForInLargePages) {
-    if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage"))
-        GTEST_SKIP() << "no large pages here";
+    if (!test::grote_paginas_hier()) GTEST_SKIP() << "no large pages here";
     Groot_vector<std::uint64_t> v;
     for (std::uint64_t i = 0; i < (3u << 20) / 8; ++i) v.push_back(i);
-    const auto plek = reinterpret_cast<std::uintptr_t>(v.data());
-    std::ifstream smaps("/proc/self/smaps");
-    ASSERT_TRUE(smaps) << "no /proc/self/smaps";
-    bool binnen = false, gevonden = false;
-    for (std::string regel; std::getline(smaps, regel);) {
-        std::uintptr_t van = 0, tot = 0;
-        char streep = 0;
-        std::istringstream kop(regel);
-        if (kop >> std::hex >> van >> streep >> tot && streep == '-') {
-            binnen = van <= plek && plek < tot;
-        } else if (binnen && regel.rfind("VmFlags:", 0) == 0) {
-            gevonden = true;
-            EXPECT_NE((regel + " ").find(" hg "), std::string::npos) << regel;
-        }
-    }
-    EXPECT_TRUE(gevonden) << "the list's mapping was not found";
+    std::string vlaggen;
+    const std::optional<bool> groot = test::in_grote_paginas(v.data(), &vlaggen);
+    ASSERT_TRUE(groot) << "the list's mapping was not found";
+    EXPECT_TRUE(*groot) << vlaggen;
     EXPECT_EQ(v[12345], 12345u);
 }
 
