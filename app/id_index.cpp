@@ -18,11 +18,6 @@ namespace {
 constexpr std::string_view kImportPrefixes[] = {"BNK-", "STD-"};
 constexpr std::size_t kTokenLength = 12;
 
-// Never 0, which marks an unused slot of the table.
-std::uint64_t hash_of(std::string_view s) {
-    return tekst_hash(s);
-}
-
 // Spreads the hash over the slots (the low bits of a long text's hash may be regular).
 std::size_t slot_of(std::uint64_t h, std::size_t mask) {
     return static_cast<std::size_t>((h * 0x9E3779B97F4A7C15ull) >> 17) & mask;
@@ -52,7 +47,7 @@ void inner_field_hashes(std::string_view item, std::vector<std::uint64_t>& out) 
             const char* e = static_cast<const char*>(
                 std::memchr(q + 1, kVeldTeken, static_cast<std::size_t>(end - q - 1)));
             if (!e) break;  // the text after the last terminator
-            out.push_back(hash_of(std::string_view(q - 3, static_cast<std::size_t>(e - q + 3))));
+            out.push_back(tekst_hash(std::string_view(q - 3, static_cast<std::size_t>(e - q + 3))));
             p = e + 1;
         } else {
             p = q + 1;
@@ -504,7 +499,7 @@ void IdIndex::on_replace(const Recordlijst& list) {
 }
 
 std::optional<std::size_t> IdIndex::last_with_field(const Recordlijst& list, std::string_view id) {
-    return last_with_field(list, id, hash_of(id));
+    return last_with_field(list, id, tekst_hash(id));
 }
 
 std::optional<std::size_t> IdIndex::last_with_field(const Recordlijst& list, std::string_view id,

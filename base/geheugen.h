@@ -37,14 +37,14 @@ inline void vraag_grote_paginas(const void* p, std::size_t n) {
 // which on virtual machines cost far more to touch the first time). nullptr when memory
 // runs out.
 void* groot_blok(std::size_t n);
-// The bytes that a block from groot_blok(n) spans: n, or whole large pages for a block
-// of a large page or more (room that may be asked for as large pages to its end).
-std::size_t groot_blok_maat(std::size_t n);
 // The same for the memory of a vector (Groot_allocator), asked for as large pages at
 // once, so that a table or list of a large page or more lies in large pages from end
 // to end however it fills (a small page costs a virtual machine a trip to the host the
 // first time it is touched, a large one costs it one for 512 of them).
 void* groot_tabelblok(std::size_t n);
+// The bytes that a block from groot_blok(n) spans: n, or whole large pages for a block
+// of a large page or more (room that may be asked for as large pages to its end).
+std::size_t groot_blok_maat(std::size_t n);
 
 // Large pages for a fresh block of 128 KiB or more (the size from which the allocator
 // takes new memory from the system) that is about to be written from end to end, and
