@@ -64,6 +64,15 @@ std::vector<int> Gekozen_rijen(const QF_Data& d, const Lijstrijen& rijen) {
     const std::string& id = d.Selected_MuID;
     if (id.empty()) return {};
     const std::vector<int> met_id = rijen.met_tekst(id);
+    // Every remainder row carries the same Text: the chosen one is the row of the
+    // transaction it belongs to, and no other.
+    if (rijsoort(id) == Rijsoort::Rest) {
+        std::vector<int> eigen_rij;
+        if (d.Selected_positie)
+            for (int i : met_id)
+                if (rijen.positie(i) == *d.Selected_positie) eigen_rij.push_back(i);
+        return eigen_rij;
+    }
     // The row of the chosen record only, where another record has its id too.
     const std::optional<std::size_t> eigen = Zoek_record_index(d, id, d.Selected_positie);
     if (eigen) {
@@ -73,6 +82,12 @@ std::vector<int> Gekozen_rijen(const QF_Data& d, const Lijstrijen& rijen) {
         if (!eigen_rijen.empty()) return eigen_rijen;
     }
     return met_id;
+}
+
+int Gekozen_rij(int huidig, const std::vector<int>& geselecteerd) {
+    if (geselecteerd.empty()) return 0;
+    if (huidig > 0 && std::binary_search(geselecteerd.begin(), geselecteerd.end(), huidig)) return huidig;
+    return geselecteerd.front();
 }
 
 Selectie_totalen Totalen_van(const Lijstrijen& rijen, const std::vector<int>& welke, std::string_view munt) {

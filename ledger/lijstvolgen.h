@@ -71,8 +71,15 @@ std::optional<Na_volgen> Volg_lijstwijziging(Toepassing& app, Lijstopbouw& opbou
                                              const Lijstwijziging& w, bool kies);
 
 // The rows of the chosen record (Selected_MuID with Selected_positie): its own row where
-// another record has its id too, every row of the id otherwise.
+// another record has its id too, every row of the id otherwise; for a remainder row the
+// one of the transaction at Selected_positie only.
 std::vector<int> Gekozen_rijen(const QF_Data& data, const Lijstrijen& rijen);
+
+// The row that the commands on one transaction act on, from what the list shows: the
+// current row (huidig, 0 for none) when it is highlighted, else the first highlighted
+// row (geselecteerd: the highlighted rows in list order); 0 when none is highlighted. A
+// row that is only current is never the chosen one.
+int Gekozen_rij(int huidig, const std::vector<int>& geselecteerd);
 
 // The totals of the given rows, from the cells "Bedrag (in)" and "Bedrag (uit)".
 Selectie_totalen Totalen_van(const Lijstrijen& rijen, const std::vector<int>& welke, std::string_view munt);

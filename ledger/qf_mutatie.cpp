@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <ctime>
 #include <exception>
+#include <memory>
 #include <unordered_set>
 
 #include "app/functies.h"
@@ -594,20 +595,22 @@ void registreer_rooktest_stappen() {
                 << "\n";
     });
     // "datum D-M-YYYY": the selected transaction opened in the editor, given this date
-    // and saved; reports the id it has then.
+    // and saved; reports the id of the transaction edited.
     registreer_rooktest_stap("datum", [](QF_Core& core, const std::string& arg, std::ostream& verslag) {
         int dag = 0, maand = 0, jaar = 0;
         if (std::sscanf(arg.c_str(), "%d-%d-%d", &dag, &maand, &jaar) != 3) {
             verslag << "datum " << arg << " is no date\n";
             return;
         }
+        auto bewerkt = std::make_shared<std::string>();
         bij_modaal_venster(core, Venster::QF_Mutatie, [=](platform::Form& f) {
             auto& e = dynamic_cast<QF_Mutatie&>(f);
+            *bewerkt = e.Bewerk_MuID;
             e.dtpick_mu_datum.set_date(jaar, maand, dag);
             e.cmd_opslaan.click();
         });
         core.mnu_mutatie_bewerken_Click();
-        verslag << "datum " << core.app().data.Selected_MuID << "\n";
+        verslag << "datum " << *bewerkt << "\n";
     });
     // "records": every transaction and split part with its amount, counter-party or
     // details, and category name.

@@ -377,7 +377,10 @@ void QF_tb_LijstCatagorien::LV_browse_categorien_KeyUp(int key_code, int /*shift
 
 void QF_tb_LijstCatagorien::LV_browse_categorien_MouseDown(int button, int, int, int) {
     Set_menu_status();
-    if (button == 2) core_.menu("mnu_catagorie_menu").popup();
+    if (button != 2) return;
+    // The row under the pointer is highlighted by now: the menu acts on it.
+    LV_browse_categorien_Click();
+    core_.menu("mnu_catagorie_menu").popup();
 }
 
 std::string QF_tb_LijstCatagorien::LV_browse_categorien_OLEStartDrag() {
@@ -630,7 +633,7 @@ void connect_catagorie_vensters(QF_Core& core) {
             QF_tb_LijstCatagorien* l = lijst_open(core);
             if (!l) return;
             const int i = l->LV_browse_categorien.selected_index();
-            if (i == 0) return;
+            if (i == 0 || !l->LV_browse_categorien.item_selected(i)) return;
             const std::string id = Catagorie_id_van_naam(core.app(), l->LV_browse_categorien.sub_item(i, 2));
             if (id.empty()) return;  // no category of that name: nothing to filter on
             Lijstmutaties::ZoekMutatie(core, std::string(kVeldTekenStr) + id + std::string(kVeldTekenStr));

@@ -4,9 +4,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
@@ -500,6 +502,11 @@ void QF_tb_LijstMutaties::Set_taal() {
 // ---------------------------------------------------------------- rows
 
 void QF_tb_LijstMutaties::Maak_mutatie_lijst() {
+    bouw_mutatie_lijst();
+    kies_geselecteerde_rijen();
+}
+
+void QF_tb_LijstMutaties::bouw_mutatie_lijst() {
     trap("#F11-20", [&] {
         QF_Data& d = app_.data;
         Set_zoek_layout(false);
@@ -626,7 +633,6 @@ void QF_tb_LijstMutaties::refresh_na_import_stap() {
     trap("#F11-5", [&] {
         Maak_jaren_lijst();
         Maak_mutatie_lijst();
-        kies_geselecteerde_rijen();
         Set_menu_status();
     });
 }
@@ -640,6 +646,7 @@ void QF_tb_LijstMutaties::kies_geselecteerde_rijen() {
         const Rijen rijen(*this);
         const std::vector<int> gekozen = Gekozen_rijen(app_.data, rijen);
         kies_rijen(gekozen);
+        if (LV_browse_mutaties.count() > 0) neem_selectie_over(gekozen);
         Set_menu_status();
         toon_totalen(Totalen_van(rijen, gekozen, app_.data.Huidige_munteenheid));
     });
@@ -692,15 +699,14 @@ bool QF_tb_LijstMutaties::volg_wijziging(const Lijstwijziging& w, bool kies) {
     const std::optional<Na_volgen> na = Volg_lijstwijziging(app_, *opbouw_, rijen, w, kies);
     if (!na) return false;
     if (rijen.met_banden()) lv.refresh();
-    // As after a build: the first row current and none selected; then, as after a
-    // refresh, the chosen record's rows.
-    lv.set_selected_index(1);
-    lv.set_item_selected(1, false);
     StatusBar->set_panel_text(1, std::to_string(lv.count()) + " " + app_.Tekst(12, 30));
-    if (kies) {
+    // The list stays where it is on screen. As after a refresh, the chosen record's rows
+    // alone are highlighted (none where it is not asked for) and the chosen one with them.
+    if (kies)
         kies_rijen(na->gekozen);
-        Set_menu_status();
-    }
+    else
+        lv.clear_selection();
+    neem_selectie_over(kies ? na->gekozen : std::vector<int>());
     toon_totalen(na->totalen);
     return true;
 }
@@ -785,10 +791,9 @@ void QF_tb_LijstMutaties::Set_menu_status() {
     });
 }
 
-void QF_tb_LijstMutaties::Show_selectie_totalen() {
+void QF_tb_LijstMutaties::Show_selectie_totalen(const std::vector<int>& geselecteerd) {
     trap("#F11-11", [&] {
-        const Selectie_totalen t =
-            Totalen_van(Rijen(*this), LV_browse_mutaties.selected_indexes(), app_.data.Huidige_munteenheid);
+        const Selectie_totalen t = Totalen_van(Rijen(*this), geselecteerd, app_.data.Huidige_munteenheid);
         if (t.aantal > 1) {
             for (const char* m : {"mnu_mutatie_bewerken", "mnu_mutatie_split", "mnu_zoekop"})
                 core_.menu(m).set_enabled(false);
@@ -814,21 +819,35 @@ void QF_tb_LijstMutaties::toon_totalen(const Selectie_totalen& t) {
     paneel(5, verschil, 16);
 }
 
+void QF_tb_LijstMutaties::neem_selectie_over(const std::vector<int>& geselecteerd) {
+    QF_Data& d = app_.data;
+    const int rij = Gekozen_rij(LV_browse_mutaties.selected_index(), geselecteerd);
+    if (rij == 0) {
+        d.Selected_MuID.clear();
+        d.Selected_positie.reset();
+    } else {
+        const platform::ListView::Row& r = LV_browse_mutaties.row(rij);
+        d.Selected_MuID = r.text;
+        d.Selected_positie = r.tag;
+    }
+    Set_menu_status();
+}
+
 void QF_tb_LijstMutaties::LV_browse_mutaties_Click() {
     trap("#F11-8", [&] {
         if (LV_browse_mutaties.count() == 0) return;
-        const int cur = LV_browse_mutaties.selected_index();
-        if (cur == 0) return;
-        app_.data.Selected_MuID = LV_browse_mutaties.item_text(cur);
-        app_.data.Selected_positie = LV_browse_mutaties.row(cur).tag;
-        Set_menu_status();
-        Show_selectie_totalen();
+        const std::vector<int> geselecteerd = LV_browse_mutaties.selected_indexes();
+        neem_selectie_over(geselecteerd);
+        Show_selectie_totalen(geselecteerd);
     });
 }
 
 void QF_tb_LijstMutaties::LV_browse_mutaties_DblClick() {
     trap("#F11-10", [&] {
-        if (LV_browse_mutaties.count() > 0) core_.mnu_mutatie_bewerken_Click();
+        if (LV_browse_mutaties.count() == 0) return;
+        // The editor opens on the row the double click left highlighted, if any.
+        LV_browse_mutaties_Click();
+        core_.mnu_mutatie_bewerken_Click();
     });
 }
 
@@ -848,7 +867,11 @@ void QF_tb_LijstMutaties::LV_browse_mutaties_KeyPress(int& key) {
 void QF_tb_LijstMutaties::LV_browse_mutaties_MouseDown(int button, int /*shift*/, int /*x*/, int /*y*/) {
     trap("#F11-15", [&] {
         if (LV_browse_mutaties.count() == 0) Set_menu_status();
-        if (button == 2) core_.menu("mnu_mutaties").popup();
+        if (button != 2) return;
+        // The list has highlighted the row under the pointer when it lay outside the
+        // highlighted rows: the menu's commands act on what is highlighted now.
+        LV_browse_mutaties_Click();
+        core_.menu("mnu_mutaties").popup();
     });
 }
 
@@ -937,15 +960,18 @@ void QF_tb_LijstMutaties::wijzig_einde() {
 
 void QF_tb_LijstMutaties::Delete_Mutatie() {
     trap("#F11-12", [&] {
-        const int n = LV_browse_mutaties.count();
+        platform::ListView& lv = LV_browse_mutaties;
+        const int n = lv.count();
         if (n == 0) return;
+        // Only highlighted rows go; with none highlighted there is nothing to delete.
+        const std::vector<int> gekozen = lv.selected_indexes();
+        if (gekozen.empty()) return;
         QF_Data& d = app_.data;
         {
             platform::WaitCursor zandloper;
             StatusBar->set_panel_text(1, app_.Tekst(12, 17));
             ProgressBar.set_max(n);
             ProgressBar.set_min(0);
-            const std::vector<int> gekozen = LV_browse_mutaties.selected_indexes();
             const bool bank = std::any_of(gekozen.begin(), gekozen.end(),
                                           [&](int i) { return is_bankrij(LV_browse_mutaties.item_text(i)); });
             if (bank) {
@@ -964,18 +990,20 @@ void QF_tb_LijstMutaties::Delete_Mutatie() {
                     rijen.push_back({rij.text, rij.tag});
                 ProgressBar.set_value(i);
             }
-            // A command never acts on a transaction that is gone.
-            Record_keuze gekozen_record{d.Selected_MuID, d.Selected_positie};
-            const bool volg = !d.Selected_MuID.empty() && Mutatie_type(d.Selected_MuID) != "RST-";
+            // Afterwards nothing is highlighted, so nothing is chosen either: a command
+            // never acts on a transaction that is gone, nor on one the user did not pick.
+            d.Selected_MuID.clear();
+            d.Selected_positie.reset();
+            const int boven = lv.top_index();
             Lijstwijziging wijziging;
-            Verwijder_records(d, rijen, volg ? &gekozen_record : nullptr, &wijziging);
-            if (volg) {
-                d.Selected_MuID = gekozen_record.id;
-                d.Selected_positie = gekozen_record.positie;
-            }
+            Verwijder_records(d, rijen, nullptr, &wijziging);
             wijzig_einde();
-            // A few rows go where they stand; the list is built again after many.
-            if (!Volg_wijziging(wijziging, false)) Maak_mutatie_lijst();
+            // A few rows go where they stand; the list is built again after many. Either
+            // way the list keeps its place on screen.
+            if (!Volg_wijziging(wijziging, false)) {
+                Maak_mutatie_lijst();
+                if (boven > 0 && lv.count() > 0) lv.set_top_index(std::min(boven, lv.count()));
+            }
         }
         ververs_grafieken();
         d.Bestand_gewijzigd = 1;
@@ -1191,6 +1219,28 @@ int klik_rij(QF_tb_LijstMutaties* w, const std::string& n) {
     return i;
 }
 
+// Runs f, answering every question that it asks with Yes (a notice with OK); gives the
+// number of message boxes shown.
+std::size_t met_ja_op_vragen(QObject* context, const std::function<void()>& f) {
+    auto gezien = std::make_shared<std::set<QWidget*>>();
+    QTimer kijker;
+    kijker.setInterval(10);
+    QObject::connect(&kijker, &QTimer::timeout, context, [gezien] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || !gezien->insert(box).second) return;
+        QAbstractButton* knop = box->button(QMessageBox::Yes);
+        if (!knop) knop = box->button(QMessageBox::Ok);
+        QPointer<QMessageBox> p(box);
+        QTimer::singleShot(0, box, [p, knop] {
+            if (p && knop) knop->click();
+        });
+    });
+    kijker.start();
+    f();
+    kijker.stop();
+    return gezien->size();
+}
+
 std::string heel_veld(std::string_view waarde) {
     return std::string(kVeldTekenStr) + std::string(waarde) + std::string(kVeldTekenStr);
 }
@@ -1305,24 +1355,49 @@ void connect_lijstmutaties(QF_Core& core) {
             return;
         }
         const std::string id = w->LV_browse_mutaties.item_text(i);
-        auto gezien = std::make_shared<std::set<QWidget*>>();
-        QTimer kijker;
-        kijker.setInterval(10);
-        QObject::connect(&kijker, &QTimer::timeout, w, [gezien] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible() || !gezien->insert(box).second) return;
-            QAbstractButton* knop = box->button(QMessageBox::Yes);
-            if (!knop) knop = box->button(QMessageBox::Ok);
-            QPointer<QMessageBox> p(box);
-            QTimer::singleShot(0, box, [p, knop] {
-                if (p && knop) knop->click();
-            });
+        const std::size_t vragen = met_ja_op_vragen(w, [w] { w->Toolbar_ButtonClick(6); });
+        verslag << "verwijder_rij " << i << ' ' << id << '|' << vragen << '|' << w->LV_browse_mutaties.count()
+                << '\n';
+    });
+    // "ctrl_klik N": a click with Ctrl held on row N of the open list, with the mouse
+    // events the desktop sends; reports whether the row is then highlighted.
+    registreer_rooktest_stap("ctrl_klik", [](QF_Core& c, const std::string& n, std::ostream& verslag) {
+        QF_tb_LijstMutaties* w = Lijstmutaties::venster(c);
+        const int i = rij_nummer(w, n);
+        if (i == 0) {
+            verslag << "ctrl_klik " << n << " not shown\n";
+            return;
+        }
+        platform::ListView& lv = w->LV_browse_mutaties;
+        lv.ensure_visible(i);
+        QWidget* vlak = lv.view()->viewport();
+        const QPointF punt = lv.view()->visualRect(lv.view()->model()->index(i - 1, 1)).center();
+        const QPointF scherm = vlak->mapToGlobal(punt);
+        QMouseEvent druk(QEvent::MouseButtonPress, punt, scherm, Qt::LeftButton, Qt::LeftButton,
+                         Qt::ControlModifier);
+        QCoreApplication::sendEvent(vlak, &druk);
+        QMouseEvent los(QEvent::MouseButtonRelease, punt, scherm, Qt::LeftButton, Qt::NoButton,
+                        Qt::ControlModifier);
+        QCoreApplication::sendEvent(vlak, &los);
+        verslag << "ctrl_klik " << i << (lv.item_selected(i) ? " highlighted" : " not highlighted") << '\n';
+    });
+    // "delete_toets": the Delete key pressed and released on the open list, as the
+    // keyboard gives it, the question for bank transactions answered Yes. Reports how
+    // many questions came and how many rows the list keeps.
+    registreer_rooktest_stap("delete_toets", [](QF_Core& c, const std::string&, std::ostream& verslag) {
+        QF_tb_LijstMutaties* w = Lijstmutaties::venster(c);
+        if (!w) {
+            verslag << "no list\n";
+            return;
+        }
+        QWidget* lijst = w->LV_browse_mutaties.view();
+        const std::size_t vragen = met_ja_op_vragen(w, [lijst] {
+            QKeyEvent druk(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+            QCoreApplication::sendEvent(lijst, &druk);
+            QKeyEvent los(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
+            QCoreApplication::sendEvent(lijst, &los);
         });
-        kijker.start();
-        w->Toolbar_ButtonClick(6);
-        kijker.stop();
-        verslag << "verwijder_rij " << i << ' ' << id << '|' << gezien->size() << '|'
-                << w->LV_browse_mutaties.count() << '\n';
+        verslag << "delete_toets " << vragen << '|' << w->LV_browse_mutaties.count() << '\n';
     });
 
     core.connect_command(Command::mnu_mutatie_verwijderen, [&core] {

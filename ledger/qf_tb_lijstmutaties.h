@@ -68,15 +68,17 @@ class QF_tb_LijstMutaties : public platform::Form, public TranslatableWindow {
     // positions, balances and bands follow, as a rebuild of the year would show them.
     // False when the list is not one that can follow in place (a search, another year,
     // a year that came or went, a warning still to show, many changes): the caller
-    // then refreshes it. Afterwards the first row is current and none is selected, as
-    // after a build; kies: then the selected record's rows are selected, as after a
-    // refresh.
+    // then refreshes it. The list keeps its place on screen; kies: the chosen record's
+    // rows alone are then highlighted, as after a refresh, else none is; the chosen
+    // transaction is then what is highlighted.
     bool Volg_wijziging(const Lijstwijziging& w, bool kies = true);
     // The rows of the chosen record (Selected_MuID at Selected_positie) alone selected
     // and in view, as after a refresh, with the command state and their totals.
     void kies_geselecteerde_rijen();
     // The rows of the chosen record, in list order (none when it is not shown).
     std::vector<int> gekozen_rijen();
+    // The rows built afresh for the year or the search; then the chosen record's rows
+    // highlighted again where the list shows them (kies_geselecteerde_rijen).
     void Maak_mutatie_lijst();
     void Set_taal() override;
 
@@ -136,7 +138,15 @@ class QF_tb_LijstMutaties : public platform::Form, public TranslatableWindow {
     void Maak_jaren_lijst();
     void Set_zoek_layout(bool aan);
     void Set_menu_status();
-    void Show_selectie_totalen();
+    // The number and totals of the given rows (the highlighted ones), and the commands on
+    // one transaction off for several.
+    void Show_selectie_totalen(const std::vector<int>& geselecteerd);
+    // The chosen transaction (Selected_MuID at Selected_positie) becomes the highlighted
+    // row that the commands act on (Gekozen_rij), none when nothing is highlighted; then
+    // the command state.
+    void neem_selectie_over(const std::vector<int>& geselecteerd);
+    // The rows of the list built afresh, none selected.
+    void bouw_mutatie_lijst();
     void Set_toolbar_status();
     void Form_Resize();
     void kleur(Kleurschema schema, const char* code);

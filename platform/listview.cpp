@@ -709,8 +709,16 @@ class ListView::View : public QTableView {
                            : e->button() == Qt::RightButton  ? 2
                            : e->button() == Qt::MiddleButton ? 4
                                                              : 0;
-        // The right button only asks for the pop-up menu: the selection stays.
-        if (e->button() != Qt::RightButton) QTableView::mousePressEvent(e);
+        // The right button asks for the pop-up menu: a row outside the selection is
+        // selected alone first, so that the menu acts on the row under the pointer.
+        if (e->button() != Qt::RightButton) {
+            QTableView::mousePressEvent(e);
+        } else if (const QModelIndex rij = indexAt(drag_start_);
+                   rij.isValid() && !selectionModel()->isRowSelected(rij.row(), {})) {
+            selectionModel()->setCurrentIndex(
+                model()->index(rij.row(), first_shown_column()),
+                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        }
         if (owner && owner->on_mouse_down)
             owner->on_mouse_down(button, shift_state(e->modifiers()), to_twips(drag_start_.x()),
                                  to_twips(drag_start_.y()));
@@ -1053,6 +1061,16 @@ void ListView::clear_selection() {
 void ListView::ensure_visible(int index) {
     check_item(index, count());
     view()->scrollTo(model_->index(index - 1, static_cast<View*>(view())->first_shown_column()));
+}
+int ListView::top_index() const {
+    if (count() == 0) return 0;
+    const int r = view()->rowAt(0);
+    return r < 0 ? 1 : r + 1;
+}
+void ListView::set_top_index(int index) {
+    check_item(index, count());
+    view()->scrollTo(model_->index(index - 1, static_cast<View*>(view())->first_shown_column()),
+                     QAbstractItemView::PositionAtTop);
 }
 
 // ---- sorting

@@ -15,7 +15,9 @@
 // list, on_key_press with the typed character (1 for Ctrl+A, 13 for Enter), on_key_up
 // with the key code (46 for Delete, 37 to 40 for the arrows) after the list has acted
 // on the key, on_mouse_down with the button (1 left, 2 right, 4 middle). A right
-// press changes neither the current row nor the selection.
+// press on a row outside the selected rows makes that row current and the only one
+// selected before on_mouse_down, as lists do on every desktop; a right press on a
+// selected row, or below the rows, keeps the selection as it is.
 
 #pragma once
 
@@ -116,6 +118,10 @@ class ListView : public Control {
     void select_all();
     void clear_selection();
     void ensure_visible(int index);
+    // The row at the top of the list's view (0 when the list is empty), and the list
+    // scrolled so that a row stands at the top, or as near to it as the list's end allows.
+    int top_index() const;
+    void set_top_index(int index);
 
     // Sorting by a column (1-based), as text without regard to case; sorting stays on
     // while new rows arrive.

@@ -263,11 +263,18 @@ TEST_F(PlatformTest, ListViewSelectsSeveralRowsAndReportsTheUsersActions) {
     const QRect r3 = lv.view()->visualRect(lv.view()->model()->index(2, 1));
     QTest::mouseClick(lv.view()->viewport(), Qt::LeftButton, Qt::ControlModifier, r3.center());
     EXPECT_EQ(lv.selected_indexes(), (std::vector<int>{2, 3}));
-    // The right button leaves the selection and the current row alone.
-    QTest::mouseClick(lv.view()->viewport(), Qt::RightButton, {},
-                      lv.view()->visualRect(lv.view()->model()->index(0, 1)).center());
+    // The right button on a selected row leaves the selection and the current row alone;
+    // on a row outside the selection it selects that row alone first, as on every desktop.
+    QTest::mouseClick(lv.view()->viewport(), Qt::RightButton, {}, r2.center());
     EXPECT_EQ(lv.selected_indexes(), (std::vector<int>{2, 3}));
     EXPECT_EQ(lv.selected_index(), 3);
+    QTest::mouseClick(lv.view()->viewport(), Qt::RightButton, {},
+                      lv.view()->visualRect(lv.view()->model()->index(0, 1)).center());
+    EXPECT_EQ(lv.selected_indexes(), (std::vector<int>{1}));
+    EXPECT_EQ(lv.selected_index(), 1);
+    // Below the last row the selection stays.
+    QTest::mouseClick(lv.view()->viewport(), Qt::RightButton, {}, QPoint(r2.center().x(), 5000 / 15 - 5));
+    EXPECT_EQ(lv.selected_indexes(), (std::vector<int>{1}));
 
     QTest::keyClick(lv.view(), Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(lv.selected_indexes(), (std::vector<int>{1, 2, 3}));
@@ -281,8 +288,9 @@ TEST_F(PlatformTest, ListViewSelectsSeveralRowsAndReportsTheUsersActions) {
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
     QCoreApplication::sendEvent(lv.view()->viewport(), &drop);
 
-    EXPECT_EQ(log, (std::vector<std::string>{"down 1", "click 2", "down 1", "click 3", "down 2", "press 1",
-                                             "up 65", "up 17", "up 46", "drop CAT-1A2B"}));
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"down 1", "click 2", "down 1", "click 3", "down 2", "down 2", "down 2",
+                                       "press 1", "up 65", "up 17", "up 46", "drop CAT-1A2B"}));
 
     lv.set_sub_item(2, 3, "x");
     EXPECT_EQ(lv.sub_item(2, 3), "x");

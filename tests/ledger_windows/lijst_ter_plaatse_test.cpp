@@ -33,8 +33,10 @@ struct Beeld {
     std::string telling;
     std::string totalen;  // panels 3 to 5
     bool operator==(const Beeld& o) const {
+        // A current row without a highlight is the view's own: it is never acted on, and
+        // following an edit leaves it where the view has it.
         if (rijen.size() != o.rijen.size() || banden != o.banden || gekozen != o.gekozen ||
-            huidige != o.huidige || telling != o.telling || totalen != o.totalen)
+            (!gekozen.empty() && huidige != o.huidige) || telling != o.telling || totalen != o.totalen)
             return false;
         for (std::size_t i = 0; i < rijen.size(); ++i)
             if (rijen[i].text != o.rijen[i].text || rijen[i].sub != o.rijen[i].sub ||

@@ -289,7 +289,7 @@ TEST_F(Lijstvenster, TheCommandStateFollowsTheSelectedKind) {
         {"SPL-", [&] { klik(w, w.LV_browse_mutaties.find_item("SPL-1")); }, "111111011", "11111111"},
         {"RST-",
          [&] {
-             data.Selected_MuID = "RST-";
+             klik(w, w.LV_browse_mutaties.find_item("RST-"));
              w.Refresh_mutaties();
          },
          "000000001", "11111111"},

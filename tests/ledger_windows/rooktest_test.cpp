@@ -181,6 +181,37 @@ TEST(Rooktest, AnEditedDescriptionShowsInItsRowAndReachesTheFileBySavingOnly) {
     EXPECT_NE(bestand.find("Rent paid"), std::string::npos);
 }
 
+// With the mouse and the keyboard as the desktop sends them: a row ctrl-clicked into the
+// selection and out again is not the one Edit opens; after the Delete key nothing is
+// highlighted and Edit opens nothing.
+TEST(Rooktest, EditOpensOnlyWhatIsHighlighted) {
+    test::TempMap map;
+    test::RooktestProgramma programma(map.pad("home"));
+    const std::string pad = schrijf_twee_jaren(programma.home() + "/Huishouden.qfn");
+
+    const test::RooktestUitkomst uit = programma.start(
+        {"lijst", "rij 1", "ctrl_klik 2", "ctrl_klik 2", "selectie", "bewerk Chosen", "cellen 1", "cellen 2",
+         "rij 2", "delete_toets", "selectie", "bewerk Nobody", "cellen 1", "menu mnu_save_file"},
+        {pad});
+    std::string verslag;
+    for (const std::string& r : uit.regels) verslag += r + "\n";
+    ASSERT_TRUE(uit.beeindigd) << verslag;
+    EXPECT_EQ(uit.exit_code, 0);
+    ASSERT_EQ(uit.regels.size(), 15u) << verslag;
+    EXPECT_EQ(uit.regels[1], "rij 1 BNK-A");
+    EXPECT_EQ(uit.regels[2], "ctrl_klik 2 highlighted");
+    EXPECT_EQ(uit.regels[3], "ctrl_klik 2 not highlighted");
+    EXPECT_EQ(uit.regels[4].rfind("selectie BNK-A|", 0), 0u) << verslag;
+    EXPECT_EQ(uit.regels[5], "bewerk|Chosen (selected)|file as it was");
+    EXPECT_NE(uit.regels[6].find("|Chosen|"), std::string::npos) << verslag;
+    EXPECT_EQ(uit.regels[7].find("Chosen"), std::string::npos) << verslag;
+    EXPECT_EQ(uit.regels[8], "rij 2 STD-B");
+    EXPECT_EQ(uit.regels[9], "delete_toets 0|1");
+    EXPECT_EQ(uit.regels[10].rfind("selectie|0", 0), 0u) << verslag;
+    EXPECT_EQ(uit.regels[11], "bewerk|file as it was");
+    EXPECT_EQ(uit.regels[12].find("Nobody"), std::string::npos) << verslag;
+}
+
 TEST(Rooktest, AddsDateChangesAndDeletesShowWhatTheRefreshButtonShows) {
     test::TempMap map;
     test::RooktestProgramma programma(map.pad("home"));
