@@ -538,10 +538,7 @@ void Splits_velden(QF_Data& data, std::string_view record) {
 }
 
 std::string Mutatie_type(std::string_view id) {
-    const std::string prefix = upper_cp1252(id.substr(0, 4));
-    for (const char* p : {"BNK-", "STD-", "SPL-", "RST-"})
-        if (prefix == p) return prefix;
-    return {};
+    return std::string(Soort_prefix(Soort_van_id(id)));
 }
 
 // ---- CRC-32 ----
@@ -1061,7 +1058,7 @@ std::string Datum_laatste_bankmutatie(Toepassing& app) {
 std::string Datum_laatste_bankmutatie(Toepassing& app, int huidig_jaar) {
     for (std::string_view record : app.data.lst_mutaties) {
         const auto id = field_at(record, Veld_MuID);
-        if (!id || Mutatie_type(*id) != "BNK-") continue;
+        if (!id || !Is_bank_id(*id)) continue;
         const std::vector<std::string> f = split_fields(record);
         double volgorde = 0;
         if (!Lees_als_getal(app.data.Instelling[41], volgorde)) {

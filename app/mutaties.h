@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/mutatiesoort.h"
 #include "platform/voortgang.h"
 #include "toepassing.h"
 
@@ -107,7 +108,8 @@ std::vector<std::string> split_fields(std::string_view record);
 // The same into the scratch list temp_filter.
 void Splits_velden(QF_Data& data, std::string_view record);
 
-// "BNK-", "STD-", "SPL-" or "RST-" when the id starts with it in any case, else "".
+// "BNK-", "STD-", "SPL-" or "RST-" when the id starts with it in any case, else "":
+// the kind of the id (mutatiesoort.h) as a text.
 std::string Mutatie_type(std::string_view id);
 
 // ---- CRC-32 (reflected, polynomial 0xEDB88320) over the Windows-1252 bytes ----

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/mutatiesoort.h"
 #include "base/cipher.h"
 #include "base/geheugen.h"
 #include "base/regellijst.h"
@@ -234,8 +235,9 @@ class Recordlijst {
     // A place in this list that follows its item through inserts, removes, moves and an
     // assign that tells where the items came from; it is emptied when its item goes, or
     // when the list is cleared or replaced otherwise. It is a place in this list only
-    // while the id beside it is of the list's kind: a "SPL-" id for a list of split
-    // parts (delen), any other for a list of transactions. Copies do not follow it.
+    // while the id beside it is of the list's kind (mutatiesoort.h): a split part's id
+    // for a list of split parts (delen), any other for a list of transactions. Copies
+    // do not follow it.
     void volg_plek(std::optional<std::size_t>* plek, const std::string* id, bool delen) {
         plek_ = plek;
         plek_id_ = id;
@@ -260,9 +262,7 @@ class Recordlijst {
         if (structural) structure_generation_ = generation_;
         return before;
     }
-    bool plek_hier() const {
-        return plek_ && plek_->has_value() && (plek_id_->compare(0, 4, "SPL-") == 0) == plek_delen_;
-    }
+    bool plek_hier() const { return plek_ && plek_->has_value() && Is_deel_id(*plek_id_) == plek_delen_; }
     void replaced() {
         touch(true);
         if (volger_) volger_->on_replace(*this);

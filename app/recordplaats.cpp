@@ -6,6 +6,7 @@
 
 #include "app/herhaling.h"
 #include "app/mutaties.h"
+#include "app/mutatiesoort.h"
 #include "base/tekst.h"
 
 namespace qz {
@@ -22,11 +23,6 @@ std::optional<std::pair<std::size_t, std::size_t>> id_veld(std::string_view reco
     const std::size_t eind = record.find(kVeldTeken, begin);
     if (eind == std::string_view::npos) return std::nullopt;
     return std::make_pair(begin, eind - begin);
-}
-
-bool is_transactie(std::string_view id) {
-    const std::string soort = Mutatie_type(id);
-    return soort == "BNK-" || soort == "STD-";
 }
 
 // True when any field after the first holds one of the ids.
@@ -49,11 +45,41 @@ std::string_view eigen_id_van(std::string_view record) {
 std::optional<std::size_t> Zoek_record_index(const QF_Data& data, std::string_view id,
                                              std::optional<std::size_t> positie) {
     if (id.empty()) return std::nullopt;
-    const bool transactie = is_transactie(id);
-    if (!transactie && Mutatie_type(id) != "SPL-") return std::nullopt;
+    const bool transactie = Is_transactie_id(id);
+    if (!transactie && !Is_deel_id(id)) return std::nullopt;
     const Recordlijst& lijst = transactie ? data.lst_mutaties : data.lst_split;
     if (positie && *positie < lijst.size() && eigen_id_van(lijst[*positie]) == id) return positie;
     return transactie ? Zoek_mutatie_index(data, id) : Zoek_split_index(data, id);
+}
+
+std::optional<Recordplek> Zoek_eigen_record(const QF_Data& data, std::string_view id,
+                                            std::optional<std::size_t> positie) {
+    if (id.empty()) return std::nullopt;
+    const auto draagt = [&](const Recordlijst& lijst, std::optional<std::size_t> i) {
+        return i && *i < lijst.size() && eigen_id_van(lijst[*i]) == id;
+    };
+    // The last record of the list that carries the id as its own: the id index finds the
+    // last that holds it at all, which is that one unless a record names it otherwise.
+    const auto laatste_eigen = [&](const Recordlijst& lijst,
+                                   std::optional<std::size_t> houder) -> std::optional<std::size_t> {
+        if (!houder || draagt(lijst, houder)) return houder;
+        for (std::size_t i = *houder; i-- > 0;)
+            if (eigen_id_van(lijst[i]) == id) return i;
+        return std::nullopt;
+    };
+    if (Is_transactie_id(id)) {
+        const auto p = Zoek_record_index(data, id, positie);
+        return p ? std::optional<Recordplek>({false, *p}) : std::nullopt;
+    }
+    if (!Is_deel_id(id)) return std::nullopt;
+    // A split part that carries the id as its own.
+    if (draagt(data.lst_split, positie)) return Recordplek{true, *positie};
+    if (const auto p = laatste_eigen(data.lst_split, Zoek_split_index(data, id))) return Recordplek{true, *p};
+    // A transaction whose id reads as a part's: the parts that name it are its own.
+    if (draagt(data.lst_mutaties, positie)) return Recordplek{false, *positie};
+    if (const auto p = laatste_eigen(data.lst_mutaties, Zoek_mutatie_index(data, id)))
+        return Recordplek{false, *p};
+    return std::nullopt;
 }
 
 namespace {
@@ -95,20 +121,20 @@ void Verwijder_records(QF_Data& data, const std::vector<Record_keuze>& rijen, Re
     std::vector<std::size_t> weg_mutaties, weg_delen;
     std::unordered_set<std::string> weg_ids;
     for (const Record_keuze& r : rijen) {
-        const auto p = Zoek_record_index(data, r.id, r.positie);
+        const auto p = Zoek_eigen_record(data, r.id, r.positie);
         if (!p) continue;
-        if (is_transactie(r.id)) {
-            weg_mutaties.push_back(*p);
-            weg_ids.insert(r.id);
+        if (p->deel) {
+            weg_delen.push_back(p->index);
         } else {
-            weg_delen.push_back(*p);
+            weg_mutaties.push_back(p->index);
+            weg_ids.insert(r.id);
         }
     }
     sorteer_uniek(weg_mutaties);
     sorteer_uniek(weg_delen);
     // Where the followed row's record stands before anything goes.
-    std::optional<std::size_t> volg_plaats;
-    if (volg) volg_plaats = Zoek_record_index(data, volg->id, volg->positie);
+    std::optional<Recordplek> volg_plaats;
+    if (volg) volg_plaats = Zoek_eigen_record(data, volg->id, volg->positie);
     if (!weg_mutaties.empty() || !weg_delen.empty()) {
         if (wijziging)
             for (std::size_t i : weg_mutaties)
@@ -136,12 +162,12 @@ void Verwijder_records(QF_Data& data, const std::vector<Record_keuze>& rijen, Re
         haal_weg(data.lst_split, weg_delen);
     }
     if (volg) {
-        const std::vector<std::size_t>& weg = is_transactie(volg->id) ? weg_mutaties : weg_delen;
-        if (!volg_plaats || std::binary_search(weg.begin(), weg.end(), *volg_plaats)) {
+        const std::vector<std::size_t>* weg = volg_plaats && volg_plaats->deel ? &weg_delen : &weg_mutaties;
+        if (!volg_plaats || std::binary_search(weg->begin(), weg->end(), volg_plaats->index)) {
             *volg = {};
         } else {
-            const auto voor = std::lower_bound(weg.begin(), weg.end(), *volg_plaats) - weg.begin();
-            volg->positie = *volg_plaats - static_cast<std::size_t>(voor);
+            const auto voor = std::lower_bound(weg->begin(), weg->end(), volg_plaats->index) - weg->begin();
+            volg->positie = volg_plaats->index - static_cast<std::size_t>(voor);
         }
     }
 }

@@ -2,8 +2,8 @@
 // line had an id of its own may hold two transactions with one id (two equal lines of
 // one bank file), so a row names its record by its id and by the position the record
 // had in its list when the row was made: lst_mutaties for a "BNK-" or "STD-" id,
-// lst_split for a "SPL-" id. Deleting, editing, categorising and splitting a row act on
-// that record and on no other; a file with one id twice stays as it is until the user
+// lst_split for a "SPL-" id, in any letter case (mutatiesoort.h). Deleting, editing, categorising and
+// splitting a row act on that record and on no other; a file with one id twice stays as it is until the user
 // changes one of them.
 
 #pragma once
@@ -27,6 +27,21 @@ std::string_view eigen_id_van(std::string_view record);
 std::optional<std::size_t> Zoek_record_index(const QF_Data& data, std::string_view id,
                                              std::optional<std::size_t> positie);
 
+// Where a record stands: its list (the split parts' or the transactions') and its index.
+struct Recordplek {
+    bool deel = false;
+    std::size_t index = 0;
+};
+
+// The record that a row of this id shows: the one that carries the id as its own (field
+// 11), at positie where it stands there. A transaction's id names a transaction as
+// Zoek_record_index finds it. A split part's id names the split part that carries it;
+// when none does, the transaction that carries it (a transaction whose id reads as a
+// part's, from a file made elsewhere: its row is a transaction's), never a part that
+// holds it only as its parent. Nothing for an id of another kind or no such record.
+std::optional<Recordplek> Zoek_eigen_record(const QF_Data& data, std::string_view id,
+                                            std::optional<std::size_t> positie);
+
 // A row of the list: its id and where its record stood.
 struct Record_keuze {
     std::string id;
@@ -49,9 +64,10 @@ struct Lijstwijziging {
     std::vector<std::size_t> opnieuw;
 };
 
-// Removes the record of each row: a transaction with its split parts (unless another
-// transaction that stays carries its id, whose parts they are as well), a split part
-// alone. Rows of other kinds, and rows whose id no record holds, remove nothing.
+// Removes the record of each row (Zoek_eigen_record): a transaction with its split
+// parts (unless another transaction that stays carries its id, whose parts they are as
+// well), a split part alone. Rows of other kinds, and rows whose id no record carries,
+// remove nothing.
 // volg, when given, is a row that follows the change: its position moves with its
 // record, and it is emptied when its record went. wijziging, when given, is told what
 // went (weg and weg_delen).

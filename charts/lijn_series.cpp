@@ -8,6 +8,7 @@
 #include "app/databestand.h"
 #include "app/functies.h"
 #include "app/mutaties.h"
+#include "app/mutatiesoort.h"
 #include "base/getallen.h"
 #include "base/tekst.h"
 #include "ledger/catagorien.h"
@@ -279,7 +280,7 @@ LijnUitkomst Maak_saldo_lijn(Toepassing& app, std::string_view jaar, LijnSeries&
             velden(lijst[i], f);
             int dag = streng_heel(veld(f, Veld_dag));
             const int x = Dag_van_jaar(streng_heel(veld(f, Veld_maand)), dag);
-            if (!veld(f, Veld_MuID).starts_with("BNK-")) continue;
+            if (!Is_bank_id(veld(f, Veld_MuID))) continue;
             N += P;
             P = lijst_getal(met_punt(veld(f, Veld_bedrag)));
             if (streng(veld(f, Veld_soort)) == 1) P = -P;

@@ -8,24 +8,27 @@
 #include <utility>
 
 #include "app/mutaties.h"
+#include "app/mutatiesoort.h"
 #include "base/tekst.h"
 
 namespace qz {
 
 namespace {
 
-// The kinds of rows by their Text: a split part, a remainder row, else a transaction's
-// own row (a build marks a list whose rows do not keep to this, vreemde_rijen).
+// The kinds of rows by their Text (Soort_van_id): a split part, a remainder row, else a
+// transaction's own row (a build marks a list whose rows do not keep to this,
+// vreemde_rijen).
 enum class Rijsoort { Transactie, Deel, Rest };
 
 Rijsoort rijsoort(std::string_view t) {
-    if (t.size() >= 4 && t.compare(0, 4, "SPL-") == 0) return Rijsoort::Deel;
-    if (t == "RST-") return Rijsoort::Rest;
-    return Rijsoort::Transactie;
-}
-
-bool is_bank(std::string_view t) {
-    return t.size() >= 4 && t.compare(0, 4, "BNK-") == 0;
+    switch (Soort_van_id(t)) {
+        case Mutatiesoort::Deel:
+            return Rijsoort::Deel;
+        case Mutatiesoort::Rest:
+            return Rijsoort::Rest;
+        default:
+            return Rijsoort::Transactie;
+    }
 }
 
 // How many of the sorted values lie below x.
@@ -56,7 +59,7 @@ void Schuif_rij(std::string_view tekst, std::size_t& positie, std::int64_t& sald
     if (soort != Rijsoort::Transactie || dw == 0) return;
     saldo_w = Saldo_som(saldo_w, dw);
     // A balance shown moves with it; a blank stays.
-    if (saldo_cel && is_bank(tekst) && !saldo_cel->empty() && *saldo_cel != kBlank)
+    if (saldo_cel && Is_bank_id(tekst) && !saldo_cel->empty() && *saldo_cel != kBlank)
         *saldo_cel = Saldo_cel(true, Saldo_som(opbouw.beginsaldo, saldo_w), opbouw.vorm);
 }
 
@@ -342,7 +345,7 @@ std::optional<Na_volgen> Volg_lijstwijziging(Toepassing& app, Lijstopbouw& opbou
     for (std::size_t t : nakijken) {
         const int i = rij_vanaf(t);
         if (i > rijen.aantal()) continue;
-        if (rijen.positie(i) != t || !is_bank(rijen.tekst(i))) continue;
+        if (rijen.positie(i) != t || !Is_bank_id(rijen.tekst(i))) continue;
         const std::string cel = Saldo_cel(nieuwe_datum(i, t), Saldo_som(B0, rijen.saldo_w(i)), vorm);
         if (rijen.cel(i, 7) != cel) rijen.zet_cel(i, 7, cel);
     }

@@ -11,6 +11,7 @@
 
 #include "app/instellingen.h"
 #include "app/mutaties.h"
+#include "app/mutatiesoort.h"
 #include "app/recordplaats.h"
 #include "app/vensterlayout.h"
 #include "base/geheugen.h"
@@ -53,12 +54,6 @@ struct Velden {
     std::size_t gesneden_ = 0;  // fields cut so far
     std::size_t begin_ = 0;     // where the next one starts
 };
-
-// Whether the id is that of a bank transaction ("BNK-" in any case), as Mutatie_type
-// says, without making a text for it.
-bool is_bank_id(std::string_view id) {
-    return equals_nocase(id.substr(0, 4), "BNK-");
-}
 
 long long geheel(std::string_view veld) {
     return leading_int(veld);
@@ -206,7 +201,7 @@ namespace {
 // What one record does to the balance of the records after it (the balance is walked
 // back from the newest): a bank transaction's amount, negative for income; 0 for others.
 std::int64_t saldo_effect(const Velden& f) {
-    if (!is_bank_id(f[Veld_MuID])) return 0;
+    if (!Is_bank_id(f[Veld_MuID])) return 0;
     const std::int64_t bedrag = Bedrag_centen(f[Veld_bedrag]);
     return is_inkomen(f[Veld_soort]) ? -bedrag : bedrag;
 }
@@ -220,7 +215,7 @@ void voeg_transactie_toe(Toepassing& app, const Lijstvorm& vorm, std::size_t i, 
                          std::int64_t W, Catagorie_namen& namen, std::vector<Mutatie_lijstrij>& rijen) {
     const QF_Data& d = app.data;
     const std::string_view id = f[Veld_MuID];
-    const bool bank = is_bank_id(id);
+    const bool bank = Is_bank_id(id);
     const std::int64_t bedrag = Bedrag_centen(f[Veld_bedrag]);
     const bool inkomen = is_inkomen(f[Veld_soort]);
     auto categorie = [&](std::string_view CaID) -> std::string {
@@ -337,7 +332,8 @@ std::vector<Mutatie_lijstrij> Maak_transactie_rijen(Toepassing& app, const Lijst
 bool Rijen_houden_soort(const std::vector<Mutatie_lijstrij>& rijen) {
     return std::none_of(rijen.begin(), rijen.end(), [](const Mutatie_lijstrij& r) {
         const bool s = r.Sub(8) == "S";
-        return s != (r.Text == "RST-" || r.Text.compare(0, 4, "SPL-") == 0);
+        const Mutatiesoort soort = Soort_van_id(r.Text);
+        return s != (soort == Mutatiesoort::Deel || soort == Mutatiesoort::Rest);
     });
 }
 
@@ -428,9 +424,8 @@ std::vector<Mutatie_lijstrij> Maak_mutatie_rijen(Toepassing& app, const Lijstvor
 void Werk_rij_bij(Toepassing& app, Mutatie_lijstrij& rij, std::string_view MuID, const Lijstvorm& vorm,
                   Catagorie_namen& namen) {
     const QF_Data& d = app.data;
-    const std::string soort = Mutatie_type(MuID);
-    const bool transactie = soort == "BNK-" || soort == "STD-";
-    if (!transactie && soort != "SPL-") return;
+    const bool transactie = Is_transactie_id(MuID);
+    if (!transactie && !Is_deel_id(MuID)) return;
     std::string record;
     if (auto i = Zoek_record_index(d, MuID, rij.positie)) {
         rij.positie = *i;
@@ -503,10 +498,17 @@ void Tel_rij_op(Selectie_totalen& t, const Mutatie_lijstrij& rij, std::string_vi
 Menu_toestand Menu_status(bool heeft_rijen, std::string_view Selected_MuID) {
     if (!heeft_rijen) return Menu_toestand::GeenRijen;
     if (Selected_MuID.empty()) return Menu_toestand::GeenSelectie;
-    const std::string soort = Mutatie_type(Selected_MuID);
-    if (soort == "BNK-" || soort == "STD-") return Menu_toestand::Transactie;
-    if (soort == "SPL-") return Menu_toestand::Splitsing;
-    if (soort == "RST-") return Menu_toestand::Rest;
+    switch (Soort_van_id(Selected_MuID)) {
+        case Mutatiesoort::Bank:
+        case Mutatiesoort::Standaard:
+            return Menu_toestand::Transactie;
+        case Mutatiesoort::Deel:
+            return Menu_toestand::Splitsing;
+        case Mutatiesoort::Rest:
+            return Menu_toestand::Rest;
+        case Mutatiesoort::Geen:
+            break;
+    }
     return Menu_toestand::Onveranderd;
 }
 

@@ -109,8 +109,9 @@ std::vector<Mutatie_lijstrij> Maak_mutatie_rijen(Toepassing& app, const Lijstvor
                                                  platform::ProgressSink& voortgang = platform::no_progress(),
                                                  Lijstopbouw* opbouw = nullptr);
 
-// Whether rows keep to the kinds their Text tells: split parts ("SPL-") and remainder
-// rows ("RST-") carry "S" as their sign, transactions never.
+// Whether rows keep to the kinds their Text tells (Soort_van_id): split parts ("SPL-")
+// and remainder rows ("RST-") carry "S" as their sign, transactions never. A
+// transaction whose id reads as a part's or a remainder's ("spl-90") does not.
 bool Rijen_houden_soort(const std::vector<Mutatie_lijstrij>& rijen);
 
 // The rows of the transaction at position i of lst_mutaties, as Maak_mutatie_rijen

@@ -29,6 +29,7 @@
 #include "app/databestand.h"
 #include "app/instellingen.h"
 #include "app/mutaties.h"
+#include "app/mutatiesoort.h"
 #include "app/recordplaats.h"
 #include "app/rooktest.h"
 #include "app/vensterbeheer.h"
@@ -113,7 +114,7 @@ QImage plaatje(const char* naam) {
 }
 
 bool is_bankrij(const std::string& id) {
-    return Mutatie_type(id) == "BNK-";
+    return Is_bank_id(id);
 }
 
 // The import window closes, then the balance question; Yes opens the file settings.
@@ -135,9 +136,8 @@ std::vector<platform::ListView::Row> als_lijstrijen(std::vector<Mutatie_lijstrij
 }
 
 bool record_bestaat(const QF_Data& d, std::string_view id) {
-    const std::string soort = Mutatie_type(id);
-    if (soort == "BNK-" || soort == "STD-") return Zoek_mutatie_index(d, id).has_value();
-    if (soort == "SPL-") return Zoek_split_index(d, id).has_value();
+    if (Is_transactie_id(id)) return Zoek_mutatie_index(d, id).has_value();
+    if (Is_deel_id(id)) return Zoek_split_index(d, id).has_value();
     return false;
 }
 

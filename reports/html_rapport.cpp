@@ -11,6 +11,7 @@
 #include "app/databestand.h"
 #include "app/functies.h"
 #include "app/instellingen.h"
+#include "app/mutatiesoort.h"
 #include "base/tekst.h"
 #include "ledger/catagorien.h"
 #include "reports/rapport_getallen.h"
@@ -195,8 +196,7 @@ std::string HTML_titel_info(Exportbron& bron, Rapport_staat& staat, bool printer
             std::tuple<int, int, int> vroegst{}, laatst{};
             bool gevonden = false;
             for (int i = 1; i <= n; ++i) {
-                const std::string_view soort = std::string_view(bron.rijen.tekst(i)).substr(0, 4);
-                if (soort != "BNK-" && soort != "STD-") continue;
+                if (!Is_transactie_id(bron.rijen.tekst(i))) continue;
                 std::tuple<int, int, int> d;
                 if (!lees_datum(bron.rijen.cel(i, 1), maand_eerst, d)) continue;
                 if (!gevonden || d < vroegst) {

@@ -117,8 +117,13 @@ TEST(Ids, PrefixAndHexadecimal) {
     };
     const Case cases[] = {{"BNK-12AB", "BNK-"}, {"bnk-12ab", "BNK-"}, {"Std-1", "STD-"}, {"SPL-9", "SPL-"},
                           {"rst-0", "RST-"},    {"CAT-STD10000", ""}, {"BNK", ""},       {"", ""},
-                          {"XBNK-1", ""}};
+                          {"XBNK-1", ""},       {"bNk-", "BNK-"},     {"sPl-x", "SPL-"}, {"RST-", "RST-"},
+                          {"BNK_1", ""},        {"\xE2nk-1", ""},     {"b\xD1k-1", ""}};
     for (const auto& c : cases) EXPECT_EQ(Mutatie_type(c.id), c.type) << c.id;
+    // The rule reads a view and makes no text, so the list can ask it of every row.
+    static_assert(Soort_van_id("bnk-1") == Mutatiesoort::Bank && Is_transactie_id("Std-2") &&
+                  Is_deel_id("spl-3") && Soort_van_id("RST-") == Mutatiesoort::Rest &&
+                  !Is_transactie_id("spl-90"));
 }
 
 // ---- The record builder ----

@@ -197,6 +197,38 @@ TEST(Recordlijst, AWalkThatReplacesEveryItemVisitsEachOnce) {
         EXPECT_EQ(lijst[k], std::to_string(k) + std::string(10000, 'd'));
 }
 
+// The place of the chosen record follows it in the list its id names, whatever the
+// letter case of the id: a split part's place moves with the parts and not with the
+// transactions, a transaction's the other way round.
+TEST(Recordlijst, TheChosenPlaceFollowsTheListItsIdNamesInAnyCase) {
+    struct Geval {
+        const char* id;
+        bool deel;
+    };
+    for (const Geval g : {Geval{"SPL-3", true}, Geval{"spl-3", true}, Geval{"Spl-3", true},
+                          Geval{"BNK-3", false}, Geval{"bnk-3", false}, Geval{"std-3", false}}) {
+        QF_Data d;
+        for (int i = 0; i < 4; ++i) {
+            d.lst_mutaties.append("m" + std::to_string(i));
+            d.lst_split.append("s" + std::to_string(i));
+        }
+        d.Selected_MuID = g.id;
+        d.Selected_positie = 2;
+        Recordlijst& eigen = g.deel ? d.lst_split : d.lst_mutaties;
+        Recordlijst& ander = g.deel ? d.lst_mutaties : d.lst_split;
+        ander.remove(0);
+        ander.insert(0, "x");
+        ander.remove(0);
+        EXPECT_EQ(d.Selected_positie, std::optional<std::size_t>(2)) << g.id << ": moved with the other list";
+        eigen.remove(0);
+        EXPECT_EQ(d.Selected_positie, std::optional<std::size_t>(1)) << g.id;
+        eigen.insert(0, "y");
+        EXPECT_EQ(d.Selected_positie, std::optional<std::size_t>(2)) << g.id;
+        eigen.remove(2);
+        EXPECT_FALSE(d.Selected_positie) << g.id << ": its record went";
+    }
+}
+
 // A text in the store keeps its bytes through everything stored after it and through
 // a store taken over.
 TEST(Tekstopslag, TextsKeepTheirBytesUntilTheStoreGoes) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "app/instellingen.h"
@@ -249,6 +250,73 @@ TEST_F(Lijstvolgen, EveryKindOfEditGivesWhatAFreshBuildGives) {
     }
     EXPECT_GE(ter_plaatse * 4, stappen * 3) << ter_plaatse << " of " << stappen << " followed in place";
     EXPECT_GT(met_keuze, 50);
+}
+
+// Bank transactions whose ids begin "BNK-" in another letter case (files from elsewhere
+// or older tools) carry their balance in the followed list as in a build: a bank row
+// that comes above them, or one that goes, moves their balance and the first row of
+// their date.
+TEST_F(Lijstvolgen, BankRowsOfAnyCaseKeepTheirBalanceWhenRowsComeAndGo) {
+    for (const char* voor : {"bnk-", "Bnk-", "bNK-"}) {
+        data.lst_mutaties.clear();
+        data.lst_split.clear();
+        for (const std::string& r : {mut(std::string(voor) + "1", "0", "20.00", "3", "1", "2006"),
+                                     mut(std::string(voor) + "2", "1", "12.00", "3", "1", "2006"),
+                                     mut("STD-3", "0", "5.00", "2", "1", "2006"),
+                                     mut(std::string(voor) + "4", "0", "40.00", "1", "1", "2006")})
+            data.lst_mutaties.append(r);
+        Sorteer_mutaties(app, platform::no_progress());
+        Vectorrijen rijen = bouw("2006");
+        // A payment of a later day comes above them.
+        Lijstwijziging erbij;
+        std::optional<std::size_t> plaats;
+        Voeg_mutatie_in(app, mut("BNK-N", "0", "40.00", "9", "1", "2006"), platform::no_progress(), &plaats);
+        ASSERT_TRUE(plaats);
+        erbij.erbij = plaats;
+        ASSERT_TRUE(Volg_lijstwijziging(app, opbouw, rijen, erbij, false)) << voor;
+        EXPECT_EQ(als_tekst(rijen.r), als_tekst(bouw("2006").r)) << voor << " after an add";
+        // The first row of day 3 goes: the second begins the date.
+        rijen = bouw("2006");
+        Lijstwijziging weg;
+        Verwijder_records(data, {{rijen.r[1].Text, rijen.r[1].positie}}, nullptr, &weg);
+        ASSERT_TRUE(Volg_lijstwijziging(app, opbouw, rijen, weg, false)) << voor;
+        EXPECT_EQ(als_tekst(rijen.r), als_tekst(bouw("2006").r)) << voor << " after a delete";
+    }
+}
+
+// A transaction whose id reads as a split part's ("spl-90", any case) is a transaction
+// all the same where it stands: deleting its row deletes it with its parts, never a part
+// that names it; and the list, which cannot tell its kind by its id, shows what a build
+// shows.
+TEST_F(Lijstvolgen, DeletingATransactionWithAPartsIdDeletesItWithItsParts) {
+    for (const char* id : {"spl-90", "SPL-90", "Spl-90"}) {
+        data.lst_mutaties.clear();
+        data.lst_split.clear();
+        data.lst_mutaties.append(mut("STD-1", "0", "10.00", "4", "1", "2006"));
+        data.lst_mutaties.append(mut(id, "0", "30.00", "3", "1", "2006"));
+        data.lst_mutaties.append(mut("BNK-2", "0", "20.00", "2", "1", "2006"));
+        data.lst_split.append(deel("SPL-A", id, "0", "10.00", "part a"));
+        data.lst_split.append(deel("SPL-B", "STD-1", "0", "4.00", "part b"));
+        data.lst_split.append(deel("SPL-C", id, "0", "15.00", "part c"));
+        Sorteer_mutaties(app, platform::no_progress());
+        Vectorrijen rijen = bouw("2006");
+        const auto rij = std::find_if(rijen.r.begin(), rijen.r.end(), [&](const Mutatie_lijstrij& x) {
+            return x.Text == id && x.Sub(8) != "S";
+        });
+        ASSERT_NE(rij, rijen.r.end()) << id;
+        data.Selected_MuID = id;
+        data.Selected_positie = rij->positie;
+        Record_keuze gekozen{id, rij->positie};
+        Lijstwijziging w;
+        Verwijder_records(data, {{rij->Text, rij->positie}}, &gekozen, &w);
+        EXPECT_EQ(data.lst_mutaties.size(), 2u) << id;
+        ASSERT_EQ(data.lst_split.size(), 1u) << id << ": its parts go, the other transaction's stays";
+        EXPECT_EQ(split_fields(data.lst_split[0])[Veld_MuID], "SPL-B");
+        for (std::string_view r : data.lst_mutaties) EXPECT_NE(split_fields(r)[Veld_MuID], id);
+        EXPECT_TRUE(gekozen.id.empty()) << id << ": the chosen record went";
+        if (Volg_lijstwijziging(app, opbouw, rijen, w, false))
+            EXPECT_EQ(als_tekst(rijen.r), als_tekst(bouw("2006").r)) << id;
+    }
 }
 
 // A list that follows an edit shifts the rows after it in a few runs, not row by row.
