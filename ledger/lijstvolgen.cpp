@@ -130,6 +130,27 @@ std::optional<Na_volgen> Volg_lijstwijziging(Toepassing& app, Lijstopbouw& opbou
         std::sort(v->begin(), v->end());
         if (std::adjacent_find(v->begin(), v->end()) != v->end()) return std::nullopt;
     }
+    // Split parts put in since the rows were made stand at the end of the split list. A
+    // build lists a part under every transaction whose id is one of its fields after the
+    // first, not only under the one it names as its own: the rows of each such
+    // transaction shown are made again.
+    {
+        if (opbouw.delen < delen_weg.size()) return std::nullopt;
+        const std::size_t bekend = opbouw.delen - delen_weg.size();
+        const std::size_t nu = d.lst_split.size();
+        if (nu < bekend || nu - bekend > kTerPlaatse) return std::nullopt;
+        for (std::size_t k = bekend; k < nu; ++k) {
+            std::size_t veld = 0;
+            for_each_terminated(d.lst_split[k], kVeldTeken, [&](std::string_view f) {
+                if (veld++ == 0 || f.empty()) return;
+                for (int i : rijen.met_tekst(f))
+                    if (rijsoort(rijen.tekst(i)) == Rijsoort::Transactie) opnieuw.push_back(rijen.positie(i));
+            });
+        }
+        std::sort(opnieuw.begin(), opnieuw.end());
+        opnieuw.erase(std::unique(opnieuw.begin(), opnieuw.end()), opnieuw.end());
+        if (opnieuw.size() > kTerPlaatse) return std::nullopt;
+    }
     const Recordlijst& lst = d.lst_mutaties;
     const std::size_t N = lst.size();
     if (w.erbij && *w.erbij >= N) return std::nullopt;
@@ -227,6 +248,7 @@ std::optional<Na_volgen> Volg_lijstwijziging(Toepassing& app, Lijstopbouw& opbou
 
     // From here on the rows change.
     opbouw.effecten = effecten;
+    opbouw.delen = d.lst_split.size();
     const std::int64_t B0 = opbouw.beginsaldo;
 
     // The runs go, the last first so that the rows before keep their numbers.

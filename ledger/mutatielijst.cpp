@@ -415,6 +415,7 @@ std::vector<Mutatie_lijstrij> Maak_mutatie_rijen(Toepassing& app, const Lijstvor
         opbouw->beginsaldo = B0;
         opbouw->effecten = effecten;
         opbouw->vreemde_rijen = !Rijen_houden_soort(rijen);
+        opbouw->delen = d.lst_split.size();
     }
     return rijen;
 }

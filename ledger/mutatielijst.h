@@ -70,6 +70,8 @@ struct Lijstopbouw {
     std::int64_t effecten = 0;
     // A row whose kind its Text does not tell (a record without a proper id).
     bool vreemde_rijen = false;
+    // The split records the rows were made from: those after them were put in since.
+    std::size_t delen = 0;
 };
 
 // The form of a build from the settings, the open file and the user's separator.

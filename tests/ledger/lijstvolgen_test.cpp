@@ -319,6 +319,25 @@ TEST_F(Lijstvolgen, DeletingATransactionWithAPartsIdDeletesItWithItsParts) {
     }
 }
 
+// A new split part whose fields after the first name other transactions' ids (here its
+// details) is listed under each of them, as a build lists it: the editor tells the
+// following only where the part's own transaction stands.
+TEST_F(Lijstvolgen, ANewPartIsListedUnderEveryTransactionItNames) {
+    data.lst_mutaties.append(mut("STD-1", "0", "10.00", "4", "1", "2006"));
+    data.lst_mutaties.append(mut("XYZ-2", "0", "30.00", "3", "1", "2006"));
+    data.lst_mutaties.append(mut("BNK-3", "0", "20.00", "2", "1", "2006"));
+    Sorteer_mutaties(app, platform::no_progress());
+    Vectorrijen rijen = bouw("2006");
+    ASSERT_EQ(rijen.aantal(), 3);
+    data.lst_split.append(deel("SPL-N", "STD-1", "0", "4.00", "XYZ-2"));
+    Lijstwijziging w;
+    w.opnieuw.push_back(0);
+    ASSERT_TRUE(Volg_lijstwijziging(app, opbouw, rijen, w, false));
+    const Vectorrijen vers = bouw("2006");
+    ASSERT_EQ(vers.aantal(), 7) << "the part and a remainder row under each of the two";
+    EXPECT_EQ(als_tekst(rijen.r), als_tekst(vers.r));
+}
+
 // A list that follows an edit shifts the rows after it in a few runs, not row by row.
 TEST_F(Lijstvolgen, RowsAfterAnEditAreShiftedInRuns) {
     for (int i = 0; i < 400; ++i) data.lst_mutaties.append(nieuw_record("2006"));
