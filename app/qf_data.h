@@ -47,12 +47,17 @@ class Recordlijst {
         other.replaced();
     }
     Recordlijst& operator=(const Recordlijst& other) {
-        if (this != &other) kopieer(other);
+        if (this != &other) {
+            volg_herkomst(nullptr);
+            kopieer(other);
+        }
         replaced();
         return *this;
     }
     Recordlijst& operator=(Recordlijst&& other) noexcept {
         if (this != &other) {
+            volg_herkomst(nullptr);
+            other.volg_herkomst(nullptr);
             items_ = std::move(other.items_);
             opslag_ = std::move(other.opslag_);
             bytes_ = std::exchange(other.bytes_, 0);
@@ -237,7 +242,7 @@ class Recordlijst {
     // when the list is cleared or replaced otherwise. It is a place in this list only
     // while the id beside it is of the list's kind (mutatiesoort.h): a split part's id
     // for a list of split parts (delen), any other for a list of transactions. Copies
-    // do not follow it.
+    // do not follow it, and a list assigned from another empties it.
     void volg_plek(std::optional<std::size_t>* plek, const std::string* id, bool delen) {
         plek_ = plek;
         plek_id_ = id;

@@ -229,6 +229,43 @@ TEST(Recordlijst, TheChosenPlaceFollowsTheListItsIdNamesInAnyCase) {
     }
 }
 
+// A list assigned from another (copied or moved) is replaced whole: the place it
+// followed is emptied, as a clear or a replace without origins empties it; the list
+// moved from is left empty and loses its place too.
+TEST(Recordlijst, AnAssignedListEmptiesTheChosenPlace) {
+    const auto gevuld = [](const char* teken) {
+        Recordlijst l;
+        for (int i = 0; i < 4; ++i) l.append(teken + std::to_string(i));
+        return l;
+    };
+    for (const bool verplaatst : {false, true}) {
+        std::optional<std::size_t> plek = 2, plek_bron = 1;
+        const std::string id = "STD-1";
+        Recordlijst lijst = gevuld("a");
+        Recordlijst bron = gevuld("b");
+        lijst.volg_plek(&plek, &id, false);
+        bron.volg_plek(&plek_bron, &id, false);
+        if (verplaatst)
+            lijst = std::move(bron);
+        else
+            lijst = bron;
+        EXPECT_FALSE(plek) << (verplaatst ? "moved" : "copied") << ": the place names another record";
+        ASSERT_EQ(lijst.size(), 4u);
+        EXPECT_EQ(lijst[2], "b2");
+        if (verplaatst) {
+            EXPECT_TRUE(bron.empty());
+            EXPECT_FALSE(plek_bron) << "the list moved from is empty";
+        } else {
+            EXPECT_EQ(plek_bron, std::optional<std::size_t>(1)) << "the list copied from stays as it was";
+        }
+        // Assigned to itself, a list keeps its items and its place.
+        plek = 3;
+        Recordlijst& zelf = lijst;
+        lijst = zelf;
+        EXPECT_EQ(plek, std::optional<std::size_t>(3));
+    }
+}
+
 // A text in the store keeps its bytes through everything stored after it and through
 // a store taken over.
 TEST(Tekstopslag, TextsKeepTheirBytesUntilTheStoreGoes) {
