@@ -1,9 +1,10 @@
 // Following an edit in the year's transaction list without a window: after random adds,
 // date changes (also to another year), amount and kind changes, deletes of one and of
-// several rows, new split parts and files where two transactions share an id, the rows
-// (texts, cells, positions, balances), the selected rows, their totals and the chosen
-// record are what a fresh build of the year gives; and balances near the ends of the
-// 64-bit range are built afresh rather than followed.
+// several rows, new split parts and files where two transactions share an id, ids of
+// every letter case, transactions whose ids read as a part's, and parts that name other
+// transactions, the rows (texts, cells, positions, balances), the selected rows, their
+// totals and the chosen record are what a fresh build of the year gives; and balances
+// near the ends of the 64-bit range are built afresh rather than followed.
 
 #include "ledger/lijstvolgen.h"
 
@@ -90,13 +91,22 @@ class Lijstvolgen : public ::testing::Test, public test::AppFixture {
         vorm = lijstvorm_uit(data, ',');
     }
 
+    // A prefix of the kind in one of the letter cases that files from elsewhere hold.
+    std::string prefix(const char* hoofd) {
+        std::string p = hoofd;
+        const unsigned keuze = rng() % 4;
+        for (std::size_t i = 0; i < 3; ++i)
+            if (keuze == 1 || (keuze == 2 && i > 0) || (keuze == 3 && i == 1)) p[i] = to_lower_cp1252(p[i]);
+        return p;
+    }
+
     // A transaction of the year: bank or own, on one of few dates so that many share
     // one; now and then with the id of the one made before (a file made before every
-    // bank line had an id of its own).
+    // bank line had an id of its own). The prefix is in any letter case.
     std::string nieuw_record(const std::string& jaar) {
         const int n = volgnummer++;
         const bool bank = rng() % 3 != 0;
-        std::string id = (bank ? "BNK-" : "STD-") + std::to_string(n);
+        std::string id = prefix(bank ? "BNK-" : "STD-") + std::to_string(n);
         if (bank && !vorig_bank_id.empty() && rng() % 6 == 0) id = vorig_bank_id;
         if (bank) vorig_bank_id = id;
         return mut(id, std::to_string(rng() % 2),
@@ -124,10 +134,22 @@ class Lijstvolgen : public ::testing::Test, public test::AppFixture {
 TEST_F(Lijstvolgen, EveryKindOfEditGivesWhatAFreshBuildGives) {
     for (int i = 0; i < 90; ++i)
         data.lst_mutaties.append(nieuw_record(i < 30 ? "2005" : i < 75 ? "2006" : "2007"));
+    // Transactions whose ids read as a part's or a remainder's, with parts of their own,
+    // in a year the list does not show (where it shows them it is built afresh).
+    for (const char* id : {"spl-90", "SPL-91", "Rst-92", "RST-"}) {
+        data.lst_mutaties.append(mut(id, "0", "25.00", "1", "1", "2005"));
+        data.lst_split.append(deel(prefix("SPL-") + "V" + id, id, "0", "5.00", "part"));
+    }
+    // The transaction named by a field of a part after the first (details, now and then):
+    // the part is listed under it as well.
+    const auto ander_id = [&] {
+        return rng() % 4 == 0 ? split_fields(data.lst_mutaties[rng() % data.lst_mutaties.size()])[Veld_MuID]
+                              : std::string("part");
+    };
     for (int k = 0; k < 12; ++k) {
         const std::string ouder = split_fields(data.lst_mutaties[rng() % 90])[Veld_MuID];
-        data.lst_split.append(deel("SPL-" + std::to_string(k), ouder, std::to_string(rng() % 2),
-                                   std::to_string(rng() % 40) + ".50", "part"));
+        data.lst_split.append(deel(prefix("SPL-") + std::to_string(k), ouder, std::to_string(rng() % 2),
+                                   std::to_string(rng() % 40) + ".50", ander_id()));
     }
     Sorteer_mutaties(app, platform::no_progress());
     std::string jaar = "2006";
@@ -208,8 +230,8 @@ TEST_F(Lijstvolgen, EveryKindOfEditGivesWhatAFreshBuildGives) {
             const std::size_t p = rng() % n;
             // As the editor does it: a transaction that shares its id first gets one of its own.
             const std::string ouder = Eigen_id_van_transactie(data, p);
-            data.lst_split.append(deel("SPL-N" + std::to_string(stap), ouder, "0",
-                                       std::to_string(rng() % 30) + ".00", "new part"));
+            data.lst_split.append(deel(prefix("SPL-") + "N" + std::to_string(stap), ouder, "0",
+                                       std::to_string(rng() % 30) + ".00", ander_id()));
             w.opnieuw.push_back(p);
         }
         // An empty list is built again, never followed.

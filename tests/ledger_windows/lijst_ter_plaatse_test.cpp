@@ -1,7 +1,8 @@
 // The transaction list following edits in place: after random adds, date and amount
-// changes, deletes and split parts, its rows (texts, cells, positions), bands, balance
-// cells, selection and count are what a rebuild of the year shows, with split parts
-// shown or hidden and with each shading.
+// changes, deletes and split parts (with ids of every letter case, and parts that name
+// other transactions), its rows (texts, cells, positions), bands, balance cells,
+// selection and count are what a rebuild of the year shows, with split parts shown or
+// hidden and with each shading.
 
 #include <gtest/gtest.h>
 
@@ -76,8 +77,8 @@ class LijstTerPlaatse : public ::testing::Test {
             data.lst_mutaties.append(nieuw_record(i < 30 ? "2005" : i < 75 ? "2006" : "2007"));
         for (int k = 0; k < 12; ++k) {
             const std::string ouder = split_fields(data.lst_mutaties[rng() % 90])[Veld_MuID];
-            data.lst_split.append(deel("SPL-" + std::to_string(k), ouder, std::to_string(rng() % 2),
-                                       std::to_string(rng() % 40) + ".50", "part"));
+            data.lst_split.append(deel(prefix("SPL-") + std::to_string(k), ouder, std::to_string(rng() % 2),
+                                       std::to_string(rng() % 40) + ".50", ander_id()));
         }
         core = std::make_unique<QF_Core>(data, taal, diensten.services());
         Sorteer_mutaties(core->app(), platform::no_progress());
@@ -91,10 +92,24 @@ class LijstTerPlaatse : public ::testing::Test {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // A prefix in one of the letter cases that files from elsewhere hold.
+    std::string prefix(const char* hoofd) {
+        std::string p = hoofd;
+        const unsigned keuze = rng() % 4;
+        for (std::size_t i = 0; i < 3; ++i)
+            if (keuze == 1 || (keuze == 2 && i > 0) || (keuze == 3 && i == 1)) p[i] = to_lower_cp1252(p[i]);
+        return p;
+    }
+    // Now and then another transaction's id, for the details of a part: the part is then
+    // listed under that transaction too.
+    std::string ander_id() {
+        if (rng() % 4 != 0) return "part";
+        return split_fields(data.lst_mutaties[rng() % data.lst_mutaties.size()])[Veld_MuID];
+    }
     std::string nieuw_record(const std::string& jaar) {
         const int n = volgnummer++;
         const bool bank = rng() % 3 != 0;
-        return mut((bank ? "BNK-" : "STD-") + std::to_string(n), std::to_string(rng() % 2),
+        return mut(prefix(bank ? "BNK-" : "STD-") + std::to_string(n), std::to_string(rng() % 2),
                    std::to_string(rng() % 300) + "." + std::to_string(10 + rng() % 90),
                    std::to_string(1 + rng() % 4), std::to_string(1 + rng() % 2), jaar,
                    "party " + std::to_string(n), "text " + std::to_string(n));
@@ -198,9 +213,9 @@ TEST_F(LijstTerPlaatse, EveryKindOfEditShowsWhatARebuildShows) {
         } else {  // a new split part of a transaction
             wat = "part";
             const std::size_t p = rng() % n;
-            data.lst_split.append(deel("SPL-N" + std::to_string(stap),
+            data.lst_split.append(deel(prefix("SPL-") + "N" + std::to_string(stap),
                                        split_fields(data.lst_mutaties[p])[Veld_MuID], "0",
-                                       std::to_string(rng() % 30) + ".00", "new part"));
+                                       std::to_string(rng() % 30) + ".00", ander_id()));
             wijziging.opnieuw.push_back(p);
         }
         // Now and then a selected record, whose rows are selected afterwards.
