@@ -93,7 +93,8 @@ class HtmlHelp : public Help {
 // A document goes to the desktop's opener (xdg-open). It ends with its verdict, at once
 // or after searching for a program for seconds, or runs the program it found in its own
 // process for as long as the user keeps it open: it is watched without waiting for it,
-// and a failure is told to the caller's callback whenever it comes.
+// and a failure is told to the caller's callback whenever it comes. What it starts holds
+// no pipe or descriptor that closes with the opener or this program, so it outlives both.
 class QtDocumentOpener : public DocumentOpener {
   public:
     using DocumentOpener::open_document;

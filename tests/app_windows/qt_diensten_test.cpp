@@ -3,14 +3,19 @@
 #include "platform/qt_diensten.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QProcess>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "qt_app.h"
@@ -98,6 +103,128 @@ TEST(QtDocumentOpenerTest, TellsTheOpenersVerdictAndReasonWheneverItComes) {
     EXPECT_FALSE(opener.open_document(map.pad("missing.html")));
     EXPECT_EQ(opener.running(), 0);
     setenv("PATH", oud_pad.c_str(), 1);
+}
+
+// A stand-in desktop: "xdg-open" first on the PATH hands the document to a stand-in
+// viewer, which notes its process id, waits for the file "go" and then writes to its
+// standard error and, when that write succeeded, "written" to viewer.log.
+class StandInViewer {
+  public:
+    explicit StandInViewer(const std::string& opener_script) {
+        schrijf_script("viewer",
+                       "d=$(dirname \"$0\")\n"
+                       "echo $$ > \"$d/viewer.pid\"\n"
+                       "while [ ! -e \"$d/go\" ]; do sleep 0.05; done\n"
+                       "echo 'viewer: still showing' >&2 && echo written >> \"$d/viewer.log\"\n"
+                       "exec sleep 30\n");
+        schrijf_script("xdg-open", opener_script);
+        oud_pad_ = std::getenv("PATH") ? std::getenv("PATH") : "";
+        setenv("PATH", (map_.map() + ":" + oud_pad_).c_str(), 1);
+        test::schrijf_bytes(map_.pad("rapport.html"), "<html></html>");
+    }
+    ~StandInViewer() {
+        setenv("PATH", oud_pad_.c_str(), 1);
+        if (const pid_t p = pid(); p > 0) ::kill(p, SIGKILL);
+    }
+    StandInViewer(const StandInViewer&) = delete;
+    StandInViewer& operator=(const StandInViewer&) = delete;
+
+    std::string document() const { return map_.pad("rapport.html"); }
+    // The viewer's process id once it runs, else 0.
+    pid_t pid() const {
+        std::ifstream in(map_.pad("viewer.pid"));
+        long p = 0;
+        return in >> p ? static_cast<pid_t>(p) : 0;
+    }
+    bool wait_for_viewer() const {
+        return wacht([this] { return pid() > 0; });
+    }
+    // Lets the viewer write; true when its write to standard error succeeded.
+    bool viewer_writes() const {
+        test::schrijf_bytes(map_.pad("go"), "");
+        return wacht([this] { return test::lees_bytes(map_.pad("viewer.log")) == "written\n"; });
+    }
+    // Running, not merely a process that ended and was not yet collected.
+    bool viewer_alive() const {
+        const pid_t p = pid();
+        if (p <= 0 || ::kill(p, 0) != 0) return false;
+        const std::string stat = test::lees_bytes("/proc/" + std::to_string(p) + "/stat");
+        const std::size_t haak = stat.rfind(')');
+        return haak != std::string::npos && haak + 2 < stat.size() && stat[haak + 2] != 'Z';
+    }
+
+  private:
+    void schrijf_script(const std::string& naam, const std::string& tekst) {
+        test::schrijf_bytes(map_.pad(naam), "#!/bin/sh\n" + tekst + "\n");
+        std::filesystem::permissions(map_.pad(naam), std::filesystem::perms::owner_all);
+    }
+    template <class F>
+    static bool wacht(F klaar) {
+        const auto tot = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!klaar()) {
+            if (std::chrono::steady_clock::now() > tot) return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+    test::TempMap map_;
+    std::string oud_pad_;
+};
+
+// What the opener starts outlives the opener: a viewer that the opener hands the
+// document to before it ends still writes to its standard error afterwards, and runs on.
+TEST(QtDocumentOpenerTest, AViewerOutlivesTheOpenerThatHandedItOver) {
+    test::qt_app();
+    StandInViewer bureaublad("\"$(dirname \"$0\")/viewer\" \"$1\" &\nexit 0");
+    QtDocumentOpener opener;
+    std::vector<std::string> fouten;
+    ASSERT_TRUE(
+        opener.open_document(bureaublad.document(), [&](const std::string& f) { fouten.push_back(f); }));
+    ASSERT_TRUE(bureaublad.wait_for_viewer());
+    const auto tot = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (opener.running() > 0 && std::chrono::steady_clock::now() < tot)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(opener.running(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(fouten.empty());
+    EXPECT_TRUE(bureaublad.viewer_writes());
+    EXPECT_TRUE(bureaublad.viewer_alive());
+}
+
+// The program's own part of the next test, in a process of its own: it hands the document
+// to the desktop's opener and ends as soon as the viewer runs, while the opener still waits
+// for the viewer.
+TEST(QtDocumentOpenerChild, OpensTheDocumentAndEnds) {
+    const char* document = std::getenv("QZ_TEST_OPEN_DOCUMENT");
+    if (!document) GTEST_SKIP() << "only as the program of OutlivesTheProgramThatOpenedIt";
+    test::qt_app();
+    static QtDocumentOpener opener;  // still running when this program ends
+    ASSERT_TRUE(opener.open_document(document));
+    const std::string pid_file = std::filesystem::path(document).parent_path() / "viewer.pid";
+    const auto tot = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!std::filesystem::exists(pid_file) && std::chrono::steady_clock::now() < tot)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(opener.running(), 1);
+}
+
+// ... and this program: the opener runs the viewer until the user closes it, and the
+// program that opened the document ends first.
+TEST(QtDocumentOpenerTest, AViewerOutlivesTheProgramThatOpenedIt) {
+    test::qt_app();
+    StandInViewer bureaublad("\"$(dirname \"$0\")/viewer\" \"$1\"\nexit 0");
+    QProcess programma;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QZ_TEST_OPEN_DOCUMENT"), QString::fromStdString(bureaublad.document()));
+    programma.setProcessEnvironment(env);
+    programma.setProcessChannelMode(QProcess::ForwardedChannels);
+    programma.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=QtDocumentOpenerChild.OpensTheDocumentAndEnds")});
+    ASSERT_TRUE(programma.waitForFinished(20000));
+    EXPECT_EQ(programma.exitCode(), 0);
+    ASSERT_GT(bureaublad.pid(), 0);
+    EXPECT_TRUE(bureaublad.viewer_writes());
+    EXPECT_TRUE(bureaublad.viewer_alive());
 }
 
 }  // namespace

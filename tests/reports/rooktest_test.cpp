@@ -3,11 +3,13 @@
 // its documents folder; each file is then read by the tool users open it with.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/databestand.h"
@@ -187,6 +189,71 @@ TEST(Rooktest, AnOpenerThatFailsAfterItsSearchStillHasTheExportSayWhereItWent) {
     EXPECT_NE(export_regel.find("Het kon niet worden geopend: xdg-open: no method available for opening"),
               std::string::npos)
         << verslag;
+}
+
+// The desktop's opener hands the exported report to a viewer and ends at once. The
+// viewer writes to its standard error after the opener and the program have ended, and
+// still runs: closing the bookkeeping program does not take the report away.
+TEST(Rooktest, TheViewerOfAnExportedReportOutlivesTheOpenerAndTheProgram) {
+    test::TempMap map;
+    test::RooktestProgramma programma(map.pad("home"));
+    const std::string share = programma.home() + "/.local/share";
+    const std::string bin = programma.home() + "/bin";
+    std::filesystem::create_directories(programma.home() + "/system-share/mime");
+    std::filesystem::create_directories(share + "/applications");
+    std::filesystem::create_directories(bin);
+    test::schrijf_bytes(programma.home() + "/system-share/mime/globs2", "50:text/html:*.html\n");
+    test::schrijf_bytes(
+        share + "/applications/viewer.desktop",
+        "[Desktop Entry]\nType=Application\nName=Viewer\nExec=viewer %f\nMimeType=text/html;\n");
+    auto script = [](const std::string& pad, const std::string& tekst) {
+        test::schrijf_bytes(pad, "#!/bin/sh\n" + tekst);
+        std::filesystem::permissions(pad, std::filesystem::perms::owner_all);
+    };
+    script(bin + "/xdg-open", "\"$(dirname \"$0\")/viewer\" \"$1\" &\nexit 0\n");
+    script(bin + "/viewer",
+           "d=$(dirname \"$0\")\n"
+           "echo \"$1\" > \"$d/viewer.document\"\n"
+           "echo $$ > \"$d/viewer.pid\"\n"
+           "while [ ! -e \"$d/go\" ]; do sleep 0.05; done\n"
+           "echo 'viewer: still showing' >&2 && echo written >> \"$d/viewer.log\"\n"
+           "exec sleep 30\n");
+    const char* pad_nu = std::getenv("PATH");
+    programma.omgeving = {{"XDG_DATA_DIRS", programma.home() + "/system-share"},
+                          {"PATH", bin + ":" + (pad_nu ? pad_nu : "/usr/bin:/bin")}};
+    const std::string pad = schrijf_bestand(programma.home() + "/Huishouden.qfn");
+
+    const test::RooktestUitkomst uit = programma.start({"lijst", "exporteer_html"}, {pad});
+    std::string verslag;
+    for (const std::string& r : uit.regels) verslag += r + "\n";
+    ASSERT_TRUE(uit.beeindigd) << verslag;
+    EXPECT_EQ(uit.exit_code, 0);
+    EXPECT_NE(verslag.find("exporteer_html []\n"), std::string::npos) << verslag;
+    auto wacht_op = [](const std::string& bestand) {
+        const auto tot = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (test::lees_bytes(bestand).empty() && std::chrono::steady_clock::now() < tot)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return test::lees_bytes(bestand);
+    };
+    const std::string pid_tekst = wacht_op(bin + "/viewer.pid");
+    ASSERT_FALSE(pid_tekst.empty()) << verslag;
+    const pid_t viewer = static_cast<pid_t>(std::stol(pid_tekst));
+    struct Opruimen {
+        pid_t pid;
+        ~Opruimen() { ::kill(pid, SIGKILL); }
+    } opruimen{viewer};
+    EXPECT_EQ(test::lees_bytes(bin + "/viewer.document"),
+              programma.home() + "/Documents/Quillory ZODERUV/My Reports/AutoReportFile.html\n");
+
+    // The program has ended; now the viewer writes.
+    test::schrijf_bytes(bin + "/go", "");
+    EXPECT_EQ(wacht_op(bin + "/viewer.log"), "written\n");
+    // Running, not merely ended and not yet collected.
+    EXPECT_EQ(::kill(viewer, 0), 0);
+    const std::string stat = test::lees_bytes("/proc/" + std::to_string(viewer) + "/stat");
+    const std::size_t haak = stat.rfind(')');
+    ASSERT_TRUE(haak != std::string::npos && haak + 2 < stat.size()) << stat;
+    EXPECT_NE(stat[haak + 2], 'Z') << stat;
 }
 
 // An ABN-AMRO bank file of an overdraft account whose balance touches zero on 10 March
