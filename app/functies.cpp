@@ -112,22 +112,31 @@ bool is_web_address(std::string_view adres) {
     return false;
 }
 
+namespace {
+
+// The path that was not opened, and why where the opener said so.
+void niet_geopend(Toepassing& app, const std::string& pad, const std::string& reden) {
+    std::string t = Eigen_tekst(app.taal, eigen_tekst::kNietTeOpenen) + " " + pad;
+    if (!reden.empty()) t = Regels({t, Openerreden(app.taal, reden)});
+    Toon_foutmelding(app, t, "#FF4-14");
+}
+
+}  // namespace
+
 void Open_met(Toepassing& app, platform::DocumentOpener& opener, const std::string& pad) {
     bool geopend = false;
     if (is_web_address(pad)) {
         geopend = opener.open_address(pad);
     } else if (Bestand_bestaat(pad)) {
         // An opener that fails only after its search is reported as one that fails at once.
-        geopend = opener.open_document(pad, [&app, pad](const std::string&) {
-            Toon_foutmelding(app, Eigen_tekst(app.taal, eigen_tekst::kNietTeOpenen) + " " + pad, "#FF4-14");
-        });
+        geopend = opener.open_document(
+            pad, [&app, pad](const std::string& reden) { niet_geopend(app, pad, reden); });
     } else {
         Toon_foutmelding(app, Eigen_tekst(app.taal, eigen_tekst::kAlleenBestandOfAdres) + " " + pad,
                          "#FF4-14");
         return;
     }
-    if (!geopend)
-        Toon_foutmelding(app, Eigen_tekst(app.taal, eigen_tekst::kNietTeOpenen) + " " + pad, "#FF4-14");
+    if (!geopend) niet_geopend(app, pad, opener.last_error());
 }
 
 int Aantal_maanden(Toepassing& app, std::string_view eerste, std::string_view laatste) {

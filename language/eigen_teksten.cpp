@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "language/ingebouwde_teksten.h"
+#include "platform/openen.h"
 
 namespace qz {
 
@@ -79,6 +80,22 @@ std::string Bestandsreden(const Taalteksten& taal, std::string_view reden) {
         uit += "\r\n";
         reden.remove_prefix(eind + 2);
     }
+}
+
+std::string Openerreden(const Taalteksten& taal, std::string_view reden) {
+    using namespace eigen_tekst;
+    if (reden == platform::kNoDesktopOpener) return Eigen_tekst(taal, kGeenOpener);
+    if (reden == platform::kOpenerNotStarted) return Eigen_tekst(taal, kOpenerNietGestart);
+    if (reden == platform::kOpenerStopped) return Eigen_tekst(taal, kOpenerGestopt);
+    // "xdg-open ended with code 3."
+    if (reden.starts_with(platform::kOpenerEndedWithCode) && reden.ends_with('.')) {
+        std::string_view code = reden.substr(platform::kOpenerEndedWithCode.size());
+        code = code.substr(0, code.size() - 1);
+        if (code.size() >= 2 && code.front() == ' ' &&
+            code.find_first_not_of("0123456789", 1) == std::string_view::npos)
+            return Eigen_tekst(taal, kOpenerCode) + std::string(code) + ".";
+    }
+    return std::string(reden);
 }
 
 }  // namespace qz

@@ -76,6 +76,13 @@ inline constexpr Tekstplaats kSysteemGeenToegang{20, 59};
 inline constexpr Tekstplaats kSysteemVol{20, 60};
 inline constexpr Tekstplaats kSysteemAlleenLezen{20, 61};
 inline constexpr Tekstplaats kSysteemBestaatNiet{20, 62};
+// The desktop's opener said nothing of its own: it ended with a code (followed by a blank,
+// the code and "."), there is none, it could not be started, or it stopped unexpectedly
+// (Openerreden).
+inline constexpr Tekstplaats kOpenerCode{20, 63};
+inline constexpr Tekstplaats kGeenOpener{20, 64};
+inline constexpr Tekstplaats kOpenerNietGestart{20, 65};
+inline constexpr Tekstplaats kOpenerGestopt{20, 66};
 }  // namespace eigen_tekst
 
 // The text of the item in the tables, or the built-in English text of the item where the
@@ -87,5 +94,10 @@ std::string Eigen_tekst(const Taalteksten& taal, Tekstplaats plaats);
 // system's reason at the end of a line ("Permission denied"). Paths and anything else
 // stay as they stand.
 std::string Bestandsreden(const Taalteksten& taal, std::string_view reden);
+
+// Why the desktop's opener did not show a document, in the language of the tables where
+// the reason is the opener's own wording of a case (platform/openen.h); the words the
+// desktop's opener wrote itself stay as they stand.
+std::string Openerreden(const Taalteksten& taal, std::string_view reden);
 
 }  // namespace qz

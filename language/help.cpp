@@ -18,7 +18,7 @@ void help_missing(Toepassing& app, const std::string& path) {
 platform::Help::Failure niet_getoond(Toepassing& app, const std::string& path) {
     return [&app, path](const std::string& reden) {
         std::string t = Regels({Eigen_tekst(app.taal, eigen_tekst::kHelpNietGeopend), "", path});
-        if (!reden.empty()) t = Regels({t, "", reden});
+        if (!reden.empty()) t = Regels({t, "", Openerreden(app.taal, reden)});
         app.berichten.show(t, app.Tekst(20, 41), platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
     };
 }

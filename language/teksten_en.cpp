@@ -865,6 +865,10 @@ std::span<const Ingebouwde_tekst> Engelse_teksten() {
         {20, 60, "No space left on device"},
         {20, 61, "Read-only file system"},
         {20, 62, "No such file or directory"},
+        {20, 63, "xdg-open ended with code"},
+        {20, 64, "The desktop has no program to open files with (xdg-open)."},
+        {20, 65, "xdg-open could not be started."},
+        {20, 66, "xdg-open stopped unexpectedly."},
 
         {21, 0, "Notes"},
         {21, 1, "Notes"},

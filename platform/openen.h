@@ -6,8 +6,20 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace qz::platform {
+
+// The reasons the opener words itself, where the desktop's opener gave none of its own.
+// They name the case, not the words the user reads: the program shows them in its own
+// language (the platform holds no texts of the program).
+// The opener ended with an exit code and said nothing: followed by a blank, the code and ".".
+inline constexpr std::string_view kOpenerEndedWithCode = "xdg-open ended with code";
+inline constexpr std::string_view kNoDesktopOpener =
+    "The desktop has no program to open files with (xdg-open).";
+inline constexpr std::string_view kOpenerNotStarted = "xdg-open could not be started.";
+// Ended by a signal (a crash) before it gave its verdict.
+inline constexpr std::string_view kOpenerStopped = "xdg-open stopped unexpectedly.";
 
 class DocumentOpener {
   public:

@@ -262,8 +262,8 @@ class Openerwoorden {
 std::string verdict_of(QProcess& proces, const QByteArray& errors) {
     std::string reason = from_qt(QString::fromLocal8Bit(errors).trimmed());
     if (!reason.empty()) return reason;
-    if (proces.exitStatus() != QProcess::NormalExit) return from_qt(proces.errorString());
-    return "xdg-open ended with code " + std::to_string(proces.exitCode()) + ".";
+    if (proces.exitStatus() != QProcess::NormalExit) return std::string(kOpenerStopped);
+    return std::string(kOpenerEndedWithCode) + " " + std::to_string(proces.exitCode()) + ".";
 }
 
 }  // namespace
@@ -275,7 +275,7 @@ bool QtDocumentOpener::open_document(const std::string& path, LateFailure late_f
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty()) {
         if (QDesktopServices::openUrl(QUrl::fromLocalFile(p))) return true;
-        error_ = "The desktop has no program to open files with (xdg-open).";
+        error_ = kNoDesktopOpener;
         return false;
     }
     // What the opener starts (the browser, a viewer) inherits the opener's standard error
@@ -298,7 +298,7 @@ bool QtDocumentOpener::open_document(const std::string& path, LateFailure late_f
     const bool started = proces->waitForStarted(5000);
     woorden->zonder_naam();
     if (!started) {
-        error_ = from_qt(proces->errorString());
+        error_ = kOpenerNotStarted;
         delete proces;
         return false;
     }
@@ -316,6 +316,7 @@ bool QtDocumentOpener::open_document(const std::string& path, LateFailure late_f
 }
 
 bool QtDocumentOpener::open_address(const std::string& url) {
+    error_.clear();
     if (!is_web_address(url)) return false;
     return QDesktopServices::openUrl(QUrl(to_qt(url), QUrl::StrictMode));
 }

@@ -180,7 +180,7 @@ void niet_getoond(Toepassing& app, const std::string& pad, const std::string& re
 std::string opener_reden(Toepassing& app, const std::string& fout) {
     using namespace eigen_tekst;
     return fout.empty() ? Eigen_tekst(app.taal, kNietGeopend)
-                        : Eigen_tekst(app.taal, kNietGeopendOmdat) + " " + fout;
+                        : Eigen_tekst(app.taal, kNietGeopendOmdat) + " " + Openerreden(app.taal, fout);
 }
 
 }  // namespace

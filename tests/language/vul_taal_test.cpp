@@ -96,7 +96,7 @@ TEST(IngebouwdeTeksten, EnglishSetHasTheSectionsItShould) {
     const Rij tabel[] = {{1, 137, 146}, {2, 45, 59},  {3, 49, 48},  {4, 90, 89},  {5, 24, 23},  {6, 30, 29},
                          {7, 18, 22},   {8, 44, 43},  {9, 44, 43},  {10, 14, 14}, {11, 26, 25}, {12, 46, 45},
                          {14, 21, 20},  {15, 55, 54}, {16, 38, 37}, {17, 25, 24}, {18, 46, 45}, {19, 8, 7},
-                         {20, 57, 62},  {21, 31, 30}, {22, 6, 5},   {23, 8, 7}};
+                         {20, 61, 66},  {21, 31, 30}, {22, 6, 5},   {23, 8, 7}};
     std::map<int, std::pair<int, int>> gevonden;  // section -> count, last item
     for (const auto& t : Engelse_teksten()) {
         auto& g = gevonden[t.sectie];
@@ -110,7 +110,7 @@ TEST(IngebouwdeTeksten, EnglishSetHasTheSectionsItShould) {
         EXPECT_EQ(gevonden[r.sectie].second, r.laatste);
     }
     const auto k = sleutels({Engelse_teksten()});
-    EXPECT_EQ(k.size(), 862u);
+    EXPECT_EQ(k.size(), 866u);
     EXPECT_TRUE(std::is_sorted(k.begin(), k.end()));
     EXPECT_EQ(std::set<Sleutel>(k.begin(), k.end()).size(), k.size());
 }
@@ -160,7 +160,11 @@ TEST(IngebouwdeTeksten, GuardingMessagesFallBackToEnglishWhereAFileHoldsThemEmpt
                                     kSysteemBestaatNiet,
                                     kNotitiesNietLeesbaar,
                                     kNotitiesNietGelezen,
-                                    kNotitiesNietVervangen};
+                                    kNotitiesNietVervangen,
+                                    kOpenerCode,
+                                    kGeenOpener,
+                                    kOpenerNietGestart,
+                                    kOpenerGestopt};
     TempMap map;
     TestBerichten berichten;
     Taalteksten nl;
@@ -300,7 +304,7 @@ TEST(StandaardTaalbestanden, FirstStartWritesTheThreeFiles) {
     Taalteksten uit_bestand;
     Lees_taalbestand(uit_bestand, map.pad("English.lsf"), berichten);
     const auto& golden = engelse_golden();
-    ASSERT_EQ(golden.size(), 862u);
+    ASSERT_EQ(golden.size(), 866u);
     for (int s = 1; s <= Taalteksten::kSecties; ++s) {
         for (int i = 0; i < Taalteksten::kItems; ++i) {
             const auto g = golden.find({s, i});
@@ -311,12 +315,12 @@ TEST(StandaardTaalbestanden, FirstStartWritesTheThreeFiles) {
         const auto it = kEngelseNamen.find(n);
         EXPECT_EQ(uit_bestand.Sectienaam[n], it == kEngelseNamen.end() ? "" : it->second) << n;
     }
-    // 24,709 bytes of fixed texts and layout and the 1326 of the guarding messages, plus the
+    // 24,709 bytes of fixed texts and layout and the 1467 of the guarding messages, plus the
     // author and the five texts that carry an address.
     std::size_t vrij = uit_bestand.Taal_header[2].size();
     for (Sleutel k : {Sleutel{1, 106}, {4, 72}, {7, 4}, {7, 5}, {22, 1}})
         vrij += uit_bestand.Tekst(k.first, k.second).size();
-    EXPECT_EQ(engels.size(), 24709u + 1326u + vrij);
+    EXPECT_EQ(engels.size(), 24709u + 1467u + vrij);
 
     EXPECT_EQ(uit_bestand.Taal_header[0], "Quillory ZODERUV");
     EXPECT_EQ(uit_bestand.Taal_header[1], "2.28");
@@ -535,6 +539,33 @@ TEST(IngebouwdeTeksten, FileReasonsSpeakTheProgramsLanguage) {
     for (const auto& g : gevallen) {
         EXPECT_EQ(Bestandsreden(en, g.reden), g.reden);
         EXPECT_EQ(Bestandsreden(nl, g.reden), g.nederlands);
+    }
+}
+
+// The opener's own wording of a case in the program's language; the desktop opener's own
+// words, and anything that only looks like a case, stand as they are.
+TEST(IngebouwdeTeksten, OpenerReasonsSpeakTheProgramsLanguage) {
+    Taalteksten en, nl;
+    Vul_taal_Engels(en);
+    Vul_taal_Nederlands(nl);
+    const struct {
+        const char* reden;
+        const char* nederlands;
+    } gevallen[] = {
+        {"xdg-open ended with code 3.", "xdg-open stopte met code 3."},
+        {"xdg-open ended with code 255.", "xdg-open stopte met code 255."},
+        {"The desktop has no program to open files with (xdg-open).",
+         "Het bureaublad heeft geen programma om bestanden mee te openen (xdg-open)."},
+        {"xdg-open could not be started.", "xdg-open kon niet worden gestart."},
+        {"xdg-open stopped unexpectedly.", "xdg-open is onverwacht gestopt."},
+        {"xdg-open: no method available for opening", "xdg-open: no method available for opening"},
+        {"xdg-open ended with code x.", "xdg-open ended with code x."},
+        {"xdg-open ended with code .", "xdg-open ended with code ."},
+        {"", ""},
+    };
+    for (const auto& g : gevallen) {
+        EXPECT_EQ(Openerreden(en, g.reden), g.reden);
+        EXPECT_EQ(Openerreden(nl, g.reden), g.nederlands);
     }
 }
 

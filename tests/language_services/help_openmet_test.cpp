@@ -70,6 +70,34 @@ TEST(Help, APageTheDesktopDoesNotShowIsReportedWithItsPlace) {
                                              f.map.map() + "help/630.html");
 }
 
+// The reasons the opener words itself where the desktop's opener said nothing come from
+// the language tables (here their markers); the desktop opener's own words stand as they are.
+TEST(Help, TheOpenersOwnReasonsSpeakTheProgramsLanguage) {
+    test::AppFixture f;
+    platform::TestHelp help;
+    f.data.Programma_map = f.map.map();
+    std::filesystem::create_directories(f.map.pad("help"));
+    test::schrijf_bytes(f.map.pad("help/index.html"), "<html></html>");
+    const struct {
+        const char* reden;
+        const char* getoond;
+    } gevallen[] = {
+        {"xdg-open ended with code 3.", "20.63 3."},
+        {"The desktop has no program to open files with (xdg-open).", "20.64"},
+        {"xdg-open could not be started.", "20.65"},
+        {"xdg-open stopped unexpectedly.", "20.66"},
+        {"xdg-open: no method available for opening", "xdg-open: no method available for opening"},
+    };
+    for (const auto& g : gevallen) {
+        f.berichten.boxes.clear();
+        help.fail = g.reden;
+        Show_help_index(f.app, help);
+        ASSERT_EQ(f.berichten.boxes.size(), 1u) << g.reden;
+        EXPECT_EQ(f.berichten.boxes[0].text,
+                  "20.49\r\n\r\n" + f.map.map() + "help/index.html\r\n\r\n" + g.getoond);
+    }
+}
+
 TEST(Help, ContextNumbers) {
     EXPECT_EQ(help_context_properties(1), 111);
     EXPECT_EQ(help_context_properties(3), 113);
@@ -220,6 +248,36 @@ TEST_F(Desktop, OpenDialogFromTheServicesOffersTheirChooser) {
     ASSERT_EQ(f.berichten.boxes.size(), 1u);
     EXPECT_EQ(f.berichten.boxes[0].text, "20.43\r\n\r\n" + map.pad("bankhelp.chm"));
     EXPECT_EQ(diensten.opener.documents.size(), 1u);
+}
+
+// A document the desktop's opener does not open, at once or after its search: the user
+// is told which, and why in the program's language where the reason is the program's own
+// (here the tables' markers), as the exports and Help tell it.
+TEST_F(Desktop, OpenDialogSaysWhyTheDocumentWasNotOpened) {
+    schrijf("export.csv", "a;b\n");
+    const std::string pad = map.pad("export.csv");
+    auto melding = [&](const std::string& reden) {
+        return "19.0\r\n\r\n20.46 " + pad + "\r\n" + reden + "\r\nTorvane CODE:#FF4-14";
+    };
+    // After its search.
+    Class_openmet(f.app, opener).OpenDialog(pad);
+    opener.fail_late("xdg-open ended with code 3.");
+    Class_openmet(f.app, opener).OpenDialog(pad);
+    opener.fail_late("xdg-open: no method available for opening");
+    // At once.
+    opener.succeed = false;
+    opener.error = "The desktop has no program to open files with (xdg-open).";
+    Class_openmet(f.app, opener).OpenDialog(pad);
+    ASSERT_EQ(f.berichten.boxes.size(), 3u);
+    EXPECT_EQ(f.berichten.boxes[0].text, melding("20.63 3."));
+    EXPECT_EQ(f.berichten.boxes[1].text, melding("xdg-open: no method available for opening"));
+    EXPECT_EQ(f.berichten.boxes[2].text, melding("20.64"));
+    // Without a reason, the path alone.
+    f.berichten.boxes.clear();
+    opener.error.clear();
+    Class_openmet(f.app, opener).OpenDialog(pad);
+    ASSERT_EQ(f.berichten.boxes.size(), 1u);
+    EXPECT_EQ(f.berichten.boxes[0].text, "19.0\r\n\r\n20.46 " + pad + "\r\nTorvane CODE:#FF4-14");
 }
 
 TEST_F(Desktop, OpenDialogRefusesWhatIsNeitherAWebAddressNorAFile) {
