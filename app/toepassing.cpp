@@ -1,6 +1,8 @@
 // What core procedures share: message lines joined, the common error box, and clearing the data store.
 #include "toepassing.h"
 
+#include "language/eigen_teksten.h"
+
 namespace qz {
 
 std::string Regels(std::initializer_list<std::string_view> regels) {
@@ -19,8 +21,8 @@ std::string Foutmelding_tekst(const Taalteksten& taal, std::string_view beschrij
 }
 
 void Toon_foutmelding(Toepassing& app, std::string_view beschrijving, std::string_view code) {
-    app.berichten.show(Foutmelding_tekst(app.taal, beschrijving, code), "", platform::MsgIcon::None,
-                       platform::MsgButtons::Ok);
+    app.berichten.show(Foutmelding_tekst(app.taal, Bestandsreden(app.taal, beschrijving), code), "",
+                       platform::MsgIcon::None, platform::MsgButtons::Ok);
 }
 
 void Wis_data(Toepassing& app) {

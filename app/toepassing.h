@@ -46,7 +46,8 @@ inline constexpr std::string_view kCrLf = "\r\n";
 std::string Regels(std::initializer_list<std::string_view> regels);
 
 // The common error box: text 19.0, a blank line, the description, a line break and
-// "Torvane CODE:" with the code of the failing place ("#FF1-0").
+// "Torvane CODE:" with the code of the failing place ("#FF1-0"). The box puts a reason of
+// the file routines in the description in the program's language (Bestandsreden).
 std::string Foutmelding_tekst(const Taalteksten& taal, std::string_view beschrijving, std::string_view code);
 void Toon_foutmelding(Toepassing& app, std::string_view beschrijving, std::string_view code);
 

@@ -233,8 +233,13 @@ bool File_reader::read_at(std::uint64_t offset, char* out, std::size_t n, std::s
 
 namespace {
 
+// The system's reason in its own English words, whatever the desktop's language: the
+// program puts the reasons it knows in its own language (Bestandsreden), which the
+// desktop's wording would keep from it.
 std::string errno_text(const std::string& what, const std::string& path) {
-    return what + " " + path + ": " + utf8_to_cp1252(std::strerror(errno));
+    const int fout = errno;
+    const char* reden = ::strerrordesc_np(fout);
+    return what + " " + path + ": " + (reden ? std::string(reden) : "Unknown error " + std::to_string(fout));
 }
 
 }  // namespace

@@ -23,11 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The system's words for a refused write, in the desktop's language.
-std::string geweigerd() {
-    return std::make_error_code(std::errc::permission_denied).message();
-}
-
 struct ReadOnly : ::testing::Test, test::AppFixture {};
 
 TEST_F(ReadOnly, NoWriterReplacesAReadOnlyFile) {
@@ -63,10 +58,10 @@ TEST_F(ReadOnly, NoWriterReplacesAReadOnlyFile) {
         EXPECT_FALSE(c.bewaar()) << c.soort;
         ASSERT_EQ(berichten.boxes.size(), 1u) << c.soort;
         const std::string& tekst = berichten.boxes[0].text;
-        // The notes file's reason comes from the language tables where the system's words
-        // are the English ones (here the tables' marker).
-        const bool uit_tabel = std::string_view(c.soort) == "notes" && geweigerd() == "Permission denied";
-        EXPECT_NE(tekst.find(uit_tabel ? std::string("20.59") : geweigerd()), std::string::npos)
+        // The reason in the program's language (here the tables' marker); the language-file
+        // writer's own box gives the system's English words, whatever the desktop's language.
+        const bool eigen_box = std::string_view(c.code).empty();
+        EXPECT_NE(tekst.find(eigen_box ? "Permission denied" : "20.59"), std::string::npos)
             << c.soort << ": " << tekst;
         EXPECT_TRUE(tekst.ends_with(c.code)) << c.soort << ": " << tekst;
         EXPECT_EQ(test::lees_bytes(c.pad), oud) << c.soort;
@@ -74,6 +69,42 @@ TEST_F(ReadOnly, NoWriterReplacesAReadOnlyFile) {
     }
     // Nothing was left behind beside the files.
     EXPECT_EQ(std::distance(fs::directory_iterator(map.map()), {}), 5);
+}
+
+// A failed save of the data file, the settings, a filter or the notes says why wholly in
+// the program's language (here the tables' markers), on every desktop: the file routines'
+// opening words and the system's reason alike, never the routines' English words or the
+// desktop's own wording of the system's reason.
+TEST_F(ReadOnly, AFailedSaveSaysWhyInTheProgramsLanguage) {
+    data.Versleuteld = "0";
+    data.lst_filesettings.append("A");
+    const std::string weg = map.pad("missing") + "/";
+    const struct {
+        const char* soort;
+        std::function<bool()> bewaar;
+        const char* code;
+    } cases[] = {
+        {"data", [&] { return Save_bestand(app, weg + "a.qfn"); }, "#FF1-1"},
+        {"settings",
+         [&] {
+             data.Instellingen_pad = weg + "qyfnset.dat";
+             return Save_instellingen(app);
+         },
+         "#FF1-2"},
+        {"filter", [&] { return Save_filter(app, weg + "f.fil"); }, "#FF1-3"},
+        {"notes", [&] { return Save_notitie(app, weg + "MyNotes.dat"); }, "#FF1-5"},
+    };
+    for (const auto& c : cases) {
+        berichten.boxes.clear();
+        EXPECT_FALSE(c.bewaar()) << c.soort;
+        ASSERT_EQ(berichten.boxes.size(), 1u) << c.soort;
+        const std::string& tekst = berichten.boxes[0].text;
+        const std::string bestand = tekst.substr(tekst.find(weg) + weg.size());
+        EXPECT_NE(tekst.find("\r\n20.51 " + weg), std::string::npos) << c.soort << ": " << tekst;
+        EXPECT_TRUE(bestand.find(": 20.62\r\n") != std::string::npos) << c.soort << ": " << tekst;
+        EXPECT_EQ(tekst.find("Could not"), std::string::npos) << c.soort << ": " << tekst;
+        EXPECT_TRUE(tekst.ends_with(c.code)) << c.soort << ": " << tekst;
+    }
 }
 
 TEST_F(ReadOnly, TheOpenFileStaysUnsaved) {
@@ -88,7 +119,7 @@ TEST_F(ReadOnly, TheOpenFileStaysUnsaved) {
     save_file_command(app, dialogen);
     EXPECT_EQ(data.Bestand_gewijzigd, 1);
     ASSERT_EQ(berichten.boxes.size(), 1u);
-    EXPECT_NE(berichten.boxes[0].text.find(geweigerd()), std::string::npos);
+    EXPECT_NE(berichten.boxes[0].text.find("20.59"), std::string::npos);
 
     // Made writable again, the same command saves.
     fs::permissions(data.Huidig_bestand, fs::perms::owner_read | fs::perms::owner_write);

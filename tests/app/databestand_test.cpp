@@ -403,8 +403,7 @@ TEST_F(DataFile, AFileThatChangesWhileItIsOpenedIsNotLoadedOutOfPlace) {
             EXPECT_EQ(data.lst_mutaties.size(), 199u) << c.wat;
         } else {
             ASSERT_EQ(berichten.boxes.size(), 1u) << c.wat;
-            EXPECT_NE(berichten.boxes[0].text.find("Could not read the file: " + pad), std::string::npos)
-                << c.wat;
+            EXPECT_NE(berichten.boxes[0].text.find("20.55 " + pad), std::string::npos) << c.wat;
             EXPECT_TRUE(berichten.boxes[0].text.ends_with("#FF1-0")) << c.wat;
             for (const Recordlijst* l : data.Opgeslagen_lijsten()) EXPECT_TRUE(l->empty()) << c.wat;
             EXPECT_TRUE(data.Huidig_bestand.empty()) << c.wat;

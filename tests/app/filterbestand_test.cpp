@@ -254,10 +254,7 @@ TEST_F(Files, ANotesFileTheUserMayNotReadIsSaidSoAndKept) {
     std::filesystem::permissions(pad, std::filesystem::perms::owner_read);
     EXPECT_FALSE(Save_notitie(app, pad));
     ASSERT_EQ(berichten.boxes.size(), 1u);
-    EXPECT_NE(berichten.boxes[0].text.find(
-                  "\r\n20.50 " + pad + ": " +
-                  systeemreden(std::errc::permission_denied, "Permission denied", "20.59") + "\r\n"),
-              std::string::npos)
+    EXPECT_NE(berichten.boxes[0].text.find("\r\n20.50 " + pad + ": 20.59\r\n"), std::string::npos)
         << berichten.boxes[0].text;
 }
 
