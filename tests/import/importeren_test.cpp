@@ -725,7 +725,8 @@ TEST_F(ImportEngine, AReadOnlyFileInImportedFilesIsKept) {
     EXPECT_EQ(test::lees_bytes(doel), "old");
     ASSERT_EQ(fx.berichten.boxes.size(), 2u);
     EXPECT_NE(fx.berichten.boxes[0].text.find("#FF17-2"), std::string::npos);
-    EXPECT_NE(fx.berichten.boxes[0].text.find("Permission denied"), std::string::npos);
+    // The reason in the program's language (here the tables' marker).
+    EXPECT_NE(fx.berichten.boxes[0].text.find(": 20.59"), std::string::npos) << fx.berichten.boxes[0].text;
 }
 
 // Message boxes that run out of memory at the n-th box, as any allocation of a run may.
