@@ -141,10 +141,20 @@ std::string Bewaar_kopie(const std::string& path, const FileCopy& copy, std::str
 }  // namespace
 
 bool Load_notitie(Toepassing& app, const std::string& path, const FileCopy& copy) {
+    namespace fs = std::filesystem;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(os_path(path), ec)) return true;
+    const fs::file_status staat = fs::status(os_path(path), ec);
+    // No file (or a folder of that name): no notes. A file the system may not even look
+    // at, in a folder the user may not enter, may well hold notes: it is not read.
+    if (staat.type() == fs::file_type::not_found || (!ec && !fs::is_regular_file(staat))) return true;
     std::string fout;
-    const std::optional<std::string> bytes = read_whole_file(path, &fout);
+    std::optional<std::string> bytes;
+    if (!ec)
+        bytes = read_whole_file(path, &fout);
+    else if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted)
+        fout = "Permission denied: " + path;
+    else
+        fout = "Could not read the file: " + path;
     if (!bytes) {
         // Not even a copy can be taken of a file that cannot be read: it is kept as it is.
         app.data.notes_file_to_keep = path;

@@ -223,31 +223,50 @@ std::string als_gewone_gebruiker(const test::TempMap& map, const std::function<s
     return test::lees_bytes(uit);
 }
 
-// A notes file that stands but that the user may not read is said so, with the reason,
-// and is never saved over; a save that cannot replace the file gives its reason in the
-// program's language.
+// A notes file that stands but that the user may not read, by its own rights or by those
+// of its folder, is said so, with the reason, and is never saved over; a save that cannot
+// replace the file gives its reason in the program's language.
 TEST_F(Files, ANotesFileTheUserMayNotReadIsSaidSoAndKept) {
-    const std::string pad = map.pad("MyNotes.dat");
-    data.Notities_tekst = "mine";
-    ASSERT_TRUE(Save_notitie(app, pad));
-    std::filesystem::permissions(pad, std::filesystem::perms::owner_write);
-    const std::string uitkomst = als_gewone_gebruiker(map, [&] {
-        data.Notities_tekst = "";
-        std::string r = Load_notitie(app, pad) ? "read" : "not read";
-        r += "|" + data.notes_file_to_keep;
-        for (const auto& b : berichten.boxes) r += "|" + b.text;
-        data.Notities_tekst = "typed since";
-        r += Save_notitie(app, pad) ? "|saved" : "|refused";
-        r += "|" + berichten.boxes.back().text;
-        return r;
-    });
-    EXPECT_EQ(uitkomst, "not read|" + pad + "|19.0\r\n\r\n21.28\r\n\r\n20.54 " + pad +
-                            "\r\n\r\n21.27\r\nTorvane CODE:#FF1-6|refused|19.0\r\n\r\n21.30 " + pad +
-                            "\r\nTorvane CODE:#FF1-5");
-    std::filesystem::permissions(pad,
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    EXPECT_TRUE(Load_notitie(app, pad));
-    EXPECT_EQ(data.Notities_tekst, "mine");
+    namespace fs = std::filesystem;
+    const std::string notities_map = map.pad("My Notes");
+    const std::string pad = notities_map + "/MyNotes.dat";
+    fs::create_directories(notities_map);
+    const struct {
+        const char* naam;
+        std::string afgesloten;  // what loses its rights
+        fs::perms dicht, open;
+    } gevallen[] = {
+        {"file without read right", pad, fs::perms::owner_write,
+         fs::perms::owner_read | fs::perms::owner_write},
+        {"folder the user may not enter (the file readable)", notities_map, fs::perms::none,
+         fs::perms::owner_all},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        berichten.boxes.clear();
+        data.notes_file_to_keep.clear();
+        data.Notities_tekst = "mine";
+        ASSERT_TRUE(Save_notitie(app, pad));
+        fs::permissions(pad, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+        fs::permissions(g.afgesloten, g.dicht);
+        const std::string uitkomst = als_gewone_gebruiker(map, [&] {
+            data.Notities_tekst = "";
+            std::string r = Load_notitie(app, pad) ? "read" : "not read";
+            r += "|" + data.notes_file_to_keep;
+            for (const auto& b : berichten.boxes) r += "|" + b.text;
+            data.Notities_tekst = "typed since";
+            r += Save_notitie(app, pad) ? "|saved" : "|refused";
+            r += "|" + berichten.boxes.back().text;
+            return r;
+        });
+        fs::permissions(g.afgesloten, g.open);
+        EXPECT_EQ(uitkomst, "not read|" + pad + "|19.0\r\n\r\n21.28\r\n\r\n20.54 " + pad +
+                                "\r\n\r\n21.27\r\nTorvane CODE:#FF1-6|refused|19.0\r\n\r\n21.30 " + pad +
+                                "\r\nTorvane CODE:#FF1-5");
+        EXPECT_EQ(test::lees_bytes(pad), std::string("\x01\0\0\0\x04\0mine", 10));
+        EXPECT_TRUE(Load_notitie(app, pad));
+        EXPECT_EQ(data.Notities_tekst, "mine");
+    }
 
     // A file the user made read-only is not replaced; the reason is the program's.
     berichten.boxes.clear();
