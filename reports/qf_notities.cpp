@@ -209,9 +209,13 @@ void QF_Notities::Laad_notities() {
         LV_Notities.add_column("", 0);
         LV_Notities.add_column("", 0);
         LV_Notities.add_column(app_.Tekst(21, 12), std::max(0, LV_Notities.width() - 640));
-        const std::string tekst = app_.data.Notities_tekst;
-        for_each_terminated(tekst, kVeldTeken,
-                            [this](std::string_view r) { Voeg_notitie_toe(std::string(r)); });
+        // A file that could not be read: what the program holds of an earlier read are not
+        // the file's notes, and a save would store them as its own.
+        if (gelezen_) {
+            const std::string tekst = app_.data.Notities_tekst;
+            for_each_terminated(tekst, kVeldTeken,
+                                [this](std::string_view r) { Voeg_notitie_toe(std::string(r)); });
+        }
         toon_aantal();
     } catch (const std::exception& e) {
         Toon_foutmelding(app_, e.what(), "#F16-1");

@@ -89,8 +89,8 @@ class QF_Notities : public platform::Form, public TranslatableWindow {
     std::unique_ptr<Toetsfilter> toetsfilter_;
     bool oplopend_ = true;
     bool in_layout_ = false;
-    // False while the notes file stands but could not be read: the window then does not
-    // count its notes as if the file held none.
+    // False while the notes file stands but could not be read: the window then lists no
+    // notes (none of an earlier read either) and does not count them as if the file held none.
     bool gelezen_ = true;
 };
 

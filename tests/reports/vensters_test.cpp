@@ -356,6 +356,36 @@ TEST_F(Notities, AFileThatCouldNotBeReadIsNotCountedAsEmpty) {
     });
 }
 
+// A file read at one opening and no longer readable at the next (damaged by another copy
+// of the program or a sync tool): the window says it could not be read and lists none of
+// the notes of the earlier read as the file's; closing stores nothing, and a note the user
+// then writes is stored alone (the damaged file was copied aside first).
+TEST_F(Notities, AFileThatCouldNotBeReadShowsNoNotesOfAnEarlierRead) {
+    const std::string pad = data.Notities_map + "MyNotes.dat";
+    met_notities([&](QF_Notities& n) {
+        voeg_toe(n, "Pay the rent", 3);
+        n.unload();
+    });
+    const std::string kapot("\x01\0\0\0\x10\0half", 10);
+    test::schrijf_bytes(pad, kapot);
+    met_notities([&](QF_Notities& n) {
+        EXPECT_EQ(rijen(n), std::vector<std::string>{});
+        EXPECT_EQ(n.StatusBar->panel_text(2), "The notes file could not be read.");
+        ASSERT_EQ(diensten.messages.boxes.size(), 1u);
+        EXPECT_NE(diensten.messages.boxes[0].text.find("#FF1-6"), std::string::npos);
+        n.unload();
+    });
+    EXPECT_EQ(test::lees_bytes(pad), kapot);
+    met_notities([&](QF_Notities& n) {
+        voeg_toe(n, "Call the bank", 1);
+        EXPECT_EQ(rijen(n), std::vector<std::string>{"1:1:Call the bank"});
+        EXPECT_EQ(n.StatusBar->panel_text(2), "1 Notes found.");
+        n.unload();
+    });
+    EXPECT_EQ(bestand(), "1Call the bank\xBD");
+    EXPECT_EQ(test::lees_bytes(pad + ".bad"), kapot);
+}
+
 TEST_F(Notities, AddDeleteAndReopen) {
     met_notities([&](QF_Notities& n) {
         EXPECT_EQ(n.caption(), "Notes");
