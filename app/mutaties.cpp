@@ -363,10 +363,12 @@ int leading_int(std::string_view text) {
     return v >= INT_MIN && v <= INT_MAX ? static_cast<int>(v) : 0;
 }
 
-std::string Maak_mutatie_record(Toepassing& app, std::string& rek, const std::string& ParentMuID, int soort,
-                                std::string& bedrag, std::string& dag, std::string& maand, std::string& jaar,
-                                std::string& vanaan, std::string& omschrijving, const std::string& CaID,
-                                std::string& details, const std::string& MuID) {
+std::string Maak_mutatie_record_zonder_melding(std::string& rek, const std::string& ParentMuID, int soort,
+                                               std::string& bedrag, std::string& dag, std::string& maand,
+                                               std::string& jaar, std::string& vanaan,
+                                               std::string& omschrijving, const std::string& CaID,
+                                               std::string& details, const std::string& MuID,
+                                               bool& ingekort) {
     jaar = complete(jaar, 4, "200");
     maand = complete(maand, 2, "0");
     dag = complete(dag, 2, "0");
@@ -387,13 +389,29 @@ std::string Maak_mutatie_record(Toepassing& app, std::string& rek, const std::st
     // never built in full.
     std::size_t lengte = kMutatieVelden;
     for (const std::string* v : velden) lengte += v->size();
-    if (lengte <= kMaxMutatieLengte) return join_record(velden);
-    const std::string tekst = Regels({app.Tekst(20, 30), app.Tekst(20, 31)});
-    app.berichten.show(tekst, "", platform::MsgIcon::Information, platform::MsgButtons::Ok);
+    ingekort = lengte > kMaxMutatieLengte;
+    if (!ingekort) return join_record(velden);
     const std::string kort_omschrijving = omschrijving.substr(0, 10);
     const std::string kort_details = details.substr(0, 10);
     return join_record({&rek, &ParentMuID, &soort_tekst, &bedrag, &dag, &maand, &jaar, &vanaan,
                         &kort_omschrijving, &CaID, &kort_details, &MuID, &sort});
+}
+
+void Meld_ingekorte_mutatie(Toepassing& app) {
+    app.berichten.show(Regels({app.Tekst(20, 30), app.Tekst(20, 31)}), "", platform::MsgIcon::Information,
+                       platform::MsgButtons::Ok);
+}
+
+std::string Maak_mutatie_record(Toepassing& app, std::string& rek, const std::string& ParentMuID, int soort,
+                                std::string& bedrag, std::string& dag, std::string& maand, std::string& jaar,
+                                std::string& vanaan, std::string& omschrijving, const std::string& CaID,
+                                std::string& details, const std::string& MuID) {
+    bool ingekort = false;
+    const std::string record =
+        Maak_mutatie_record_zonder_melding(rek, ParentMuID, soort, bedrag, dag, maand, jaar, vanaan,
+                                           omschrijving, CaID, details, MuID, ingekort);
+    if (ingekort) Meld_ingekorte_mutatie(app);
+    return record;
 }
 
 namespace {

@@ -53,6 +53,16 @@ std::string Maak_mutatie_record(Toepassing& app, std::string& rek, const std::st
                                 std::string& bedrag, std::string& dag, std::string& maand, std::string& jaar,
                                 std::string& vanaan, std::string& omschrijving, const std::string& CaID,
                                 std::string& details, const std::string& MuID);
+// The same without the box: ingekort tells whether description and details were cut,
+// for a caller that says so later (Meld_ingekorte_mutatie), such as an import that
+// tells of it only once its records are stored.
+std::string Maak_mutatie_record_zonder_melding(std::string& rek, const std::string& ParentMuID, int soort,
+                                               std::string& bedrag, std::string& dag, std::string& maand,
+                                               std::string& jaar, std::string& vanaan,
+                                               std::string& omschrijving, const std::string& CaID,
+                                               std::string& details, const std::string& MuID, bool& ingekort);
+// The information box of the record builder for a record it shortened.
+void Meld_ingekorte_mutatie(Toepassing& app);
 
 // The values of one record, as the record builder takes them.
 struct Mutatie_delen {

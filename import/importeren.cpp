@@ -297,6 +297,8 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     bool afgebroken = false;
     // The account the file takes from the first line imported, while it had none.
     std::string nieuwe_rekening;
+    // The records the builder shortened, each told of once the run's records are stored.
+    std::size_t ingekorte_records = 0;
     // Whether the helpers store the records of a piece themselves: once a piece was kept
     // (nearly) whole, a copy of each record on this thread after them is work for
     // nothing. A record so stored whose line is not kept stays behind in the store;
@@ -519,12 +521,16 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
                 d.lst_filesettings.set(0, g.eigen_rekening);
                 nieuwe_rekening = g.eigen_rekening;
             }
-            // A record too long to keep goes through the builder that says so and cuts
-            // the texts.
+            // A record too long to keep goes through the builder that cuts the texts; the
+            // user is told of it once the run's records are stored (below): a run that
+            // stops stores nothing and shows only why.
             if (g.record.empty()) {
                 BankLine& r = volledig();
-                hoofd_record = Maak_mutatie_record(app, r.rekening, "", r.soort, r.bedrag, r.dag, r.maand,
-                                                   r.jaar, r.vanaan, r.omschrijving, "", r.details, r.id);
+                bool ingekort = false;
+                hoofd_record = Maak_mutatie_record_zonder_melding(r.rekening, "", r.soort, r.bedrag, r.dag,
+                                                                  r.maand, r.jaar, r.vanaan, r.omschrijving,
+                                                                  "", r.details, r.id, ingekort);
+                if (ingekort) ++ingekorte_records;
                 IdIndex::field_hashes(hoofd_record, g.hashes);
                 g.record = hoofd_record;
             }
@@ -582,6 +588,7 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     if (!nieuwe_rekening.empty())
         app.berichten.show(Regels({app.Tekst(16, 1), met_waarde(app.Tekst(16, 2), nieuwe_rekening)}), "",
                            MsgIcon::Information, MsgButtons::Ok);
+    for (std::size_t k = 0; k < ingekorte_records; ++k) Meld_ingekorte_mutatie(app);
 
     if (Importvenster_poort* v = venster()) {
         v->voortgang_waarde(0);

@@ -11,7 +11,8 @@
 // id stands for one line of that id text). In
 // import mode the other lines become transaction records, appended after the last line
 // in file order, and the bank balance follows each one; a file without an account
-// number takes that of the first line imported. When a line was imported or found
+// number takes that of the first line imported, and a record too long to keep is
+// shortened, each told of once the records are stored. When a line was imported or found
 // already, the bank file then moves into "Imported files"; a summary shows the counts.
 // In test mode every line is shown in a Yes/No box and nothing is stored or moved.
 //

@@ -642,6 +642,60 @@ TEST_F(ImportEngine, ABalanceBeyondReadingStoresNothing) {
     }
 }
 
+// Message boxes that note how many transactions were stored when each was shown.
+class BoxesAfterStoring : public platform::TestBerichten {
+  public:
+    explicit BoxesAfterStoring(const QF_Data& d) : data_(d) {}
+    platform::MsgAnswer show(std::string_view text, std::string_view title, platform::MsgIcon icon,
+                             platform::MsgButtons buttons) override {
+        stored.push_back(data_.lst_mutaties.size());
+        return TestBerichten::show(text, title, icon, buttons);
+    }
+    std::vector<std::size_t> stored;
+
+  private:
+    const QF_Data& data_;
+};
+
+// A line whose record is too long to keep is stored shortened, and the user is told so
+// once the run's records are stored, one box for each such record: a run that stops
+// (here on the balance bound, a line after the long one) shows only its reason.
+TEST_F(ImportEngine, ShortenedRecordsAreToldOfOnceTheRunHasStoredThem) {
+    BoxesAfterStoring boxes(fx.data);
+    Toepassing app{fx.data, fx.taal, boxes, fx.venster};
+    const std::string lang = "lang " + std::string(900, 'b');
+    fx.data.lst_filesettings.set(1, "999999999999,97");
+    const std::string gestopt = abn("123456789", "20050301", "0,01", lang) + "\n" +
+                                abn("123456789", "20050302", "0,05", "te veel") + "\n";
+    const std::string pad = bank_file(gestopt);
+    const ImportResult r = Importeer_mutatiebestand(app, pad, Import_modus::Importeren);
+    EXPECT_TRUE(r.saldo_buiten_bereik);
+    EXPECT_TRUE(fx.data.lst_mutaties.empty());
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_NE(boxes.boxes[0].text.find("#FF17-1"), std::string::npos);
+
+    boxes.boxes.clear();
+    boxes.stored.clear();
+    fx.data.lst_filesettings.set(1, "0");
+    const std::string tekst = abn("123456789", "20050301", "1,00", lang) + "\n" +
+                              abn("123456789", "20050302", "2,00", "kort") + "\n" +
+                              abn("123456789", "20050303", "3,00", lang + "x") + "\n";
+    const ImportResult klaar =
+        Importeer_mutatiebestand(app, bank_file(tekst, "lang.tab"), Import_modus::Importeren);
+    EXPECT_EQ(klaar.geimporteerd, 3u);
+    ASSERT_EQ(fx.data.lst_mutaties.size(), 3u);
+    EXPECT_EQ(split_fields(fx.data.lst_mutaties[0])[Veld_omschrijving], "lang bbbbb");
+    EXPECT_EQ(split_fields(fx.data.lst_mutaties[2])[Veld_omschrijving], "lang bbbbb");
+    // Two boxes that say so, the move and the summary, each after the records were stored.
+    ASSERT_EQ(boxes.boxes.size(), 4u);
+    for (int k : {0, 1}) {
+        EXPECT_EQ(boxes.boxes[k].text, Regels({"20.30", "20.31"}));
+        EXPECT_EQ(boxes.boxes[k].icon, MsgIcon::Information);
+    }
+    EXPECT_EQ(boxes.boxes[3].text, summary(3, 3, 0, 0, 0));
+    EXPECT_EQ(boxes.stored, (std::vector<std::size_t>{3, 3, 3, 3}));
+}
+
 // A data file without an account number takes it from the first line that is
 // imported: lines left out (no real date, an amount beyond reading) cannot set it.
 TEST_F(ImportEngine, AFileWithoutAccountTakesItFromTheFirstLineImported) {
@@ -749,14 +803,23 @@ TEST_F(ImportEngine, MemoryRunningOutStoresNothingOfTheRun) {
     BoxesOutOfMemory boxes;
     Toepassing app{fx.data, fx.taal, boxes, fx.venster};
     fx.data.lst_filesettings.set(0, "");
-    // The first line sets the account and the balance; the second builds a record too
-    // long to keep, whose box (the first: the account is announced only once the run's
-    // records are stored) runs out of memory.
-    boxes.at = 0;
+    // The first line sets the account and the balance; the import window's progress for
+    // the second line, which builds a record too long to keep, runs out of memory.
+    boxes.at = 100;
+    struct : Importvenster_poort {
+        void voortgang_bereik(int, int) override {}
+        void voortgang_waarde(int v) override {
+            if (v == 1) throw std::bad_alloc();
+        }
+        void voortgang_zichtbaar(bool) override {}
+        std::string bestandsnaam() override { return "bank.tab"; }
+        void run_klaar() override {}
+    } venster;
+    fx.data.Vlag(Venster::QF_Importeer) = 1;
     const std::string tekst = abn("123", "20050301", "1,00", "a") + "\n" +
                               abn("123", "20050302", "2,00", std::string(900, 'b')) + "\n";
     const std::string pad = bank_file(tekst);
-    const ImportResult r = Importeer_mutatiebestand(app, pad, Import_modus::Importeren);
+    const ImportResult r = Importeer_mutatiebestand(app, pad, Import_modus::Importeren, &venster);
     EXPECT_TRUE(r.failed);
     EXPECT_FALSE(r.finished);
     EXPECT_EQ(fx.data.lst_filesettings[0], "");
