@@ -158,7 +158,6 @@ void QF_tb_LijstCatagorien::resizeEvent(QResizeEvent* event) {
 void QF_tb_LijstCatagorien::Set_layout() {
     const auto minimum = [](int twips) { return platform::to_twips(platform::to_pixels(twips)); };
     if (width() < minimum(4000)) set_width(4000);
-    if (width() < panelen_breedte()) set_width(panelen_breedte());
     if (height() < minimum(2000)) set_height(2000);
     const int W = width();
     QWidget* sb = StatusBar->widget();
@@ -196,41 +195,16 @@ int QF_tb_LijstCatagorien::paneel_nodig(int paneel) const {
     return platform::to_twips(l->fontMetrics().horizontalAdvance(l->text()) + marge);
 }
 
-// The window's width in twips at which the three panels show their texts whole: panel 1
-// keeps at least 1000 twips and panel 3 at least 2420.
-int QF_tb_LijstCatagorien::panelen_breedte() const {
-    const int rand = width() - platform::to_twips(QWidget::width());
-    return rand + std::max(1000, paneel_nodig(1)) + paneel_nodig(2) + std::max(2420, paneel_nodig(3)) +
-           3 * panel_ruimte();
-}
-
 // Panels 1 and 3 get what their texts need (at least 1000 and 2420 twips); panel 2, the
-// count or the clicked category, takes the rest of the bar.
+// count or the clicked category, takes the rest of the bar. The window keeps its place
+// and width whatever the panels show: a text that does not fit its panel is cut, and
+// shown whole as the panel's tool tip.
 void QF_tb_LijstCatagorien::zet_panelen() {
     const int binnen = platform::to_twips(QWidget::width());
     const int een = std::max(1000, paneel_nodig(1));
     const int drie = std::max(2420, paneel_nodig(3));
     const int panelen[] = {een, binnen - een - drie - 3 * panel_ruimte(), drie};
     for (int p = 1; p <= 3; ++p) StatusBar->set_panel_width(p, std::max(0, panelen[p - 1]));
-}
-
-// After the panels' texts changed: the window is as wide as its own width or, where the
-// texts need more, as they need now; it shrinks back when they get shorter. It keeps its
-// own left edge, moved to the left only as far as the work area's right edge requires.
-// A place or width that the layout or the user gave it since is its own from then on.
-void QF_tb_LijstCatagorien::toon_panelen() {
-    const Breedte nu{left(), width()};
-    if (!eigen_ || !gezet_ || gezet_->links != nu.links || gezet_->breedte != nu.breedte) eigen_ = nu;
-    const int breedte = std::max(eigen_->breedte, panelen_breedte());
-    int links = eigen_->links;
-    if (const QWidget* vlak = frame_widget()->parentWidget()) {
-        const int over = links + breedte - platform::to_twips(vlak->width());
-        if (over > 0) links = std::max(0, links - over);
-    }
-    if (breedte != nu.breedte) set_width(breedte);
-    if (links != nu.links) set_left(links);
-    zet_panelen();
-    gezet_ = Breedte{left(), width()};
 }
 
 void QF_tb_LijstCatagorien::Set_taal() {
@@ -301,7 +275,7 @@ void QF_tb_LijstCatagorien::Maak_catagorie_lijst() {
         StatusBar->set_panel_text(2, std::to_string(lv.count()) + " " + app_.Tekst(11, 9));
         StatusBar->set_panel_text(
             3, app_.Tekst(11, 23) + " " + munt + " " + getal_tekst(rest) + " " + app_.Tekst(11, 10));
-        toon_panelen();
+        zet_panelen();
         lv.refresh();
         if (loaded()) Set_menu_status();
     });
@@ -325,7 +299,7 @@ void QF_tb_LijstCatagorien::LV_browse_categorien_Click() {
         StatusBar->set_panel_text(2, Catagorie_veld(app_, id, "naam") + ", " + app_.Tekst(11, 22) + " " +
                                          app_.data.Huidige_munteenheid + " " +
                                          Catagorie_veld(app_, id, "budget") + " " + app_.Tekst(11, 10));
-        toon_panelen();
+        zet_panelen();
     });
 }
 
@@ -541,24 +515,32 @@ void registreer_rooktest_stappen() {
             }
             verslag << "kies_categorie " << naam << (gevonden ? "" : " not shown") << '\n';
         });
-    // "categorie_panelen": the status panels of the category list (opened when it is not),
-    // each with its text and whether it shows it whole.
-    registreer_rooktest_stap("categorie_panelen", [](QF_Core& core, const std::string&,
-                                                     std::ostream& verslag) {
-        if (!lijst_open(core)) core.mnu_catagorie_Click();
-        QF_tb_LijstCatagorien* l = lijst_open(core);
-        if (!l) {
-            verslag << "no category list\n";
-            return;
-        }
-        QApplication::processEvents();
-        for (int p = 1; p <= l->StatusBar->panel_count(); ++p) {
-            QLabel* paneel = l->StatusBar->panel_label(p);
-            const bool heel = paneel->isVisible() && paneel->fontMetrics().horizontalAdvance(
-                                                         paneel->text()) <= paneel->contentsRect().width();
-            verslag << "panel " << p << (heel ? " whole: " : " cut: ") << l->StatusBar->panel_text(p) << '\n';
-        }
-    });
+    // "categorie_panelen": the place of the category list (opened when it is not) and its
+    // status panels, each with its text and whether it shows it whole or cut (and then
+    // whole in its tool tip).
+    registreer_rooktest_stap(
+        "categorie_panelen", [](QF_Core& core, const std::string&, std::ostream& verslag) {
+            if (!lijst_open(core)) core.mnu_catagorie_Click();
+            QF_tb_LijstCatagorien* l = lijst_open(core);
+            if (!l) {
+                verslag << "no category list\n";
+                return;
+            }
+            QApplication::processEvents();
+            const QRect plaats = l->frame_widget()->geometry();
+            verslag << "category list at " << plaats.x() << "," << plaats.y() << " " << plaats.width() << "x"
+                    << plaats.height() << '\n';
+            for (int p = 1; p <= l->StatusBar->panel_count(); ++p) {
+                QLabel* paneel = l->StatusBar->panel_label(p);
+                const bool heel =
+                    paneel->isVisible() &&
+                    paneel->fontMetrics().horizontalAdvance(paneel->text()) <= paneel->contentsRect().width();
+                const char* hoe = heel                                  ? " whole: "
+                                  : paneel->toolTip() == paneel->text() ? " cut, whole in its tip: "
+                                                                        : " cut: ";
+                verslag << "panel " << p << hoe << l->StatusBar->panel_text(p) << '\n';
+            }
+        });
     registreer_rooktest_stap(
         "categoriseer_alles", [](QF_Core& core, const std::string&, std::ostream& verslag) {
             core.mnu_categoriseer_alles_Click();

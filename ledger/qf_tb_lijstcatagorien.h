@@ -9,7 +9,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,17 +56,7 @@ class QF_tb_LijstCatagorien : public platform::Form, public TranslatableWindow {
   private:
     void Set_layout();
     int paneel_nodig(int paneel) const;
-    int panelen_breedte() const;
-    // The place and width the window has of its own (its layout's, or the user's), and
-    // what the status panels last made of them, as the window then read them back.
-    struct Breedte {
-        int links = 0;
-        int breedte = 0;
-    };
-    std::optional<Breedte> eigen_;
-    std::optional<Breedte> gezet_;
     void zet_panelen();
-    void toon_panelen();
     void Set_menu_status();
     void trap(const char* code, const std::function<void()>& f);
     QF_Core& core_;

@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTextCursor>
 #include <QTimer>
@@ -583,7 +584,9 @@ namespace {
 
 // A panel asks for its own width but gives way when the panels together are wider than the
 // bar (the size grip and the gaps between panels take room too); without that the bar's
-// layout would place the panels over each other's text.
+// layout would place the panels over each other's text. A text wider than the panel never
+// widens it (nor the bar or its window): it is cut with "..." and shown whole as the
+// panel's tool tip, unless the window gave the panel a tool tip of its own.
 class PanelLabel : public QLabel {
   public:
     explicit PanelLabel(QWidget* parent) : QLabel(parent) {
@@ -596,16 +599,65 @@ class PanelLabel : public QLabel {
         resize(px_, height());
         updateGeometry();
     }
+    void set_panel_text(const QString& text) {
+        setText(text);
+        updateGeometry();
+        update_tip();
+    }
     QSize sizeHint() const override { return {px_, QLabel::sizeHint().height()}; }
     // A panel whose text fits its width gives way no further than its text; the room comes
-    // from panels with room to spare.
+    // from panels with room to spare. One whose text is cut anyway gives way as far as the
+    // "..." that ends it.
     QSize minimumSizeHint() const override {
         const QSize text = QLabel::minimumSizeHint();
-        return {std::min(px_, text.width()), text.height()};
+        const int rand = width() - text_room().width();
+        if (text.width() <= px_) return {text.width(), text.height()};
+        return {std::min(px_, rand + fontMetrics().horizontalAdvance(QChar(0x2026))), text.height()};
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!cut()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter p(this);
+        drawFrame(&p);
+        const QRect room = text_room();
+        const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, room.width());
+        style()->drawItemText(&p, room, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                              isEnabled(), shown, foregroundRole());
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        update_tip();
     }
 
   private:
+    // Where the label draws its text: inside the frame and margin, after the indent that
+    // a framed label keeps from the side it is aligned to.
+    QRect text_room() const {
+        QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        int inspringen = indent();
+        if (inspringen < 0 && frameWidth() > 0)
+            inspringen = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+        if (inspringen > 0) {
+            const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
+            if (a & Qt::AlignLeft) r.setLeft(r.left() + inspringen);
+            if (a & Qt::AlignRight) r.setRight(r.right() - inspringen);
+        }
+        return r;
+    }
+    bool cut() const { return fontMetrics().horizontalAdvance(text()) > text_room().width(); }
+    // The whole text as tool tip while it is cut; a tool tip the window set stays.
+    void update_tip() {
+        if (toolTip() != eigen_tip_) return;
+        eigen_tip_ = cut() ? text() : QString();
+        setToolTip(eigen_tip_);
+    }
+
     int px_ = 0;
+    QString eigen_tip_;
 };
 
 }  // namespace
@@ -633,7 +685,7 @@ std::string StatusBar::panel_text(int panel) const {
     return from_qt(panel_label(panel)->text());
 }
 void StatusBar::set_panel_text(int panel, std::string_view text) {
-    panel_label(panel)->setText(to_qt(text));
+    static_cast<PanelLabel*>(panel_label(panel))->set_panel_text(to_qt(text));
 }
 int StatusBar::panel_width(int panel) const {
     (void)panel_label(panel);

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMessageBox>
 #include <QMimeData>
@@ -370,6 +371,46 @@ TEST_F(PlatformTest, StatusBarPanelsThatDoNotFitGiveWayInsteadOfOverlapping) {
     qbar->layout()->activate();
     EXPECT_EQ(bar.panel_label(1)->width(), 167);
     EXPECT_EQ(bar.panel_label(2)->width(), 133);
+}
+
+// A panel text wider than its panel is cut, whole in the panel's tool tip, and never widens
+// the window, also one that lays its status bar out (a main window); a text that fits has no
+// tool tip, and a tool tip the window set itself stays.
+TEST_F(PlatformTest, StatusBarPanelTextsThatDoNotFitAreCutAndShownWholeAsTooltip) {
+    QMainWindow venster;
+    StatusBar bar(venster.statusBar());
+    for (int w : {1500, 2000}) bar.add_panel(w);
+    venster.resize(300, 200);
+    venster.show();
+    QCoreApplication::processEvents();
+    const QRect plaats = venster.geometry();
+    const std::string lang = "Tuin en balkon, Budget: \x80 99999 per maand " + std::string(60, 'x');
+    for (const std::string& tekst : {lang, std::string("Huur"), lang}) {
+        SCOPED_TRACE(tekst);
+        bar.set_panel_text(1, tekst);
+        QCoreApplication::processEvents();
+        venster.statusBar()->layout()->activate();
+        EXPECT_EQ(venster.geometry(), plaats);
+        EXPECT_LE(venster.minimumSizeHint().width(), 300);
+        EXPECT_LE(bar.panel_label(1)->width(), 100);
+        EXPECT_EQ(bar.panel_text(1), tekst);
+        EXPECT_EQ(from_qt(bar.panel_label(1)->toolTip()), tekst == lang ? lang : "");
+    }
+    // A narrower bar cuts a text that fitted; a wider one shows it whole again.
+    bar.set_panel_text(2, "10000 transaction(s) found");
+    bar.panel_label(2)->setToolTip(QStringLiteral("own"));
+    bar.set_panel_text(1, "Huur en meer");
+    venster.resize(60, 200);
+    QCoreApplication::processEvents();
+    venster.statusBar()->layout()->activate();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(from_qt(bar.panel_label(1)->toolTip()), "Huur en meer");
+    EXPECT_EQ(bar.panel_label(2)->toolTip(), QStringLiteral("own"));
+    venster.resize(400, 200);
+    QCoreApplication::processEvents();
+    venster.statusBar()->layout()->activate();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar.panel_label(1)->toolTip(), QString());
 }
 
 TEST_F(PlatformTest, MenuItemsAreFoundByNameAndKeepTheirShortcut) {

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
 #include <ctime>
 
 #include "app/instellingen.h"
@@ -136,34 +137,42 @@ TEST_F(Categorievensters, TheListShowsEveryCategoryAndTheBudgetRest) {
     EXPECT_FALSE(core->menu("mnu_catagorie_menu").enabled());
 }
 
-// The list beside the transaction list at the right of the work area: its width follows
-// the texts of its status panels now (wider for a long category, back again for a short
-// one), and it moves only as far as the work area's edge requires, however often the
-// list is made again.
-TEST_F(Categorievensters, TheListSizesFromItsTextsNowAndDoesNotCreep) {
+// The list at the right of the work area, as the first window layout puts it, keeps its
+// place and width whatever its status panels show, however often the list is made again
+// and a category clicked: a text that does not fit its panel is cut and shown whole as
+// the panel's tool tip; one that fits has none.
+TEST_F(Categorievensters, TheListKeepsItsPlaceAndWidthWhateverItsPanelsShow) {
     QF_tb_LijstCatagorien& w = open();
     QWidget* vlak = w.frame_widget()->parentWidget();
     ASSERT_NE(vlak, nullptr);
-    const int vlak_breedte = platform::to_twips(vlak->width());
-    w.move_to(vlak_breedte - 9000, 0, 9000, 4000);
-    const int links = w.left(), breedte = w.width();
-    auto zet_budget = [&](const std::string& budget) {
-        data.lst_catagorien.set(1, categorie("Rent", "0", "CAT-12", budget));
-        data.Selected_CaID = "CAT-12";
-        w.Maak_catagorie_lijst();
-        klik(w, 2);
-    };
-    for (int ronde = 0; ronde < 4; ++ronde) {
-        SCOPED_TRACE(ronde);
-        zet_budget("300");
-        EXPECT_EQ(w.left(), links);
-        EXPECT_EQ(w.width(), breedte);
-        // A budget text far wider: the window widens to the left, to the edge and no further.
-        taal.Sectie[11][22] = std::string(120, 'B');
-        zet_budget("300");
-        EXPECT_GT(w.width(), breedte);
-        EXPECT_EQ(w.left() + w.width(), links + breedte);
-        taal.Sectie[11][22] = "11.22";
+    w.move_to(platform::to_twips(vlak->width()) - 6300 - 240, 60, 6300, 4000);
+    QCoreApplication::processEvents();
+    const QRect plaats = w.frame_widget()->geometry();
+    taal.Sectie[11][22] = "Budget:";
+    taal.Sectie[11][10] = "per maand";
+    data.Huidige_munteenheid = "\x80";
+    QLabel* paneel = w.StatusBar->panel_label(2);
+    for (int ronde = 0; ronde < 2; ++ronde) {
+        for (const std::string naam : std::vector<std::string>{
+                 "Tuin en balkon", "Huur", "Tuin en balkon " + std::string(80, 'x'), "Rent"}) {
+            SCOPED_TRACE(naam);
+            data.lst_catagorien.set(1, categorie(naam, "0", "CAT-12", "99999"));
+            data.Selected_CaID = "CAT-12";
+            w.Maak_catagorie_lijst();
+            klik(w, 2);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(w.frame_widget()->geometry(), plaats);
+            const std::string heel = naam + ", Budget: \x80 99999 per maand";
+            EXPECT_EQ(w.StatusBar->panel_text(2), heel);
+            const bool past =
+                paneel->fontMetrics().horizontalAdvance(paneel->text()) <= paneel->contentsRect().width();
+            EXPECT_EQ(platform::from_qt(paneel->toolTip()), past ? "" : heel);
+            if (naam.size() > 20) EXPECT_FALSE(past);
+            // No panel reaches past the status bar.
+            for (int p = 1; p <= 3; ++p)
+                EXPECT_LE(w.StatusBar->panel_label(p)->geometry().right(), w.StatusBar->widget()->width())
+                    << p;
+        }
     }
 }
 

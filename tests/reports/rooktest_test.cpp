@@ -80,8 +80,9 @@ TEST(Rooktest, TheProgramExportsHtmlXmlAndCsvThatTheirReadersAccept) {
 // The program in Dutch on a desktop without a program for HTML and without the portal's
 // program chooser (a session bus of its own with no portal on it): the HTML report
 // exported with the dialog says where it was written, in Dutch; the category list with a
-// budget of \x80 1250 shows its status panels whole, also after the category is clicked.
-TEST(Rooktest, AnExportNothingShowsSaysWhereItWentAndTheDutchBudgetPanelShowsWhole) {
+// budget of \x80 1250 shows its budget rest whole and the count or the clicked category
+// whole or cut and whole in its tool tip, and keeps its place when the category is clicked.
+TEST(Rooktest, AnExportNothingShowsSaysWhereItWentAndTheDutchBudgetPanelsShowTheirTexts) {
     test::TempMap map;
     test::EigenBus bus;
     ASSERT_FALSE(bus.address().empty());
@@ -131,14 +132,22 @@ TEST(Rooktest, AnExportNothingShowsSaysWhereItWentAndTheDutchBudgetPanelShowsWho
     const std::string geschreven = export_regel.substr(begin, einde + naam.size() - begin);
     EXPECT_NE(test::lees_bytes(geschreven).find("Huur maart"), std::string::npos) << geschreven;
 
-    // Both times: the count or the clicked category, and the budget rest, whole.
-    std::vector<std::string> panelen;
-    for (const std::string& r : uit.regels)
+    // Both times: the budget rest whole, the count or the clicked category whole or cut
+    // and whole in its tool tip, and the window in the same place.
+    std::vector<std::string> panelen, plaatsen;
+    for (const std::string& r : uit.regels) {
         if (r.rfind("panel ", 0) == 0) panelen.push_back(r);
+        if (r.rfind("category list at ", 0) == 0) plaatsen.push_back(r);
+    }
     ASSERT_EQ(panelen.size(), 6u) << verslag;
-    for (const std::string& p : panelen) EXPECT_NE(p.find(" whole: "), std::string::npos) << verslag;
+    for (const std::string& p : panelen)
+        EXPECT_TRUE(p.find(" whole: ") != std::string::npos ||
+                    p.find(" cut, whole in its tip: ") != std::string::npos)
+            << verslag;
     EXPECT_EQ(panelen[2], "panel 3 whole: Resterend budget: \x80 -1250 per maand") << verslag;
-    EXPECT_EQ(panelen[4], "panel 2 whole: Huur, Budget: \x80 1250 per maand") << verslag;
+    EXPECT_NE(panelen[4].find(": Huur, Budget: \x80 1250 per maand"), std::string::npos) << verslag;
+    ASSERT_EQ(plaatsen.size(), 2u) << verslag;
+    EXPECT_EQ(plaatsen[0], plaatsen[1]);
 }
 
 // The program in Dutch on a desktop with no browser but a text viewer (HTML is a kind of

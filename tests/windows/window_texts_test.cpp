@@ -143,11 +143,12 @@ TEST(TextFit, FindsToolbarButtonsBehindTheOverflow) {
     EXPECT_TRUE(test::unfit_texts(window).empty()) << joined(test::unfit_texts(window));
 }
 
-// The category list's status bar shows its panels whole, the Dutch "per maand" included,
-// for budgets and rests of up to six digits with a sign, before and after a category is
-// clicked: each panel gets the room its text needs, and a window too narrow for the three
-// widens as far as they need.
-TEST(CategoryListStatusBar, ShowsTheBudgetRestAndTheClickedBudgetWhole) {
+// The category list's status bar, in the window's place and width of the first window
+// layout, shows the budget rest whole, the Dutch "per maand" included, for rests of up to
+// six digits with a sign; the count and the clicked category's budget (panel 2, the rest
+// of the bar) show whole or cut, then whole in the panel's tool tip; the window keeps its
+// place and width.
+TEST(CategoryListStatusBar, ShowsTheBudgetRestWholeAndTheClickedBudgetWholeOrInItsTooltip) {
     const auto categorie = [](const std::string& naam, const char* soort, const std::string& budget) {
         std::string r;
         for (const std::string& v : {naam, std::string("x"), std::string(soort), "CAT-" + naam,
@@ -168,16 +169,24 @@ TEST(CategoryListStatusBar, ShowsTheBudgetRestAndTheClickedBudgetWhole) {
             auto* lijst = dynamic_cast<QF_tb_LijstCatagorien*>(
                 w.core->windows().loaded(Venster::QF_tb_LijstCatagorien));
             ASSERT_NE(lijst, nullptr);
-            const auto alle_heel = [&](const char* wanneer) {
+            QApplication::processEvents();
+            const QRect plaats = lijst->frame_widget()->geometry();
+            const auto panelen = [&](const char* wanneer) {
                 QApplication::processEvents();
+                EXPECT_EQ(lijst->frame_widget()->geometry(), plaats) << wanneer;
                 auto* balk = static_cast<QStatusBar*>(lijst->StatusBar->widget());
-                EXPECT_TRUE(test::unfit_panel_texts(*balk).empty())
-                    << wanneer << joined(test::unfit_panel_texts(*balk));
+                for (const std::string& fout : test::unfit_panel_texts(*balk)) {
+                    QLabel* twee = lijst->StatusBar->panel_label(2);
+                    const bool twee_in_tip =
+                        fout.find("\"" + twee->text().toStdString() + "\"") != std::string::npos &&
+                        twee->toolTip() == twee->text();
+                    EXPECT_TRUE(twee_in_tip) << wanneer << " " << fout;
+                }
             };
-            alle_heel("opened");
+            panelen("opened");
             lijst->LV_browse_categorien.set_selected_index(1);
             lijst->LV_browse_categorien_Click();
-            alle_heel("clicked");
+            panelen("clicked");
             w.core->mnu_catagorie_Click();
         }
     }
