@@ -646,8 +646,10 @@ void QF_tb_LijstMutaties::kies_geselecteerde_rijen() {
         const Rijen rijen(*this);
         const std::vector<int> gekozen = Gekozen_rijen(app_.data, rijen);
         kies_rijen(gekozen);
-        if (LV_browse_mutaties.count() > 0) neem_selectie_over(gekozen);
-        Set_menu_status();
+        if (LV_browse_mutaties.count() > 0)
+            neem_selectie_over(gekozen);  // with the command state
+        else
+            Set_menu_status();
         toon_totalen(Totalen_van(rijen, gekozen, app_.data.Huidige_munteenheid));
     });
 }

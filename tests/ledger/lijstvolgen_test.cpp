@@ -92,13 +92,7 @@ class Lijstvolgen : public ::testing::Test, public test::AppFixture {
     }
 
     // A prefix of the kind in one of the letter cases that files from elsewhere hold.
-    std::string prefix(const char* hoofd) {
-        std::string p = hoofd;
-        const unsigned keuze = rng() % 4;
-        for (std::size_t i = 0; i < 3; ++i)
-            if (keuze == 1 || (keuze == 2 && i > 0) || (keuze == 3 && i == 1)) p[i] = to_lower_cp1252(p[i]);
-        return p;
-    }
+    std::string prefix(const char* hoofd) { return test::prefix_in_geval(hoofd, rng() % 4); }
 
     // A transaction of the year: bank or own, on one of few dates so that many share
     // one; now and then with the id of the one made before (a file made before every

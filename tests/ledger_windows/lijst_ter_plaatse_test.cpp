@@ -93,13 +93,7 @@ class LijstTerPlaatse : public ::testing::Test {
     }
 
     // A prefix in one of the letter cases that files from elsewhere hold.
-    std::string prefix(const char* hoofd) {
-        std::string p = hoofd;
-        const unsigned keuze = rng() % 4;
-        for (std::size_t i = 0; i < 3; ++i)
-            if (keuze == 1 || (keuze == 2 && i > 0) || (keuze == 3 && i == 1)) p[i] = to_lower_cp1252(p[i]);
-        return p;
-    }
+    std::string prefix(const char* hoofd) { return test::prefix_in_geval(hoofd, rng() % 4); }
     // Now and then another transaction's id, for the details of a part: the part is then
     // listed under that transaction too.
     std::string ander_id() {

@@ -38,6 +38,16 @@ inline std::string deel(const std::string& id, const std::string& parent, const 
     return rec({"", parent, soort, bedrag, "3", "4", "2006", "", "", cat, details, id});
 }
 
+// A kind's prefix ("BNK-") in one of the letter cases that files from elsewhere hold,
+// picked by keuze: 0 as it stands, 1 all lower case, 2 only the first letter upper case,
+// 3 only the middle letter lower case.
+inline std::string prefix_in_geval(const char* hoofd, unsigned keuze) {
+    std::string p = hoofd;
+    for (std::size_t i = 0; i < 3; ++i)
+        if (keuze == 1 || (keuze == 2 && i > 0) || (keuze == 3 && i == 1)) p[i] = to_lower_cp1252(p[i]);
+    return p;
+}
+
 // A category record: name, id.
 inline std::string cat(const std::string& naam, const std::string& id) {
     std::string r;
