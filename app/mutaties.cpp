@@ -1001,34 +1001,30 @@ std::size_t Wijzig_mutatie_en_sorteer(Toepassing& app, std::size_t i, std::strin
 }
 
 void Zet_mutatie_catagorie(Toepassing& app, std::string_view id, const std::string& CaID,
-                           std::optional<std::size_t> positie) {
+                           std::optional<std::size_t> positie, Rijsoort soort) {
     if (id.empty()) return;
     QF_Data& d = app.data;
-    const std::string soort = Mutatie_type(id);
-    Recordlijst* lijst = nullptr;
-    IdIndex* index = nullptr;
-    std::optional<std::size_t> pos;
-    if (soort == "STD-" || soort == "BNK-") {
-        pos = Zoek_record_index(d, id, positie);
-        if (!pos || Heeft_splitsing(d, id)) return;
-        lijst = &d.lst_mutaties;
-        index = &d.Index_mutaties;
-    } else if (soort == "SPL-") {
-        pos = Zoek_record_index(d, id, positie);
-        if (!pos) return;
-        lijst = &d.lst_split;
-        index = &d.Index_split;
-    } else {
-        return;
-    }
-    std::vector<std::string> f = split_fields((*lijst)[*pos]);
+    const auto plek = Zoek_eigen_record(d, {std::string(id), positie, soort});
+    if (!plek) return;
+    if (!plek->deel && Heeft_splitsing(d, id)) return;
+    Recordlijst& lijst = plek->deel ? d.lst_split : d.lst_mutaties;
+    IdIndex& index = plek->deel ? d.Index_split : d.Index_mutaties;
+    std::vector<std::string> f = split_fields(lijst[plek->index]);
     int kind = 0;
     if (f.size() <= Veld_MuID || !kind_of(f, kind)) {
         Toon_foutmelding(app, f.size() <= Veld_MuID ? kOutOfRange : kNotANumber, "#FF8-14");
         return;
     }
     f[Veld_CaID] = CaID;
-    index->set_item(*lijst, *pos, rebuild(app, f, kind));
+    index.set_item(lijst, plek->index, rebuild(app, f, kind));
+}
+
+void Zet_mutatie_catagorie(Toepassing& app, std::string_view id, const std::string& CaID) {
+    const Mutatiesoort s = Soort_van_id(id);
+    if (s == Mutatiesoort::Deel)
+        Zet_mutatie_catagorie(app, id, CaID, std::nullopt, Rijsoort::Deel);
+    else if (Is_transactie(s))
+        Zet_mutatie_catagorie(app, id, CaID, std::nullopt, Rijsoort::Transactie);
 }
 
 void Benoem_mutaties(Toepassing& app, platform::ProgressSink& voortgang, std::string_view zoek,

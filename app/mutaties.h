@@ -213,11 +213,16 @@ std::size_t Wijzig_mutatie_en_sorteer(Toepassing& app, std::size_t i, std::strin
                                       platform::ProgressSink& voortgang,
                                       std::optional<std::size_t>* geplaatst = nullptr);
 
-// Gives one transaction (not one that has split parts) or one split part the category
-// CaID ("" clears it). Unknown ids and other prefixes change nothing. positie: where the
-// record of a list row stood (recordplaats.h); without it, the last record of the id.
+// Gives the record of a list row (recordplaats.h: its id, where it stood and what the row
+// shows) the category CaID ("" clears it): a transaction (not one that has split parts)
+// or a split part, in the list the row's kind names whatever its id reads as. A
+// remainder row, or a record that is not there, changes nothing.
 void Zet_mutatie_catagorie(Toepassing& app, std::string_view id, const std::string& CaID,
-                           std::optional<std::size_t> positie = std::nullopt);
+                           std::optional<std::size_t> positie, Rijsoort soort);
+// The same for a caller that knows only an id: the last record of the id in the list its
+// prefix names ("BNK-" and "STD-" the transactions, "SPL-" the split parts); other ids
+// change nothing.
+void Zet_mutatie_catagorie(Toepassing& app, std::string_view id, const std::string& CaID);
 
 // Gives every transaction whose record contains the search text (any case) the
 // counter-party name: all of them when overwrite is true, else those without one.

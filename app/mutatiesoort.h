@@ -19,6 +19,13 @@ namespace qz {
 
 enum class Mutatiesoort : unsigned char { Geen, Bank, Standaard, Deel, Rest };
 
+// What a row of the transaction list shows, which its build knows and its id need not
+// tell: a transaction's own row (its record stands in lst_mutaties, whatever its id
+// reads as), a split part's (lst_split), or a split transaction's remainder row (a
+// label of the list; its place is its transaction's). A row's commands act on the
+// record of the list its kind names, never on one found by what its id reads as.
+enum class Rijsoort : unsigned char { Transactie, Deel, Rest };
+
 namespace mutatiesoort_detail {
 constexpr char hoofdletter(char c) noexcept {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;

@@ -28,8 +28,8 @@ void Recordlijst::kopieer(const Recordlijst& other) {
 }
 
 QF_Data::QF_Data() {
-    lst_mutaties.volg_plek(&Selected_positie, &Selected_MuID, false);
-    lst_split.volg_plek(&Selected_positie, &Selected_MuID, true);
+    lst_mutaties.volg_plek(&Selected_positie, &Selected_soort, false);
+    lst_split.volg_plek(&Selected_positie, &Selected_soort, true);
 }
 
 void QF_Data::Wis_lijsten() {
@@ -38,6 +38,7 @@ void QF_Data::Wis_lijsten() {
     Huidig_bestand.clear();
     Selected_MuID.clear();
     Selected_positie.reset();
+    Selected_soort = Rijsoort::Transactie;
     Selected_CaID.clear();
     Versie.clear();
     Opgeslagen_wachtwoord.clear();

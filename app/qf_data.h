@@ -43,6 +43,7 @@ class Recordlijst {
           opslag_(std::move(other.opslag_)),
           bytes_(std::exchange(other.bytes_, 0)),
           vuil_(std::exchange(other.vuil_, 0)) {
+        other.volg_herkomst(nullptr);
         other.items_.clear();
         other.replaced();
     }
@@ -240,12 +241,13 @@ class Recordlijst {
     // A place in this list that follows its item through inserts, removes, moves and an
     // assign that tells where the items came from; it is emptied when its item goes, or
     // when the list is cleared or replaced otherwise. It is a place in this list only
-    // while the id beside it is of the list's kind (mutatiesoort.h): a split part's id
+    // while the row kind beside it names the list (mutatiesoort.h): a split part's row
     // for a list of split parts (delen), any other for a list of transactions. Copies
-    // do not follow it, and a list assigned from another empties it.
-    void volg_plek(std::optional<std::size_t>* plek, const std::string* id, bool delen) {
+    // do not follow it, and a list assigned or moved from another empties it, as does
+    // the list moved from.
+    void volg_plek(std::optional<std::size_t>* plek, const Rijsoort* soort, bool delen) {
         plek_ = plek;
-        plek_id_ = id;
+        plek_soort_ = soort;
         plek_delen_ = delen;
     }
     // Room for n items; the index that follows the list makes room for them too.
@@ -267,7 +269,9 @@ class Recordlijst {
         if (structural) structure_generation_ = generation_;
         return before;
     }
-    bool plek_hier() const { return plek_ && plek_->has_value() && Is_deel_id(*plek_id_) == plek_delen_; }
+    bool plek_hier() const {
+        return plek_ && plek_->has_value() && (*plek_soort_ == Rijsoort::Deel) == plek_delen_;
+    }
     void replaced() {
         touch(true);
         if (volger_) volger_->on_replace(*this);
@@ -301,7 +305,7 @@ class Recordlijst {
     std::uint64_t structure_generation_ = generation_;
     mutable IdIndex* volger_ = nullptr;           // the index that follows this list, if any
     std::optional<std::size_t>* plek_ = nullptr;  // the place that follows its item (volg_plek)
-    const std::string* plek_id_ = nullptr;
+    const Rijsoort* plek_soort_ = nullptr;
     bool plek_delen_ = false;
 };
 
@@ -371,6 +375,9 @@ class QF_Data {
     // Where the record of the selected row stands (recordplaats.h): set with the row, it
     // moves with its record when records are put in, taken out, moved or sorted.
     std::optional<std::size_t> Selected_positie;
+    // What the selected row shows (a transaction's, a split part's or a remainder row),
+    // which names the list that Selected_positie is a place in.
+    Rijsoort Selected_soort = Rijsoort::Transactie;
     std::string Selected_CaID;
     std::string Selected_jaar;
     std::string Over_modus;

@@ -42,44 +42,38 @@ std::string_view eigen_id_van(std::string_view record) {
     return v ? record.substr(v->first, v->second) : std::string_view();
 }
 
-std::optional<std::size_t> Zoek_record_index(const QF_Data& data, std::string_view id,
-                                             std::optional<std::size_t> positie) {
-    if (id.empty()) return std::nullopt;
-    const bool transactie = Is_transactie_id(id);
-    if (!transactie && !Is_deel_id(id)) return std::nullopt;
-    const Recordlijst& lijst = transactie ? data.lst_mutaties : data.lst_split;
-    if (positie && *positie < lijst.size() && eigen_id_van(lijst[*positie]) == id) return positie;
-    return transactie ? Zoek_mutatie_index(data, id) : Zoek_split_index(data, id);
-}
+namespace {
 
-std::optional<Recordplek> Zoek_eigen_record(const QF_Data& data, std::string_view id,
-                                            std::optional<std::size_t> positie) {
-    if (id.empty()) return std::nullopt;
-    const auto draagt = [&](const Recordlijst& lijst, std::optional<std::size_t> i) {
+// The record of the list that carries the id as its own: the one at positie where it
+// does, else the last that does. The id index finds the last that holds it at all, which
+// is that one unless a record names it otherwise.
+std::optional<std::size_t> eigen_in(const Recordlijst& lijst, std::optional<std::size_t> houder,
+                                    std::string_view id, std::optional<std::size_t> positie) {
+    const auto draagt = [&](std::optional<std::size_t> i) {
         return i && *i < lijst.size() && eigen_id_van(lijst[*i]) == id;
     };
-    // The last record of the list that carries the id as its own: the id index finds the
-    // last that holds it at all, which is that one unless a record names it otherwise.
-    const auto laatste_eigen = [&](const Recordlijst& lijst,
-                                   std::optional<std::size_t> houder) -> std::optional<std::size_t> {
-        if (!houder || draagt(lijst, houder)) return houder;
-        for (std::size_t i = *houder; i-- > 0;)
-            if (eigen_id_van(lijst[i]) == id) return i;
-        return std::nullopt;
-    };
-    if (Is_transactie_id(id)) {
-        const auto p = Zoek_record_index(data, id, positie);
-        return p ? std::optional<Recordplek>({false, *p}) : std::nullopt;
-    }
-    if (!Is_deel_id(id)) return std::nullopt;
-    // A split part that carries the id as its own.
-    if (draagt(data.lst_split, positie)) return Recordplek{true, *positie};
-    if (const auto p = laatste_eigen(data.lst_split, Zoek_split_index(data, id))) return Recordplek{true, *p};
-    // A transaction whose id reads as a part's: the parts that name it are its own.
-    if (draagt(data.lst_mutaties, positie)) return Recordplek{false, *positie};
-    if (const auto p = laatste_eigen(data.lst_mutaties, Zoek_mutatie_index(data, id)))
-        return Recordplek{false, *p};
+    if (draagt(positie)) return positie;
+    if (!houder || draagt(houder)) return houder;
+    for (std::size_t i = *houder; i-- > 0;)
+        if (eigen_id_van(lijst[i]) == id) return i;
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Recordplek> Zoek_eigen_record(const QF_Data& data, const Record_keuze& rij) {
+    if (rij.id.empty() || rij.soort == Rijsoort::Rest) return std::nullopt;
+    const bool deel = rij.soort == Rijsoort::Deel;
+    const Recordlijst& lijst = deel ? data.lst_split : data.lst_mutaties;
+    const auto houder = deel ? Zoek_split_index(data, rij.id) : Zoek_mutatie_index(data, rij.id);
+    const auto p = eigen_in(lijst, houder, rij.id, rij.positie);
+    return p ? std::optional<Recordplek>({deel, *p}) : std::nullopt;
+}
+
+std::optional<std::size_t> Zoek_transactie(const QF_Data& data, std::string_view id,
+                                           std::optional<std::size_t> positie) {
+    if (id.empty()) return std::nullopt;
+    return eigen_in(data.lst_mutaties, Zoek_mutatie_index(data, id), id, positie);
 }
 
 namespace {
@@ -114,14 +108,14 @@ void sorteer_uniek(std::vector<std::size_t>& v) {
 
 }  // namespace
 
-void Verwijder_records(QF_Data& data, const std::vector<Record_keuze>& rijen, Record_keuze* volg,
-                       Lijstwijziging* wijziging) {
+std::size_t Verwijder_records(QF_Data& data, const std::vector<Record_keuze>& rijen, Record_keuze* volg,
+                              Lijstwijziging* wijziging) {
     // The positions that go, so that a delete of a few rows costs those rows, not every
     // record of the file.
     std::vector<std::size_t> weg_mutaties, weg_delen;
     std::unordered_set<std::string> weg_ids;
     for (const Record_keuze& r : rijen) {
-        const auto p = Zoek_eigen_record(data, r.id, r.positie);
+        const auto p = Zoek_eigen_record(data, r);
         if (!p) continue;
         if (p->deel) {
             weg_delen.push_back(p->index);
@@ -134,7 +128,7 @@ void Verwijder_records(QF_Data& data, const std::vector<Record_keuze>& rijen, Re
     sorteer_uniek(weg_delen);
     // Where the followed row's record stands before anything goes.
     std::optional<Recordplek> volg_plaats;
-    if (volg) volg_plaats = Zoek_eigen_record(data, volg->id, volg->positie);
+    if (volg) volg_plaats = Zoek_eigen_record(data, *volg);
     if (!weg_mutaties.empty() || !weg_delen.empty()) {
         if (wijziging)
             for (std::size_t i : weg_mutaties)
@@ -158,7 +152,8 @@ void Verwijder_records(QF_Data& data, const std::vector<Record_keuze>& rijen, Re
             sorteer_uniek(weg_delen);
         }
         if (wijziging)
-            wijziging->weg_delen.insert(wijziging->weg_delen.end(), weg_delen.begin(), weg_delen.end());
+            for (std::size_t k : weg_delen)
+                wijziging->weg_delen.push_back({k, std::string(data.lst_split[k])});
         haal_weg(data.lst_split, weg_delen);
     }
     if (volg) {
@@ -170,6 +165,7 @@ void Verwijder_records(QF_Data& data, const std::vector<Record_keuze>& rijen, Re
             volg->positie = volg_plaats->index - static_cast<std::size_t>(voor);
         }
     }
+    return weg_mutaties.size() + weg_delen.size();
 }
 
 std::size_t Aantal_met_id(const QF_Data& data, std::string_view id) {

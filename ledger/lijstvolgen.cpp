@@ -16,10 +16,8 @@ namespace qz {
 namespace {
 
 // The kinds of rows by their Text (Soort_van_id): a split part, a remainder row, else a
-// transaction's own row (a build marks a list whose rows do not keep to this,
-// vreemde_rijen).
-enum class Rijsoort { Transactie, Deel, Rest };
-
+// transaction's own row. A build marks a list whose rows do not keep to this
+// (vreemde_rijen), and such a list is built again rather than followed.
 Rijsoort rijsoort(std::string_view t) {
     switch (Soort_van_id(t)) {
         case Mutatiesoort::Deel:
@@ -66,10 +64,12 @@ void Schuif_rij(std::string_view tekst, std::size_t& positie, std::int64_t& sald
 std::vector<int> Gekozen_rijen(const QF_Data& d, const Lijstrijen& rijen) {
     const std::string& id = d.Selected_MuID;
     if (id.empty()) return {};
-    const std::vector<int> met_id = rijen.met_tekst(id);
+    std::vector<int> met_id;
+    for (int i : rijen.met_tekst(id))
+        if (rijen.soort(i) == d.Selected_soort) met_id.push_back(i);
     // Every remainder row carries the same Text: the chosen one is the row of the
     // transaction it belongs to, and no other.
-    if (rijsoort(id) == Rijsoort::Rest) {
+    if (d.Selected_soort == Rijsoort::Rest) {
         std::vector<int> eigen_rij;
         if (d.Selected_positie)
             for (int i : met_id)
@@ -77,11 +77,10 @@ std::vector<int> Gekozen_rijen(const QF_Data& d, const Lijstrijen& rijen) {
         return eigen_rij;
     }
     // The row of the chosen record only, where another record has its id too.
-    const std::optional<std::size_t> eigen = Zoek_record_index(d, id, d.Selected_positie);
-    if (eigen) {
+    if (const auto eigen = Zoek_eigen_record(d, {id, d.Selected_positie, d.Selected_soort})) {
         std::vector<int> eigen_rijen;
         for (int i : met_id)
-            if (rijen.positie(i) == *eigen) eigen_rijen.push_back(i);
+            if (rijen.positie(i) == eigen->index) eigen_rijen.push_back(i);
         if (!eigen_rijen.empty()) return eigen_rijen;
     }
     return met_id;
@@ -124,7 +123,8 @@ std::optional<Na_volgen> Volg_lijstwijziging(Toepassing& app, Lijstopbouw& opbou
 
     std::vector<std::size_t> weg;
     for (const Lijstwijziging::Weg& x : w.weg) weg.push_back(x.positie);
-    std::vector<std::size_t> delen_weg = w.weg_delen;
+    std::vector<std::size_t> delen_weg;
+    for (const Lijstwijziging::Weg& x : w.weg_delen) delen_weg.push_back(x.positie);
     std::vector<std::size_t> opnieuw = w.opnieuw;
     for (auto* v : {&weg, &delen_weg, &opnieuw}) {
         std::sort(v->begin(), v->end());
@@ -132,21 +132,24 @@ std::optional<Na_volgen> Volg_lijstwijziging(Toepassing& app, Lijstopbouw& opbou
     }
     // Split parts put in since the rows were made stand at the end of the split list. A
     // build lists a part under every transaction whose id is one of its fields after the
-    // first, not only under the one it names as its own: the rows of each such
-    // transaction shown are made again.
+    // first, not only under the one it names as its own, and marks each of them as split:
+    // the rows of each such transaction shown are made again, for a part that came as for
+    // one that went.
     {
         if (opbouw.delen < delen_weg.size()) return std::nullopt;
         const std::size_t bekend = opbouw.delen - delen_weg.size();
         const std::size_t nu = d.lst_split.size();
         if (nu < bekend || nu - bekend > kTerPlaatse) return std::nullopt;
-        for (std::size_t k = bekend; k < nu; ++k) {
+        const auto genoemd = [&](std::string_view deel) {
             std::size_t veld = 0;
-            for_each_terminated(d.lst_split[k], kVeldTeken, [&](std::string_view f) {
+            for_each_terminated(deel, kVeldTeken, [&](std::string_view f) {
                 if (veld++ == 0 || f.empty()) return;
                 for (int i : rijen.met_tekst(f))
                     if (rijsoort(rijen.tekst(i)) == Rijsoort::Transactie) opnieuw.push_back(rijen.positie(i));
             });
-        }
+        };
+        for (std::size_t k = bekend; k < nu; ++k) genoemd(d.lst_split[k]);
+        for (const Lijstwijziging::Weg& x : w.weg_delen) genoemd(x.record);
         std::sort(opnieuw.begin(), opnieuw.end());
         opnieuw.erase(std::unique(opnieuw.begin(), opnieuw.end()), opnieuw.end());
         if (opnieuw.size() > kTerPlaatse) return std::nullopt;

@@ -29,6 +29,8 @@ class Lijstrijen {
     virtual int aantal() const = 0;
     virtual const std::string& tekst(int i) const = 0;
     virtual std::size_t positie(int i) const = 0;
+    // What row i shows (a transaction's, a split part's or a remainder row).
+    virtual Rijsoort soort(int i) const = 0;
     // Mutatie_lijstrij::saldo_w of a transaction's own row.
     virtual std::int64_t saldo_w(int i) const = 0;
     // Sub-item k (1 to 9); empty when it was never written.
@@ -70,9 +72,10 @@ struct Na_volgen {
 std::optional<Na_volgen> Volg_lijstwijziging(Toepassing& app, Lijstopbouw& opbouw, Lijstrijen& rijen,
                                              const Lijstwijziging& w, bool kies);
 
-// The rows of the chosen record (Selected_MuID with Selected_positie): its own row where
-// another record has its id too, every row of the id otherwise; for a remainder row the
-// one of the transaction at Selected_positie only.
+// The rows of the chosen record (Selected_MuID with Selected_positie and Selected_soort):
+// rows of the chosen kind only; its own row where another record has its id too, every
+// row of the id otherwise; for a remainder row the one of the transaction at
+// Selected_positie only.
 std::vector<int> Gekozen_rijen(const QF_Data& data, const Lijstrijen& rijen);
 
 // The row that the commands on one transaction act on, from what the list shows: the

@@ -255,6 +255,7 @@ void voeg_transactie_toe(Toepassing& app, const Lijstvorm& vorm, std::size_t i, 
         Mutatie_lijstrij& pr = rijen.emplace_back();
         pr.Text = std::string(p[Veld_MuID]);
         pr.positie = k;
+        pr.soort = Rijsoort::Deel;
         pr.Sub(1) = datum_tekst(datum_van(p), vorm.maand_eerst);
         pr.Sub(3) = deel_tekst(p, vorm);
         pr.Sub(4) = categorie(p[Veld_CaID]);
@@ -269,6 +270,7 @@ void voeg_transactie_toe(Toepassing& app, const Lijstvorm& vorm, std::size_t i, 
     Mutatie_lijstrij& rr = rijen.emplace_back();
     rr.Text = "RST-";
     rr.positie = i;
+    rr.soort = Rijsoort::Rest;
     rr.Sub(1) = kBlank;
     rr.Sub(2) = kBlank;
     rr.Sub(3) = Bedrag_tekst(R, vorm.munteenheid, vorm.decimaal) + " " + app.Tekst(12, 29);
@@ -422,29 +424,27 @@ std::vector<Mutatie_lijstrij> Maak_mutatie_rijen(Toepassing& app, const Lijstvor
 
 // ---------------------------------------------------------------- one row
 
-void Werk_rij_bij(Toepassing& app, Mutatie_lijstrij& rij, std::string_view MuID, const Lijstvorm& vorm,
-                  Catagorie_namen& namen) {
+void Werk_rij_bij(Toepassing& app, Mutatie_lijstrij& rij, const Lijstvorm& vorm, Catagorie_namen& namen) {
     const QF_Data& d = app.data;
-    const bool transactie = Is_transactie_id(MuID);
-    if (!transactie && !Is_deel_id(MuID)) return;
+    if (rij.soort == Rijsoort::Rest) return;
+    const bool transactie = rij.soort == Rijsoort::Transactie;
     std::string record;
-    if (auto i = Zoek_record_index(d, MuID, rij.positie)) {
-        rij.positie = *i;
-        record = transactie ? d.lst_mutaties[*i] : d.lst_split[*i];
+    if (const auto p = Zoek_eigen_record(d, {rij.Text, rij.positie, rij.soort})) {
+        rij.positie = p->index;
+        record = transactie ? d.lst_mutaties[p->index] : d.lst_split[p->index];
     }
     const Velden f(record);
     const std::string_view CaID = f[Veld_CaID];
     if (transactie) {
-        rij.Text = std::string(MuID);
         rij.Sub(2) = std::string(f[Veld_vanaan]);
         rij.Sub(3) = omschrijving_tekst(f[Veld_omschrijving]);
         if (CaID.size() >= 4)
             rij.Sub(4) = namen.naam(std::string(CaID));
         else if (CaID.empty())
             rij.Sub(4).clear();
-        if (vorm.verberg_split && Heeft_splitsing(d, MuID)) rij.Sub(4) = app.Tekst(12, 28);
+        if (vorm.verberg_split && Heeft_splitsing(d, rij.Text)) rij.Sub(4) = app.Tekst(12, 28);
     } else {
-        rij.Text = std::string(f[Veld_MuID]);
+        if (!record.empty()) rij.Text = std::string(f[Veld_MuID]);
         rij.Sub(3) = deel_tekst(f, vorm);
         if (CaID.size() >= 4)
             rij.Sub(4) = namen.naam(std::string(CaID));
@@ -496,21 +496,18 @@ void Tel_rij_op(Selectie_totalen& t, const Mutatie_lijstrij& rij, std::string_vi
     t.debet += Cel_waarde(rij.Sub(6), munteenheid);
 }
 
-Menu_toestand Menu_status(bool heeft_rijen, std::string_view Selected_MuID) {
+Menu_toestand Menu_status(bool heeft_rijen, std::string_view Selected_MuID, Rijsoort soort) {
     if (!heeft_rijen) return Menu_toestand::GeenRijen;
     if (Selected_MuID.empty()) return Menu_toestand::GeenSelectie;
-    switch (Soort_van_id(Selected_MuID)) {
-        case Mutatiesoort::Bank:
-        case Mutatiesoort::Standaard:
+    switch (soort) {
+        case Rijsoort::Transactie:
             return Menu_toestand::Transactie;
-        case Mutatiesoort::Deel:
+        case Rijsoort::Deel:
             return Menu_toestand::Splitsing;
-        case Mutatiesoort::Rest:
-            return Menu_toestand::Rest;
-        case Mutatiesoort::Geen:
+        case Rijsoort::Rest:
             break;
     }
-    return Menu_toestand::Onveranderd;
+    return Menu_toestand::Rest;
 }
 
 int Omschrijving_breedte_van(double lijst_breedte, const QF_Data& data, int Saldo_breedte) {

@@ -30,18 +30,22 @@ namespace qz {
 // A cell without an amount holds a blank " "; a cell that is never written is empty.
 // positie: where the row's record stands (app/recordplaats.h): its index in
 // lst_mutaties, or in lst_split for a split part; a remainder row has its transaction's.
+// soort: what the row shows, which names that list whatever the Text reads as.
 // Rows are equal when they show the same.
 struct Mutatie_lijstrij {
     std::string Text;
     // The nine cells, held as the list view holds them, so that a row moves into it whole.
     std::vector<std::string> cellen = std::vector<std::string>(9);
     std::size_t positie = 0;
+    Rijsoort soort = Rijsoort::Transactie;
     // For a transaction's own row: what the bank transactions listed before it (of any
     // year) did to the balance, in cents; its balance is the file's balance plus this.
     std::int64_t saldo_w = 0;
     std::string& Sub(int k) { return cellen.at(static_cast<std::size_t>(k - 1)); }
     const std::string& Sub(int k) const { return cellen.at(static_cast<std::size_t>(k - 1)); }
-    bool operator==(const Mutatie_lijstrij& o) const { return Text == o.Text && cellen == o.cellen; }
+    bool operator==(const Mutatie_lijstrij& o) const {
+        return Text == o.Text && cellen == o.cellen && soort == o.soort;
+    }
 };
 
 inline constexpr const char* kBlank = " ";
@@ -140,13 +144,12 @@ bool Zelfde_datum(std::string_view a, std::string_view b);
 // The year of a record as the year list reads it (from its sort key).
 std::string Jaar_van_record(std::string_view record);
 
-// Rewrites the text cells of a row whose Text is MuID from the record that holds the
-// id now, the one at the row's position where it still carries the id
-// (Zoek_record_index): counter-party, description and category of a transaction, part
+// Rewrites the text cells of a row from the record it shows now (Zoek_eigen_record:
+// the one at the row's position in the list its kind names, where it still carries the
+// row's Text as its id): counter-party, description and category of a transaction, part
 // text and category of a split part. The date, amounts, balance and sign stay. A
-// remainder id changes nothing.
-void Werk_rij_bij(Toepassing& app, Mutatie_lijstrij& rij, std::string_view MuID, const Lijstvorm& vorm,
-                  Catagorie_namen& namen);
+// remainder row changes nothing.
+void Werk_rij_bij(Toepassing& app, Mutatie_lijstrij& rij, const Lijstvorm& vorm, Catagorie_namen& namen);
 
 // The years of the records, from the sort key at the end of each record, each once in
 // the order met (newest first for a sorted list).
@@ -163,10 +166,10 @@ void Tel_rij_op(Selectie_totalen& t, const Mutatie_lijstrij& rij, std::string_vi
 // trimmed, then the leading number (a blank cell is 0).
 double Cel_waarde(std::string_view cel, std::string_view munteenheid);
 
-// The state of the transaction commands: by whether the list has rows and by the kind
-// of the selected id. Onveranderd: an id of no known kind leaves every control as is.
-enum class Menu_toestand { GeenRijen, GeenSelectie, Transactie, Splitsing, Rest, Onveranderd };
-Menu_toestand Menu_status(bool heeft_rijen, std::string_view Selected_MuID);
+// The state of the transaction commands: by whether the list has rows, whether a row is
+// chosen (Selected_MuID) and what the chosen row shows.
+enum class Menu_toestand { GeenRijen, GeenSelectie, Transactie, Splitsing, Rest };
+Menu_toestand Menu_status(bool heeft_rijen, std::string_view Selected_MuID, Rijsoort soort);
 
 // The width of the description column: what the list width leaves after the other
 // columns and 360 twips, never below 0.

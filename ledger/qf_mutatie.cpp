@@ -184,22 +184,23 @@ void QF_Mutatie::Show_datum() {
     }
 }
 
-void QF_Mutatie::Show_Mutatie(const std::string& MuID, std::optional<std::size_t> positie) {
+void QF_Mutatie::Show_Mutatie(const std::string& MuID, std::optional<std::size_t> positie, Rijsoort soort) {
     if (MuID.empty()) return;
     try {
         QF_Data& d = app_.data;
-        const std::string soort = Mutatie_type(MuID);
-        // The record of the chosen row, also where another record has its id.
-        const std::optional<std::size_t> pos = Zoek_record_index(d, MuID, positie);
-        const Recordlijst* lijst = soort == "SPL-" ? &d.lst_split : &d.lst_mutaties;
-        // Only the record of this id, never another one.
-        if (!pos) return;
+        // The record of the chosen row, in its own list, also where another record has
+        // its id; only the record of this id, never another one.
+        const std::optional<Recordplek> plek = Zoek_eigen_record(d, {MuID, positie, soort});
+        if (!plek) return;
+        const Recordlijst* lijst = plek->deel ? &d.lst_split : &d.lst_mutaties;
         load();
         Bewerk_MuID = MuID;
-        Mutatie_modus = soort;
-        Lijst_index = *pos;
+        // A transaction is edited as a bank transaction or another by its id; a split
+        // part as a part.
+        Mutatie_modus = plek->deel ? "SPL-" : Is_bank_id(MuID) ? "BNK-" : "STD-";
+        Lijst_index = plek->index;
         Nieuwe_mutatie = 0;
-        std::vector<std::string> f = split_fields((*lijst)[*pos]);
+        std::vector<std::string> f = split_fields((*lijst)[plek->index]);
         f.resize(kMutatieVelden);
         txt_mu_rek.set_text(f[Veld_rek]);
         Bewerk_ParentMuID = f[Veld_ParentMuID];
@@ -266,7 +267,7 @@ void QF_Mutatie::new_inkomsten() {
 
 void QF_Mutatie::new_split(const std::string& parent_MuID, std::optional<std::size_t> parent_positie) {
     try {
-        Parent_positie = Zoek_record_index(app_.data, parent_MuID, parent_positie);
+        Parent_positie = Zoek_transactie(app_.data, parent_MuID, parent_positie);
         load();
         Mutatie_modus = "SPL-";
         Bewerk_MuID.clear();
@@ -412,10 +413,11 @@ void QF_Mutatie::cmd_opslaan_Click() {
         // with another (a file made before every bank line had an id of its own) first
         // gets an id of its own, so that the part belongs to it alone.
         if (Mutatie_modus == "SPL-" && Nieuwe_mutatie != 0 && Parent_positie &&
-            Zoek_record_index(d, Bewerk_ParentMuID, Parent_positie) == Parent_positie) {
+            Zoek_transactie(d, Bewerk_ParentMuID, Parent_positie) == Parent_positie) {
             const std::string eigen = Eigen_id_van_transactie(d, *Parent_positie);
             if (!eigen.empty() && eigen != Bewerk_ParentMuID) {
-                if (d.Selected_MuID == Bewerk_ParentMuID && d.Selected_positie == Parent_positie)
+                if (d.Selected_MuID == Bewerk_ParentMuID && d.Selected_positie == Parent_positie &&
+                    d.Selected_soort == Rijsoort::Transactie)
                     d.Selected_MuID = eigen;
                 Bewerk_ParentMuID = eigen;
             }
@@ -490,6 +492,7 @@ void QF_Mutatie::cmd_opslaan_Click() {
         // The saved record becomes the chosen one: its rows alone are selected, and the
         // commands act on it.
         d.Selected_MuID = id;
+        d.Selected_soort = split ? Rijsoort::Deel : Rijsoort::Transactie;
         if (split)
             d.Selected_positie = Nieuwe_mutatie != 0 ? lijst.size() - 1 : Lijst_index;
         else
@@ -648,12 +651,12 @@ void connect_mutatie_vensters(QF_Core& core) {
         trap_core(core, "#F2-42", [&] {
             Toepassing& app = core.app();
             const std::string id = app.data.Selected_MuID;
-            const std::string soort = Mutatie_type(id);
-            if (soort == "RST-") {
+            if (id.empty()) return;
+            if (app.data.Selected_soort == Rijsoort::Rest) {
                 app.berichten.show(Regels({app.Tekst(1, 97), app.Tekst(1, 98)}), "", MsgIcon::Exclamation,
                                    MsgButtons::Ok);
-            } else if (!soort.empty()) {
-                if (QF_Mutatie* e = editor(core)) e->Show_Mutatie(id, app.data.Selected_positie);
+            } else if (QF_Mutatie* e = editor(core)) {
+                e->Show_Mutatie(id, app.data.Selected_positie, app.data.Selected_soort);
             }
         });
     });
@@ -663,10 +666,9 @@ void connect_mutatie_vensters(QF_Core& core) {
             const std::string id = app.data.Selected_MuID;
             // Only a transaction that is still there takes a split part; a split part, the
             // rest row or a stale id does not.
-            const std::string soort = Mutatie_type(id);
-            if (soort != "BNK-" && soort != "STD-") return;
+            if (id.empty() || app.data.Selected_soort != Rijsoort::Transactie) return;
             // The chosen row's record, also where another record has its id.
-            const std::optional<std::size_t> pos = Zoek_record_index(app.data, id, app.data.Selected_positie);
+            const std::optional<std::size_t> pos = Zoek_transactie(app.data, id, app.data.Selected_positie);
             if (!pos) return;
             if (app.data.lst_mutaties[*pos].find("\xBD"
                                                  "CAT-") != std::string::npos) {

@@ -26,9 +26,11 @@ class QF_Mutatie : public platform::Form, public TranslatableWindow {
     ~QF_Mutatie() override;
 
     // Public members.
-    // positie: where the record of the chosen row stands (app/recordplaats.h); without
-    // it, the last record of the id.
-    void Show_Mutatie(const std::string& MuID, std::optional<std::size_t> positie = std::nullopt);
+    // The record of a list row (app/recordplaats.h): positie, where it stands; soort, what
+    // the row shows, which names its list (a transaction's row opens the transaction
+    // whatever its id reads as). Without positie, the last record of the id in that list.
+    void Show_Mutatie(const std::string& MuID, std::optional<std::size_t> positie = std::nullopt,
+                      Rijsoort soort = Rijsoort::Transactie);
     void new_uitgaven();
     void new_inkomsten();
     void new_split(const std::string& parent_MuID, std::optional<std::size_t> parent_positie = std::nullopt);

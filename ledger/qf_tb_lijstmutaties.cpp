@@ -131,14 +131,19 @@ std::vector<platform::ListView::Row> als_lijstrijen(std::vector<Mutatie_lijstrij
     lijst.reserve(rijen.size());
     maak_aanwezig(lijst.data(), lijst.capacity() * sizeof(platform::ListView::Row));
     for (Mutatie_lijstrij& r : rijen)
-        lijst.push_back({std::move(r.Text), std::move(r.cellen), r.positie, r.saldo_w});
+        lijst.push_back({std::move(r.Text), std::move(r.cellen), r.positie, r.saldo_w,
+                         static_cast<unsigned char>(r.soort)});
     return lijst;
 }
 
-bool record_bestaat(const QF_Data& d, std::string_view id) {
-    if (Is_transactie_id(id)) return Zoek_mutatie_index(d, id).has_value();
-    if (Is_deel_id(id)) return Zoek_split_index(d, id).has_value();
-    return false;
+// What a row of the list shows, as its build made it.
+Rijsoort rijsoort_van(const platform::ListView::Row& r) {
+    return static_cast<Rijsoort>(r.kind);
+}
+
+// The row as the record commands name it: its id, its record's place and its kind.
+Record_keuze keuze_van(const platform::ListView::Row& r) {
+    return {r.text, r.tag, rijsoort_van(r)};
 }
 
 bool is_catagorie_id(const QF_Data& d, std::string_view tekst) {
@@ -216,6 +221,7 @@ class QF_tb_LijstMutaties::Rijen : public Lijstrijen {
     int aantal() const override { return lv_.count(); }
     const std::string& tekst(int i) const override { return lv_.row(i).text; }
     std::size_t positie(int i) const override { return lv_.row(i).tag; }
+    Rijsoort soort(int i) const override { return rijsoort_van(lv_.row(i)); }
     std::int64_t saldo_w(int i) const override { return lv_.row(i).value; }
     const std::string& cel(int i, int k) const override {
         static const std::string leeg;
@@ -596,10 +602,12 @@ void QF_tb_LijstMutaties::werk_rijen_bij(const std::vector<std::string>& ids) {
         Mutatie_lijstrij r;
         r.Text = rij.text;
         r.positie = rij.tag;
+        r.soort = rijsoort_van(rij);
         for (std::size_t k = 0; k < r.cellen.size() && k < rij.sub.size(); ++k) r.cellen[k] = rij.sub[k];
         const Mutatie_lijstrij voor = r;
-        Werk_rij_bij(app_, r, voor.Text, vorm, namen);
+        Werk_rij_bij(app_, r, vorm, namen);
         if (r.Text != voor.Text) LV_browse_mutaties.set_item_text(i, r.Text);
+        if (r.positie != voor.positie) LV_browse_mutaties.set_item_tag(i, r.positie);
         for (int k = 1; k <= 9; ++k)
             if (r.Sub(k) != voor.Sub(k)) LV_browse_mutaties.set_sub_item(i, k, r.Sub(k));
     }
@@ -767,8 +775,8 @@ void QF_tb_LijstMutaties::PicBack_Click() {
 
 void QF_tb_LijstMutaties::Set_menu_status() {
     trap("#F11-9", [&] {
-        const Menu_toestand t = Menu_status(LV_browse_mutaties.count() > 0, app_.data.Selected_MuID);
-        if (t == Menu_toestand::Onveranderd) return;
+        const Menu_toestand t =
+            Menu_status(LV_browse_mutaties.count() > 0, app_.data.Selected_MuID, app_.data.Selected_soort);
         const auto s = static_cast<std::size_t>(t);
         struct Regel {
             const char* menu;
@@ -827,9 +835,11 @@ void QF_tb_LijstMutaties::neem_selectie_over(const std::vector<int>& geselecteer
     if (rij == 0) {
         d.Selected_MuID.clear();
         d.Selected_positie.reset();
+        d.Selected_soort = Rijsoort::Transactie;
     } else {
         const platform::ListView::Row& r = LV_browse_mutaties.row(rij);
         d.Selected_MuID = r.text;
+        d.Selected_soort = rijsoort_van(r);
         d.Selected_positie = r.tag;
     }
     Set_menu_status();
@@ -969,13 +979,27 @@ void QF_tb_LijstMutaties::Delete_Mutatie() {
         const std::vector<int> gekozen = lv.selected_indexes();
         if (gekozen.empty()) return;
         QF_Data& d = app_.data;
+        // Each row's own record goes, not every record of its id. A remainder row is no
+        // record: it goes with its transaction, and alone it is refused.
+        std::vector<Record_keuze> rijen;
+        bool bank = false;
+        for (int i : gekozen) {
+            const Record_keuze r = keuze_van(lv.row(i));
+            if (r.soort == Rijsoort::Rest) continue;
+            bank = bank || (r.soort == Rijsoort::Transactie && is_bankrij(r.id));
+            rijen.push_back(r);
+        }
+        if (rijen.empty()) {
+            app_.berichten.show(Regels({app_.Tekst(1, 97), app_.Tekst(1, 98)}), "", MsgIcon::Exclamation,
+                                MsgButtons::Ok);
+            return;
+        }
+        std::size_t weg = 0;
         {
             platform::WaitCursor zandloper;
             StatusBar->set_panel_text(1, app_.Tekst(12, 17));
             ProgressBar.set_max(n);
             ProgressBar.set_min(0);
-            const bool bank = std::any_of(gekozen.begin(), gekozen.end(),
-                                          [&](int i) { return is_bankrij(LV_browse_mutaties.item_text(i)); });
             if (bank) {
                 const std::string t =
                     Regels({app_.Tekst(12, 18), app_.Tekst(12, 19), "", app_.Tekst(12, 20)});
@@ -984,29 +1008,26 @@ void QF_tb_LijstMutaties::Delete_Mutatie() {
                     return;
                 }
             }
-            // Each row's own record goes, not every record of its id.
-            std::vector<Record_keuze> rijen;
-            for (int i : gekozen) {
-                const platform::ListView::Row& rij = LV_browse_mutaties.row(i);
-                if (!rij.text.empty() && Mutatie_type(rij.text) != "RST-")
-                    rijen.push_back({rij.text, rij.tag});
-                ProgressBar.set_value(i);
-            }
-            // Afterwards nothing is highlighted, so nothing is chosen either: a command
-            // never acts on a transaction that is gone, nor on one the user did not pick.
-            d.Selected_MuID.clear();
-            d.Selected_positie.reset();
+            ProgressBar.set_value(gekozen.back());
             const int boven = lv.top_index();
             Lijstwijziging wijziging;
-            Verwijder_records(d, rijen, nullptr, &wijziging);
+            weg = Verwijder_records(d, rijen, nullptr, &wijziging);
             wijzig_einde();
-            // A few rows go where they stand; the list is built again after many. Either
-            // way the list keeps its place on screen.
-            if (!Volg_wijziging(wijziging, false)) {
-                Maak_mutatie_lijst();
-                if (boven > 0 && lv.count() > 0) lv.set_top_index(std::min(boven, lv.count()));
+            if (weg > 0) {
+                // Afterwards nothing is highlighted, so nothing is chosen either: a command
+                // never acts on a transaction that is gone, nor on one the user did not pick.
+                d.Selected_MuID.clear();
+                d.Selected_positie.reset();
+                // A few rows go where they stand; the list is built again after many.
+                // Either way the list keeps its place on screen.
+                if (!Volg_wijziging(wijziging, false)) {
+                    Maak_mutatie_lijst();
+                    if (boven > 0 && lv.count() > 0) lv.set_top_index(std::min(boven, lv.count()));
+                }
             }
         }
+        // Nothing deleted leaves the file as it was.
+        if (weg == 0) return;
         ververs_grafieken();
         d.Bestand_gewijzigd = 1;
         core_.Set_knoppen_status();
@@ -1023,9 +1044,9 @@ void QF_tb_LijstMutaties::Clear_Category() {
         std::vector<std::string> ids;
         for (int i : LV_browse_mutaties.selected_indexes()) {
             ProgressBar.set_value(i);
-            const platform::ListView::Row& rij = LV_browse_mutaties.row(i);
-            ids.push_back(rij.text);
-            Zet_mutatie_catagorie(app_, rij.text, "", rij.tag);
+            const Record_keuze rij = keuze_van(LV_browse_mutaties.row(i));
+            ids.push_back(rij.id);
+            Zet_mutatie_catagorie(app_, rij.id, "", rij.positie, rij.soort);
         }
         werk_rijen_bij(ids);
         ververs_grafieken();
@@ -1049,12 +1070,12 @@ void QF_tb_LijstMutaties::LV_browse_mutaties_OLEDragDrop(const std::string& teks
         std::vector<std::string> ids;
         for (int i : LV_browse_mutaties.selected_indexes()) {
             ProgressBar.set_value(i);
-            const std::string id = LV_browse_mutaties.item_text(i);
-            if (Mutatie_type(id) != "SPL-" && Heeft_splitsing(d, id))
+            const Record_keuze rij = keuze_van(LV_browse_mutaties.row(i));
+            if (rij.soort == Rijsoort::Transactie && Heeft_splitsing(d, rij.id))
                 app_.berichten.show(Regels({app_.Tekst(12, 22), app_.Tekst(12, 23)}), "",
                                     MsgIcon::Exclamation, MsgButtons::Ok);
-            Zet_mutatie_catagorie(app_, id, tekst, LV_browse_mutaties.row(i).tag);
-            ids.push_back(id);
+            Zet_mutatie_catagorie(app_, rij.id, tekst, rij.positie, rij.soort);
+            ids.push_back(rij.id);
         }
         werk_rijen_bij(ids);
         ververs_grafieken();
@@ -1185,7 +1206,8 @@ const platform::ListView::Row* gekozen_rij(QF_Core& core) {
     QF_tb_LijstMutaties* w = Lijstmutaties::venster(core);
     const QF_Data& d = core.app().data;
     const std::string& id = d.Selected_MuID;
-    if (!w || id.empty() || !record_bestaat(d, id)) return nullptr;
+    if (!w || id.empty()) return nullptr;
+    if (!Zoek_eigen_record(d, {id, d.Selected_positie, d.Selected_soort})) return nullptr;
     const std::vector<int> rijen = w->gekozen_rijen();
     return rijen.empty() ? nullptr : &w->LV_browse_mutaties.row(rijen.front());
 }
@@ -1404,13 +1426,8 @@ void connect_lijstmutaties(QF_Core& core) {
 
     core.connect_command(Command::mnu_mutatie_verwijderen, [&core] {
         trap_main(core, "#F2-43", [&] {
-            Toepassing& app = core.app();
-            if (Mutatie_type(app.data.Selected_MuID) == "RST-") {
-                app.berichten.show(Regels({app.Tekst(1, 97), app.Tekst(1, 98)}), "", MsgIcon::Exclamation,
-                                   MsgButtons::Ok);
-                return;
-            }
-            // Only rows selected in the open list are deleted; a closed list has none.
+            // Only rows selected in the open list are deleted, by the list's one rule; a
+            // closed list has none.
             if (QF_tb_LijstMutaties* w = Lijstmutaties::venster(core)) w->Delete_Mutatie();
         });
     });

@@ -252,25 +252,10 @@ class Categoriseerder {
 
     void vuur(const Voorbereide_run& run, const Gebeurtenis& g) {
         const std::string id = g.lijst == 0 ? Mutatie_id_van_index(app_, g.i) : Split_id_van_index(app_, g.i);
-        // The record that the assignment rewrites.
-        const std::string soort = Mutatie_type(id);
-        int doel_lijst = -1;
-        std::optional<std::size_t> doel;
-        // The record itself, also where another record has its id.
-        if (soort == "BNK-" || soort == "STD-") doel_lijst = 0;
-        if (soort == "SPL-") doel_lijst = 1;
-        if (doel_lijst >= 0)
-            doel =
-                Zoek_record_index(app_.data, id, doel_lijst == g.lijst ? std::optional(g.i) : std::nullopt);
-        std::string voor;
-        if (doel) voor = lijst(doel_lijst)[*doel];
-        Zet_mutatie_catagorie(app_, id, run.CaID, doel);
-        const bool zelf = doel && doel_lijst == g.lijst && *doel == g.i;
-        if (doel && lijst(doel_lijst)[*doel] != voor) {
-            lees(doel_lijst, *doel);
-            plan(doel_lijst, *doel, g.tijd, false);
-            if (zelf) return;
-        }
+        // The record itself is rewritten, in its own list, whatever its id reads as.
+        const std::string voor(lijst(g.lijst)[g.i]);
+        Zet_mutatie_catagorie(app_, id, run.CaID, g.i, g.lijst == 0 ? Rijsoort::Transactie : Rijsoort::Deel);
+        if (lijst(g.lijst)[g.i] != voor) lees(g.lijst, g.i);
         plan(g.lijst, g.i, g.tijd, false);
     }
 

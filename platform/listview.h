@@ -47,6 +47,8 @@ class ListView : public Control {
         std::size_t tag = 0;
         // A second number the window keeps with the row (not shown either).
         std::int64_t value = 0;
+        // What kind of row it is, as the window counts kinds (not shown either).
+        unsigned char kind = 0;
     };
 
     explicit ListView(QWidget* parent, bool multi_select = false);

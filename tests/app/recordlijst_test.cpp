@@ -197,22 +197,28 @@ TEST(Recordlijst, AWalkThatReplacesEveryItemVisitsEachOnce) {
         EXPECT_EQ(lijst[k], std::to_string(k) + std::string(10000, 'd'));
 }
 
-// The place of the chosen record follows it in the list its id names, whatever the
-// letter case of the id: a split part's place moves with the parts and not with the
-// transactions, a transaction's the other way round.
-TEST(Recordlijst, TheChosenPlaceFollowsTheListItsIdNamesInAnyCase) {
+// The place of the chosen record follows it in the list that the chosen row's kind
+// names, whatever its id reads as: a split part's place moves with the parts and not with
+// the transactions, a transaction's (also one whose id reads as a part's) and a
+// remainder row's the other way round.
+TEST(Recordlijst, TheChosenPlaceFollowsTheListTheRowsKindNames) {
     struct Geval {
         const char* id;
+        Rijsoort soort;
         bool deel;
     };
-    for (const Geval g : {Geval{"SPL-3", true}, Geval{"spl-3", true}, Geval{"Spl-3", true},
-                          Geval{"BNK-3", false}, Geval{"bnk-3", false}, Geval{"std-3", false}}) {
+    for (const Geval g :
+         {Geval{"SPL-3", Rijsoort::Deel, true}, Geval{"spl-3", Rijsoort::Deel, true},
+          Geval{"BNK-3", Rijsoort::Transactie, false}, Geval{"std-3", Rijsoort::Transactie, false},
+          Geval{"spl-90", Rijsoort::Transactie, false}, Geval{"X-1", Rijsoort::Transactie, false},
+          Geval{"RST-", Rijsoort::Rest, false}}) {
         QF_Data d;
         for (int i = 0; i < 4; ++i) {
             d.lst_mutaties.append("m" + std::to_string(i));
             d.lst_split.append("s" + std::to_string(i));
         }
         d.Selected_MuID = g.id;
+        d.Selected_soort = g.soort;
         d.Selected_positie = 2;
         Recordlijst& eigen = g.deel ? d.lst_split : d.lst_mutaties;
         Recordlijst& ander = g.deel ? d.lst_mutaties : d.lst_split;
@@ -238,13 +244,13 @@ TEST(Recordlijst, AnAssignedListEmptiesTheChosenPlace) {
         for (int i = 0; i < 4; ++i) l.append(teken + std::to_string(i));
         return l;
     };
+    const Rijsoort soort = Rijsoort::Transactie;
     for (const bool verplaatst : {false, true}) {
         std::optional<std::size_t> plek = 2, plek_bron = 1;
-        const std::string id = "STD-1";
         Recordlijst lijst = gevuld("a");
         Recordlijst bron = gevuld("b");
-        lijst.volg_plek(&plek, &id, false);
-        bron.volg_plek(&plek_bron, &id, false);
+        lijst.volg_plek(&plek, &soort, false);
+        bron.volg_plek(&plek_bron, &soort, false);
         if (verplaatst)
             lijst = std::move(bron);
         else
@@ -264,6 +270,14 @@ TEST(Recordlijst, AnAssignedListEmptiesTheChosenPlace) {
         lijst = zelf;
         EXPECT_EQ(plek, std::optional<std::size_t>(3));
     }
+    // Moved from by construction, a list is left empty and loses its place as well.
+    std::optional<std::size_t> plek = 1;
+    Recordlijst bron = gevuld("c");
+    bron.volg_plek(&plek, &soort, false);
+    Recordlijst nieuw(std::move(bron));
+    EXPECT_EQ(nieuw.size(), 4u);
+    EXPECT_TRUE(bron.empty());
+    EXPECT_FALSE(plek) << "the list moved from is empty";
 }
 
 // A text in the store keeps its bytes through everything stored after it and through

@@ -34,6 +34,7 @@ class Vectorrijen : public Lijstrijen {
     int aantal() const override { return static_cast<int>(r.size()); }
     const std::string& tekst(int i) const override { return at(i).Text; }
     std::size_t positie(int i) const override { return at(i).positie; }
+    Rijsoort soort(int i) const override { return at(i).soort; }
     std::int64_t saldo_w(int i) const override { return at(i).saldo_w; }
     const std::string& cel(int i, int k) const override { return at(i).Sub(k); }
     std::vector<int> met_tekst(std::string_view t) const override {
@@ -159,15 +160,16 @@ TEST_F(Lijstvolgen, EveryKindOfEditGivesWhatAFreshBuildGives) {
         if (rijen.aantal() > 0 && rng() % 3 == 0) {
             const Mutatie_lijstrij& x = rijen.r[rng() % rijen.r.size()];
             data.Selected_MuID = x.Text;
+            data.Selected_soort = x.soort;
             data.Selected_positie = x.positie;
         }
         // The chosen record as it stands, to find it again afterwards.
         const auto gekozen_record = [&]() -> std::optional<std::string> {
             if (!data.Selected_positie) return std::nullopt;
-            const auto p = Zoek_record_index(data, data.Selected_MuID, data.Selected_positie);
+            const auto p =
+                Zoek_eigen_record(data, {data.Selected_MuID, data.Selected_positie, data.Selected_soort});
             if (!p) return std::nullopt;
-            return std::string(Mutatie_type(data.Selected_MuID) == "SPL-" ? data.lst_split[*p]
-                                                                          : data.lst_mutaties[*p]);
+            return std::string(p->deel ? data.lst_split[p->index] : data.lst_mutaties[p->index]);
         };
         const std::optional<std::string> gekozen_voor = gekozen_record();
 
@@ -215,7 +217,7 @@ TEST_F(Lijstvolgen, EveryKindOfEditGivesWhatAFreshBuildGives) {
             std::vector<Record_keuze> weg;
             for (int k = 0, aantal = 1 + static_cast<int>(rng() % 3); k < aantal; ++k) {
                 const Mutatie_lijstrij& x = rijen.r[rng() % rijen.r.size()];
-                weg.push_back({x.Text, x.positie});
+                weg.push_back({x.Text, x.positie, x.soort});
             }
             Verwijder_records(data, weg, nullptr, &w);
             gekozen_geraakt = gekozen_voor && !gekozen_record();
@@ -322,9 +324,9 @@ TEST_F(Lijstvolgen, DeletingATransactionWithAPartsIdDeletesItWithItsParts) {
         ASSERT_NE(rij, rijen.r.end()) << id;
         data.Selected_MuID = id;
         data.Selected_positie = rij->positie;
-        Record_keuze gekozen{id, rij->positie};
+        Record_keuze gekozen{id, rij->positie, Rijsoort::Transactie};
         Lijstwijziging w;
-        Verwijder_records(data, {{rij->Text, rij->positie}}, &gekozen, &w);
+        Verwijder_records(data, {{rij->Text, rij->positie, rij->soort}}, &gekozen, &w);
         EXPECT_EQ(data.lst_mutaties.size(), 2u) << id;
         ASSERT_EQ(data.lst_split.size(), 1u) << id << ": its parts go, the other transaction's stays";
         EXPECT_EQ(split_fields(data.lst_split[0])[Veld_MuID], "SPL-B");

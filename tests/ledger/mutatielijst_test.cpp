@@ -144,12 +144,15 @@ TEST_F(Rijen, SplitPartsAndTheRemainderRowFollowTheirTransaction) {
     const auto r = bouw("2006");
     ASSERT_EQ(ids(r),
               (std::vector<std::string>{"STD-A", "SPL-1", "SPL-3", "RST-", "STD-B", "SPL-2", "SPL-4"}));
-    const std::vector<Mutatie_lijstrij> verwacht = {
+    std::vector<Mutatie_lijstrij> verwacht = {
         {"STD-A", {"3-4-2006", "Shop", "Line1  Line2", "Food", " ", " ", "", "-10.00", ""}},
         {"SPL-1", {"3-4-2006", "", "EUR 7.50 bread milk", "Food", " ", "EUR 7.50", "", "S", ""}},
         {"SPL-3", {"3-4-2006", "", "EUR 5.00 x\ry", "", " ", "EUR 5.00", "", "S", ""}},
         {"RST-", {" ", " ", "EUR -2.50 12.29", "", "EUR 2.50", " ", "", "S", ""}},
     };
+    // Each row knows what it shows, and so the list its record stands in.
+    verwacht[1].soort = verwacht[2].soort = Rijsoort::Deel;
+    verwacht[3].soort = Rijsoort::Rest;
     for (std::size_t i = 0; i < verwacht.size(); ++i) EXPECT_EQ(r[i], verwacht[i]) << i;
 
     // Hidden parts: the transaction carries its amount and "(Split)".
@@ -221,7 +224,7 @@ TEST_F(Rijen, TheRowUpdateRewritesOnlyTheTextCells) {
     Catagorie_namen namen(app);
 
     Mutatie_lijstrij a = r[0];
-    Werk_rij_bij(app, a, "STD-A", vorm, namen);
+    Werk_rij_bij(app, a, vorm, namen);
     EXPECT_EQ(a.Sub(2), "Baker");
     EXPECT_EQ(a.Sub(3), "new");
     EXPECT_EQ(a.Sub(4), "Food");
@@ -229,21 +232,22 @@ TEST_F(Rijen, TheRowUpdateRewritesOnlyTheTextCells) {
     EXPECT_EQ(a.Sub(8), r[0].Sub(8));
 
     vorm.verberg_split = true;
-    Werk_rij_bij(app, a, "STD-A", vorm, namen);
+    Werk_rij_bij(app, a, vorm, namen);
     EXPECT_EQ(a.Sub(4), "12.28");
     EXPECT_EQ(a.Sub(3), "new");
 
     Mutatie_lijstrij p = r[1];
-    Werk_rij_bij(app, p, "SPL-1", vorm, namen);
+    Werk_rij_bij(app, p, vorm, namen);
     EXPECT_EQ(p.Sub(3), "EUR 8.00 rolls");
     EXPECT_EQ(p.Sub(4), " ");
 
     Mutatie_lijstrij rest = r[2];
-    Werk_rij_bij(app, rest, "RST-", vorm, namen);
+    Werk_rij_bij(app, rest, vorm, namen);
     EXPECT_EQ(rest, r[2]);
 
     Mutatie_lijstrij weg = r[0];
-    Werk_rij_bij(app, weg, "STD-GONE", vorm, namen);
+    weg.Text = "STD-GONE";
+    Werk_rij_bij(app, weg, vorm, namen);
     EXPECT_EQ(weg.Text, "STD-GONE");
     EXPECT_EQ(weg.Sub(2), "");
     EXPECT_EQ(weg.Sub(4), "");
@@ -270,18 +274,25 @@ TEST(Lijstcellen, SelectionTotalsReadTheShownAmounts) {
     EXPECT_EQ(Bedrag_tekst(-5, "\x80", '.'), "\x80 -0.05");
 }
 
-TEST(Lijstcellen, TheCommandStateFollowsTheKindOfTheSelectedId) {
+// The state follows what the chosen row shows, not what its id reads as: a transaction
+// "spl-9" or "X-1" is a transaction.
+TEST(Lijstcellen, TheCommandStateFollowsWhatTheChosenRowShows) {
+    using R = Rijsoort;
     struct Geval {
         bool rijen;
         const char* id;
+        Rijsoort soort;
         Menu_toestand t;
     };
-    for (const Geval& g :
-         {Geval{false, "BNK-1", Menu_toestand::GeenRijen}, Geval{true, "", Menu_toestand::GeenSelectie},
-          Geval{true, "BNK-1", Menu_toestand::Transactie}, Geval{true, "std-2", Menu_toestand::Transactie},
-          Geval{true, "SPL-3", Menu_toestand::Splitsing}, Geval{true, "RST-", Menu_toestand::Rest},
-          Geval{true, "CAT-1", Menu_toestand::Onveranderd}})
-        EXPECT_EQ(Menu_status(g.rijen, g.id), g.t) << g.id;
+    for (const Geval& g : {Geval{false, "BNK-1", R::Transactie, Menu_toestand::GeenRijen},
+                           Geval{true, "", R::Transactie, Menu_toestand::GeenSelectie},
+                           Geval{true, "BNK-1", R::Transactie, Menu_toestand::Transactie},
+                           Geval{true, "std-2", R::Transactie, Menu_toestand::Transactie},
+                           Geval{true, "spl-9", R::Transactie, Menu_toestand::Transactie},
+                           Geval{true, "X-1", R::Transactie, Menu_toestand::Transactie},
+                           Geval{true, "SPL-3", R::Deel, Menu_toestand::Splitsing},
+                           Geval{true, "RST-", R::Rest, Menu_toestand::Rest}})
+        EXPECT_EQ(Menu_status(g.rijen, g.id, g.soort), g.t) << g.id;
 }
 
 TEST(Lijstcellen, TheDescriptionColumnTakesWhatIsLeft) {

@@ -259,7 +259,7 @@ TEST(GedeeldeIds, PartsOfASharedIdStayWhileOneTransactionCarriesIt) {
     EXPECT_EQ(gekozen.positie, std::optional<std::size_t>(0));
 
     gekozen = {"STD-B", 1};
-    Verwijder_records(d, {{kEerste, 0}, {"SPL-2", 1}}, &gekozen);
+    Verwijder_records(d, {{kEerste, 0}, {"SPL-2", 1, Rijsoort::Deel}}, &gekozen);
     EXPECT_EQ(d.lst_mutaties.kopie(),
               (std::vector<std::string>{mut("STD-B", "0", "1.00", "01", "03", "2005")}));
     EXPECT_TRUE(d.lst_split.empty());
@@ -276,10 +276,10 @@ TEST(GedeeldeIds, AnIdOfItsOwnIsTheFirstFreeRepeat) {
     d.lst_mutaties.append(mut(kEerste, "0", "7.00", "02", "03", "2005"));
     d.lst_mutaties.append(mut(repeat_id(kEerste, 2), "0", "7.00", "02", "03", "2005"));
     d.lst_mutaties.append(mut("STD-B", "0", "1.00", "01", "03", "2005"));
-    EXPECT_EQ(Zoek_record_index(d, kEerste, 0), std::optional<std::size_t>(0));
-    EXPECT_EQ(Zoek_record_index(d, kEerste, 2), std::optional<std::size_t>(1)) << "another id stands there";
-    EXPECT_EQ(Zoek_record_index(d, kEerste, 9), std::optional<std::size_t>(1));
-    EXPECT_EQ(Zoek_record_index(d, "RST-", 0), std::nullopt);
+    EXPECT_EQ(Zoek_transactie(d, kEerste, 0), std::optional<std::size_t>(0));
+    EXPECT_EQ(Zoek_transactie(d, kEerste, 2), std::optional<std::size_t>(1)) << "another id stands there";
+    EXPECT_EQ(Zoek_transactie(d, kEerste, 9), std::optional<std::size_t>(1));
+    EXPECT_FALSE(Zoek_eigen_record(d, {"RST-", 0, Rijsoort::Rest}));
 
     EXPECT_EQ(Eigen_id_van_transactie(d, 3), "STD-B");
     EXPECT_EQ(Eigen_id_van_transactie(d, 0), repeat_id(kEerste, 3));

@@ -200,7 +200,7 @@ TEST_F(LijstTerPlaatse, EveryKindOfEditShowsWhatARebuildShows) {
             std::vector<Record_keuze> rijen;
             for (int k = 0, aantal = 1 + static_cast<int>(rng() % 2); k < aantal; ++k) {
                 const platform::ListView::Row& r = lv.row(1 + static_cast<int>(rng() % lv.count()));
-                rijen.push_back({r.text, r.tag});
+                rijen.push_back({r.text, r.tag, static_cast<Rijsoort>(r.kind)});
             }
             Verwijder_records(data, rijen, nullptr, &wijziging);
             kies = soort == 3;
@@ -217,7 +217,9 @@ TEST_F(LijstTerPlaatse, EveryKindOfEditShowsWhatARebuildShows) {
             const platform::ListView::Row& r =
                 w->LV_browse_mutaties.row(1 + static_cast<int>(rng() % w->LV_browse_mutaties.count()));
             data.Selected_MuID = r.text;
-            data.Selected_positie = Zoek_record_index(data, r.text, std::nullopt);
+            data.Selected_soort = static_cast<Rijsoort>(r.kind);
+            const auto p = Zoek_eigen_record(data, {r.text, std::nullopt, data.Selected_soort});
+            data.Selected_positie = p ? std::optional<std::size_t>(p->index) : std::nullopt;
         }
         ++stappen;
         if (w->Volg_wijziging(wijziging, kies)) {

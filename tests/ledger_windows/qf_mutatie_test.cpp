@@ -68,8 +68,10 @@ class Editor : public ::testing::Test {
         platform::set_modal_driver(nullptr);
         ASSERT_TRUE(getoond);
     }
+    // The fixture's records are of the kinds their ids name: a part's row for "SPL-".
     void bewerk(const std::string& id, const std::function<void(QF_Mutatie&)>& doe) {
         data.Selected_MuID = id;
+        data.Selected_soort = Is_deel_id(id) ? Rijsoort::Deel : Rijsoort::Transactie;
         met_editor([&] { core->mnu_mutatie_bewerken_Click(); }, doe);
     }
     std::tm nu() {

@@ -368,12 +368,23 @@ TEST_F(Lijstvenster, DeletingAPartOrARemainderRow) {
     klik(w, w.LV_browse_mutaties.find_item("SPL-1"));
     w.Delete_Mutatie();
     EXPECT_EQ(ids(), (std::vector<std::string>{"BNK-B", "STD-S", "SPL-2", "RST-", "BNK-C"}));
+    // A remainder row alone is refused with one message, whichever way the delete comes,
+    // and the file stays as it was.
     klik(w, w.LV_browse_mutaties.find_item("RST-"));
     data.Bestand_gewijzigd = 0;
-    core->mnu_mutatie_verwijderen_Click();  // refused by the main window
-    EXPECT_EQ(teksten(), (std::vector<std::string>{"1.97\r\n1.98"}));
-    w.Delete_Mutatie();  // removes nothing, but rebuilds and marks the file
+    core->mnu_mutatie_verwijderen_Click();
+    w.Toolbar_ButtonClick(6);
+    w.LV_browse_mutaties_KeyUp(46, 0);
+    w.Delete_Mutatie();
+    EXPECT_EQ(teksten(), std::vector<std::string>(4, "1.97\r\n1.98"));
     EXPECT_EQ(ids().size(), 5u);
+    EXPECT_EQ(data.Bestand_gewijzigd, 0) << "nothing deleted, nothing to save";
+    EXPECT_TRUE(w.LV_browse_mutaties.item_selected(w.LV_browse_mutaties.find_item("RST-")));
+    // With its transaction highlighted too, the menu's delete takes the transaction with
+    // its part, as the key does; the remainder row goes with them.
+    klik(w, w.LV_browse_mutaties.find_item("STD-S"), true);
+    core->mnu_mutatie_verwijderen_Click();
+    EXPECT_EQ(ids(), (std::vector<std::string>{"BNK-B", "BNK-C"}));
     EXPECT_EQ(data.Bestand_gewijzigd, 1);
 }
 

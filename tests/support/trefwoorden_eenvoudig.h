@@ -15,12 +15,6 @@
 
 namespace qz::test {
 
-// The position of a record as the place of its id: only in the list that holds records
-// of its kind.
-inline std::optional<std::size_t> eigen_plaats(const std::string& id, bool split, std::size_t i) {
-    return (Mutatie_type(id) == "SPL-") == split ? std::optional<std::size_t>(i) : std::nullopt;
-}
-
 inline void categoriseer_eenvoudig(Toepassing& app, const std::string& CaID, const std::string& lijst) {
     QF_Data& d = app.data;
     if (CaID.empty() || d.lst_mutaties.empty()) return;
@@ -45,13 +39,13 @@ inline void categoriseer_eenvoudig(Toepassing& app, const std::string& CaID, con
             // The record itself gets the category, also where another has its id.
             if (r.find("CAT-") == std::string::npos || overwrite) {
                 const std::string id = Mutatie_id_van_index(app, i);
-                Zet_mutatie_catagorie(app, id, CaID, eigen_plaats(id, false, i));
+                Zet_mutatie_catagorie(app, id, CaID, i, Rijsoort::Transactie);
             }
         }
         for (std::size_t i = 0; i < d.lst_split.size(); ++i)
             if (d.lst_split[i].find(w) != std::string::npos) {
                 const std::string id = Split_id_van_index(app, i);
-                Zet_mutatie_catagorie(app, id, CaID, eigen_plaats(id, true, i));
+                Zet_mutatie_catagorie(app, id, CaID, i, Rijsoort::Deel);
             }
     }
 }
