@@ -356,6 +356,33 @@ TEST_F(Lijstvolgen, ANewPartIsListedUnderEveryTransactionItNames) {
     EXPECT_EQ(als_tekst(rijen.r), als_tekst(vers.r));
 }
 
+// A part that goes takes the rows of every transaction it named along for remaking, as
+// a part that comes does: with parts shown and hidden, the other transaction's row
+// loses the part and the split marker when the part's own transaction is deleted.
+TEST_F(Lijstvolgen, APartThatGoesTakesTheRowsOfEveryTransactionItNamed) {
+    for (const char* verberg : {"0", "1"}) {
+        data.lst_mutaties.clear();
+        data.lst_split.clear();
+        data.Instelling[Instelling_verberg_split] = verberg;
+        vorm = lijstvorm_uit(data, ',');
+        data.lst_mutaties.append(mut("STD-1", "0", "10.00", "4", "1", "2006", "a", "own"));
+        data.lst_mutaties.append(mut("BNK-3", "0", "20.00", "2", "1", "2006", "b", "named"));
+        data.lst_mutaties.append(mut("STD-4", "0", "30.00", "1", "1", "2006", "c", "other"));
+        data.lst_split.append(deel("SPL-N", "STD-1", "0", "4.00", "BNK-3"));
+        Sorteer_mutaties(app, platform::no_progress());
+        Vectorrijen rijen = bouw("2006");
+        const auto eigen = std::find_if(rijen.r.begin(), rijen.r.end(),
+                                        [](const Mutatie_lijstrij& x) { return x.Text == "STD-1"; });
+        ASSERT_NE(eigen, rijen.r.end());
+        Lijstwijziging w;
+        Verwijder_records(data, {{eigen->Text, eigen->positie}}, nullptr, &w);
+        ASSERT_TRUE(data.lst_split.empty()) << verberg;
+        ASSERT_TRUE(Volg_lijstwijziging(app, opbouw, rijen, w, false)) << verberg;
+        const Vectorrijen vers = bouw("2006");
+        EXPECT_EQ(als_tekst(rijen.r), als_tekst(vers.r)) << "parts hidden: " << verberg;
+    }
+}
+
 // A list that follows an edit shifts the rows after it in a few runs, not row by row.
 TEST_F(Lijstvolgen, RowsAfterAnEditAreShiftedInRuns) {
     for (int i = 0; i < 400; ++i) data.lst_mutaties.append(nieuw_record("2006"));
