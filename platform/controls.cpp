@@ -15,12 +15,14 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -374,7 +376,50 @@ void Frame::set_caption(std::string_view text) {
 
 // ---------------------------------------------------------------- ListBox
 
-ListBox::ListBox(QWidget* parent, bool multi_select) : Control(new QListWidget(parent)) {
+// One event or call of the list box: the changes of the selection it makes are told
+// once, when it ends.
+class ListBox::Group {
+  public:
+    explicit Group(ListBox* box) : box_(box) {
+        if (box_) ++box_->selection_depth_;
+    }
+    ~Group() {
+        if (box_ && --box_->selection_depth_ == 0) box_->tell_selection_changed();
+    }
+    Group(const Group&) = delete;
+    Group& operator=(const Group&) = delete;
+
+  private:
+    ListBox* box_;
+};
+
+// The list widget, each mouse and key event one change for the list box.
+class ListBox::Widget : public QListWidget {
+  public:
+    explicit Widget(QWidget* parent) : QListWidget(parent) {}
+    ListBox* owner = nullptr;  // cleared when the control goes
+
+  protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        Group groep(owner);
+        QListWidget::mousePressEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        Group groep(owner);
+        QListWidget::mouseReleaseEvent(e);
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        Group groep(owner);
+        QListWidget::mouseMoveEvent(e);
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        Group groep(owner);
+        QListWidget::keyPressEvent(e);
+    }
+};
+
+ListBox::ListBox(QWidget* parent, bool multi_select) : Control(new Widget(parent)) {
+    static_cast<Widget*>(list_widget())->owner = this;
     list_widget()->setSelectionMode(multi_select ? QAbstractItemView::ExtendedSelection
                                                  : QAbstractItemView::SingleSelection);
     keep(QObject::connect(list_widget(), &QListWidget::itemClicked, [this](QListWidgetItem*) {
@@ -383,17 +428,45 @@ ListBox::ListBox(QWidget* parent, bool multi_select) : Control(new QListWidget(p
     keep(QObject::connect(list_widget(), &QListWidget::itemDoubleClicked, [this](QListWidgetItem*) {
         if (on_double_click) on_double_click();
     }));
+    QItemSelectionModel* keuze = list_widget()->selectionModel();
+    keep(QObject::connect(keuze, &QItemSelectionModel::selectionChanged,
+                          [this](const QItemSelection& aan, const QItemSelection& uit) {
+                              if (!aan.isEmpty() || !uit.isEmpty()) selection_touched();
+                          }));
+    keep(QObject::connect(keuze, &QItemSelectionModel::currentChanged, [this] { selection_touched(); }));
+}
+ListBox::~ListBox() {
+    on_selection_changed = nullptr;
+    if (auto* w = static_cast<Widget*>(widget())) w->owner = nullptr;
+}
+void ListBox::selection_touched() {
+    selection_pending_ = true;
+    if (selection_depth_ == 0) tell_selection_changed();
+}
+void ListBox::tell_selection_changed() {
+    if (!selection_pending_) return;
+    selection_pending_ = false;
+    if (on_selection_changed) on_selection_changed();
+}
+// Clearing the list resets it: the selection model forgets its selection without a word.
+void ListBox::before_reset() {
+    const QItemSelectionModel* m = list_widget()->selectionModel();
+    if (m->currentIndex().isValid() || m->hasSelection()) selection_pending_ = true;
 }
 QListWidget* ListBox::list_widget() const {
     return static_cast<QListWidget*>(widget());
 }
 void ListBox::add_item(std::string_view text) {
+    Group groep(this);
     list_widget()->addItem(to_qt(text));
 }
 void ListBox::remove_item(int index) {
+    Group groep(this);
     delete list_widget()->takeItem(index);
 }
 void ListBox::clear() {
+    Group groep(this);
+    before_reset();
     list_widget()->clear();
 }
 int ListBox::list_count() const {
@@ -404,9 +477,16 @@ std::string ListBox::list(int index) const {
     return it ? from_qt(it->text()) : std::string();
 }
 int ListBox::list_index() const {
-    return list_widget()->currentRow();
+    const QListWidget* w = list_widget();
+    const int cur = w->currentRow();
+    if (cur >= 0 && w->item(cur)->isSelected()) return cur;
+    int eerste = -1;
+    for (const QModelIndex& i : w->selectionModel()->selectedIndexes())
+        if (eerste < 0 || i.row() < eerste) eerste = i.row();
+    return eerste;
 }
 void ListBox::set_list_index(int index) {
+    Group groep(this);
     list_widget()->setCurrentRow(index);
 }
 bool ListBox::selected(int index) const {
@@ -414,6 +494,7 @@ bool ListBox::selected(int index) const {
     return it && it->isSelected();
 }
 void ListBox::set_selected(int index, bool on) {
+    Group groep(this);
     if (auto* it = list_widget()->item(index)) it->setSelected(on);
 }
 

@@ -200,10 +200,14 @@ class Frame : public Control {
     QGroupBox* group_box() const;
 };
 
-// List box; items count from 0, list_index() is -1 when nothing is selected.
+// List box; items count from 0. list_index() is the chosen item: the current one when
+// it is selected, else the first selected one, else -1 (an item that is only current,
+// its highlight taken off by a Ctrl+click, is never the chosen one). A middle press
+// selects as a left press does.
 class ListBox : public Control {
   public:
     explicit ListBox(QWidget* parent, bool multi_select = false);
+    ~ListBox() override;
     void add_item(std::string_view text);
     void remove_item(int index);
     void clear();
@@ -216,6 +220,20 @@ class ListBox : public Control {
     QListWidget* list_widget() const;
     std::function<void()> on_click;
     std::function<void()> on_double_click;
+    // Run once after every change of the selected items or the current one, whatever
+    // made it: a mouse button, a key, or a call of the program.
+    std::function<void()> on_selection_changed;
+
+  private:
+    class Widget;
+    friend class Widget;
+    // Changes of the selection within one event or call are told once, at its end.
+    class Group;
+    int selection_depth_ = 0;
+    bool selection_pending_ = false;
+    void selection_touched();
+    void tell_selection_changed();
+    void before_reset();
 };
 
 // Combo box, editable or a fixed list; items count from 0.

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "base/tekst.h"
@@ -704,6 +705,8 @@ class ListView::View : public QTableView {
         if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) set_row_height();
     }
     void mousePressEvent(QMouseEvent* e) override {
+        std::optional<SelectionGroup> groep;
+        if (owner) groep.emplace(*owner);
         drag_start_ = e->position().toPoint();
         const int button = e->button() == Qt::LeftButton     ? 1
                            : e->button() == Qt::RightButton  ? 2
@@ -719,16 +722,26 @@ class ListView::View : public QTableView {
                 model()->index(rij.row(), first_shown_column()),
                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         }
+        // The window hears of the new selection before it hears of the press.
+        groep.reset();
         if (owner && owner->on_mouse_down)
             owner->on_mouse_down(button, shift_state(e->modifiers()), to_twips(drag_start_.x()),
                                  to_twips(drag_start_.y()));
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
-        QTableView::mouseReleaseEvent(e);
+        {
+            std::optional<SelectionGroup> groep;
+            if (owner) groep.emplace(*owner);
+            QTableView::mouseReleaseEvent(e);
+        }
         if (e->button() == Qt::LeftButton && owner && owner->on_click) owner->on_click();
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override {
-        QTableView::mouseDoubleClickEvent(e);
+        {
+            std::optional<SelectionGroup> groep;
+            if (owner) groep.emplace(*owner);
+            QTableView::mouseDoubleClickEvent(e);
+        }
         if (e->button() == Qt::LeftButton && owner && owner->on_double_click) owner->on_double_click();
     }
     void mouseMoveEvent(QMouseEvent* e) override {
@@ -744,9 +757,13 @@ class ListView::View : public QTableView {
                 return;
             }
         }
+        std::optional<SelectionGroup> groep;
+        if (owner) groep.emplace(*owner);
         QTableView::mouseMoveEvent(e);
     }
     void keyPressEvent(QKeyEvent* e) override {
+        std::optional<SelectionGroup> groep;
+        if (owner) groep.emplace(*owner);
         if (owner && owner->on_key_press) {
             int key = typed_character(e);
             if (key != 0) {
@@ -821,9 +838,20 @@ ListView::ListView(QWidget* parent, bool multi_select)
     keep(QObject::connect(kop, &QHeaderView::sectionClicked, [this](int section) {
         if (on_column_click) on_column_click(section + 1);
     }));
+    // Every change of the highlight or the current row, whatever made it, reaches the
+    // window through on_selection_changed: the selection model tells of each.
+    QItemSelectionModel* keuze = v->selectionModel();
+    // (Qt tells of rows inserted above the selection as a change that selects and
+    // deselects nothing: no change to the window.)
+    keep(QObject::connect(keuze, &QItemSelectionModel::selectionChanged,
+                          [this](const QItemSelection& aan, const QItemSelection& uit) {
+                              if (!aan.isEmpty() || !uit.isEmpty()) selection_touched();
+                          }));
+    keep(QObject::connect(keuze, &QItemSelectionModel::currentChanged, [this] { selection_touched(); }));
 }
 
 ListView::~ListView() {
+    on_selection_changed = nullptr;
     if (auto* v = static_cast<View*>(widget())) {
         v->owner = nullptr;
         v->setModel(nullptr);
@@ -904,6 +932,7 @@ static bool text_less(const std::string& a, const std::string& b) {
 }
 
 int ListView::add_item(std::string_view text) {
+    SelectionGroup groep(*this);
     Row r{std::string(text), {}};
     int at = count();
     if (sorted_ && !updating_) {
@@ -940,6 +969,8 @@ void ListView::end_update() {
     view()->setUpdatesEnabled(true);
 }
 void ListView::set_rows(std::vector<Row> rows) {
+    SelectionGroup groep(*this);
+    before_reset();
     model_->reset(std::move(rows));
     if (count() > 0)
         view()->selectionModel()->setCurrentIndex(
@@ -947,16 +978,19 @@ void ListView::set_rows(std::vector<Row> rows) {
             QItemSelectionModel::NoUpdate);
 }
 void ListView::remove_item(int index) {
+    SelectionGroup groep(*this);
     check_item(index, count());
     model_->erase(index - 1);
 }
 void ListView::remove_rows(int index, int count) {
+    SelectionGroup groep(*this);
     if (count <= 0) return;
     check_item(index, this->count());
     check_item(index + count - 1, this->count());
     model_->erase(index - 1, count);
 }
 void ListView::insert_rows(int index, std::vector<Row> rows) {
+    SelectionGroup groep(*this);
     if (index < 1 || index > count() + 1) throw std::out_of_range("list row index");
     model_->insert(index - 1, std::move(rows));
 }
@@ -973,6 +1007,8 @@ void ListView::shift_rows(int first, int last, std::int64_t a, std::int64_t b) {
     view()->viewport()->update();
 }
 void ListView::clear() {
+    SelectionGroup groep(*this);
+    before_reset();
     model_->reset({});
 }
 const std::vector<ListView::Row>& ListView::rows() const {
@@ -1018,10 +1054,47 @@ std::vector<int> ListView::find_items(std::string_view text) const {
 // ---- selection
 
 int ListView::selected_index() const {
+    const QItemSelectionModel* m = view()->selectionModel();
+    const QModelIndex cur = m->currentIndex();
+    if (cur.isValid() && m->isRowSelected(cur.row(), {})) return cur.row() + 1;
+    int eerste = 0;
+    for (const QItemSelectionRange& r : m->selection())
+        if (eerste == 0 || r.top() + 1 < eerste) eerste = r.top() + 1;
+    return eerste;
+}
+int ListView::current_index() const {
     const QModelIndex cur = view()->selectionModel()->currentIndex();
     return cur.isValid() ? cur.row() + 1 : 0;
 }
+ListView::SelectionGroup::SelectionGroup(ListView& list) : list_(list) {
+    ++list_.selection_depth_;
+}
+ListView::SelectionGroup::~SelectionGroup() {
+    list_.end_selection_group();
+}
+// The selection model changed the highlight or the current row: told at once, or when
+// the group it is made in ends.
+void ListView::selection_touched() {
+    selection_pending_ = true;
+    if (selection_depth_ == 0) tell_selection_changed();
+}
+void ListView::end_selection_group() {
+    --selection_depth_;
+    if (selection_depth_ == 0) tell_selection_changed();
+}
+void ListView::tell_selection_changed() {
+    if (!selection_pending_) return;
+    selection_pending_ = false;
+    if (on_selection_changed) on_selection_changed();
+}
+// The rows replaced at once: the selection model forgets its highlight and current row
+// without a word, so the list tells of it when there was one.
+void ListView::before_reset() {
+    const QItemSelectionModel* m = view()->selectionModel();
+    if (m->currentIndex().isValid() || m->hasSelection()) selection_pending_ = true;
+}
 void ListView::set_selected_index(int index) {
+    SelectionGroup groep(*this);
     if (index == 0) {
         view()->selectionModel()->clear();
         return;
@@ -1036,6 +1109,7 @@ bool ListView::item_selected(int index) const {
     return view()->selectionModel()->isRowSelected(index - 1, {});
 }
 void ListView::set_item_selected(int index, bool on) {
+    SelectionGroup groep(*this);
     check_item(index, count());
     view()->selectionModel()->select(
         model_->index(index - 1, 0),
@@ -1050,12 +1124,14 @@ std::vector<int> ListView::selected_indexes() const {
     return out;
 }
 void ListView::select_all() {
+    SelectionGroup groep(*this);
     if (count() == 0) return;
     view()->selectionModel()->select(
         QItemSelection(model_->index(0, 0), model_->index(count() - 1, std::max(0, column_count() - 1))),
         QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 void ListView::clear_selection() {
+    SelectionGroup groep(*this);
     view()->selectionModel()->clearSelection();
 }
 void ListView::ensure_visible(int index) {
@@ -1076,6 +1152,8 @@ void ListView::set_top_index(int index) {
 // ---- sorting
 
 void ListView::sort_rows() {
+    SelectionGroup groep(*this);
+    before_reset();
     const int c = sort_column_ - 1;
     auto key = [c](const Row& x) -> const std::string& {
         static const std::string empty;

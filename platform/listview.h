@@ -17,7 +17,16 @@
 // on the key, on_mouse_down with the button (1 left, 2 right, 4 middle). A right
 // press on a row outside the selected rows makes that row current and the only one
 // selected before on_mouse_down, as lists do on every desktop; a right press on a
-// selected row, or below the rows, keeps the selection as it is.
+// selected row, or below the rows, keeps the selection as it is. A middle press selects
+// as a left press does (with Ctrl and Shift as well), and below the rows takes the
+// highlight off every row.
+//
+// What a command on one row acts on is the chosen row (selected_index): the current
+// row when it is highlighted, else the first highlighted row. on_selection_changed
+// tells a window of every change of the highlight or the current row, once for each
+// mouse or key event and once for each call of the list (a SelectionGroup makes several
+// calls one), before on_mouse_down, on_click or on_key_up of the same event. Selecting
+// every row is one range however long the list: no change costs a step per row.
 
 #pragma once
 
@@ -109,8 +118,13 @@ class ListView : public Control {
     // another Text, so a question costs the rows it finds, not the length of the list.
     std::vector<int> find_items(std::string_view text) const;
 
-    // The current row (the one last clicked or moved to), 0 when none.
+    // The chosen row, the one that commands on a single row act on: the current row
+    // when it is highlighted, else the first highlighted row, else 0. A row that is
+    // only current (its highlight taken off by a Ctrl+click) is never the chosen one.
     int selected_index() const;
+    // The current row itself (the focus row, the one last clicked or moved to),
+    // highlighted or not; 0 when none.
+    int current_index() const;
     // Makes the row current and the only selected one; 0 clears both.
     void set_selected_index(int index);
     bool item_selected(int index) const;
@@ -119,6 +133,19 @@ class ListView : public Control {
     std::vector<int> selected_indexes() const;
     void select_all();
     void clear_selection();
+    // While one lives, the changes of the selection (by the calls the window makes in
+    // between) are told once, when the last one goes: a window that changes the
+    // selection in several calls hears of it once.
+    class SelectionGroup {
+      public:
+        explicit SelectionGroup(ListView& list);
+        ~SelectionGroup();
+        SelectionGroup(const SelectionGroup&) = delete;
+        SelectionGroup& operator=(const SelectionGroup&) = delete;
+
+      private:
+        ListView& list_;
+    };
     void ensure_visible(int index);
     // The row at the top of the list's view (0 when the list is empty), and the list
     // scrolled so that a row stands at the top, or as near to it as the list's end allows.
@@ -145,6 +172,9 @@ class ListView : public Control {
 
     std::function<void()> on_click;
     std::function<void()> on_double_click;
+    // Run once after every change of what is highlighted or which row is current,
+    // whatever made it: a mouse button, a key, or a call of the program.
+    std::function<void()> on_selection_changed;
     std::function<void(int key_code, int shift)> on_key_up;
     // The handler may set key to 0 to keep the list from acting on it.
     std::function<void(int& key)> on_key_press;
@@ -170,6 +200,13 @@ class ListView : public Control {
     bool sort_ascending_ = true;
     bool sorted_ = false;
     bool updating_ = false;
+    // Changes of the selection made within a group are told when the outermost ends.
+    int selection_depth_ = 0;
+    bool selection_pending_ = false;
+    void selection_touched();
+    void end_selection_group();
+    void tell_selection_changed();
+    void before_reset();
 };
 
 }  // namespace qz::platform

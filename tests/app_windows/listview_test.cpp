@@ -7,6 +7,7 @@
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
+#include <QItemSelectionModel>
 #include <QPainter>
 #include <QTableView>
 #include <QTest>
@@ -39,26 +40,54 @@ void schuif(Row& r, std::int64_t a, std::int64_t b) {
 }
 
 // The list as a plain vector, with the selection and current row as Qt keeps them
-// through rows that come and go.
+// through rows that come and go, and a number for each row that no other row had, so
+// that a change of the selection is told from rows that only moved.
 struct Plain {
     std::vector<Row> rows;
     std::vector<bool> sel;
+    std::vector<long> ids;
+    long next_id = 0;
     int cur = -1;  // from 0; -1 none
 
+    std::vector<long> new_ids(std::size_t k) {
+        std::vector<long> r;
+        for (std::size_t i = 0; i < k; ++i) r.push_back(next_id++);
+        return r;
+    }
     void set_rows(std::vector<Row> r) {
         rows = std::move(r);
         sel.assign(rows.size(), false);
+        ids = new_ids(rows.size());
         cur = rows.empty() ? -1 : 0;
     }
     void insert(int at, const std::vector<Row>& r) {
         rows.insert(rows.begin() + at, r.begin(), r.end());
         sel.insert(sel.begin() + at, r.size(), false);
+        const std::vector<long> nieuw = new_ids(r.size());
+        ids.insert(ids.begin() + at, nieuw.begin(), nieuw.end());
         if (cur >= at) cur += static_cast<int>(r.size());
+    }
+    // What the selection is, by the rows' own numbers: the current row and the
+    // highlighted ones.
+    std::pair<long, std::vector<long>> selection() const {
+        std::vector<long> hoog;
+        for (std::size_t i = 0; i < sel.size(); ++i)
+            if (sel[i]) hoog.push_back(ids[i]);
+        return {cur < 0 ? -1 : ids[static_cast<std::size_t>(cur)], hoog};
+    }
+    // The chosen row by the rule: the current one when highlighted, else the first
+    // highlighted, else none (from 1; 0 none).
+    int chosen() const {
+        if (cur >= 0 && sel[static_cast<std::size_t>(cur)]) return cur + 1;
+        for (std::size_t i = 0; i < sel.size(); ++i)
+            if (sel[i]) return static_cast<int>(i) + 1;
+        return 0;
     }
     void remove(int at, int k) {
         const int n = static_cast<int>(rows.size());
         rows.erase(rows.begin() + at, rows.begin() + at + k);
         sel.erase(sel.begin() + at, sel.begin() + at + k);
+        ids.erase(ids.begin() + at, ids.begin() + at + k);
         if (cur >= at + k)
             cur -= k;
         else if (cur >= at)
@@ -147,18 +176,31 @@ TEST_F(ListViewModel, FollowsRandomChangesAsAPlainVectorDoes) {
         for (int i = 0; i < n; ++i)
             if (m.sel[static_cast<std::size_t>(i)]) want_sel.push_back(i + 1);
         ASSERT_EQ(lv.selected_indexes(), want_sel) << "step " << step;
-        ASSERT_EQ(lv.selected_index(), m.cur + 1) << "step " << step;
+        ASSERT_EQ(lv.current_index(), m.cur + 1) << "step " << step;
+        ASSERT_EQ(lv.selected_index(), m.chosen()) << "step " << step;
         if (n > 0) {
             const int i = below(n);
             ASSERT_EQ(lv.item_selected(i + 1), m.sel[static_cast<std::size_t>(i)]) << "step " << step;
         }
     };
 
+    // Each call tells of a change of the selection once, and only when it made one.
+    int told = 0;
+    lv.on_selection_changed = [&] { ++told; };
     lv.set_rows(new_rows(2600));
     m.set_rows(lv.rows());
     check(-1);
     for (int step = 0; step < 400; ++step) {
         for (int burst = 1 + below(4); burst > 0; --burst) {
+            const auto before = m.selection();
+            told = 0;
+            struct Told {
+                const Plain& m;
+                const std::pair<long, std::vector<long>>& before;
+                const int& told;
+                int step;
+                ~Told() { EXPECT_EQ(told, m.selection() != before ? 1 : 0) << "step " << step; }
+            } const told_check{m, before, told, step};
             const int n = static_cast<int>(m.rows.size());
             const int op = n == 0 ? 0 : below(100);
             if (op < 2) {
@@ -271,18 +313,18 @@ TEST_F(ListViewModel, KeysMoveBetweenRowsAndEveryRowHasOneHeight) {
     for (int i = 0; i < 50; ++i) rows.push_back({"id" + getal(i), {"naam " + getal(i)}});
     lv.set_rows(rows);
     lv.view()->setFocus();
-    EXPECT_EQ(lv.selected_index(), 1);
+    EXPECT_EQ(lv.current_index(), 1);
     QTest::keyClick(lv.view(), Qt::Key_Down);
-    EXPECT_EQ(lv.selected_index(), 2);
+    EXPECT_EQ(lv.current_index(), 2);
     EXPECT_EQ(lv.selected_indexes(), (std::vector<int>{2}));
     QTest::keyClick(lv.view(), Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(lv.selected_indexes(), (std::vector<int>{2, 3}));
     QTest::keyClick(lv.view(), Qt::Key_End);
-    EXPECT_EQ(lv.selected_index(), 50);
+    EXPECT_EQ(lv.current_index(), 50);
     QTest::keyClick(lv.view(), Qt::Key_Home);
-    EXPECT_EQ(lv.selected_index(), 1);
+    EXPECT_EQ(lv.current_index(), 1);
     QTest::keyClick(lv.view(), Qt::Key_Right);
-    EXPECT_EQ(lv.selected_index(), 1);
+    EXPECT_EQ(lv.current_index(), 1);
 
     const int h = lv.row_height();
     EXPECT_GT(h, lv.view()->fontMetrics().height());
@@ -304,6 +346,28 @@ TEST_F(ListViewModel, KeysMoveBetweenRowsAndEveryRowHasOneHeight) {
     EXPECT_LE(painted.front(), 30);
     EXPECT_GE(painted.back(), 30);
     EXPECT_LT(painted.size(), 50u);  // only the rows in view
+}
+
+// Every row of a million-row list selected is one range of the selection, told once, and
+// the chosen row is answered from the ranges, not row by row.
+TEST_F(ListViewModel, AMillionRowsSelectedAreOneRangeToldOnce) {
+    ListView lv(&parent, true);
+    lv.add_column("Id", 0);
+    lv.add_column("Naam", 1200);
+    std::vector<Row> rows(1000000);
+    lv.set_rows(std::move(rows));
+    int told = 0;
+    lv.on_selection_changed = [&] { ++told; };
+    lv.set_item_selected(1, false);  // nothing was highlighted: no change
+    EXPECT_EQ(told, 0);
+    lv.select_all();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(lv.view()->selectionModel()->selection().size(), 1);
+    EXPECT_EQ(lv.selected_index(), 1);
+    lv.set_item_selected(1, false);
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(lv.selected_index(), 2);
+    EXPECT_EQ(lv.current_index(), 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMessageBox>
@@ -245,8 +246,9 @@ TEST_F(PlatformTest, ListViewSelectsSeveralRowsAndReportsTheUsersActions) {
     for (const char* id : {"BNK-1", "STD-2", "SPL-3"}) rows.push_back({id, {"1-1-2006"}});
     lv.set_rows(rows);
     EXPECT_TRUE(lv.view()->isColumnHidden(0));   // width 0: the id column is not shown
-    EXPECT_EQ(lv.selected_index(), 1);           // a filled list reports its first row ...
+    EXPECT_EQ(lv.current_index(), 1);            // a filled list has its first row current ...
     EXPECT_TRUE(lv.selected_indexes().empty());  // ... without selecting it
+    EXPECT_EQ(lv.selected_index(), 0);           // ... so that none is chosen
 
     std::vector<std::string> log;
     lv.on_click = [&] { log.push_back("click " + std::to_string(lv.selected_index())); };
@@ -298,6 +300,175 @@ TEST_F(PlatformTest, ListViewSelectsSeveralRowsAndReportsTheUsersActions) {
     EXPECT_EQ(lv.sub_item(1, 3), "");
     lv.set_selected_index(1);
     EXPECT_EQ(lv.selected_indexes(), (std::vector<int>{1}));
+}
+
+// The chosen row (selected_index) is the current row when it is highlighted, else the
+// first highlighted row, else none; on_selection_changed is told once for every change
+// of the highlight or the current row, whatever made it (every mouse button on rows and
+// below them, keys, the program's calls), and not at all when nothing changed. A middle
+// press selects as a left press does.
+TEST_F(PlatformTest, ListViewTellsOfEveryChangeOfTheSelectionAndAnswersTheChosenRow) {
+    parent.resize(600, 400);
+    parent.show();
+    ListView lv(&parent, true);
+    lv.move(0, 0, 9000, 6000);
+    lv.add_column("Id", 0);
+    lv.add_column("Naam", 2000);
+    auto rijen = [](std::initializer_list<const char*> namen) {
+        std::vector<ListView::Row> rows;
+        for (const char* n : namen) rows.push_back({n, {n}});
+        return rows;
+    };
+    int verteld = 0;
+    std::vector<std::string> log;
+    lv.on_selection_changed = [&] {
+        ++verteld;
+        log.push_back("changed " + std::to_string(lv.selected_index()));
+    };
+    lv.on_mouse_down = [&](int button, int, int, int) { log.push_back("down " + std::to_string(button)); };
+    lv.on_key_press = [&](int& key) {
+        if (key == 1) lv.select_all();
+    };
+    lv.set_rows(rijen({"a", "b", "c", "d", "e"}));
+    EXPECT_EQ(verteld, 1);  // a filled list has a current row
+    EXPECT_EQ(lv.current_index(), 1);
+    EXPECT_EQ(lv.selected_index(), 0);
+    lv.view()->setFocus();
+
+    QWidget* vlak = lv.view()->viewport();
+    auto op = [&](int rij) { return lv.view()->visualRect(lv.view()->model()->index(rij - 1, 1)).center(); };
+    const QPoint onder(op(1).x(), vlak->height() - 5);
+    auto klik = [&](Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p) {
+        return [=] { QTest::mouseClick(vlak, b, m, p); };
+    };
+    auto toets = [&](Qt::Key k, Qt::KeyboardModifiers m = {}) {
+        return [&lv, k, m] { QTest::keyClick(lv.view(), k, m); };
+    };
+    struct Stap {
+        const char* wat;
+        std::function<void()> doe;
+        std::vector<int> hoog;  // the highlighted rows after it
+        int huidig;             // the current row
+        int gekozen;            // the chosen row
+        int keer;               // how often the change is told
+    } const stappen[] = {
+        {"click 2", klik(Qt::LeftButton, {}, op(2)), {2}, 2, 2, 1},
+        {"ctrl-click 4", klik(Qt::LeftButton, Qt::ControlModifier, op(4)), {2, 4}, 4, 4, 1},
+        {"ctrl-click 4 again", klik(Qt::LeftButton, Qt::ControlModifier, op(4)), {2}, 4, 2, 1},
+        {"middle click 5", klik(Qt::MiddleButton, {}, op(5)), {5}, 5, 5, 1},
+        {"middle click below the rows", klik(Qt::MiddleButton, {}, onder), {}, 5, 0, 1},
+        {"middle click 3", klik(Qt::MiddleButton, {}, op(3)), {3}, 3, 3, 1},
+        {"click below the rows", klik(Qt::LeftButton, {}, onder), {}, 3, 0, 1},
+        {"click 1", klik(Qt::LeftButton, {}, op(1)), {1}, 1, 1, 1},
+        {"shift-click 3", klik(Qt::LeftButton, Qt::ShiftModifier, op(3)), {1, 2, 3}, 3, 3, 1},
+        {"ctrl-middle click 3", klik(Qt::MiddleButton, Qt::ControlModifier, op(3)), {1, 2}, 3, 1, 1},
+        {"down", toets(Qt::Key_Down), {4}, 4, 4, 1},
+        {"shift-down", toets(Qt::Key_Down, Qt::ShiftModifier), {4, 5}, 5, 5, 1},
+        {"ctrl-a", toets(Qt::Key_A, Qt::ControlModifier), {1, 2, 3, 4, 5}, 5, 5, 1},
+        {"right click on a highlighted row", klik(Qt::RightButton, {}, op(2)), {1, 2, 3, 4, 5}, 5, 5, 0},
+        {"ctrl-click 5", klik(Qt::LeftButton, Qt::ControlModifier, op(5)), {1, 2, 3, 4}, 5, 1, 1},
+        {"right click below the rows", klik(Qt::RightButton, {}, onder), {1, 2, 3, 4}, 5, 1, 0},
+        {"right click on 5", klik(Qt::RightButton, {}, op(5)), {5}, 5, 5, 1},
+        {"set_selected_index", [&] { lv.set_selected_index(3); }, {3}, 3, 3, 1},
+        {"set_item_selected", [&] { lv.set_item_selected(5, true); }, {3, 5}, 3, 3, 1},
+        {"set_item_selected again", [&] { lv.set_item_selected(5, true); }, {3, 5}, 3, 3, 0},
+        {"set_item_selected off", [&] { lv.set_item_selected(3, false); }, {5}, 3, 5, 1},
+        {"clear_selection", [&] { lv.clear_selection(); }, {}, 3, 0, 1},
+        {"clear_selection again", [&] { lv.clear_selection(); }, {}, 3, 0, 0},
+        {"select_all", [&] { lv.select_all(); }, {1, 2, 3, 4, 5}, 3, 3, 1},
+        {"remove_rows above", [&] { lv.remove_rows(1, 2); }, {1, 2, 3}, 1, 1, 1},
+        {"insert_rows",
+         [&] {
+             lv.insert_rows(1, rijen({"x", "y"}));
+         },
+         {3, 4, 5},
+         3,
+         3,
+         0},
+        {"a group of calls",
+         [&] {
+             ListView::SelectionGroup groep(lv);
+             lv.clear_selection();
+             lv.set_item_selected(1, true);
+             lv.set_item_selected(2, true);
+         },
+         {1, 2},
+         3,
+         1,
+         1},
+        {"sort", [&] { lv.sort_by(1, false); }, {}, 0, 0, 1},
+        {"set_rows",
+         [&] {
+             lv.set_rows(rijen({"p", "q"}));
+         },
+         {},
+         1,
+         0,
+         1},
+        {"clear", [&] { lv.clear(); }, {}, 0, 0, 1},
+        {"clear again", [&] { lv.clear(); }, {}, 0, 0, 0},
+    };
+    for (const Stap& s : stappen) {
+        SCOPED_TRACE(s.wat);
+        verteld = 0;
+        s.doe();
+        EXPECT_EQ(lv.selected_indexes(), s.hoog);
+        EXPECT_EQ(lv.current_index(), s.huidig);
+        EXPECT_EQ(lv.selected_index(), s.gekozen);
+        EXPECT_EQ(verteld, s.keer);
+    }
+
+    // The change is told before the press is: a window's pop-up acts on the row it names.
+    lv.set_rows(rijen({"a", "b", "c"}));
+    lv.set_selected_index(1);
+    log.clear();
+    QTest::mouseClick(vlak, Qt::RightButton, {}, op(3));
+    EXPECT_EQ(log, (std::vector<std::string>{"changed 3", "down 2"}));
+    // A list without a handler works as before.
+    lv.on_selection_changed = nullptr;
+    QTest::mouseClick(vlak, Qt::LeftButton, {}, op(2));
+    EXPECT_EQ(lv.selected_index(), 2);
+}
+
+// A list box answers the chosen item by the same rule: the current item when it is
+// selected, else the first selected one, else -1; and tells of every change once.
+TEST_F(PlatformTest, ListBoxAnswersTheChosenItemAndTellsOfEveryChange) {
+    parent.resize(400, 300);
+    parent.show();
+    for (const bool meer : {false, true}) {
+        SCOPED_TRACE(meer ? "several" : "one");
+        ListBox lb(&parent, meer);
+        lb.move(0, 0, 4000, 3000);
+        for (const char* t : {"Form1", "Form2", "Form3"}) lb.add_item(t);
+        int verteld = 0;
+        lb.on_selection_changed = [&] { ++verteld; };
+        QListWidget* w = lb.list_widget();
+        auto klik = [&](int i, Qt::KeyboardModifiers m = {}) {
+            QTest::mouseClick(w->viewport(), Qt::LeftButton, m, w->visualItemRect(w->item(i)).center());
+        };
+        klik(1);
+        EXPECT_EQ(lb.list_index(), 1);
+        EXPECT_EQ(verteld, 1);
+        klik(1, Qt::ControlModifier);  // its highlight taken off: nothing is chosen
+        EXPECT_FALSE(lb.selected(1));
+        EXPECT_EQ(lb.list_index(), -1);
+        EXPECT_EQ(verteld, 2);
+        QTest::mouseClick(w->viewport(), Qt::MiddleButton, {}, w->visualItemRect(w->item(2)).center());
+        EXPECT_EQ(lb.list_index(), 2);
+        EXPECT_EQ(verteld, 3);
+        if (meer) {
+            lb.set_selected(0, true);
+            lb.set_selected(2, false);  // the current item is not selected: the first selected one
+            EXPECT_EQ(lb.list_index(), 0);
+            EXPECT_EQ(verteld, 5);
+        }
+        if (!meer) {
+            lb.set_list_index(-1);
+            EXPECT_EQ(lb.list_index(), -1);
+        }
+        lb.set_list_index(1);
+        EXPECT_EQ(lb.list_index(), 1);
+    }
 }
 
 TEST_F(PlatformTest, ToolbarButtonsCountFromOneAndStayPressedUntilReleased) {

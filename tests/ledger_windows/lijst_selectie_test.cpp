@@ -176,7 +176,7 @@ TEST_F(LijstSelectie, ARowCtrlClickedAwayIsNotTheOneEditOpens) {
     klik(5, Qt::ControlModifier);
     klik(5, Qt::ControlModifier);
     EXPECT_EQ(gekozen_ids(), (std::vector<std::string>{a}));
-    EXPECT_EQ(lv().selected_index(), 5);  // current, not highlighted
+    EXPECT_EQ(lv().current_index(), 5);  // current, not highlighted
     const std::optional<Geopend> g = bewerk();
     ASSERT_TRUE(g);
     EXPECT_EQ(g->id, a);

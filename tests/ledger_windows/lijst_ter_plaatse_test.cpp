@@ -114,7 +114,7 @@ class LijstTerPlaatse : public ::testing::Test {
         for (int i = 1; i <= lv.count(); ++i) b.rijen.push_back(lv.row(i));
         b.banden = w.Rijbanden();
         b.gekozen = lv.selected_indexes();
-        b.huidige = lv.selected_index();
+        b.huidige = lv.current_index();
         b.telling = w.StatusBar->panel_text(1);
         for (int p = 3; p <= 5; ++p) b.totalen += w.StatusBar->panel_text(p) + "|";
         return b;

@@ -75,6 +75,10 @@ TEST_F(TrCoreTest, CommandStatesFollowChangesFormRowsAndTheSelectedRow) {
         {"empty form", [&] { kies_formulier(5); }, true, true, false, false},
         {"form with rows", [&] { kies_formulier(2); }, true, true, false, true},
         {"row selected", [&] { kies_rij(1); }, true, true, true, true},
+        // The row commands act on a highlighted row or on none, whatever took the highlight.
+        {"its highlight taken off", [&] { klik_rij(1, Qt::LeftButton, Qt::ControlModifier); }, true, true,
+         false, true},
+        {"a middle click on a row", [&] { klik_rij(0, Qt::MiddleButton); }, true, true, true, true},
         {"other form", [&] { kies_formulier(1); }, true, true, false, true},
     };
     for (const Geval& g : gevallen) {
@@ -89,6 +93,9 @@ TEST_F(TrCoreTest, CommandStatesFollowChangesFormRowsAndTheSelectedRow) {
         EXPECT_EQ(core->Toolbar1().button_enabled(7), g.rij);
         EXPECT_EQ(core->Toolbar1().button_enabled(8), g.rij);
         EXPECT_EQ(core->Toolbar1().button_enabled(9), g.rijen);
+        const int rij = core->taal().Huidige_rij;
+        EXPECT_EQ(rij, core->lst_lang.list_index());
+        if (rij >= 0) EXPECT_TRUE(core->lst_lang.selected(rij));
     }
     EXPECT_EQ(core->StatusBar().panel_text(2), "Form: 1");
 }

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QListWidget>
 #include <QPointer>
+#include <QTest>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -74,6 +76,11 @@ class TranslatorFixture : public ::testing::Test {
 
     void kies_formulier(int k) { core->lst_forms.set_list_index(k - 1); }
     void kies_rij(int r) { core->lst_lang.set_list_index(r); }
+    // A click on row r of the row list with a mouse button, as the user gives it.
+    void klik_rij(int r, Qt::MouseButton knop, Qt::KeyboardModifiers toetsen = {}) {
+        QListWidget* w = core->lst_lang.list_widget();
+        QTest::mouseClick(w->viewport(), knop, toetsen, w->visualItemRect(w->item(r)).center());
+    }
 
     std::vector<std::string> rijen() const {
         std::vector<std::string> r;

@@ -174,13 +174,14 @@ void TR_Core::bouw() {
 
     lst_forms.on_double_click = [this] { lst_forms_DblClick(); };
     lst_lang.on_double_click = [this] { mnu_text_edit_Click(); };
-    // A form or a row is selected by mouse or by keyboard.
-    QObject::connect(lst_forms.list_widget(), &QListWidget::currentRowChanged, this, [this](int) {
+    // A form or a row is chosen by any mouse button, by keyboard or by the program: the
+    // highlighted one, or none when its highlight is taken off.
+    lst_forms.on_selection_changed = [this] {
         if (!vullen_) lst_forms_Click();
-    });
-    QObject::connect(lst_lang.list_widget(), &QListWidget::currentRowChanged, this, [this](int) {
+    };
+    lst_lang.on_selection_changed = [this] {
         if (!vullen_) lst_lang_Click();
-    });
+    };
     // A mouse button on the row list: the command states, and the Edit menu at the
     // pointer for the right button.
     lst_lang.list_widget()->setContextMenuPolicy(Qt::CustomContextMenu);
