@@ -208,6 +208,24 @@ class QF_tb_LijstMutaties::Voortgang : public platform::ProgressSink {
 
 // The rows of the list view as following an edit reads and changes them; the bands
 // beside the rows (when the list is shaded) go and come with them.
+class QF_tb_LijstMutaties::EigenKeuze {
+  public:
+    explicit EigenKeuze(QF_tb_LijstMutaties& w) : w_(w) {
+        ++w_.eigen_keuze_;
+        groep_.emplace(w_.LV_browse_mutaties);
+    }
+    ~EigenKeuze() {
+        groep_.reset();
+        --w_.eigen_keuze_;
+    }
+    EigenKeuze(const EigenKeuze&) = delete;
+    EigenKeuze& operator=(const EigenKeuze&) = delete;
+
+  private:
+    QF_tb_LijstMutaties& w_;
+    std::optional<platform::ListView::SelectionGroup> groep_;
+};
+
 class QF_tb_LijstMutaties::Rijen : public Lijstrijen {
   public:
     explicit Rijen(QF_tb_LijstMutaties& w)
@@ -329,7 +347,9 @@ void QF_tb_LijstMutaties::build() {
     Pic_infobox.set_visible(false);
     Combo_sortjaar.on_click = [this] { Combo_sortjaar_Click(); };
 
-    LV_browse_mutaties.on_click = [this] { LV_browse_mutaties_Click(); };
+    LV_browse_mutaties.on_selection_changed = [this] {
+        if (eigen_keuze_ == 0) LV_browse_mutaties_Click();
+    };
     LV_browse_mutaties.on_double_click = [this] { LV_browse_mutaties_DblClick(); };
     LV_browse_mutaties.on_key_up = [this](int k, int s) { LV_browse_mutaties_KeyUp(k, s); };
     LV_browse_mutaties.on_key_press = [this](int& k) { LV_browse_mutaties_KeyPress(k); };
@@ -508,6 +528,7 @@ void QF_tb_LijstMutaties::Set_taal() {
 // ---------------------------------------------------------------- rows
 
 void QF_tb_LijstMutaties::Maak_mutatie_lijst() {
+    EigenKeuze eigen(*this);
     bouw_mutatie_lijst();
     kies_geselecteerde_rijen();
 }
@@ -651,13 +672,11 @@ std::vector<int> QF_tb_LijstMutaties::gekozen_rijen() {
 
 void QF_tb_LijstMutaties::kies_geselecteerde_rijen() {
     trap("#F11-5", [&] {
+        EigenKeuze eigen(*this);
         const Rijen rijen(*this);
         const std::vector<int> gekozen = Gekozen_rijen(app_.data, rijen);
         kies_rijen(gekozen);
-        if (LV_browse_mutaties.count() > 0)
-            neem_selectie_over(gekozen);  // with the command state
-        else
-            Set_menu_status();
+        neem_selectie_over(gekozen);  // with the command state
         toon_totalen(Totalen_van(rijen, gekozen, app_.data.Huidige_munteenheid));
     });
 }
@@ -679,6 +698,7 @@ void QF_tb_LijstMutaties::kies_rijen(const std::vector<int>& rijen) {
 
 bool QF_tb_LijstMutaties::Volg_wijziging(const Lijstwijziging& w, bool kies) {
     try {
+        EigenKeuze eigen(*this);
         return volg_wijziging(w, kies);
     } catch (const std::exception&) {
         return false;  // the caller builds the list anew
@@ -847,9 +867,9 @@ void QF_tb_LijstMutaties::neem_selectie_over(const std::vector<int>& geselecteer
 
 void QF_tb_LijstMutaties::LV_browse_mutaties_Click() {
     trap("#F11-8", [&] {
-        if (LV_browse_mutaties.count() == 0) return;
         const std::vector<int> geselecteerd = LV_browse_mutaties.selected_indexes();
         neem_selectie_over(geselecteerd);
+        if (LV_browse_mutaties.count() == 0) return;
         Show_selectie_totalen(geselecteerd);
     });
 }
@@ -857,8 +877,8 @@ void QF_tb_LijstMutaties::LV_browse_mutaties_Click() {
 void QF_tb_LijstMutaties::LV_browse_mutaties_DblClick() {
     trap("#F11-10", [&] {
         if (LV_browse_mutaties.count() == 0) return;
-        // The editor opens on the row the double click left highlighted, if any.
-        LV_browse_mutaties_Click();
+        // The editor opens on the row the double click left highlighted, if any: the
+        // list has told of it already.
         core_.mnu_mutatie_bewerken_Click();
     });
 }
@@ -866,7 +886,6 @@ void QF_tb_LijstMutaties::LV_browse_mutaties_DblClick() {
 void QF_tb_LijstMutaties::LV_browse_mutaties_KeyUp(int key_code, int /*shift*/) {
     trap("#F11-13", [&] {
         if (key_code == 46) Delete_Mutatie();
-        LV_browse_mutaties_Click();
     });
 }
 
@@ -881,8 +900,8 @@ void QF_tb_LijstMutaties::LV_browse_mutaties_MouseDown(int button, int /*shift*/
         if (LV_browse_mutaties.count() == 0) Set_menu_status();
         if (button != 2) return;
         // The list has highlighted the row under the pointer when it lay outside the
-        // highlighted rows: the menu's commands act on what is highlighted now.
-        LV_browse_mutaties_Click();
+        // highlighted rows, and told of it: the menu's commands act on what is
+        // highlighted now.
         core_.menu("mnu_mutaties").popup();
     });
 }
@@ -972,6 +991,7 @@ void QF_tb_LijstMutaties::wijzig_einde() {
 
 void QF_tb_LijstMutaties::Delete_Mutatie() {
     trap("#F11-12", [&] {
+        EigenKeuze eigen(*this);
         platform::ListView& lv = LV_browse_mutaties;
         const int n = lv.count();
         if (n == 0) return;
@@ -1235,6 +1255,22 @@ int rij_nummer(QF_tb_LijstMutaties* w, const std::string& n) {
     return w && i >= 1 && i <= w->LV_browse_mutaties.count() ? i : 0;
 }
 
+// A click with this button and these keys held on row i of the list (below its rows for
+// -1), as the desktop sends it: a press and a release on the list's viewport.
+void muisklik(platform::ListView& lv, int i, Qt::MouseButton knop, Qt::KeyboardModifiers toetsen) {
+    QWidget* vlak = lv.view()->viewport();
+    QPointF punt(vlak->width() / 2.0, vlak->height() - 2.0);
+    if (i > 0) {
+        lv.ensure_visible(i);
+        punt = lv.view()->visualRect(lv.view()->model()->index(i - 1, 1)).center();
+    }
+    const QPointF scherm = vlak->mapToGlobal(punt);
+    QMouseEvent druk(QEvent::MouseButtonPress, punt, scherm, knop, knop, toetsen);
+    QCoreApplication::sendEvent(vlak, &druk);
+    QMouseEvent los(QEvent::MouseButtonRelease, punt, scherm, knop, Qt::NoButton, toetsen);
+    QCoreApplication::sendEvent(vlak, &los);
+}
+
 int klik_rij(QF_tb_LijstMutaties* w, const std::string& n) {
     const int i = rij_nummer(w, n);
     if (i == 0) return 0;
@@ -1393,17 +1429,24 @@ void connect_lijstmutaties(QF_Core& core) {
             return;
         }
         platform::ListView& lv = w->LV_browse_mutaties;
-        lv.ensure_visible(i);
-        QWidget* vlak = lv.view()->viewport();
-        const QPointF punt = lv.view()->visualRect(lv.view()->model()->index(i - 1, 1)).center();
-        const QPointF scherm = vlak->mapToGlobal(punt);
-        QMouseEvent druk(QEvent::MouseButtonPress, punt, scherm, Qt::LeftButton, Qt::LeftButton,
-                         Qt::ControlModifier);
-        QCoreApplication::sendEvent(vlak, &druk);
-        QMouseEvent los(QEvent::MouseButtonRelease, punt, scherm, Qt::LeftButton, Qt::NoButton,
-                        Qt::ControlModifier);
-        QCoreApplication::sendEvent(vlak, &los);
+        muisklik(lv, i, Qt::LeftButton, Qt::ControlModifier);
         verslag << "ctrl_klik " << i << (lv.item_selected(i) ? " highlighted" : " not highlighted") << '\n';
+    });
+    // "midden_klik N": a click with the middle button on row N of the open list, or
+    // below its rows for "onder", with the mouse events the desktop sends; reports the
+    // rows then highlighted.
+    registreer_rooktest_stap("midden_klik", [](QF_Core& c, const std::string& n, std::ostream& verslag) {
+        QF_tb_LijstMutaties* w = Lijstmutaties::venster(c);
+        const int i = n == "onder" ? -1 : rij_nummer(w, n);
+        if (!w || i == 0) {
+            verslag << "midden_klik " << n << " not shown\n";
+            return;
+        }
+        platform::ListView& lv = w->LV_browse_mutaties;
+        muisklik(lv, i, Qt::MiddleButton, Qt::NoModifier);
+        verslag << "midden_klik " << n;
+        for (int r : lv.selected_indexes()) verslag << ' ' << r;
+        verslag << '\n';
     });
     // "delete_toets": the Delete key pressed and released on the open list, as the
     // keyboard gives it, the question for bank transactions answered Yes. Reports how

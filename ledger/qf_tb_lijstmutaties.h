@@ -118,6 +118,8 @@ class QF_tb_LijstMutaties : public platform::Form, public TranslatableWindow {
     void pic_zoek_Click();
     void lblBack_Click();
     void PicBack_Click();
+    // The chosen transaction, the command state and the totals follow what is
+    // highlighted; run by the list after every change of its selection, whatever made it.
     void LV_browse_mutaties_Click();
     void LV_browse_mutaties_DblClick();
     void LV_browse_mutaties_KeyUp(int key_code, int shift);
@@ -163,6 +165,12 @@ class QF_tb_LijstMutaties : public platform::Form, public TranslatableWindow {
     // Runs f; a failure shows the common error box with code and ends the handler.
     void trap(const char* code, const std::function<void()>& f);
     int instelling_breedte(int k, bool streng) const;
+
+    // While the window itself changes the rows and their highlight (a build, following
+    // an edit, a delete), it takes the chosen transaction over once at the end; the
+    // list's word of each change waits for the outermost of these and is not taken.
+    class EigenKeuze;
+    int eigen_keuze_ = 0;
 
     QF_Core& core_;
     Toepassing& app_;

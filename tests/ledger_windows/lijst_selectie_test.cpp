@@ -1,7 +1,8 @@
-// The transaction list driven with real mouse and key events: what Edit and Delete act
-// on is always a highlighted row (or nothing when none is), the totals are those of the
-// highlighted rows, a right-click highlights the row under the pointer first, and a
-// delete keeps the list's place on screen.
+// The transaction list driven with real mouse and key events: what Edit, Delete and the
+// category commands act on is always the record of a highlighted row (or nothing when
+// none is), whatever button or key changed the highlight and whatever the row's id reads
+// as; the totals are those of the highlighted rows, a right-click highlights the row
+// under the pointer first, and a delete keeps the list's place on screen.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <ctime>
 #include <random>
+#include <set>
 
 #include "app/instellingen.h"
 #include "app/mutaties.h"
@@ -29,10 +31,12 @@ namespace {
 using test::deel;
 using test::mut;
 
-// What the editor was opened on: the id and where its record stands.
+// What the editor was opened on: the id, where its record stands and whether that is a
+// split part.
 struct Geopend {
     std::string id;
     std::size_t positie = 0;
+    bool deel = false;
 };
 
 class LijstSelectie : public ::testing::Test {
@@ -112,21 +116,70 @@ class LijstSelectie : public ::testing::Test {
         std::optional<Geopend> g;
         platform::set_modal_driver([&](platform::Form& f) {
             auto& e = dynamic_cast<QF_Mutatie&>(f);
-            g = Geopend{e.Bewerk_MuID, e.Lijst_index};
+            g = Geopend{e.Bewerk_MuID, e.Lijst_index, e.Mutatie_modus == "SPL-"};
             e.cmd_annuleer.click();
         });
         core->mnu_mutatie_bewerken_Click();
         platform::set_modal_driver(nullptr);
         return g;
     }
+    // Whether a highlighted row shows this record (a part's row or a transaction's).
+    bool highlighted_record(const std::string& id, std::size_t positie, bool deel) {
+        for (int i : lv().selected_indexes()) {
+            const platform::ListView::Row& r = lv().row(i);
+            const auto soort = static_cast<Rijsoort>(r.kind);
+            if (r.text == id && r.tag == positie && soort != Rijsoort::Rest &&
+                (soort == Rijsoort::Deel) == deel)
+                return true;
+        }
+        return false;
+    }
+    // Every record of the store: the transactions, then the split parts.
+    std::vector<std::string> store() {
+        std::vector<std::string> s = data.lst_mutaties.kopie();
+        for (const std::string& r : data.lst_split.kopie()) s.push_back(r);
+        return s;
+    }
+    // Where a record of the store stands in store().
+    std::size_t in_store(bool deel, std::size_t i) { return deel ? data.lst_mutaties.size() + i : i; }
+    // The places in store() of the records of the highlighted rows (a remainder row has
+    // none).
+    std::set<std::size_t> records_van_highlight() {
+        std::set<std::size_t> r;
+        for (int i : lv().selected_indexes()) {
+            const platform::ListView::Row& rij = lv().row(i);
+            const auto soort = static_cast<Rijsoort>(rij.kind);
+            if (soort != Rijsoort::Rest) r.insert(in_store(soort == Rijsoort::Deel, rij.tag));
+        }
+        return r;
+    }
+    // The records that changed between two looks at the store of one size.
+    static std::set<std::size_t> veranderd(const std::vector<std::string>& a,
+                                           const std::vector<std::string>& b) {
+        std::set<std::size_t> r;
+        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+            if (a[i] != b[i]) r.insert(i);
+        return r;
+    }
     // After every step: Edit opens a highlighted row's record, or nothing when no row is
     // highlighted; the chosen transaction is a highlighted row; panels 3 to 5 total the
     // highlighted rows exactly.
     void controleer(const std::string& stap) {
         const std::vector<int> h = lv().selected_indexes();
-        auto highlighted = [&](const std::string& id, std::size_t positie) {
-            for (int i : h)
-                if (lv().item_text(i) == id && lv().row(i).tag == positie) return true;
+        auto highlighted = [&](const std::string& id, std::size_t positie, bool deel) {
+            for (int i : h) {
+                const platform::ListView::Row& r = lv().row(i);
+                if (r.text == id && r.tag == positie &&
+                    (static_cast<Rijsoort>(r.kind) == Rijsoort::Deel) == deel)
+                    return true;
+            }
+            return false;
+        };
+        auto highlighted_rij = [&](const std::string& id, std::size_t positie, Rijsoort soort) {
+            for (int i : h) {
+                const platform::ListView::Row& r = lv().row(i);
+                if (r.text == id && r.tag == positie && static_cast<Rijsoort>(r.kind) == soort) return true;
+            }
             return false;
         };
         if (lv().count() > 0) {
@@ -134,18 +187,19 @@ class LijstSelectie : public ::testing::Test {
                 EXPECT_EQ(data.Selected_MuID, "") << stap;
             } else {
                 ASSERT_TRUE(data.Selected_positie) << stap;
-                EXPECT_TRUE(highlighted(data.Selected_MuID, *data.Selected_positie))
+                EXPECT_TRUE(highlighted_rij(data.Selected_MuID, *data.Selected_positie, data.Selected_soort))
                     << stap << ": chosen " << data.Selected_MuID << " is not highlighted";
             }
             EXPECT_EQ(core->menu("mnu_mutatie_bewerken").enabled(),
-                      h.size() == 1 && lv().item_text(h[0]) != "RST-")
+                      h.size() == 1 && static_cast<Rijsoort>(lv().row(h[0]).kind) != Rijsoort::Rest)
                 << stap;
             const std::size_t vakjes = diensten.messages.boxes.size();
             const std::optional<Geopend> g = bewerk();
             if (g) {
-                EXPECT_TRUE(highlighted(g->id, g->positie)) << stap << ": Edit opened " << g->id;
+                EXPECT_TRUE(highlighted(g->id, g->positie, g->deel)) << stap << ": Edit opened " << g->id;
             } else if (diensten.messages.boxes.size() == vakjes) {
-                EXPECT_TRUE(h.empty() || data.Selected_MuID == "RST-") << stap << ": Edit opened nothing";
+                EXPECT_TRUE(h.empty() || data.Selected_soort == Rijsoort::Rest)
+                    << stap << ": Edit opened nothing";
             }
             if (h.empty()) EXPECT_FALSE(g) << stap;
         }
@@ -265,8 +319,18 @@ TEST_F(LijstSelectie, AChosenRemainderRowComesBackAlone) {
     EXPECT_EQ(w->StatusBar->panel_text(4), paneel);
 }
 
-// Random runs of what a user does with the mouse and the keyboard.
+// Random runs of what a user does with the mouse and the keyboard, on a file that also
+// holds transactions whose ids read as a part's, a remainder's or no kind, in any letter
+// case (one with a split part of its own).
 TEST_F(LijstSelectie, WhatCommandsActOnIsAlwaysHighlighted) {
+    data.lst_catagorien.append(test::cat("Food", "CAT-1A"));
+    const char* const vreemd[] = {"spl-90", "SPL-91", "Rst-92", "RST-", "X-1", "bnk-94", "Std-95"};
+    for (int k = 0; k < 7; ++k)
+        data.lst_mutaties.append(mut(vreemd[k], std::to_string(k % 2), std::to_string(40 + k) + ".00",
+                                     std::to_string(3 + k), "6", "2007", "odd " + std::to_string(k)));
+    data.lst_split.append(deel("SPL-7", "spl-90", "0", "20.00", "", "CAT-1A"));
+    Sorteer_mutaties(core->app(), platform::no_progress());
+    w->Refresh_mutaties();
     std::mt19937 rng(7);
     int volgnummer = 0;
     const Qt::KeyboardModifiers mods[] = {Qt::NoModifier, Qt::ControlModifier, Qt::ShiftModifier};
@@ -282,7 +346,7 @@ TEST_F(LijstSelectie, WhatCommandsActOnIsAlwaysHighlighted) {
         };
         std::string wat;
         // An empty list takes an add.
-        const int soort = n == 0 ? 34 : static_cast<int>(rng() % 40);
+        const int soort = n == 0 ? 34 : static_cast<int>(rng() % 50);
         if (soort < 12) {
             const Qt::KeyboardModifiers m = mods[rng() % 3];
             const int i = zichtbaar();
@@ -330,7 +394,7 @@ TEST_F(LijstSelectie, WhatCommandsActOnIsAlwaysHighlighted) {
             std::optional<Geopend> g;
             platform::set_modal_driver([&](platform::Form& f) {
                 auto& e = dynamic_cast<QF_Mutatie&>(f);
-                g = Geopend{e.Bewerk_MuID, e.Lijst_index};
+                g = Geopend{e.Bewerk_MuID, e.Lijst_index, e.Mutatie_modus == "SPL-"};
                 e.cmd_annuleer.click();
             });
             QTest::mouseDClick(view()->viewport(), Qt::LeftButton, {}, punt(i));
@@ -338,9 +402,67 @@ TEST_F(LijstSelectie, WhatCommandsActOnIsAlwaysHighlighted) {
             if (g) {
                 bool gezien = false;
                 for (int r : lv().selected_indexes())
-                    gezien = gezien || (lv().item_text(r) == g->id && lv().row(r).tag == g->positie);
+                    gezien =
+                        gezien || (lv().item_text(r) == g->id && lv().row(r).tag == g->positie &&
+                                   (static_cast<Rijsoort>(lv().row(r).kind) == Rijsoort::Deel) == g->deel);
                 EXPECT_TRUE(gezien) << "step " << stap << ": double click opened " << g->id;
             }
+        } else if (soort >= 40 && soort < 44) {
+            // The middle button, on a row with or without Ctrl and Shift, or below the
+            // rows where the list leaves room.
+            int i = zichtbaar();
+            QPoint p = punt(i);
+            const QRect laatste = view()->visualRect(view()->model()->index(n - 1, 1));
+            if (soort == 43 && laatste.isValid() && laatste.bottom() + 4 < view()->viewport()->height()) {
+                p = QPoint(p.x(), laatste.bottom() + 3);
+                i = 0;
+            }
+            const Qt::KeyboardModifiers m = mods[rng() % 3];
+            wat = "middle " + std::to_string(i) + " mod " + std::to_string(m.toInt());
+            QTest::mouseClick(view()->viewport(), Qt::MiddleButton, m, p);
+        } else if (soort < 46) {
+            // Edit, a new description and Save: the record of a highlighted row changes,
+            // and no other record of the store.
+            wat = "edit and save";
+            const std::vector<std::string> voor = store();
+            std::optional<Geopend> g;
+            const std::string tekst = "edited " + std::to_string(stap);
+            platform::set_modal_driver([&](platform::Form& f) {
+                auto& e = dynamic_cast<QF_Mutatie&>(f);
+                g = Geopend{e.Bewerk_MuID, e.Lijst_index, e.Mutatie_modus == "SPL-"};
+                ASSERT_TRUE(highlighted_record(g->id, g->positie, g->deel))
+                    << stap << ": Edit opened " << g->id;
+                e.txt_mu_omschrijving.set_text(tekst);
+                e.txt_mu_details.set_text(tekst);
+                e.cmd_opslaan.click();
+            });
+            core->mnu_mutatie_bewerken_Click();
+            platform::set_modal_driver(nullptr);
+            if (HasFailure()) return;
+            const std::vector<std::string> na = store();
+            ASSERT_EQ(na.size(), voor.size()) << stap;
+            const std::set<std::size_t> anders = veranderd(voor, na);
+            if (g)
+                EXPECT_EQ(anders, std::set<std::size_t>{in_store(g->deel, g->positie)})
+                    << stap << ": the edit of " << g->id;
+            else
+                EXPECT_TRUE(anders.empty()) << stap;
+        } else if (soort < 49) {
+            // A category cleared or dropped on the highlighted rows: their records change,
+            // and no other.
+            const bool wis = soort < 48;
+            wat = wis ? "clear category" : "drop category";
+            const std::vector<std::string> voor = store();
+            const std::set<std::size_t> mag = records_van_highlight();
+            platform::set_modal_driver(nullptr);
+            if (wis)
+                core->menu("mnu_mutatie_catreset").click();
+            else
+                w->LV_browse_mutaties_OLEDragDrop("CAT-1A");
+            const std::vector<std::string> na = store();
+            ASSERT_EQ(na.size(), voor.size()) << stap;
+            for (std::size_t k : veranderd(voor, na))
+                EXPECT_TRUE(mag.count(k)) << stap << ": " << wat << " changed " << na[k];
         } else {
             wat = "scroll";
             QScrollBar* bar = view()->verticalScrollBar();

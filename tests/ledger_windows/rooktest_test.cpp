@@ -212,6 +212,35 @@ TEST(Rooktest, EditOpensOnlyWhatIsHighlighted) {
     EXPECT_EQ(uit.regels[12].find("Nobody"), std::string::npos) << verslag;
 }
 
+// A middle click highlights the row under the pointer as a left click does, and Edit
+// acts on it; below the rows it takes every highlight off, and Edit opens nothing.
+TEST(Rooktest, EditFollowsAMiddleClick) {
+    test::TempMap map;
+    test::RooktestProgramma programma(map.pad("home"));
+    const std::string pad = schrijf_twee_jaren(programma.home() + "/Huishouden.qfn");
+
+    const test::RooktestUitkomst uit = programma.start(
+        {"lijst", "rij 1", "midden_klik 2", "selectie", "bewerk Middle", "cellen 1", "cellen 2",
+         "midden_klik onder", "selectie", "bewerk Nobody", "cellen 1", "cellen 2", "menu mnu_save_file"},
+        {pad});
+    std::string verslag;
+    for (const std::string& r : uit.regels) verslag += r + "\n";
+    ASSERT_TRUE(uit.beeindigd) << verslag;
+    EXPECT_EQ(uit.exit_code, 0);
+    ASSERT_EQ(uit.regels.size(), 14u) << verslag;
+    EXPECT_EQ(uit.regels[1], "rij 1 BNK-A");
+    EXPECT_EQ(uit.regels[2], "midden_klik 2 2");
+    EXPECT_EQ(uit.regels[3].rfind("selectie STD-B|", 0), 0u) << verslag;
+    EXPECT_EQ(uit.regels[4], "bewerk|Middle (selected)|file as it was");
+    EXPECT_EQ(uit.regels[5].find("Middle"), std::string::npos) << verslag;
+    EXPECT_NE(uit.regels[6].find("|Middle|"), std::string::npos) << verslag;
+    EXPECT_EQ(uit.regels[7], "midden_klik onder");
+    EXPECT_EQ(uit.regels[8].rfind("selectie|0", 0), 0u) << verslag;
+    EXPECT_EQ(uit.regels[9], "bewerk|file as it was");
+    EXPECT_EQ(uit.regels[10].find("Nobody"), std::string::npos) << verslag;
+    EXPECT_EQ(uit.regels[11].find("Nobody"), std::string::npos) << verslag;
+}
+
 TEST(Rooktest, AddsDateChangesAndDeletesShowWhatTheRefreshButtonShows) {
     test::TempMap map;
     test::RooktestProgramma programma(map.pad("home"));
