@@ -123,6 +123,33 @@ class LijstSelectie : public ::testing::Test {
         platform::set_modal_driver(nullptr);
         return g;
     }
+    // Transactions whose ids read as a part's, a remainder's or no kind, in any letter
+    // case, as files made elsewhere hold them, with a category; "spl-90" has a split part
+    // of its own. The list is built again with them.
+    void voeg_vreemde_ids_toe() {
+        data.lst_catagorien.append(test::cat("Food", "CAT-1A"));
+        for (std::size_t k = 0; k < std::size(kVreemd); ++k)
+            data.lst_mutaties.append(mut(kVreemd[k], std::to_string(k % 2), std::to_string(40 + k) + ".00",
+                                         std::to_string(3 + k), "6", "2007", "odd " + std::to_string(k),
+                                         "text " + std::to_string(k), "CAT-1A"));
+        data.lst_split.append(deel("SPL-7", "spl-90", "0", "20.00", "", "CAT-1A"));
+        Sorteer_mutaties(core->app(), platform::no_progress());
+        w->Refresh_mutaties();
+    }
+    static constexpr const char* kVreemd[] = {"spl-90", "SPL-91", "Rst-92", "RST-",
+                                              "X-1",    "bnk-94", "Std-95"};
+    // A transaction's own row: the row of the id that is not a part's or a remainder.
+    int transactierij(const std::string& id) {
+        for (int i : lv().find_items(id))
+            if (static_cast<Rijsoort>(lv().row(i).kind) == Rijsoort::Transactie) return i;
+        return 0;
+    }
+    // Where the transaction of this id stands.
+    std::size_t plaats(const std::string& id) {
+        for (std::size_t i = 0; i < data.lst_mutaties.size(); ++i)
+            if (split_fields(data.lst_mutaties[i])[Veld_MuID] == id) return i;
+        return data.lst_mutaties.size();
+    }
     // Whether a highlighted row shows this record (a part's row or a transaction's).
     bool highlighted_record(const std::string& id, std::size_t positie, bool deel) {
         for (int i : lv().selected_indexes()) {
@@ -319,18 +346,91 @@ TEST_F(LijstSelectie, AChosenRemainderRowComesBackAlone) {
     EXPECT_EQ(w->StatusBar->panel_text(4), paneel);
 }
 
+// A row acts on the record it was built from, whatever its id reads as: Edit opens the
+// transaction itself, and saving it changes that record alone; its row is redrawn from it.
+TEST_F(LijstSelectie, EditOpensAndSavesTheTransactionOfTheRow) {
+    voeg_vreemde_ids_toe();
+    int k = 0;
+    for (const std::string id : kVreemd) {
+        SCOPED_TRACE(id);
+        const std::string nieuw = "changed " + std::to_string(++k);
+        const int rij = transactierij(id);
+        ASSERT_NE(rij, 0);
+        klik(rij);
+        const std::size_t p = plaats(id);
+        std::vector<std::string> verwacht = store();
+        std::vector<std::string> f = split_fields(data.lst_mutaties[p]);
+        bool geopend = false;
+        platform::set_modal_driver([&](platform::Form& form) {
+            auto& e = dynamic_cast<QF_Mutatie&>(form);
+            geopend = true;
+            EXPECT_EQ(e.Bewerk_MuID, id);
+            EXPECT_EQ(e.txt_mu_bedrag.text(), f[Veld_bedrag]) << "the transaction, not a part";
+            EXPECT_EQ(e.txt_mu_omschrijving.text(), f[Veld_omschrijving]);
+            e.txt_mu_omschrijving.set_text(nieuw);
+            e.cmd_opslaan.click();
+        });
+        core->mnu_mutatie_bewerken_Click();
+        platform::set_modal_driver(nullptr);
+        ASSERT_TRUE(geopend);
+        ASSERT_EQ(plaats(id), p);
+        f = split_fields(data.lst_mutaties[p]);
+        EXPECT_EQ(f[Veld_omschrijving], nieuw);
+        EXPECT_EQ(f[Veld_MuID], id);
+        verwacht[p] = data.lst_mutaties[p];
+        EXPECT_EQ(store(), verwacht) << "only the edited record changed";
+        const int na = transactierij(id);
+        ASSERT_NE(na, 0);
+        EXPECT_EQ(lv().sub_item(na, 3), nieuw);
+        EXPECT_EQ(lv().find_items("SPL-7").size(), 1u);
+    }
+}
+
+// Clearing the category of a highlighted row clears that transaction's, and a
+// transaction with a split part of its own keeps its part as it was.
+TEST_F(LijstSelectie, ClearingACategoryChangesTheTransactionOfTheRow) {
+    voeg_vreemde_ids_toe();
+    for (const std::string id : kVreemd) {
+        SCOPED_TRACE(id);
+        klik(transactierij(id));
+        const std::size_t p = plaats(id);
+        std::vector<std::string> verwacht = store();
+        core->menu("mnu_mutatie_catreset").click();
+        if (id != "spl-90") {
+            EXPECT_EQ(split_fields(data.lst_mutaties[p])[Veld_CaID], "");
+            verwacht[p] = data.lst_mutaties[p];
+        }
+        EXPECT_EQ(store(), verwacht) << "no other record changed";
+        EXPECT_EQ(lv().find_items("SPL-7").size(), 1u);
+        EXPECT_NE(transactierij(id), 0) << "its row is drawn from the transaction";
+    }
+}
+
+// The Delete key takes the highlighted transaction with its parts, and nothing else.
+TEST_F(LijstSelectie, TheDeleteKeyTakesTheTransactionOfTheRow) {
+    voeg_vreemde_ids_toe();
+    const std::size_t n = data.lst_mutaties.size();
+    for (const std::string id : kVreemd) {
+        SCOPED_TRACE(id);
+        const int rij = transactierij(id);
+        ASSERT_NE(rij, 0);
+        klik(rij);
+        std::vector<std::string> verwacht = store();
+        verwacht.erase(verwacht.begin() + static_cast<std::ptrdiff_t>(plaats(id)));
+        if (id == "spl-90")
+            verwacht.erase(std::find(verwacht.begin(), verwacht.end(), std::string(data.lst_split[3])));
+        QTest::keyClick(lv().view(), Qt::Key_Delete);
+        EXPECT_EQ(store(), verwacht);
+        EXPECT_EQ(transactierij(id), 0);
+    }
+    EXPECT_EQ(data.lst_mutaties.size(), n - std::size(kVreemd));
+}
+
 // Random runs of what a user does with the mouse and the keyboard, on a file that also
 // holds transactions whose ids read as a part's, a remainder's or no kind, in any letter
 // case (one with a split part of its own).
 TEST_F(LijstSelectie, WhatCommandsActOnIsAlwaysHighlighted) {
-    data.lst_catagorien.append(test::cat("Food", "CAT-1A"));
-    const char* const vreemd[] = {"spl-90", "SPL-91", "Rst-92", "RST-", "X-1", "bnk-94", "Std-95"};
-    for (int k = 0; k < 7; ++k)
-        data.lst_mutaties.append(mut(vreemd[k], std::to_string(k % 2), std::to_string(40 + k) + ".00",
-                                     std::to_string(3 + k), "6", "2007", "odd " + std::to_string(k)));
-    data.lst_split.append(deel("SPL-7", "spl-90", "0", "20.00", "", "CAT-1A"));
-    Sorteer_mutaties(core->app(), platform::no_progress());
-    w->Refresh_mutaties();
+    voeg_vreemde_ids_toe();
     std::mt19937 rng(7);
     int volgnummer = 0;
     const Qt::KeyboardModifiers mods[] = {Qt::NoModifier, Qt::ControlModifier, Qt::ShiftModifier};
