@@ -7,14 +7,19 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QTableView>
 #include <QTimer>
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -263,9 +268,150 @@ void toetsen(QF_Core& core, const std::string& argument, std::ostream& verslag) 
     verslag << "] " << (*afgebroken ? "cancelled " : "") << toestand(core) << "\n";
 }
 
+// ---- the list of a window, driven with the mouse and keys as the desktop sends them
+
+// A press and a release of a mouse button on point p of the widget w.
+void muis(QWidget* w, QPoint p, Qt::MouseButton knop, Qt::KeyboardModifiers toetsen = {}) {
+    QPointer<QWidget> doel(w);
+    const QPointF punt(p);
+    const QPointF scherm = w->mapToGlobal(punt);
+    QMouseEvent druk(QEvent::MouseButtonPress, punt, scherm, knop, knop, toetsen);
+    QCoreApplication::sendEvent(w, &druk);
+    QCoreApplication::processEvents();
+    if (!doel) return;
+    QMouseEvent los(QEvent::MouseButtonRelease, punt, scherm, knop, Qt::NoButton, toetsen);
+    QCoreApplication::sendEvent(w, &los);
+    QCoreApplication::processEvents();
+}
+
+// What the list shows: each row's texts in the columns shown, the highlighted rows marked *.
+std::string lijst_rijen(const QTableView* lijst) {
+    const QAbstractItemModel* m = lijst->model();
+    std::string r;
+    for (int i = 0; i < m->rowCount(); ++i) {
+        r += i ? ", " : "";
+        if (lijst->selectionModel()->isRowSelected(i, {})) r += "*";
+        bool eerste = true;
+        for (int k = 0; k < m->columnCount(); ++k) {
+            if (lijst->isColumnHidden(k)) continue;
+            const std::string t = platform::from_qt(m->index(i, k).data().toString());
+            if (t.empty()) continue;
+            r += (eerste ? "" : "/") + t;
+            eerste = false;
+        }
+    }
+    return r;
+}
+
+// One action on the list: "klik N", "ctrl_klik N", "midden N" (the middle button),
+// "rechts N" (the right button; its pop-up stays open), "onder" (a click below the rows),
+// "popup K" (a click on the K-th item of the open pop-up menu, counted from 1 without its
+// separators) or "toets Delete". Rows count from 1. False when it could not be done.
+bool lijst_actie(QTableView* lijst, const std::string& actie) {
+    const std::size_t spatie = actie.find(' ');
+    const std::string wat = actie.substr(0, spatie);
+    const std::string arg = spatie == std::string::npos ? "" : actie.substr(spatie + 1);
+    const int n = std::atoi(arg.c_str());
+    QWidget* vlak = lijst->viewport();
+    auto rij = [&](int i) -> std::optional<QPoint> {
+        if (i < 1 || i > lijst->model()->rowCount()) return std::nullopt;
+        int k = 0;
+        while (k < lijst->model()->columnCount() && lijst->isColumnHidden(k)) ++k;
+        lijst->scrollTo(lijst->model()->index(i - 1, k));
+        return lijst->visualRect(lijst->model()->index(i - 1, k)).center();
+    };
+    const std::map<std::string, std::pair<Qt::MouseButton, Qt::KeyboardModifiers>> knoppen = {
+        {"klik", {Qt::LeftButton, Qt::NoModifier}},
+        {"ctrl_klik", {Qt::LeftButton, Qt::ControlModifier}},
+        {"midden", {Qt::MiddleButton, Qt::NoModifier}},
+        {"rechts", {Qt::RightButton, Qt::NoModifier}},
+    };
+    if (const auto it = knoppen.find(wat); it != knoppen.end()) {
+        const std::optional<QPoint> p = rij(n);
+        if (!p) return false;
+        muis(vlak, *p, it->second.first, it->second.second);
+        return true;
+    }
+    if (wat == "onder") {
+        muis(vlak, QPoint(vlak->width() / 2, vlak->height() - 2), Qt::LeftButton);
+        return true;
+    }
+    if (wat == "popup") {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return false;
+        int k = 0;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator() || !a->isVisible() || ++k != n) continue;
+            muis(menu, menu->actionGeometry(a).center(), Qt::LeftButton);
+            return true;
+        }
+        return false;
+    }
+    if (wat == "toets" && arg == "Delete") {
+        QKeyEvent druk(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QCoreApplication::sendEvent(lijst, &druk);
+        QKeyEvent los(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
+        QCoreApplication::sendEvent(lijst, &los);
+        QCoreApplication::processEvents();
+        return true;
+    }
+    return false;
+}
+
+// "venster_lijst NAME|ACTIONS": clicks the main window's menu item NAME and, in the
+// window it shows modal, does the actions (separated by ';', see lijst_actie) on its list
+// with the mouse and keys as the desktop sends them; then closes the window as its close
+// box would. Reports "venster_lijst NAME" and what the list showed after each action,
+// "ACTION: rows", or "ACTION: not done" when an action could not be done.
+void venster_lijst(QF_Core& core, const std::string& argument, std::ostream& verslag) {
+    const std::size_t streep = argument.find('|');
+    const std::string naam = argument.substr(0, streep);
+    std::vector<std::string> acties;
+    if (streep != std::string::npos)
+        for (std::size_t van = streep + 1; van <= argument.size();) {
+            const std::size_t tot = std::min(argument.find(';', van), argument.size());
+            if (tot > van) acties.push_back(argument.substr(van, tot - van));
+            van = tot + 1;
+        }
+    verslag << "venster_lijst " << naam;
+    platform::MenuItem& item = core.menu(naam);
+    if (!item.enabled()) {
+        verslag << " disabled\n";
+        return;
+    }
+    verslag << '\n';
+    auto gedaan = std::make_shared<bool>(false);
+    auto regels = std::make_shared<std::vector<std::string>>();
+    QTimer kijker;
+    kijker.setInterval(10);
+    QObject::connect(&kijker, &QTimer::timeout, &core, [gedaan, regels, acties] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (*gedaan || !w || !w->isVisible()) return;
+        *gedaan = true;
+        QPointer<QWidget> venster(w);
+        QTimer::singleShot(0, w, [venster, regels, acties] {
+            if (!venster) return;
+            auto* lijst = venster->findChild<QTableView*>();
+            for (const std::string& a : acties) {
+                if (!venster || !lijst) break;
+                const bool gelukt = lijst_actie(lijst, a);
+                regels->push_back(a + ": " +
+                                  (gelukt && venster ? lijst_rijen(lijst) : std::string("not done")));
+            }
+            if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+            if (venster) venster->close();
+        });
+    });
+    kijker.start();
+    item.click();
+    kijker.stop();
+    for (const std::string& r : *regels) verslag << r << '\n';
+}
+
 void registreer_ingebouwde_stappen() {
     registreer_rooktest_stap("klik", klik);
     registreer_rooktest_stap("toetsen", toetsen);
+    registreer_rooktest_stap("venster_lijst", venster_lijst);
     registreer_rooktest_stap("menu", [](QF_Core& core, const std::string& naam, std::ostream& verslag) {
         core.menu(naam).click();
         verslag << "menu " << naam << "\n";

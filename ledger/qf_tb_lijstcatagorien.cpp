@@ -97,7 +97,10 @@ QF_tb_LijstCatagorien::QF_tb_LijstCatagorien(QF_Core& core) : core_(core), app_(
     for (const auto& [i, naam] : iconen) Toolbar.set_icon(i, platform::theme_icon(naam));
     Toolbar.on_click = [this](int i) { Toolbar_ButtonClick(i); };
 
-    LV_browse_categorien.on_click = [this] { LV_browse_categorien_Click(); };
+    // The category the commands act on follows the list's highlight, whatever changed it.
+    LV_browse_categorien.on_selection_changed = [this] {
+        if (!bouwt_) LV_browse_categorien_Click();
+    };
     LV_browse_categorien.on_double_click = [this] { LV_browse_categorien_DblClick(); };
     LV_browse_categorien.on_key_up = [this](int k, int s) { LV_browse_categorien_KeyUp(k, s); };
     LV_browse_categorien.on_mouse_down = [this](int b, int s, int x, int y) {
@@ -219,6 +222,9 @@ void QF_tb_LijstCatagorien::Set_taal() {
 // ---------------------------------------------------------------- rows
 
 void QF_tb_LijstCatagorien::Maak_catagorie_lijst() {
+    // The rows come and go here: the chosen category is set once they stand.
+    const bool bouwde = bouwt_;
+    bouwt_ = true;
     trap("#F10-1", [&] {
         platform::ListView& lv = LV_browse_categorien;
         lv.clear();
@@ -279,6 +285,14 @@ void QF_tb_LijstCatagorien::Maak_catagorie_lijst() {
         lv.refresh();
         if (loaded()) Set_menu_status();
     });
+    bouwt_ = bouwde;
+    // A damaged record ends the build early: the chosen category is still the row shown
+    // highlighted, or none.
+    const int gekozen = LV_browse_categorien.selected_index();
+    if (gekozen == 0 || LV_browse_categorien.sub_item(gekozen, 1) != app_.data.Selected_CaID) {
+        app_.data.Selected_CaID = gekozen ? LV_browse_categorien.sub_item(gekozen, 1) : std::string();
+        if (loaded()) Set_menu_status();
+    }
 }
 
 std::vector<std::string> QF_tb_LijstCatagorien::ids_in_volgorde() const {
@@ -289,12 +303,19 @@ std::vector<std::string> QF_tb_LijstCatagorien::ids_in_volgorde() const {
 
 // ---------------------------------------------------------------- selection and commands
 
+// The highlighted row gives the category the commands act on; none is chosen while no
+// row is highlighted (a Ctrl+click took its highlight off, or a click below the rows).
 void QF_tb_LijstCatagorien::LV_browse_categorien_Click() {
     trap("#F10-2", [&] {
         const int i = LV_browse_categorien.selected_index();
-        if (LV_browse_categorien.count() == 0 || i == 0 || !LV_browse_categorien.item_selected(i)) return;
-        app_.data.Selected_CaID = LV_browse_categorien.sub_item(i, 1);
+        app_.data.Selected_CaID = i > 0 ? LV_browse_categorien.sub_item(i, 1) : std::string();
         Set_menu_status();
+        if (i == 0) {
+            StatusBar->set_panel_text(2,
+                                      std::to_string(LV_browse_categorien.count()) + " " + app_.Tekst(11, 9));
+            zet_panelen();
+            return;
+        }
         const std::string& id = app_.data.Selected_CaID;
         StatusBar->set_panel_text(2, Catagorie_veld(app_, id, "naam") + ", " + app_.Tekst(11, 22) + " " +
                                          app_.data.Huidige_munteenheid + " " +
@@ -328,16 +349,28 @@ void QF_tb_LijstCatagorien::Set_menu_status() {
 }
 
 void QF_tb_LijstCatagorien::LV_browse_categorien_ColumnClick(int column) {
+    const bool bouwde = bouwt_;
+    bouwt_ = true;
     trap("#F10-3", [&] {
         if (column != sorteer_kolom_)
             oplopend_ = false;
         else
             oplopend_ = !oplopend_;
         sorteer_kolom_ = column;
-        LV_browse_categorien.set_sorted(true);
-        LV_browse_categorien.sort_by(column + 1, oplopend_);
-        LV_browse_categorien.refresh();
+        platform::ListView& lv = LV_browse_categorien;
+        lv.set_sorted(true);
+        lv.sort_by(column + 1, oplopend_);
+        // The chosen category stays highlighted in its new place.
+        for (int i = 1; i <= lv.count() && !app_.data.Selected_CaID.empty(); ++i)
+            if (lv.sub_item(i, 1) == app_.data.Selected_CaID) {
+                lv.set_selected_index(i);
+                lv.ensure_visible(i);
+                break;
+            }
+        lv.refresh();
     });
+    bouwt_ = bouwde;
+    LV_browse_categorien_Click();
 }
 
 void QF_tb_LijstCatagorien::LV_browse_categorien_DblClick() {
@@ -346,14 +379,12 @@ void QF_tb_LijstCatagorien::LV_browse_categorien_DblClick() {
 
 void QF_tb_LijstCatagorien::LV_browse_categorien_KeyUp(int key_code, int /*shift*/) {
     if (key_code == 46) Delete_Catagorie();
-    LV_browse_categorien_Click();
 }
 
 void QF_tb_LijstCatagorien::LV_browse_categorien_MouseDown(int button, int, int, int) {
     Set_menu_status();
     if (button != 2) return;
-    // The row under the pointer is highlighted by now: the menu acts on it.
-    LV_browse_categorien_Click();
+    // The row under the pointer is highlighted and chosen by now: the menu acts on it.
     core_.menu("mnu_catagorie_menu").popup();
 }
 
@@ -361,7 +392,7 @@ std::string QF_tb_LijstCatagorien::LV_browse_categorien_OLEStartDrag() {
     std::string id;
     trap("#F10-6", [&] {
         const int i = LV_browse_categorien.selected_index();
-        if (i == 0 || !LV_browse_categorien.item_selected(i)) return;
+        if (i == 0) return;
         id = LV_browse_categorien.sub_item(i, 1);
         if (QF_tb_LijstMutaties* lijst = Lijstmutaties::open(core_)) {
             if (QMdiSubWindow* s = lijst->sub_window()) s->setFocus();
@@ -399,7 +430,7 @@ void QF_tb_LijstCatagorien::Toolbar_ButtonClick(int index) {
 void QF_tb_LijstCatagorien::Delete_Catagorie() {
     trap("#F10-5", [&] {
         const int rij = LV_browse_categorien.selected_index();
-        if (LV_browse_categorien.count() == 0 || rij == 0 || !LV_browse_categorien.item_selected(rij)) return;
+        if (rij == 0) return;
         const std::string id = LV_browse_categorien.sub_item(rij, 1);
         if (id.empty()) return;
         QF_Data& d = app_.data;
@@ -615,7 +646,7 @@ void connect_catagorie_vensters(QF_Core& core) {
             QF_tb_LijstCatagorien* l = lijst_open(core);
             if (!l) return;
             const int i = l->LV_browse_categorien.selected_index();
-            if (i == 0 || !l->LV_browse_categorien.item_selected(i)) return;
+            if (i == 0) return;
             const std::string id = Catagorie_id_van_naam(core.app(), l->LV_browse_categorien.sub_item(i, 2));
             if (id.empty()) return;  // no category of that name: nothing to filter on
             Lijstmutaties::ZoekMutatie(core, std::string(kVeldTekenStr) + id + std::string(kVeldTekenStr));

@@ -1,7 +1,8 @@
 // The category list: a tool window in the main window's work area with every category
 // of the open file (colour, name, monthly budget, description), the number of
-// categories and the monthly budget rest. The category clicked here is the one the
-// main window's category commands act on (Selected_CaID); the window sets their state,
+// categories and the monthly budget rest. The category highlighted here is the one the
+// main window's category commands act on (Selected_CaID, none while no row is
+// highlighted); the window sets their state,
 // carries them on its tool bar and context menu, deletes categories and is the source
 // of category ids dragged onto the transaction list. The category commands and keyword
 // categorising act only while it is open.
@@ -67,6 +68,8 @@ class QF_tb_LijstCatagorien : public platform::Form, public TranslatableWindow {
     // The colour number of each category id, for the swatch of its row.
     std::map<std::string, int, std::less<>> kleuren_;
     bool in_resize_ = false;
+    // While the rows are made or sorted, the chosen category is set when they stand.
+    bool bouwt_ = false;
 };
 
 // Keyword categorising on the windows: the hourglass, the progress bars of the

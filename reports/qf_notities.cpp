@@ -89,7 +89,8 @@ QF_Notities::QF_Notities(QF_Core& core) : core_(core), app_(core.app()) {
     menu_->add(&top, "mnu_del", platform::MenuItem::Kind::Command).on_click = [this] { mnu_del_Click(); };
     menu_->add(&top, "mnu_edit", platform::MenuItem::Kind::Command).on_click = [this] { mnu_edit_Click(); };
 
-    LV_Notities.on_click = [this] { LV_Notities_Click(); };
+    // The note Edit and Delete act on follows the list's highlight, whatever changed it.
+    LV_Notities.on_selection_changed = [this] { LV_Notities_Click(); };
     LV_Notities.on_double_click = [this] { LV_Notities_DblClick(); };
     LV_Notities.on_key_up = [this](int k, int s) { LV_Notities_KeyUp(k, s); };
     LV_Notities.on_mouse_down = [this](int b, int s, int x, int y) { LV_Notities_MouseDown(b, s, x, y); };
@@ -311,6 +312,8 @@ void QF_Notities::Combo_belang_KeyPress(int& key) {
     key = 0;
 }
 
+// The highlighted note is the chosen one; none while no note is highlighted (a Ctrl+click
+// took its highlight off, or a click below the notes).
 void QF_Notities::LV_Notities_Click() {
     const int i = LV_Notities.selected_index();
     Geselecteerde_rij =
@@ -323,9 +326,9 @@ void QF_Notities::LV_Notities_DblClick() {
 
 void QF_Notities::LV_Notities_KeyUp(int key_code, int /*shift*/) {
     if (key_code == 46) mnu_del_Click();
-    LV_Notities_Click();
 }
 
+// The row under the pointer is highlighted and chosen by now: the pop-up acts on it.
 void QF_Notities::LV_Notities_MouseDown(int button, int /*shift*/, int /*x*/, int /*y*/) {
     Set_menu_status();
     if (button == 2) mnu_notitie().popup();
@@ -350,8 +353,14 @@ void QF_Notities::Set_menu_status() {
 void QF_Notities::LV_Notities_ColumnClick(int column) {
     const int key = column - 1;
     oplopend_ = key == Sorteer_kolom ? !oplopend_ : false;
-    LV_Notities.set_sorted(true);
-    LV_Notities.sort_by(column, oplopend_);
+    // The chosen note stays highlighted in its new place.
+    const float gekozen = Geselecteerde_rij;
+    {
+        platform::ListView::SelectionGroup groep(LV_Notities);
+        LV_Notities.set_sorted(true);
+        LV_Notities.sort_by(column, oplopend_);
+        if (const int i = gekozen > 0 ? rij_van_nummer(gekozen) : 0) LV_Notities.set_selected_index(i);
+    }
     Sorteer_kolom = static_cast<std::int16_t>(key);
     LV_Notities.refresh();
 }
@@ -376,12 +385,14 @@ void QF_Notities::mnu_edit_Click() {
 
 void QF_Notities::mnu_del_Click() {
     try {
-        if (Geselecteerde_rij == 0) return;
-        const int i = rij_van_nummer(Geselecteerde_rij);
+        // The note chosen now: taking its row away chooses another (or none).
+        const float weg = Geselecteerde_rij;
+        if (weg == 0) return;
+        const int i = rij_van_nummer(weg);
         if (i == 0) return;
         LV_Notities.remove_item(i);
         // Reloading numbers the notes by their place; a note being edited keeps its place.
-        if (Bewerkte_rij == Geselecteerde_rij) {
+        if (Bewerkte_rij == weg) {
             Bewerk_modus = 0;
             Bewerkte_rij = 0;
         }

@@ -2,7 +2,9 @@
 // kept in "MyNotes.dat" in the "My Notes" folder independent of the open data file. The
 // window reads the file whenever it opens and writes it after every save and delete.
 //
-// A note is stored as its importance digit, its text and the field terminator. The
+// A note is stored as its importance digit, its text and the field terminator. Edit
+// and Delete act on the highlighted note (Geselecteerde_rij follows the list's
+// highlight, whatever changed it), or on none while no note is highlighted. The
 // note being edited is remembered by its row number, so that Save changes that note
 // even when another row was clicked meanwhile. A stored note whose importance does not
 // read as a number is kept, with the lowest importance.

@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QTableView>
+#include <QTest>
 #include <ctime>
+#include <random>
 
 #include "app/instellingen.h"
 #include "app/mutaties.h"
@@ -41,6 +45,13 @@ std::string categorie(const std::string& naam, const std::string& soort, const s
          {naam, std::string("about\r\nit"), soort, id, std::string("3"), budget, trefwoorden, overwrite})
         r += v + kVeldTeken;
     return r;
+}
+
+// True when a category of the file has this id (never for an empty one).
+bool catagorie_bestaat_in(const QF_Data& d, const std::string& id) {
+    for (std::string_view r : d.lst_catagorien)
+        if (!id.empty() && split_fields(r)[Cat_CaID] == id) return true;
+    return false;
 }
 
 class Categorievensters : public ::testing::Test {
@@ -481,6 +492,126 @@ TEST_F(Categorievensters, SwatchesShowTheChartColourOfTheirNumber) {
         const QImage staal = kleur_staal(nummer).pixmap(16, 16).toImage();
         EXPECT_EQ(staal.pixelColor(8, 8).name().toStdString(), kleur) << "colour number " << nummer;
         EXPECT_EQ(staal.pixelColor(0, 0).name().toStdString(), "#000000") << "colour number " << nummer;
+    }
+}
+
+// The list driven with real mouse and key events: after every step, Edit category,
+// Delete category and Categorise act on the highlighted category or, when none is, on
+// nothing, and their state says so. Clicks with and without Ctrl and Shift, the middle
+// button, right-clicks (their pop-up closed again), on rows and below them, keys,
+// Ctrl+A, sorting and new categories.
+TEST_F(Categorievensters, WhatTheCategoryCommandsActOnIsAlwaysHighlighted) {
+    data.lst_catagorien = Recordlijst();
+    data.lst_mutaties = Recordlijst();
+    data.lst_split = Recordlijst();
+    int volgnummer = 0;
+    // A category of its own keyword, and a transaction that only its keyword claims.
+    auto nieuwe = [&] {
+        const std::string k = std::to_string(volgnummer++);
+        data.lst_catagorien.append(categorie("Cat " + k, "0", "CAT-" + k, "10", "kw" + k + "x"));
+        data.lst_mutaties.append(mut("BNK-" + k, "0", "1.00", "1", "1", "2007", "kw" + k + "x"));
+    };
+    for (int i = 0; i < 9; ++i) nieuwe();
+    QF_tb_LijstCatagorien& w = open();
+    platform::ListView& lv = w.LV_browse_categorien;
+    QTableView* view = lv.view();
+    auto punt = [&](int i) { return view->visualRect(view->model()->index(i - 1, 2)).center(); };
+    const QPoint onder(punt(1).x(), view->viewport()->height() - 3);
+    // The highlighted category's id and name; empty when none is.
+    auto hoog = [&]() -> std::pair<std::string, std::string> {
+        const std::vector<int> rijen = lv.selected_indexes();
+        EXPECT_LE(rijen.size(), 1u);
+        if (rijen.empty()) return {};
+        return {lv.sub_item(rijen[0], 1), lv.sub_item(rijen[0], 2)};
+    };
+    auto controleer = [&](const std::string& wat) {
+        SCOPED_TRACE(wat);
+        const auto [id, naam] = hoog();
+        EXPECT_EQ(data.Selected_CaID, id);
+        for (const char* item : {"mnu_catagorie_bewerken", "mnu_catagorie_verwijderen", "mnu_categoriseer"})
+            EXPECT_EQ(core->menu(item).enabled(), !id.empty()) << item;
+        // Edit opens the highlighted category, or nothing.
+        std::string geopend = "(none)";
+        met_editor([&] { core->mnu_catagorie_bewerken_Click(); },
+                   [&](QF_Catagorie& e) {
+                       geopend = e.txt_ca_naam.text();
+                       e.cmd_annuleer.click();
+                   });
+        EXPECT_EQ(geopend, id.empty() ? "(none)" : naam);
+        // Categorise gives the highlighted category to the transactions of its keyword, or
+        // gives none.
+        for (std::size_t i = 0; i < data.lst_mutaties.size(); ++i)
+            Zet_mutatie_catagorie(core->app(), split_fields(data.lst_mutaties[i])[Veld_MuID], "");
+        core->mnu_categoriseer_Click();
+        std::vector<std::string> gekregen;
+        for (std::size_t i = 0; i < data.lst_mutaties.size(); ++i)
+            if (!categorie_van(data.lst_mutaties, i).empty())
+                gekregen.push_back(categorie_van(data.lst_mutaties, i));
+        EXPECT_EQ(gekregen, id.empty() ? std::vector<std::string>{} : std::vector<std::string>{id});
+        // Categorising leaves the highlight as it was.
+        EXPECT_EQ(hoog().first, id);
+    };
+
+    std::mt19937 rng(11);
+    const Qt::KeyboardModifiers mods[] = {Qt::NoModifier, Qt::ControlModifier, Qt::ShiftModifier};
+    const Qt::Key pijlen[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_Space};
+    for (int stap = 0; stap < 150; ++stap) {
+        const int n = lv.count();
+        const int i = n > 0 ? 1 + static_cast<int>(rng() % static_cast<unsigned>(n)) : 0;
+        const int soort = static_cast<int>(rng() % 20);
+        const QPoint p = i > 0 && soort % 4 != 0 ? punt(i) : onder;
+        const std::string waar = p == onder ? "below the rows" : std::to_string(i);
+        std::string wat;
+        view->setFocus();
+        if (soort < 6) {
+            const Qt::KeyboardModifiers m = mods[rng() % 3];
+            wat = "click " + waar + " mod " + std::to_string(m.toInt());
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, m, p);
+        } else if (soort < 9) {
+            const Qt::KeyboardModifiers m = mods[rng() % 3];
+            wat = "middle click " + waar + " mod " + std::to_string(m.toInt());
+            QTest::mouseClick(view->viewport(), Qt::MiddleButton, m, p);
+        } else if (soort < 13) {
+            const Qt::Key k = pijlen[rng() % 5];
+            const Qt::KeyboardModifiers m = mods[rng() % 3];
+            wat = "key " + std::to_string(k) + " mod " + std::to_string(m.toInt());
+            QTest::keyClick(view, k, m);
+        } else if (soort < 14) {
+            wat = "ctrl+a";
+            QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+        } else if (soort < 17) {
+            wat = "right " + waar;
+            QTest::mouseClick(view->viewport(), Qt::RightButton, {}, p);
+            if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+        } else if (soort < 19) {
+            // Delete category (the key or the menu), answered Yes: the highlighted one
+            // goes, every other stays; nothing goes when none is highlighted.
+            const auto [id, naam] = hoog();
+            const std::size_t voor = data.lst_catagorien.size();
+            diensten.messages.answers.push_back(MsgAnswer::Yes);
+            if (rng() % 2) {
+                wat = "delete key";
+                QTest::keyClick(view, Qt::Key_Delete);
+            } else {
+                wat = "delete command";
+                core->mnu_catagorie_verwijderen_Click();
+            }
+            diensten.messages.answers.clear();
+            EXPECT_EQ(data.lst_catagorien.size(), voor - (id.empty() ? 0 : 1)) << wat;
+            EXPECT_FALSE(catagorie_bestaat_in(data, id)) << wat;
+        } else if (soort < 20 && rng() % 2) {
+            // A sort keeps the chosen category highlighted.
+            const std::string voor = hoog().first;
+            wat = "sort";
+            w.LV_browse_categorien_ColumnClick(rng() % 2 ? 2 : 3);
+            EXPECT_EQ(hoog().first, voor) << wat;
+        } else {
+            wat = "a new category";
+            nieuwe();
+            w.Maak_catagorie_lijst();
+        }
+        controleer("step " + std::to_string(stap) + ": " + wat);
+        if (HasFailure()) return;
     }
 }
 

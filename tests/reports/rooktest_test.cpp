@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "app/databestand.h"
+#include "app/filterbestand.h"
+#include "base/recordbestand.h"
 #include "support/app_fixture.h"
 #include "support/eigen_bus.h"
 #include "support/mutatie_records.h"
@@ -337,6 +339,37 @@ TEST(Rooktest, AnImportedFormFeedReadsBackInEveryExportAndTheOverdraftStaysInsid
 
     // The balance: three dates, the highest exactly 0, every point inside the drawing.
     EXPECT_EQ(regel("points "), "points 3 inside 3: -50 0 -300");
+}
+
+// The notes window of the built program, with the mouse as the desktop sends it: a
+// right-click on a note highlights it alone, and the pop-up's Delete removes that note
+// and no other, from the list and from the notes file; a note whose highlight a
+// Ctrl+click took off is not removed by the Delete key.
+TEST(Rooktest, APopUpDeleteRemovesTheNoteRightClickedAndNoOther) {
+    test::TempMap map;
+    test::RooktestProgramma programma(map.pad("home"));
+    const std::string pad = schrijf_bestand(programma.home() + "/Huishouden.qfn");
+    const std::string notities = programma.instellingen().Notities_map + "MyNotes.dat";
+    {
+        test::AppFixture f;
+        f.data.Notities_tekst = std::string("1alpha\xBD") + "2bravo\xBD" + "3charlie\xBD" + "1delta\xBD";
+        ASSERT_TRUE(Save_notitie(f.app, notities));
+    }
+    const test::RooktestUitkomst uit =
+        programma.start({"venster_lijst mnu_notities|klik 1;rechts 3;popup 2",
+                         "venster_lijst mnu_notities|klik 2;ctrl_klik 2;toets Delete"},
+                        {pad});
+    ASSERT_TRUE(uit.beeindigd);
+    EXPECT_EQ(uit.exit_code, 0);
+    EXPECT_EQ(uit.regels,
+              (std::vector<std::string>{"venster_lijst mnu_notities", "klik 1: *alpha, bravo, charlie, delta",
+                                        "rechts 3: alpha, bravo, *charlie, delta",
+                                        "popup 2: alpha, bravo, delta", "venster_lijst mnu_notities",
+                                        "klik 2: alpha, *bravo, delta", "ctrl_klik 2: alpha, bravo, delta",
+                                        "toets Delete: alpha, bravo, delta", "end"}));
+    const auto r = Lees_recordbestand(notities, Notitie_record_type(), nullptr);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(veld_tekst(*r, 0), std::string("1alpha\xBD") + "2bravo\xBD" + "1delta\xBD");
 }
 
 }  // namespace

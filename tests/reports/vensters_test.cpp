@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTableView>
 #include <QTest>
 #include <filesystem>
+#include <random>
 
 #include "app/instellingen.h"
 #include "app_windows/qt_app.h"
@@ -412,6 +416,123 @@ TEST_F(Notities, AddDeleteAndReopen) {
     met_notities([&](QF_Notities& n) {
         EXPECT_EQ(rijen(n), (std::vector<std::string>{"1:3:Pay the rent", "2:2:Buy stamps"}));
         n.unload();
+    });
+}
+
+// The list driven with real mouse and key events: after every step, Edit and Delete (the
+// menu command, the pop-up's item, the Delete key) act on the highlighted note or, when
+// none is, on nothing, and the notes file then holds every note but the one deleted.
+TEST_F(Notities, WhatEditAndDeleteActOnIsAlwaysHighlighted) {
+    met_notities([&](QF_Notities& n) {
+        int volgnummer = 0;
+        auto nieuwe = [&] { voeg_toe(n, "note " + std::to_string(volgnummer++), 1 + volgnummer % 3); };
+        for (int i = 0; i < 8; ++i) nieuwe();
+        platform::ListView& lv = n.LV_Notities;
+        QTableView* view = lv.view();
+        auto punt = [&](int i) { return view->visualRect(view->model()->index(i - 1, 0)).center(); };
+        const QPoint onder(punt(1).x(), view->viewport()->height() - 3);
+        auto hoog = [&]() -> std::string {
+            const std::vector<int> rijen = lv.selected_indexes();
+            EXPECT_LE(rijen.size(), 1u);
+            return rijen.empty() ? "" : lv.sub_item(rijen[0], 3);
+        };
+        auto teksten = [&] {
+            std::vector<std::string> r;
+            for (int i = 1; i <= lv.count(); ++i) r.push_back(lv.sub_item(i, 3));
+            return r;
+        };
+        // What the file holds: the notes' texts in stored order.
+        auto opgeslagen = [&] {
+            std::vector<std::string> r;
+            const std::string t = bestand();
+            for (std::size_t van = 0, tot; (tot = t.find('\xBD', van)) != std::string::npos; van = tot + 1)
+                r.push_back(t.substr(van + 1, tot - van - 1));
+            return r;
+        };
+        // A delete by wis removes the note highlighted when it runs, and that alone.
+        auto verwijder = [&](const std::string& wat, const std::function<void()>& wis) {
+            const std::string weg = hoog();
+            std::vector<std::string> blijft = teksten();
+            blijft.erase(std::remove(blijft.begin(), blijft.end(), weg), blijft.end());
+            const std::vector<std::string> voor = opgeslagen();
+            wis();
+            EXPECT_EQ(teksten(), blijft) << wat;
+            EXPECT_EQ(opgeslagen(), weg.empty() ? voor : blijft) << wat;
+        };
+        auto controleer = [&](const std::string& wat) {
+            SCOPED_TRACE(wat);
+            const std::string h = hoog();
+            n.mnu_new_Click();
+            n.mnu_edit_Click();
+            EXPECT_EQ(n.txt_tekst.text(), h);
+            EXPECT_EQ(n.Bewerk_modus, h.empty() ? 0 : 1);
+            n.mnu_new_Click();
+        };
+        std::mt19937 rng(5);
+        const Qt::KeyboardModifiers mods[] = {Qt::NoModifier, Qt::ControlModifier, Qt::ShiftModifier};
+        const Qt::Key pijlen[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_Space};
+        for (int stap = 0; stap < 150; ++stap) {
+            const int aantal = lv.count();
+            const int i = aantal > 0 ? 1 + static_cast<int>(rng() % static_cast<unsigned>(aantal)) : 0;
+            const int soort = static_cast<int>(rng() % 20);
+            const QPoint p = i > 0 && soort % 4 != 0 ? punt(i) : onder;
+            const std::string waar = p == onder ? "below the rows" : std::to_string(i);
+            std::string wat;
+            view->setFocus();
+            if (soort < 5) {
+                const Qt::KeyboardModifiers m = mods[rng() % 3];
+                wat = "click " + waar + " mod " + std::to_string(m.toInt());
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, m, p);
+            } else if (soort < 8) {
+                const Qt::KeyboardModifiers m = mods[rng() % 3];
+                wat = "middle click " + waar + " mod " + std::to_string(m.toInt());
+                QTest::mouseClick(view->viewport(), Qt::MiddleButton, m, p);
+            } else if (soort < 11) {
+                const Qt::Key k = pijlen[rng() % 5];
+                const Qt::KeyboardModifiers m = mods[rng() % 3];
+                wat = "key " + std::to_string(k) + " mod " + std::to_string(m.toInt());
+                QTest::keyClick(view, k, m);
+            } else if (soort < 14) {
+                // A right-click, then the pop-up's Delete or Edit, or the pop-up closed.
+                wat = "right " + waar;
+                QTest::mouseClick(view->viewport(), Qt::RightButton, {}, p);
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                EXPECT_EQ(menu, n.mnu_notitie().menu()) << wat;
+                if (!menu) return;
+                const unsigned keuze = rng() % 3;
+                QAction* item = keuze == 0 ? n.mnu_del().action() : n.mnu_edit().action();
+                if (keuze < 2 && item->isEnabled()) {
+                    wat += keuze == 0 ? ", pop-up delete" : ", pop-up edit";
+                    const std::string h = hoog();
+                    auto klik_item = [&] {
+                        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+                    };
+                    if (keuze == 0) {
+                        verwijder(wat, klik_item);
+                    } else {
+                        n.mnu_new_Click();
+                        klik_item();
+                        EXPECT_EQ(n.txt_tekst.text(), h) << wat;
+                        n.mnu_new_Click();
+                    }
+                }
+                if (QWidget* open = QApplication::activePopupWidget()) open->close();
+            } else if (soort < 15) {
+                wat = "delete key";
+                verwijder(wat, [&] { QTest::keyClick(view, Qt::Key_Delete); });
+            } else if (soort < 16) {
+                wat = "delete command";
+                verwijder(wat, [&] { n.mnu_del().click(); });
+            } else if (soort < 17) {
+                wat = "sort";
+                n.LV_Notities_ColumnClick(rng() % 2 ? 4 : 2);
+            } else {
+                wat = "a new note";
+                nieuwe();
+            }
+            controleer("step " + std::to_string(stap) + ": " + wat);
+            if (HasFailure()) return;
+        }
     });
 }
 
