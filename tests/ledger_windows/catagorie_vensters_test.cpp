@@ -496,8 +496,8 @@ TEST_F(Categorievensters, SwatchesShowTheChartColourOfTheirNumber) {
 }
 
 // The list driven with real mouse and key events: after every step, Edit category,
-// Delete category and Categorise act on the highlighted category or, when none is, on
-// nothing, and their state says so. Clicks with and without Ctrl and Shift, the middle
+// Delete category, Categorise and a drag act on the highlighted category or, when none
+// is, on nothing, and their state says so. Clicks with and without Ctrl and Shift, the middle
 // button, right-clicks (their pop-up closed again), on rows and below them, keys,
 // Ctrl+A, sorting and new categories.
 TEST_F(Categorievensters, WhatTheCategoryCommandsActOnIsAlwaysHighlighted) {
@@ -538,6 +538,8 @@ TEST_F(Categorievensters, WhatTheCategoryCommandsActOnIsAlwaysHighlighted) {
                        e.cmd_annuleer.click();
                    });
         EXPECT_EQ(geopend, id.empty() ? "(none)" : naam);
+        // A drag carries the highlighted category's id, or starts no drag.
+        EXPECT_EQ(lv.on_drag_start(), id);
         // Categorise gives the highlighted category to the transactions of its keyword, or
         // gives none.
         for (std::size_t i = 0; i < data.lst_mutaties.size(); ++i)
