@@ -89,8 +89,10 @@ void open_bookmark_command(Toepassing& app, int slot) {
         if (!mag_andere_openen(app)) return;
         QF_Data& d = app.data;
         std::string& plek = d.Instelling[Bookmark_1 + slot - 1];
-        if (Bestand_bestaat(plek)) Open_bestand(app, std::string(plek));
-        if (!Bestand_bestaat(plek)) {
+        // A file that stands but cannot be read is opened, so that the user reads why, and
+        // keeps its place; only a file that is gone leaves the list.
+        if (file_stands(plek)) Open_bestand(app, std::string(plek));
+        if (!file_stands(plek)) {
             plek.clear();
             Save_instellingen(app);
             app.venster.Refresh_bookmarks();

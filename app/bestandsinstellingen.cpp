@@ -201,9 +201,15 @@ FileSummary file_summary(Toepassing& app, platform::LocaleFacts& locale) {
     const std::filesystem::path pad = os_path(d.Huidig_bestand);
 
     std::error_code ec;
+    // The reasons in the system's English words, which the common error box says in the
+    // program's language.
+    const auto kon_niet_lezen = [&] {
+        Toon_foutmelding(app, "Could not read the file: " + d.Huidig_bestand + ": " + system_reason(ec),
+                         "#F3-2");
+    };
     const std::uintmax_t lengte = std::filesystem::file_size(pad, ec);
     if (ec) {
-        Toon_foutmelding(app, ec.message(), "#F3-2");
+        kon_niet_lezen();
         return o;
     }
     // The CRC of the bytes on disk; a file that cannot be read is reported, not shown as 0.
@@ -218,7 +224,7 @@ FileSummary file_summary(Toepassing& app, platform::LocaleFacts& locale) {
                        "KB");
     const auto tijd = std::filesystem::last_write_time(pad, ec);
     if (ec) {
-        Toon_foutmelding(app, ec.message(), "#F3-2");
+        kon_niet_lezen();
         return o;
     }
     o.values.push_back(": " +

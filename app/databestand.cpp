@@ -705,7 +705,9 @@ void Open_bestand(Toepassing& app, const std::string& path) {
     QF_Data& d = app.data;
     g_hulpdraden = 0;
     Wis_data(app);
-    if (!Bestand_bestaat(path)) return;
+    // No file there (nothing, or a folder): nothing to say. A file that stands but cannot be
+    // read says why below.
+    if (!file_stands(path)) return;
     if (!Is_bookmark(d, path)) Add_bookmark(app, path);
 
     // The file is read a piece at a time: its header first, then each section twice (to

@@ -68,7 +68,10 @@ bool Save_filter(Toepassing& app, const std::string& path) {
 }
 
 bool Load_filter(Toepassing& app, const std::string& path) {
-    if (!Bestand_bestaat(path)) {
+    // A missing file (or a folder of that name) leaves the description empty; a file that
+    // stands but cannot be read (no read right, a folder on its way the user may not
+    // enter) says why.
+    if (!file_stands(path)) {
         Toon_foutmelding(app, "", "#FF1-4");
         return false;
     }
@@ -117,7 +120,7 @@ std::string Bewaar_kopie(const std::string& path, const FileCopy& copy, std::str
     std::error_code ec;
     const auto size = fs::file_size(os_path(path), ec);
     if (ec) {
-        *error = utf8_to_cp1252(ec.message());
+        *error = system_reason(ec);
         return {};
     }
     for (int n = 1; n < 1000; ++n) {
@@ -131,7 +134,7 @@ std::string Bewaar_kopie(const std::string& path, const FileCopy& copy, std::str
             fs::remove(os_path(kopie), size_ec);
             if (ec && ec != std::errc::interrupted) break;
         }
-        *error = ec ? utf8_to_cp1252(ec.message()) : "The copy came out incomplete";
+        *error = ec ? system_reason(ec) : "The copy came out incomplete";
         return {};
     }
     *error = "No free name for a copy";

@@ -19,7 +19,9 @@ bool Save_filter(Toepassing& app, const std::string& path);
 
 // Sets the current filter definition from the file at path. A missing or unreadable
 // file shows the error box (#FF1-4), leaves the definition as it was and gives false:
-// callers stop instead of going on with the previous filter.
+// callers stop instead of going on with the previous filter. The box of a missing file
+// has no description; that of a file that stands but cannot be read says why (never that
+// it is missing).
 bool Load_filter(Toepassing& app, const std::string& path);
 
 // Writes Notities_tekst to path. False after the error box (#FF1-5). A notes file that

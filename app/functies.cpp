@@ -44,7 +44,8 @@ bool Start_programma(Toepassing& app, platform::ProgramLauncher& starter, const 
     const std::string folder = map.empty() ? program_folder(programma) : map;
     std::string fout;
     if (starter.start(programma, argumenten, folder, &fout)) return true;
-    Toon_foutmelding(app, fout + ": " + programma, "#FF4-3");
+    // "Could not start PATH: REASON", which the common error box says in the program's language.
+    Toon_foutmelding(app, "Could not start " + programma + ": " + fout, "#FF4-3");
     return false;
 }
 

@@ -419,6 +419,20 @@ void registreer_ingebouwde_stappen() {
     registreer_rooktest_stap("bestand", [](QF_Core& core, const std::string&, std::ostream& verslag) {
         verslag << core.app().data.Huidig_bestand << "\n";
     });
+    // The sizes the windows keep, in twips: the notes window's, and each tool window's
+    // rectangle (width, height, left, top).
+    registreer_rooktest_stap("formaten", [](QF_Core& core, const std::string&, std::ostream& verslag) {
+        const WindowPlaces& p = core.places;
+        auto rechthoek = [&verslag](const char* naam, const Vensterrechthoek& r) {
+            verslag << " " << naam << " " << r.Width << "," << r.Height << "," << r.Left << "," << r.Top;
+        };
+        verslag << "formaten notities " << p.Notities_formaat.Width << "x" << p.Notities_formaat.Height;
+        rechthoek("lijst", p.Rechthoek_lijstmutaties);
+        rechthoek("categorieen", p.Rechthoek_lijstcatagorien);
+        rechthoek("lijn", p.Rechthoek_grafiek_lijn);
+        rechthoek("taart", p.Rechthoek_grafiek_pie);
+        verslag << "\n";
+    });
 }
 
 }  // namespace

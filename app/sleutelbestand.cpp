@@ -7,6 +7,7 @@
 #include "base/bestanden.h"
 #include "base/cipher.h"
 #include "base/recordbestand.h"
+#include "language/eigen_teksten.h"
 
 namespace qz {
 namespace {
@@ -50,9 +51,12 @@ KeyFileStatus load_cipher_keys(Toepassing& app) {
             d.Sleutels = std::move(k);
             return KeyFileStatus::Loaded;
         }
-        fout = "The key table must hold 256 bytes and each word 1 to 128 characters.";
+        fout = Eigen_tekst(app.taal, eigen_tekst::kSleuteltabelOngeldig);
     }
-    Toon_foutmelding(app, "The key file " + path + " is damaged: " + fout, "#FF1-7");
+    // The reason on a line of its own, which the common error box says in the program's language.
+    Toon_foutmelding(
+        app, Regels({Eigen_tekst(app.taal, eigen_tekst::kSleutelbestandBeschadigd) + " " + path, fout}),
+        "#FF1-7");
     return KeyFileStatus::Damaged;
 }
 

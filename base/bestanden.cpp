@@ -61,30 +61,106 @@ bool is_read_only_file(const std::string& path) {
     return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && read_only_mode(p, st);
 }
 
-std::optional<std::string> read_whole_file(const std::string& path, std::string* error) {
+std::string system_reason(int error_number) {
+    const char* woorden = error_number != 0 ? ::strerrordesc_np(error_number) : nullptr;
+    return woorden ? std::string(woorden) : "Unknown error " + std::to_string(error_number);
+}
+
+std::string system_reason(const std::error_code& ec) {
+    if (ec.category() == std::generic_category() || ec.category() == std::system_category())
+        return system_reason(ec.value());
+    return ec.message();
+}
+
+int system_reason_number(std::string_view words) {
+    constexpr std::string_view kOnbekend = "Unknown error ";
+    if (words.starts_with(kOnbekend)) {
+        const std::string_view n = words.substr(kOnbekend.size());
+        int nummer = 0;
+        if (n.empty() || n.size() > 9 || n.find_first_not_of("0123456789") != std::string_view::npos)
+            return 0;
+        for (char c : n) nummer = nummer * 10 + (c - '0');
+        return nummer;
+    }
+    // The numbers the system has words for lie well below this bound.
+    for (int nummer = 1; nummer < 512; ++nummer) {
+        const char* w = ::strerrordesc_np(nummer);
+        if (w && words == w) return nummer;
+    }
+    return 0;
+}
+
+bool file_stands(const std::string& path) {
+    if (path.empty()) return false;
+    struct stat st {};
+    if (::stat(os_path(path).c_str(), &st) == 0) return !S_ISDIR(st.st_mode);
+    return errno != ENOENT && errno != ENOTDIR;
+}
+
+namespace {
+
+// Why a file could not be opened for reading, from the system's error number.
+std::string read_failure(const std::string& path, int fout) {
+    if (fout == ENOENT) return "File not found: " + path;
+    if (fout == EACCES || fout == EPERM) return "Permission denied: " + path;
+    return "Could not read the file: " + path + ": " + system_reason(fout);
+}
+
+// Opens a regular file for reading (a folder, a device or a pipe is not opened). On
+// failure gives -1 and the reason in *error.
+int open_for_reading(const std::string& path, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return -1;
+    };
     const fs::path p = os_path(path);
-    std::error_code ec;
-    if (!fs::is_regular_file(p, ec)) {
-        if (error) *error = "File not found: " + path;
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0) return fail(read_failure(path, errno));
+    if (S_ISDIR(st.st_mode)) return fail("A folder has this name: " + path);
+    if (!S_ISREG(st.st_mode)) return fail("Could not read the file: " + path);
+    // Without waiting, should a pipe have taken the file's place meanwhile.
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return fail(read_failure(path, errno));
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int fout = errno;
+        ::close(fd);
+        return fail(S_ISREG(st.st_mode) ? read_failure(path, fout) : "Could not read the file: " + path);
+    }
+    return fd;
+}
+
+std::string read_error(const std::string& path, int fout) {
+    return "Could not read the file: " + path + ": " + system_reason(fout);
+}
+
+}  // namespace
+
+std::optional<std::string> read_whole_file(const std::string& path, std::string* error) {
+    const int fd = open_for_reading(path, error);
+    if (fd < 0) return std::nullopt;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_size < 0) {
+        if (error) *error = read_error(path, errno);
         return std::nullopt;
     }
-    std::ifstream in(p, std::ios::binary);
-    if (!in) {
-        if (error) *error = "Permission denied: " + path;
-        return std::nullopt;
+    // A file that shrinks meanwhile gives what it still holds; one that grows, its old size.
+    std::string data(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::pread(fd, data.data() + done, data.size() - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            if (error) *error = read_error(path, errno);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
     }
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0) {
-        if (error) *error = "Could not read the file: " + path;
-        return std::nullopt;
-    }
-    in.seekg(0, std::ios::beg);
-    std::string data(static_cast<std::size_t>(size), '\0');
-    if (size > 0 && !in.read(data.data(), size)) {
-        if (error) *error = "Could not read the file: " + path;
-        return std::nullopt;
-    }
+    data.resize(done);
     return data;
 }
 
@@ -128,17 +204,18 @@ std::optional<File_buffer> read_file_buffer(const std::string& path, std::string
         if (error) *error = why + path;
         return std::nullopt;
     };
-    const fs::path p = os_path(path);
-    std::error_code ec;
-    if (!fs::is_regular_file(p, ec)) return fail("File not found: ");
-    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return fail("Permission denied: ");
+    const int fd = open_for_reading(path, error);
+    if (fd < 0) return std::nullopt;
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
+    auto read_fail = [&](int fout) -> std::optional<File_buffer> {
+        if (error) *error = read_error(path, fout);
+        return std::nullopt;
+    };
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || st.st_size < 0) return fail("Could not read the file: ");
+    if (::fstat(fd, &st) != 0 || st.st_size < 0) return read_fail(errno);
     File_buffer buffer;
     const auto size = static_cast<std::size_t>(st.st_size);
     // Pieces side by side on the team's threads, each a large page of the buffer, made
@@ -153,7 +230,8 @@ std::optional<File_buffer> read_file_buffer(const std::string& path, std::string
     }
 
     if (naast_elkaar) {
-        std::atomic<bool> kort{false}, fout{false};
+        std::atomic<bool> kort{false};
+        std::atomic<int> fout{0};
         ploeg->voer_uit((size + kStuk - 1) / kStuk, 1, [&](std::size_t b, std::size_t e) {
             for (std::size_t k = b; k < e; ++k) {
                 const std::size_t van = k * kStuk, tot = std::min(size, van + kStuk);
@@ -163,7 +241,7 @@ std::optional<File_buffer> read_file_buffer(const std::string& path, std::string
                     const ssize_t n =
                         ::pread(fd, buffer.data_ + gedaan, tot - gedaan, static_cast<off_t>(gedaan));
                     if (n < 0 && errno == EINTR) continue;
-                    if (n < 0) fout = true;
+                    if (n < 0) fout = errno;
                     if (n <= 0) break;
                     gedaan += static_cast<std::size_t>(n);
                 }
@@ -174,7 +252,7 @@ std::optional<File_buffer> read_file_buffer(const std::string& path, std::string
                 if (bewerk) bewerk(buffer.data_ + van, tot - van);
             }
         });
-        if (fout) return fail("Could not read the file: ");
+        if (fout != 0) return read_fail(fout);
         if (!kort) {
             buffer.size_ = size;
             return buffer;
@@ -185,7 +263,7 @@ std::optional<File_buffer> read_file_buffer(const std::string& path, std::string
     while (done < size) {
         const ssize_t n = ::pread(fd, buffer.data_ + done, size - done, static_cast<off_t>(done));
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return fail("Could not read the file: ");
+        if (n < 0) return read_fail(errno);
         if (n == 0) break;
         done += static_cast<std::size_t>(n);
     }
@@ -199,18 +277,14 @@ File_reader::~File_reader() {
 }
 
 bool File_reader::open(const std::string& path, std::string* error) {
-    auto fail = [&](const std::string& why) {
-        if (error) *error = why + path;
-        return false;
-    };
     path_ = path;
-    const fs::path p = os_path(path);
-    std::error_code ec;
-    if (!fs::is_regular_file(p, ec)) return fail("File not found: ");
-    fd_ = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) return fail("Permission denied: ");
+    fd_ = open_for_reading(path, error);
+    if (fd_ < 0) return false;
     struct stat st {};
-    if (::fstat(fd_, &st) != 0 || st.st_size < 0) return fail("Could not read the file: ");
+    if (::fstat(fd_, &st) != 0 || st.st_size < 0) {
+        if (error) *error = read_error(path, errno);
+        return false;
+    }
     size_ = static_cast<std::uint64_t>(st.st_size);
     return true;
 }
@@ -222,7 +296,7 @@ bool File_reader::read_at(std::uint64_t offset, char* out, std::size_t n, std::s
         const ssize_t r = ::pread(fd_, out + got, n - got, static_cast<off_t>(offset + got));
         if (r < 0 && errno == EINTR) continue;
         if (r < 0) {
-            if (error) *error = "Could not read the file: " + path_;
+            if (error) *error = read_error(path_, errno);
             return false;
         }
         if (r == 0) break;
@@ -238,8 +312,7 @@ namespace {
 // desktop's wording would keep from it.
 std::string errno_text(const std::string& what, const std::string& path) {
     const int fout = errno;
-    const char* reden = ::strerrordesc_np(fout);
-    return what + " " + path + ": " + (reden ? std::string(reden) : "Unknown error " + std::to_string(fout));
+    return what + " " + path + ": " + system_reason(fout);
 }
 
 }  // namespace

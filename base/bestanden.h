@@ -9,11 +9,28 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace qz {
 
 std::filesystem::path os_path(std::string_view path_cp1252);
 std::string from_os_path(const std::filesystem::path& p);
+
+// The system's reason for an error number in its own English words ("Permission denied"),
+// whatever the desktop's language, so that the program can say it in its own language
+// (Bestandsreden); "Unknown error N" for a number the system has no words for. An error
+// code of the system's or the generic category gives its number's words, any other its
+// own message.
+std::string system_reason(int error_number);
+std::string system_reason(const std::error_code& ec);
+// The error number whose words system_reason gives (for "Unknown error N", N); 0 for
+// words that are no system reason.
+int system_reason_number(std::string_view words);
+
+// True when a file stands at the path, whether or not the user may read it: anything but
+// a folder, and also what the system cannot look at (behind a folder the user may not
+// enter, say). False where the system finds no such file or a folder has the name.
+bool file_stands(const std::string& path);
 
 // True when a regular file stands at the path and can be opened for reading.
 // A folder, an empty path or a file without read access gives false.
@@ -23,7 +40,11 @@ bool Bestand_bestaat(const std::string& path);
 // write right for its owner, or none for this user. Such a file is never replaced.
 bool is_read_only_file(const std::string& path);
 
-// Reads a whole file. On failure gives nullopt and a description in *error.
+// Reads a whole file. On failure gives nullopt and a description in *error: "File not
+// found: PATH" only where nothing stands at the path, "Permission denied: PATH" where
+// the user may not read the file or enter a folder on its way, "A folder has this name:
+// PATH", else "Could not read the file: PATH" and, where the system gave one, ": " and
+// its reason (system_reason).
 std::optional<std::string> read_whole_file(const std::string& path, std::string* error);
 
 // The bytes of a whole file, read once into a buffer of exactly its size (not filled
@@ -82,7 +103,8 @@ class File_reader {
     // The size when it was opened.
     std::uint64_t size() const { return size_; }
     // Reads up to n bytes from offset into out; got is how many came (fewer only at the
-    // end of the file). On failure gives false and "Could not read the file: " + path.
+    // end of the file). On failure gives false and "Could not read the file: " + path,
+    // ": " and the system's reason.
     bool read_at(std::uint64_t offset, char* out, std::size_t n, std::size_t& got, std::string* error);
 
   private:

@@ -201,7 +201,8 @@ bool move_imported_file(const std::string& pad, const std::string& doel, std::st
     }
     std::filesystem::remove(os_path(pad), ec);
     if (ec) {
-        if (error) *error = ec.message();
+        // "Can't delete PATH: REASON", which the common error box says in the program's language.
+        if (error) *error = "Can't delete " + pad + ": " + system_reason(ec);
         return false;
     }
     return true;

@@ -71,7 +71,7 @@ std::optional<std::string> read_if_present(const std::string& path, std::string*
     const fs::file_status st = fs::status(os_path(path), ec);
     if (st.type() == fs::file_type::not_found) return std::string();
     if (ec) {
-        *error = path + ": " + utf8_to_cp1252(ec.message());
+        *error = path + ": " + system_reason(ec);
         return std::nullopt;
     }
     if (st.type() != fs::file_type::regular) {
@@ -98,7 +98,7 @@ std::optional<std::string> mime_type_for_extension(const XdgBaseFolders& x, cons
         ec = std::make_error_code(std::errc::not_a_directory);
     }
     if (ec) {
-        *error = folder + ": " + utf8_to_cp1252(ec.message());
+        *error = folder + ": " + system_reason(ec);
         return std::nullopt;
     }
     std::sort(files.begin(), files.end());

@@ -83,6 +83,69 @@ inline constexpr Tekstplaats kOpenerCode{20, 63};
 inline constexpr Tekstplaats kGeenOpener{20, 64};
 inline constexpr Tekstplaats kOpenerNietGestart{20, 65};
 inline constexpr Tekstplaats kOpenerGestopt{20, 66};
+// The desktop's opener ended with one of its documented exit codes (xdg-open(1)): 1 a
+// wrong command line, 2 the file is not there, 3 a program it needs is missing, 4 the
+// action failed. Any other code is said by kOpenerCode with its number.
+inline constexpr Tekstplaats kOpenerOpdrachtregel{20, 67};
+inline constexpr Tekstplaats kOpenerBestandWeg{20, 68};
+inline constexpr Tekstplaats kOpenerMistProgramma{20, 69};
+inline constexpr Tekstplaats kOpenerMislukt{20, 70};
+// A system reason that no text below names: followed by a blank and its number.
+inline constexpr Tekstplaats kSysteemfoutNummer{20, 71};
+// The system's reasons a user can meet through a file name, a folder or a disk, besides
+// 20.59 to 20.62 (Systeemreden gives each error number its text).
+inline constexpr Tekstplaats kSysteemNietToegestaan{20, 72};     // EPERM
+inline constexpr Tekstplaats kSysteemQuotum{20, 73};             // EDQUOT
+inline constexpr Tekstplaats kSysteemNaamTeLang{20, 74};         // ENAMETOOLONG
+inline constexpr Tekstplaats kSysteemGeenMap{20, 75};            // ENOTDIR
+inline constexpr Tekstplaats kSysteemIsMap{20, 76};              // EISDIR
+inline constexpr Tekstplaats kSysteemTeVeelKoppelingen{20, 77};  // ELOOP
+inline constexpr Tekstplaats kSysteemBestaatAl{20, 78};          // EEXIST
+inline constexpr Tekstplaats kSysteemBezet{20, 79};              // EBUSY
+inline constexpr Tekstplaats kSysteemProgrammaBezet{20, 80};     // ETXTBSY
+inline constexpr Tekstplaats kSysteemAnderStation{20, 81};       // EXDEV
+inline constexpr Tekstplaats kSysteemTeVeelOpen{20, 82};         // EMFILE
+inline constexpr Tekstplaats kSysteemTeVeelOpenSysteem{20, 83};  // ENFILE
+inline constexpr Tekstplaats kSysteemInvoerUitvoer{20, 84};      // EIO
+inline constexpr Tekstplaats kSysteemOngeldig{20, 85};           // EINVAL
+inline constexpr Tekstplaats kSysteemMapNietLeeg{20, 86};        // ENOTEMPTY
+inline constexpr Tekstplaats kSysteemTeGroot{20, 87};            // EFBIG
+inline constexpr Tekstplaats kSysteemGeheugen{20, 88};           // ENOMEM
+inline constexpr Tekstplaats kSysteemVerouderd{20, 89};          // ESTALE
+inline constexpr Tekstplaats kSysteemGeenApparaat{20, 90};       // ENODEV
+inline constexpr Tekstplaats kSysteemGeenAdres{20, 91};          // ENXIO
+inline constexpr Tekstplaats kSysteemOnderbroken{20, 92};        // EINTR
+inline constexpr Tekstplaats kSysteemNietOndersteund{20, 93};    // EOPNOTSUPP
+inline constexpr Tekstplaats kSysteemTijdelijk{20, 94};          // EAGAIN
+inline constexpr Tekstplaats kSysteemWaardeTeGroot{20, 95};      // EOVERFLOW
+// More opening words and whole reasons of the file routines and their callers: a program
+// that could not start (followed by a blank, its path, ": " and the system's reason), no
+// memory for a file, no name, a copy of the notes that failed, a damaged key file
+// (followed by a blank and its path; its reason on the next line), a folder that could not
+// be read and a file that could not be removed (each followed by a blank, the path, ": "
+// and the system's reason).
+inline constexpr Tekstplaats kRedenNietGestart{20, 96};
+inline constexpr Tekstplaats kRedenGeheugen{20, 97};
+inline constexpr Tekstplaats kRedenGeenNaam{20, 98};
+inline constexpr Tekstplaats kRedenKopieOnvolledig{20, 99};
+inline constexpr Tekstplaats kRedenGeenKopienaam{20, 100};
+inline constexpr Tekstplaats kSleutelbestandBeschadigd{20, 101};
+inline constexpr Tekstplaats kSleuteltabelOngeldig{20, 102};
+// The run-time descriptions of the program's own checks, said as the common error box
+// shows them: a text that is no number or no date, a type mismatch, an index outside its
+// list, an id no record carries, an overflow, a division by zero, and a setting that is no
+// number ("Type mismatch: setting", the setting's number, "is not a number.").
+inline constexpr Tekstplaats kLooptijdGeenGetal{20, 103};
+inline constexpr Tekstplaats kLooptijdGeenDatum{20, 104};
+inline constexpr Tekstplaats kLooptijdType{20, 105};
+inline constexpr Tekstplaats kLooptijdBereik{20, 106};
+inline constexpr Tekstplaats kLooptijdGeenRecord{20, 107};
+inline constexpr Tekstplaats kLooptijdOverloop{20, 108};
+inline constexpr Tekstplaats kLooptijdDelingDoorNul{20, 109};
+inline constexpr Tekstplaats kLooptijdInstellingBegin{20, 110};
+inline constexpr Tekstplaats kLooptijdInstellingEinde{20, 111};
+inline constexpr Tekstplaats kRedenMapNietLeesbaar{20, 112};
+inline constexpr Tekstplaats kRedenNietVerwijderd{20, 113};
 }  // namespace eigen_tekst
 
 // The text of the item in the tables, or the built-in English text of the item where the
@@ -90,14 +153,21 @@ inline constexpr Tekstplaats kOpenerGestopt{20, 66};
 std::string Eigen_tekst(const Taalteksten& taal, Tekstplaats plaats);
 
 // A reason that the file routines give in English, line by line in the language of the
-// tables: the opening words ("Could not replace", "Input past end of file") and the
-// system's reason at the end of a line ("Permission denied"). Paths and anything else
-// stay as they stand.
+// tables: the opening words ("Could not replace", "Input past end of file"), the whole
+// reasons and run-time descriptions the tables name ("Type mismatch", "Subscript out of
+// range.") and the system's reason at the end of a line ("Permission denied", after the
+// line's last ": "), which the system gives in its English words (system_reason). A system
+// reason that no text names is said by text 20.71 with its number, never in the
+// system's words. Paths and anything else stay as they stand.
 std::string Bestandsreden(const Taalteksten& taal, std::string_view reden);
+// The system's reason for an error number in the language of the tables: its own text,
+// else text 20.71, a blank and the number.
+std::string Systeemreden(const Taalteksten& taal, int nummer);
 
 // Why the desktop's opener did not show a document, in the language of the tables where
-// the reason is the opener's own wording of a case (platform/openen.h); the words the
-// desktop's opener wrote itself stay as they stand.
+// the reason is the opener's own wording of a case (platform/openen.h): an exit code
+// that xdg-open documents (1 to 4) by its meaning, any other by its number; anything
+// else stays as it stands.
 std::string Openerreden(const Taalteksten& taal, std::string_view reden);
 
 }  // namespace qz

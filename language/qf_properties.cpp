@@ -72,7 +72,9 @@ std::vector<std::string> file_names(const std::string& folder, const std::string
     std::error_code ec;
     const std::string staart = "." + ext;
     std::filesystem::directory_iterator it(os_path(folder), ec);
-    if (ec) throw std::runtime_error("Can't read the folder " + folder + ": " + ec.message());
+    // The reason in the system's English words, which the common error box says in the
+    // program's language.
+    if (ec) throw std::runtime_error("Can't read the folder " + folder + ": " + system_reason(ec));
     for (const std::filesystem::directory_iterator end; !ec && it != end; it.increment(ec)) {
         std::error_code ec2;
         if (!it->is_regular_file(ec2)) continue;

@@ -34,8 +34,10 @@ void verwijder(const std::string& pad) {
     const std::filesystem::path p = os_path(pad);
     if (!std::filesystem::exists(p, ec)) return;
     std::filesystem::remove(p, ec);
-    if (ec || std::filesystem::exists(p))
-        throw std::runtime_error("Can't delete " + pad + ": " + ec.message());
+    // The reason in the system's English words, which the common error box says in the
+    // program's language.
+    if (ec) throw std::runtime_error("Can't delete " + pad + ": " + system_reason(ec));
+    if (std::filesystem::exists(p)) throw std::runtime_error("Can't delete " + pad);
 }
 
 bool allemaal_aanwezig(const std::vector<std::string>& paden) {

@@ -223,49 +223,54 @@ const QWidget* Form::frame_widget() const {
     return sub_window_ ? static_cast<const QWidget*>(sub_window_.data()) : this;
 }
 
-int Form::left() const {
-    return to_twips(frame_widget()->frameGeometry().x());
-}
-int Form::top() const {
-    return to_twips(frame_widget()->frameGeometry().y());
-}
-int Form::width() const {
-    return to_twips(frame_widget()->frameGeometry().width());
-}
-int Form::height() const {
-    return to_twips(frame_widget()->frameGeometry().height());
+QRect Form::form_rect() const {
+    if (sub_window_) return sub_window_->frameGeometry();
+    // A window of its own: the frame's place, the inside's size.
+    return QRect(frameGeometry().topLeft(), size());
 }
 
-void Form::apply_frame(const QRect& frame) {
+int Form::left() const {
+    return to_twips(form_rect().x());
+}
+int Form::top() const {
+    return to_twips(form_rect().y());
+}
+int Form::width() const {
+    return to_twips(form_rect().width());
+}
+int Form::height() const {
+    return to_twips(form_rect().height());
+}
+
+void Form::apply_frame(const QRect& rect) {
     if (sub_window_) {
-        sub_window_->setGeometry(frame);
+        sub_window_->setGeometry(rect);
         return;
     }
-    // Until the window is placed in a work area, or as a window of its own, the outer
-    // frame is what it asks for; the decorations come off the inner size.
-    requested_ = frame;
-    const QSize extra = frameGeometry().size() - geometry().size();
-    resize(std::max(0, frame.width() - extra.width()), std::max(0, frame.height() - extra.height()));
-    move(frame.topLeft());
+    // Until the window is placed in a work area the rectangle is what it asks for there
+    // (show_modeless); as a window of its own it is its inside, at the frame's place.
+    requested_ = rect;
+    resize(std::max(0, rect.width()), std::max(0, rect.height()));
+    move(rect.topLeft());
 }
 
 void Form::set_left(int twips) {
-    QRect r = frame_widget()->frameGeometry();
+    QRect r = form_rect();
     r.moveLeft(to_pixels(twips));
     apply_frame(r);
 }
 void Form::set_top(int twips) {
-    QRect r = frame_widget()->frameGeometry();
+    QRect r = form_rect();
     r.moveTop(to_pixels(twips));
     apply_frame(r);
 }
 void Form::set_width(int twips) {
-    QRect r = frame_widget()->frameGeometry();
+    QRect r = form_rect();
     r.setWidth(std::max(0, to_pixels(twips)));
     apply_frame(r);
 }
 void Form::set_height(int twips) {
-    QRect r = frame_widget()->frameGeometry();
+    QRect r = form_rect();
     r.setHeight(std::max(0, to_pixels(twips)));
     apply_frame(r);
 }

@@ -53,8 +53,11 @@ class Form : public QWidget {
     std::string caption() const;
     void set_caption(std::string_view text);
 
-    // Place and size of the outer frame in twips; left and top are within the main
-    // window's work area for a tool window, on the screen otherwise.
+    // Place and size in twips. A tool window: its frame, within the main window's work
+    // area. A window of its own: its frame's place on the screen and the size of its
+    // inside, which the desktop puts its frame around (a frame the program neither draws
+    // nor knows before the window is shown), so that a size read back and set again gives
+    // the window the same size, and its controls lie within that size.
     int left() const;
     int top() const;
     int width() const;
@@ -97,7 +100,8 @@ class Form : public QWidget {
     QPushButton* default_button() const;
     bool has_close_box() const;
     void end_modal();
-    void apply_frame(const QRect& frame);
+    QRect form_rect() const;
+    void apply_frame(const QRect& rect);
     std::optional<QRect> requested_;
     int* open_flag_ = nullptr;
     bool loaded_ = false;

@@ -10,10 +10,12 @@
 
 namespace qz::platform {
 
-// The reasons the opener words itself, where the desktop's opener gave none of its own.
-// They name the case, not the words the user reads: the program shows them in its own
-// language (the platform holds no texts of the program).
-// The opener ended with an exit code and said nothing: followed by a blank, the code and ".".
+// The reasons the opener words itself: the desktop's opener is judged by its exit code,
+// not by its own (English) words. They name the case, not the words the user reads: the
+// program shows them in its own language (the platform holds no texts of the program).
+// The opener ended with an exit code: followed by a blank, the code and "." (xdg-open(1):
+// 1 a wrong command line, 2 the file is not there, 3 a program it needs is missing, 4 the
+// action failed).
 inline constexpr std::string_view kOpenerEndedWithCode = "xdg-open ended with code";
 inline constexpr std::string_view kNoDesktopOpener =
     "The desktop has no program to open files with (xdg-open).";
@@ -23,8 +25,8 @@ inline constexpr std::string_view kOpenerStopped = "xdg-open stopped unexpectedl
 
 class DocumentOpener {
   public:
-    // Told when an opening that had set out well fails after all: why, in the opener's
-    // own words ("" when it gave none). Called from the event loop, once at most.
+    // Told when an opening that had set out well fails after all: why (one of the cases
+    // above). Called from the event loop, once at most.
     using LateFailure = std::function<void(const std::string& reason)>;
 
     virtual ~DocumentOpener() = default;
@@ -35,7 +37,7 @@ class DocumentOpener {
     bool open_document(const std::string& path) { return open_document(path, {}); }
     // Opens an http:// or https:// address in the user's browser.
     virtual bool open_address(const std::string& url) = 0;
-    // After a call that gave false: why, in the opener's own words ("" when it gave none).
+    // After a call that gave false: why (one of the cases above; "" when there is none).
     virtual std::string last_error() const { return {}; }
 };
 

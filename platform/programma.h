@@ -14,8 +14,9 @@ class ProgramLauncher {
     virtual ~ProgramLauncher() = default;
     // Starts the program at program_path with the arguments (not counting the program
     // itself) in working_folder, without waiting for it. An empty working_folder keeps
-    // the current directory. False with a description in *error when it could not be
-    // started (missing, not executable, folder missing).
+    // the current directory. False with the reason in *error when it could not be
+    // started (missing, not executable, folder missing): the system's, in its English
+    // words (system_reason in base/bestanden.h).
     virtual bool start(const std::string& program_path, const std::vector<std::string>& arguments,
                        const std::string& working_folder, std::string* error) = 0;
 };

@@ -3,9 +3,9 @@
 #include <sys/wait.h>
 
 #include <cerrno>
-#include <cstring>
 #include <thread>
 
+#include "base/bestanden.h"
 #include "base/tekst.h"
 #include "programma.h"
 
@@ -36,7 +36,7 @@ class PosixLauncher : public ProgramLauncher {
         const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         if (rc != 0) {
-            if (error) *error = std::strerror(rc);
+            if (error) *error = system_reason(rc);
             return false;
         }
         // The program runs on its own; collect its exit status so that it leaves no zombie.

@@ -1,15 +1,10 @@
 // The real services on Qt and XDG: message boxes, file dialogs, folders, screen and locale facts.
 #include "platform/qt_diensten.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -20,7 +15,6 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
-#include <algorithm>
 #include <memory>
 
 #include "platform/bestandsnamen.h"
@@ -213,55 +207,9 @@ bool is_web_address(const std::string& url) {
 
 namespace {
 
-// The opener's own words on its standard error, the last of them kept (a program it
-// runs may write there for as long as it runs).
-constexpr off_t kFoutruimte = 4096;
-
-// The file that takes the opener's standard error. It has a name only while the opener
-// is being started; the opener and whatever it starts hold it open as their standard
-// error, and this program reads it through its own descriptor. The system frees it when
-// the last of them closes it.
-class Openerwoorden {
-  public:
-    Openerwoorden() {
-        QByteArray naam =
-            QFile::encodeName(QDir(QDir::tempPath()).filePath(QStringLiteral("qz-opener-XXXXXX")));
-        fd_ = ::mkostemp(naam.data(), O_CLOEXEC);
-        if (fd_ >= 0) naam_ = QFile::decodeName(naam);
-    }
-    ~Openerwoorden() {
-        zonder_naam();
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Openerwoorden(const Openerwoorden&) = delete;
-    Openerwoorden& operator=(const Openerwoorden&) = delete;
-
-    // The name to hand to the opener; empty when no file could be made.
-    const QString& naam() const { return naam_; }
-    void zonder_naam() {
-        if (naam_.isEmpty()) return;
-        (void)::unlink(QFile::encodeName(naam_).constData());
-        naam_.clear();
-    }
-    // The last of what was written so far.
-    QByteArray laatste() const {
-        struct stat st {};
-        if (fd_ < 0 || ::fstat(fd_, &st) != 0) return {};
-        const off_t begin = std::max<off_t>(0, st.st_size - kFoutruimte);
-        QByteArray uit(static_cast<qsizetype>(st.st_size - begin), '\0');
-        const ssize_t n = ::pread(fd_, uit.data(), static_cast<std::size_t>(uit.size()), begin);
-        uit.truncate(n < 0 ? 0 : static_cast<qsizetype>(n));
-        return uit;
-    }
-
-  private:
-    int fd_ = -1;
-    QString naam_;
-};
-
-std::string verdict_of(QProcess& proces, const QByteArray& errors) {
-    std::string reason = from_qt(QString::fromLocal8Bit(errors).trimmed());
-    if (!reason.empty()) return reason;
+// The opener's verdict by its exit code alone (xdg-open(1) documents what each code
+// means; platform/openen.h names the cases).
+std::string verdict_of(const QProcess& proces) {
     if (proces.exitStatus() != QProcess::NormalExit) return std::string(kOpenerStopped);
     return std::string(kOpenerEndedWithCode) + " " + std::to_string(proces.exitCode()) + ".";
 }
@@ -278,40 +226,37 @@ bool QtDocumentOpener::open_document(const std::string& path, LateFailure late_f
         error_ = kNoDesktopOpener;
         return false;
     }
-    // What the opener starts (the browser, a viewer) inherits the opener's standard error
-    // as its own and may write there for as long as it runs, after the opener and this
-    // program have ended. So the opener gets no pipe to this program, whose reading end
-    // would close with them and kill such a program at its next write, but a file of its
-    // own (see Openerwoorden), whose last words are read once the opener has ended.
-    // Without such a file its words go nowhere and its exit code alone gives the verdict.
-    auto woorden = std::make_shared<Openerwoorden>();
+    // What the opener starts (the browser, a viewer) inherits the opener's standard
+    // output and error as its own and may write there for as long as it runs, after the
+    // opener and this program have ended. So, as the desktop's own launchers do, the
+    // opener gets nothing this program made for it: no pipe (whose reading end closes with
+    // the program and would kill such a program at its next write) and no file (which would
+    // grow for as long as it writes): its standard error is this program's own, its
+    // standard input and output the null device. Its verdict is its exit code (its own
+    // words are English, and the code says what they say).
     // No parent: an opener still running when the program ends (it runs the program it
     // found) is left running.
     auto* proces = new QProcess;
     proces->setProgram(opener);
     proces->setArguments({p});
+    proces->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     proces->setStandardInputFile(QProcess::nullDevice());
     proces->setStandardOutputFile(QProcess::nullDevice());
-    proces->setStandardErrorFile(woorden->naam().isEmpty() ? QProcess::nullDevice() : woorden->naam(),
-                                 QIODevice::Append);
     proces->start();
-    const bool started = proces->waitForStarted(5000);
-    woorden->zonder_naam();
-    if (!started) {
+    if (!proces->waitForStarted(5000)) {
         error_ = kOpenerNotStarted;
         delete proces;
         return false;
     }
     ++*running_;
     std::shared_ptr<int> running = running_;
-    QObject::connect(
-        proces, &QProcess::finished, proces, [proces, woorden, running, late = std::move(late_failure)] {
-            --*running;
-            const bool opened = proces->exitStatus() == QProcess::NormalExit && proces->exitCode() == 0;
-            const std::string reason = opened ? std::string() : verdict_of(*proces, woorden->laatste());
-            proces->deleteLater();
-            if (!opened && late) late(reason);
-        });
+    QObject::connect(proces, &QProcess::finished, proces, [proces, running, late = std::move(late_failure)] {
+        --*running;
+        const bool opened = proces->exitStatus() == QProcess::NormalExit && proces->exitCode() == 0;
+        const std::string reason = opened ? std::string() : verdict_of(*proces);
+        proces->deleteLater();
+        if (!opened && late) late(reason);
+    });
     return true;
 }
 

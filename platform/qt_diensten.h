@@ -93,8 +93,10 @@ class HtmlHelp : public Help {
 // A document goes to the desktop's opener (xdg-open). It ends with its verdict, at once
 // or after searching for a program for seconds, or runs the program it found in its own
 // process for as long as the user keeps it open: it is watched without waiting for it,
-// and a failure is told to the caller's callback whenever it comes. What it starts holds
-// no pipe or descriptor that closes with the opener or this program, so it outlives both.
+// and a failure is told to the caller's callback whenever it comes, by the opener's exit
+// code. What it starts inherits this program's own standard error and the null device,
+// never a pipe or file made for it: nothing of ours closes under it or grows while it
+// runs, and it outlives the opener and this program.
 class QtDocumentOpener : public DocumentOpener {
   public:
     using DocumentOpener::open_document;

@@ -19,13 +19,6 @@ namespace {
 
 struct Files : ::testing::Test, test::AppFixture {};
 
-// The system's reason as a message shows it: in the desktop's language where the system
-// has it in that language, else from the language tables (here their marker).
-std::string systeemreden(std::errc e, const std::string& engels, const std::string& marker) {
-    const std::string m = std::make_error_code(e).message();
-    return m == engels ? marker : utf8_to_cp1252(m);
-}
-
 TEST_F(Files, FilterLayoutPutsNumbersInTheirPlaces) {
     data.Filter = Filter_record{};
     data.Filter.FF_5 = 3;
@@ -152,17 +145,16 @@ TEST_F(NotesCopy, WithoutAGoodCopyTheUserIsToldAndTheFileIsNeverSavedOver) {
     struct Geval {
         const char* naam;
         FileCopy copy;
-        std::string reden;  // the system's words, in the desktop's language (Windows-1252)
+        std::string reden;  // the reason, from the tables (here their markers)
     };
     for (Geval& g : std::vector<Geval>{
-             {"always interrupted", breekt_af(1000),
-              utf8_to_cp1252(std::make_error_code(std::errc::interrupted).message())},
-             {"cut short", te_kort(), "The copy came out incomplete"},
+             {"always interrupted", breekt_af(1000), "20.92"},
+             {"cut short", te_kort(), "20.99"},
              {"refused",
               [](const std::string&, const std::string&) {
                   return std::make_error_code(std::errc::no_space_on_device);
               },
-              systeemreden(std::errc::no_space_on_device, "No space left on device", "20.60")},
+              "20.60"},
          }) {
         SCOPED_TRACE(g.naam);
         berichten.boxes.clear();
@@ -275,6 +267,48 @@ TEST_F(Files, ANotesFileTheUserMayNotReadIsSaidSoAndKept) {
     ASSERT_EQ(berichten.boxes.size(), 1u);
     EXPECT_NE(berichten.boxes[0].text.find("\r\n20.50 " + pad + ": 20.59\r\n"), std::string::npos)
         << berichten.boxes[0].text;
+}
+
+// A filter that stands but that the user may not read, by its own rights or by those of its
+// folder, is said to be unreadable, and why, never to be missing; the definition stays.
+TEST_F(Files, AFilterTheUserMayNotReadIsSaidSoNotMissing) {
+    namespace fs = std::filesystem;
+    const std::string filters = map.pad("My Filters");
+    const std::string pad = filters + "/ING.fil";
+    fs::create_directories(filters);
+    data.Filter.FF[21] = "ING";
+    ASSERT_TRUE(Save_filter(app, pad));
+    const struct {
+        const char* naam;
+        std::string afgesloten;
+        fs::perms dicht, open;
+    } gevallen[] = {
+        {"file without read right", pad, fs::perms::owner_write,
+         fs::perms::owner_read | fs::perms::owner_write},
+        {"folder the user may not enter (the file readable)", filters, fs::perms::none, fs::perms::owner_all},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        berichten.boxes.clear();
+        fs::permissions(pad, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+        fs::permissions(g.afgesloten, g.dicht);
+        const std::string uitkomst = als_gewone_gebruiker(map, [&] {
+            data.Filter.FF[21] = "previous";
+            std::string r = Load_filter(app, pad) ? "read" : "not read";
+            r += "|" + data.Filter.FF[21];
+            for (const auto& b : berichten.boxes) r += "|" + b.text;
+            return r;
+        });
+        fs::permissions(g.afgesloten, g.open);
+        EXPECT_EQ(uitkomst, "not read|previous|19.0\r\n\r\n20.54 " + pad + "\r\nTorvane CODE:#FF1-4");
+    }
+    // Readable again, it loads; a filter that is not there is still said to be missing.
+    berichten.boxes.clear();
+    EXPECT_TRUE(Load_filter(app, pad));
+    EXPECT_EQ(data.Filter.FF[21], "ING");
+    EXPECT_FALSE(Load_filter(app, filters + "/missing.fil"));
+    ASSERT_EQ(berichten.boxes.size(), 1u);
+    EXPECT_EQ(berichten.boxes[0].text, "19.0\r\n\r\n\r\nTorvane CODE:#FF1-4");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -59,8 +60,8 @@ TEST(QtServicesTest, HoldThePortalsProgramChooser) {
 }
 
 // A document goes to the desktop's opener (here a stand-in xdg-open first on the PATH).
-// The program does not wait for it: its exit status and error text, whenever they come,
-// say whether a program took the document, and a failure reaches the caller's callback.
+// The program does not wait for it: its exit status, whenever it comes, says whether a
+// program took the document and why not, and a failure reaches the caller's callback.
 TEST(QtDocumentOpenerTest, TellsTheOpenersVerdictAndReasonWheneverItComes) {
     test::qt_app();
     test::TempMap map;
@@ -71,15 +72,19 @@ TEST(QtDocumentOpenerTest, TellsTheOpenersVerdictAndReasonWheneverItComes) {
         const char* script;
         std::optional<std::string> fout;  // none: opened
     };
-    for (const Geval& g : {Geval{"echo \"$1\" > \"$(dirname \"$0\")/gekregen\"; exit 0", {}},
-                           Geval{"echo 'xdg-open: no method available for opening' >&2; exit 3",
-                                 "xdg-open: no method available for opening"},
-                           Geval{"exit 4", "xdg-open ended with code 4."},
-                           // Searching for longer than a moment, then giving up.
-                           Geval{"sleep 2.5; echo 'xdg-open: no method available for opening' >&2; exit 3",
-                                 "xdg-open: no method available for opening"},
-                           // Running the program it found until the user closes it.
-                           Geval{"sleep 2.5; exit 0", {}}}) {
+    for (const Geval& g :
+         {Geval{"echo \"$1\" > \"$(dirname \"$0\")/gekregen\"; exit 0", {}},
+          // Its own words are English: its exit code says what they say.
+          Geval{"echo 'xdg-open: no method available for opening' >&2; exit 3",
+                "xdg-open ended with code 3."},
+          Geval{"exit 4", "xdg-open ended with code 4."}, Geval{"exit 1", "xdg-open ended with code 1."},
+          Geval{"exit 2", "xdg-open ended with code 2."}, Geval{"exit 17", "xdg-open ended with code 17."},
+          Geval{"kill -9 $$", "xdg-open stopped unexpectedly."},
+          // Searching for longer than a moment, then giving up.
+          Geval{"sleep 2.5; echo 'xdg-open: no method available for opening' >&2; exit 3",
+                "xdg-open ended with code 3."},
+          // Running the program it found until the user closes it.
+          Geval{"sleep 2.5; exit 0", {}}}) {
         SCOPED_TRACE(g.script);
         const std::string xdg = map.pad("xdg-open");
         test::schrijf_bytes(xdg, std::string("#!/bin/sh\n") + g.script + "\n");
@@ -107,16 +112,19 @@ TEST(QtDocumentOpenerTest, TellsTheOpenersVerdictAndReasonWheneverItComes) {
 
 // A stand-in desktop: "xdg-open" first on the PATH hands the document to a stand-in
 // viewer, which notes its process id, waits for the file "go" and then writes to its
-// standard error and, when that write succeeded, "written" to viewer.log.
+// standard error (a line, or what the command given writes there) and, when that write
+// succeeded, "written" to viewer.log.
 class StandInViewer {
   public:
-    explicit StandInViewer(const std::string& opener_script) {
+    explicit StandInViewer(const std::string& opener_script,
+                           const std::string& writes = "echo 'viewer: still showing' >&2") {
         schrijf_script("viewer",
                        "d=$(dirname \"$0\")\n"
                        "echo $$ > \"$d/viewer.pid\"\n"
-                       "while [ ! -e \"$d/go\" ]; do sleep 0.05; done\n"
-                       "echo 'viewer: still showing' >&2 && echo written >> \"$d/viewer.log\"\n"
-                       "exec sleep 30\n");
+                       "while [ ! -e \"$d/go\" ]; do sleep 0.05; done\n" +
+                           writes +
+                           " && echo written >> \"$d/viewer.log\"\n"
+                           "exec sleep 30\n");
         schrijf_script("xdg-open", opener_script);
         oud_pad_ = std::getenv("PATH") ? std::getenv("PATH") : "";
         setenv("PATH", (map_.map() + ":" + oud_pad_).c_str(), 1);
@@ -130,6 +138,7 @@ class StandInViewer {
     StandInViewer& operator=(const StandInViewer&) = delete;
 
     std::string document() const { return map_.pad("rapport.html"); }
+    std::string folder() const { return map_.map(); }
     // The viewer's process id once it runs, else 0.
     pid_t pid() const {
         std::ifstream in(map_.pad("viewer.pid"));
@@ -142,7 +151,7 @@ class StandInViewer {
     // Lets the viewer write; true when its write to standard error succeeded.
     bool viewer_writes() const {
         test::schrijf_bytes(map_.pad("go"), "");
-        return wacht([this] { return test::lees_bytes(map_.pad("viewer.log")) == "written\n"; });
+        return wacht([this] { return test::lees_bytes(map_.pad("viewer.log")) == "written\n"; }, 60);
     }
     // Running, not merely a process that ended and was not yet collected.
     bool viewer_alive() const {
@@ -159,8 +168,8 @@ class StandInViewer {
         std::filesystem::permissions(map_.pad(naam), std::filesystem::perms::owner_all);
     }
     template <class F>
-    static bool wacht(F klaar) {
-        const auto tot = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    static bool wacht(F klaar, int seconden = 10) {
+        const auto tot = std::chrono::steady_clock::now() + std::chrono::seconds(seconden);
         while (!klaar()) {
             if (std::chrono::steady_clock::now() > tot) return false;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -205,7 +214,15 @@ TEST(QtDocumentOpenerChild, OpensTheDocumentAndEnds) {
     const auto tot = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!std::filesystem::exists(pid_file) && std::chrono::steady_clock::now() < tot)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_EQ(opener.running(), 1);
+    // An opener that hands the document over and ends is waited for, so that the viewer
+    // runs on after it.
+    if (std::getenv("QZ_TEST_OPENER_ENDS")) {
+        while (opener.running() > 0 && std::chrono::steady_clock::now() < tot)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_EQ(opener.running(), 0);
+    } else {
+        EXPECT_EQ(opener.running(), 1);
+    }
 }
 
 // ... and this program: the opener runs the viewer until the user closes it, and the
@@ -225,6 +242,48 @@ TEST(QtDocumentOpenerTest, AViewerOutlivesTheProgramThatOpenedIt) {
     ASSERT_GT(bureaublad.pid(), 0);
     EXPECT_TRUE(bureaublad.viewer_writes());
     EXPECT_TRUE(bureaublad.viewer_alive());
+}
+
+// Nothing of ours is kept by what the opener starts: a viewer that the opener hands the
+// document to, and that writes 64 MiB to its standard error after the opener and the
+// program have ended, writes them to the program's own standard error (here the null
+// device), not to a file in the temporary folder; and it runs on.
+TEST(QtDocumentOpenerTest, AViewersWordsLeaveNothingInTheTemporaryFolder) {
+    test::qt_app();
+    StandInViewer bureaublad("\"$(dirname \"$0\")/viewer\" \"$1\" &\nexit 0",
+                             "head -c 67108864 /dev/zero >&2");
+    test::TempMap tijdelijk;
+    QProcess programma;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QZ_TEST_OPEN_DOCUMENT"), QString::fromStdString(bureaublad.document()));
+    env.insert(QStringLiteral("QZ_TEST_OPENER_ENDS"), QStringLiteral("1"));
+    env.insert(QStringLiteral("TMPDIR"), QString::fromStdString(tijdelijk.map()));
+    programma.setProcessEnvironment(env);
+    programma.setStandardOutputFile(QProcess::nullDevice());
+    programma.setStandardErrorFile(QProcess::nullDevice());
+    programma.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=QtDocumentOpenerChild.OpensTheDocumentAndEnds")});
+    ASSERT_TRUE(programma.waitForFinished(20000));
+    EXPECT_EQ(programma.exitCode(), 0);
+    ASSERT_GT(bureaublad.pid(), 0);
+    // The opener and the program have ended; now the viewer writes.
+    EXPECT_TRUE(bureaublad.viewer_writes());
+    EXPECT_TRUE(bureaublad.viewer_alive());
+    // No file in the temporary folder, with or without a name, holds what it wrote (Qt's
+    // stand-in runtime folder may stand there).
+    for (const auto& e : std::filesystem::recursive_directory_iterator(tijdelijk.map()))
+        EXPECT_FALSE(e.is_regular_file()) << e.path();
+    const std::string fds = "/proc/" + std::to_string(bureaublad.pid()) + "/fd";
+    for (const auto& fd : std::filesystem::directory_iterator(fds)) {
+        std::error_code ec;
+        const std::string doel = std::filesystem::read_symlink(fd.path(), ec).string();
+        SCOPED_TRACE(fd.path().string() + " -> " + doel);
+        EXPECT_FALSE(doel.starts_with(tijdelijk.map())) << "a file of the temporary folder";
+        struct stat st {};
+        if (::stat(fd.path().c_str(), &st) == 0 && S_ISREG(st.st_mode)) EXPECT_LT(st.st_size, 1 << 20);
+    }
+    // Its standard error is the program's own.
+    EXPECT_EQ(std::filesystem::read_symlink(fds + "/2").string(), "/dev/null");
 }
 
 }  // namespace

@@ -93,10 +93,10 @@ TEST(IngebouwdeTeksten, EnglishSetHasTheSectionsItShould) {
         int sectie, aantal, laatste;
     };
     // Sections 2, 6, 16, 17, 20 and 21 end in the messages of the program's own guards.
-    const Rij tabel[] = {{1, 137, 146}, {2, 45, 59},  {3, 49, 48},  {4, 90, 89},  {5, 24, 23},  {6, 30, 29},
-                         {7, 18, 22},   {8, 44, 43},  {9, 44, 43},  {10, 14, 14}, {11, 26, 25}, {12, 46, 45},
-                         {14, 21, 20},  {15, 55, 54}, {16, 38, 37}, {17, 25, 24}, {18, 46, 45}, {19, 8, 7},
-                         {20, 61, 66},  {21, 31, 30}, {22, 6, 5},   {23, 8, 7}};
+    const Rij tabel[] = {{1, 137, 146},  {2, 45, 59},  {3, 49, 48},  {4, 90, 89},  {5, 24, 23},  {6, 30, 29},
+                         {7, 18, 22},    {8, 44, 43},  {9, 44, 43},  {10, 14, 14}, {11, 26, 25}, {12, 46, 45},
+                         {14, 21, 20},   {15, 55, 54}, {16, 38, 37}, {17, 25, 24}, {18, 46, 45}, {19, 8, 7},
+                         {20, 108, 113}, {21, 31, 30}, {22, 6, 5},   {23, 8, 7}};
     std::map<int, std::pair<int, int>> gevonden;  // section -> count, last item
     for (const auto& t : Engelse_teksten()) {
         auto& g = gevonden[t.sectie];
@@ -110,7 +110,7 @@ TEST(IngebouwdeTeksten, EnglishSetHasTheSectionsItShould) {
         EXPECT_EQ(gevonden[r.sectie].second, r.laatste);
     }
     const auto k = sleutels({Engelse_teksten()});
-    EXPECT_EQ(k.size(), 866u);
+    EXPECT_EQ(k.size(), 913u);
     EXPECT_TRUE(std::is_sorted(k.begin(), k.end()));
     EXPECT_EQ(std::set<Sleutel>(k.begin(), k.end()).size(), k.size());
 }
@@ -164,7 +164,54 @@ TEST(IngebouwdeTeksten, GuardingMessagesFallBackToEnglishWhereAFileHoldsThemEmpt
                                     kOpenerCode,
                                     kGeenOpener,
                                     kOpenerNietGestart,
-                                    kOpenerGestopt};
+                                    kOpenerGestopt,
+                                    kOpenerOpdrachtregel,
+                                    kOpenerBestandWeg,
+                                    kOpenerMistProgramma,
+                                    kOpenerMislukt,
+                                    kSysteemfoutNummer,
+                                    kSysteemNietToegestaan,
+                                    kSysteemQuotum,
+                                    kSysteemNaamTeLang,
+                                    kSysteemGeenMap,
+                                    kSysteemIsMap,
+                                    kSysteemTeVeelKoppelingen,
+                                    kSysteemBestaatAl,
+                                    kSysteemBezet,
+                                    kSysteemProgrammaBezet,
+                                    kSysteemAnderStation,
+                                    kSysteemTeVeelOpen,
+                                    kSysteemTeVeelOpenSysteem,
+                                    kSysteemInvoerUitvoer,
+                                    kSysteemOngeldig,
+                                    kSysteemMapNietLeeg,
+                                    kSysteemTeGroot,
+                                    kSysteemGeheugen,
+                                    kSysteemVerouderd,
+                                    kSysteemGeenApparaat,
+                                    kSysteemGeenAdres,
+                                    kSysteemOnderbroken,
+                                    kSysteemNietOndersteund,
+                                    kSysteemTijdelijk,
+                                    kSysteemWaardeTeGroot,
+                                    kRedenNietGestart,
+                                    kRedenGeheugen,
+                                    kRedenGeenNaam,
+                                    kRedenKopieOnvolledig,
+                                    kRedenGeenKopienaam,
+                                    kSleutelbestandBeschadigd,
+                                    kSleuteltabelOngeldig,
+                                    kLooptijdGeenGetal,
+                                    kLooptijdGeenDatum,
+                                    kLooptijdType,
+                                    kLooptijdBereik,
+                                    kLooptijdGeenRecord,
+                                    kLooptijdOverloop,
+                                    kLooptijdDelingDoorNul,
+                                    kLooptijdInstellingBegin,
+                                    kLooptijdInstellingEinde,
+                                    kRedenMapNietLeesbaar,
+                                    kRedenNietVerwijderd};
     TempMap map;
     TestBerichten berichten;
     Taalteksten nl;
@@ -304,7 +351,7 @@ TEST(StandaardTaalbestanden, FirstStartWritesTheThreeFiles) {
     Taalteksten uit_bestand;
     Lees_taalbestand(uit_bestand, map.pad("English.lsf"), berichten);
     const auto& golden = engelse_golden();
-    ASSERT_EQ(golden.size(), 866u);
+    ASSERT_EQ(golden.size(), 913u);
     for (int s = 1; s <= Taalteksten::kSecties; ++s) {
         for (int i = 0; i < Taalteksten::kItems; ++i) {
             const auto g = golden.find({s, i});
@@ -315,12 +362,12 @@ TEST(StandaardTaalbestanden, FirstStartWritesTheThreeFiles) {
         const auto it = kEngelseNamen.find(n);
         EXPECT_EQ(uit_bestand.Sectienaam[n], it == kEngelseNamen.end() ? "" : it->second) << n;
     }
-    // 24,709 bytes of fixed texts and layout and the 1467 of the guarding messages, plus the
+    // 24,709 bytes of fixed texts and layout and the 2586 of the guarding messages, plus the
     // author and the five texts that carry an address.
     std::size_t vrij = uit_bestand.Taal_header[2].size();
     for (Sleutel k : {Sleutel{1, 106}, {4, 72}, {7, 4}, {7, 5}, {22, 1}})
         vrij += uit_bestand.Tekst(k.first, k.second).size();
-    EXPECT_EQ(engels.size(), 24709u + 1467u + vrij);
+    EXPECT_EQ(engels.size(), 24709u + 2586u + vrij);
 
     EXPECT_EQ(uit_bestand.Taal_header[0], "Quillory ZODERUV");
     EXPECT_EQ(uit_bestand.Taal_header[1], "2.28");
@@ -514,7 +561,8 @@ TEST(StandaardTaalbestanden, RewritesOnlyMissingOrOtherVersions) {
 
 // The reasons of the file routines in the program's language: their opening words and the
 // system's reason at the end of a line; English stays as it was, and what the tables do
-// not know (a path, another reason) stands as it is.
+// not know (a path, the program's own words) stands as it is. A system reason that no
+// text names is said by the general text with its number, in English too.
 TEST(IngebouwdeTeksten, FileReasonsSpeakTheProgramsLanguage) {
     Taalteksten en, nl;
     Vul_taal_Engels(en);
@@ -522,22 +570,32 @@ TEST(IngebouwdeTeksten, FileReasonsSpeakTheProgramsLanguage) {
     const struct {
         const char* reden;
         const char* nederlands;
+        const char* engels;  // nullptr: the reason as it stands
     } gevallen[] = {
         {"Could not replace /n/MyNotes.dat: Permission denied",
-         "Kon dit bestand niet vervangen: /n/MyNotes.dat: Toegang geweigerd"},
-        {"Input past end of file", "Het bestand houdt op voordat alles is gelezen"},
-        {"Permission denied: /n/MyNotes.dat", "Geen toegang tot dit bestand: /n/MyNotes.dat"},
+         "Kon dit bestand niet vervangen: /n/MyNotes.dat: Toegang geweigerd", nullptr},
+        {"Input past end of file", "Het bestand houdt op voordat alles is gelezen", nullptr},
+        {"Permission denied: /n/MyNotes.dat", "Geen toegang tot dit bestand: /n/MyNotes.dat", nullptr},
         {"Could not write /n/a: Input/output error",
-         "Kon niet schrijven naar dit bestand: /n/a: Input/output error"},
-        {"No space left on device", "Geen ruimte meer op het station"},
+         "Kon niet schrijven naar dit bestand: /n/a: Invoer-/uitvoerfout", nullptr},
+        {"No space left on device", "Geen ruimte meer op het station", nullptr},
         {"Bad record count\r\nA copy of the file was kept as /n/x.bad.",
-         "Onjuist aantal records\r\nA copy of the file was kept as /n/x.bad."},
-        {"Could not replaced", "Could not replaced"},  // whole words only
-        {"The copy came out incomplete", "The copy came out incomplete"},
-        {"", ""},
+         "Onjuist aantal records\r\nA copy of the file was kept as /n/x.bad.", nullptr},
+        {"Could not replaced", "Could not replaced", nullptr},  // whole words only
+        {"The copy came out incomplete", "De kopie is onvolledig", nullptr},
+        {"Could not read the file: /n/a: b.fil: Is a directory",
+         "Het bestand kon niet worden gelezen: /n/a: b.fil: Is een map", nullptr},
+        {"Could not start /n/Probelet: Text file busy",
+         "Kon dit programma niet starten: /n/Probelet: Programmabestand is in gebruik", nullptr},
+        {"Could not write /n/a: Memory page has hardware error",
+         "Kon niet schrijven naar dit bestand: /n/a: Systeemfout nummer 133",
+         "Could not write /n/a: System error number 133"},
+        {"Unknown error 1234", "Systeemfout nummer 1234", "System error number 1234"},
+        {"A copy: Permission denied by the user", "A copy: Permission denied by the user", nullptr},
+        {"", "", nullptr},
     };
     for (const auto& g : gevallen) {
-        EXPECT_EQ(Bestandsreden(en, g.reden), g.reden);
+        EXPECT_EQ(Bestandsreden(en, g.reden), g.engels ? g.engels : g.reden);
         EXPECT_EQ(Bestandsreden(nl, g.reden), g.nederlands);
     }
 }
@@ -548,11 +606,31 @@ TEST(IngebouwdeTeksten, OpenerReasonsSpeakTheProgramsLanguage) {
     Taalteksten en, nl;
     Vul_taal_Engels(en);
     Vul_taal_Nederlands(nl);
+    // The documented exit codes by what they mean, in English too.
+    const struct {
+        const char* reden;
+        const char* engels;
+        const char* nederlands;
+    } codes[] = {
+        {"xdg-open ended with code 1.", "xdg-open was given a wrong command line.",
+         "xdg-open kreeg een onjuiste opdrachtregel."},
+        {"xdg-open ended with code 2.", "The file to open is not there.",
+         "Het te openen bestand is er niet."},
+        {"xdg-open ended with code 3.", "The desktop lacks a program that xdg-open needs.",
+         "Het bureaublad mist een programma dat xdg-open nodig heeft."},
+        {"xdg-open ended with code 4.", "The desktop could not open the file.",
+         "Het bureaublad kon het bestand niet openen."},
+    };
+    for (const auto& c : codes) {
+        EXPECT_EQ(Openerreden(en, c.reden), c.engels);
+        EXPECT_EQ(Openerreden(nl, c.reden), c.nederlands);
+    }
     const struct {
         const char* reden;
         const char* nederlands;
     } gevallen[] = {
-        {"xdg-open ended with code 3.", "xdg-open stopte met code 3."},
+        {"xdg-open ended with code 0.", "xdg-open stopte met code 0."},
+        {"xdg-open ended with code 34.", "xdg-open stopte met code 34."},
         {"xdg-open ended with code 255.", "xdg-open stopte met code 255."},
         {"The desktop has no program to open files with (xdg-open).",
          "Het bureaublad heeft geen programma om bestanden mee te openen (xdg-open)."},

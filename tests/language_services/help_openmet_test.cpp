@@ -82,7 +82,11 @@ TEST(Help, TheOpenersOwnReasonsSpeakTheProgramsLanguage) {
         const char* reden;
         const char* getoond;
     } gevallen[] = {
-        {"xdg-open ended with code 3.", "20.63 3."},
+        {"xdg-open ended with code 1.", "20.67"},
+        {"xdg-open ended with code 2.", "20.68"},
+        {"xdg-open ended with code 3.", "20.69"},
+        {"xdg-open ended with code 4.", "20.70"},
+        {"xdg-open ended with code 5.", "20.63 5."},
         {"The desktop has no program to open files with (xdg-open).", "20.64"},
         {"xdg-open could not be started.", "20.65"},
         {"xdg-open stopped unexpectedly.", "20.66"},
@@ -269,7 +273,7 @@ TEST_F(Desktop, OpenDialogSaysWhyTheDocumentWasNotOpened) {
     opener.error = "The desktop has no program to open files with (xdg-open).";
     Class_openmet(f.app, opener).OpenDialog(pad);
     ASSERT_EQ(f.berichten.boxes.size(), 3u);
-    EXPECT_EQ(f.berichten.boxes[0].text, melding("20.63 3."));
+    EXPECT_EQ(f.berichten.boxes[0].text, melding("20.69"));
     EXPECT_EQ(f.berichten.boxes[1].text, melding("xdg-open: no method available for opening"));
     EXPECT_EQ(f.berichten.boxes[2].text, melding("20.64"));
     // Without a reason, the path alone.

@@ -197,7 +197,8 @@ TEST(Rooktest, AnOpenerThatFailsAfterItsSearchStillHasTheExportSayWhereItWent) {
         export_regel.find(programma.home() + "/Documents/Quillory ZODERUV/My Reports/AutoReportFile.html"),
         std::string::npos)
         << verslag;
-    EXPECT_NE(export_regel.find("Het kon niet worden geopend: xdg-open: no method available for opening"),
+    EXPECT_NE(export_regel.find(
+                  "Het kon niet worden geopend: Het bureaublad mist een programma dat xdg-open nodig heeft."),
               std::string::npos)
         << verslag;
 }
@@ -265,6 +266,115 @@ TEST(Rooktest, TheViewerOfAnExportedReportOutlivesTheOpenerAndTheProgram) {
     const std::size_t haak = stat.rfind(')');
     ASSERT_TRUE(haak != std::string::npos && haak + 2 < stat.size()) << stat;
     EXPECT_NE(stat[haak + 2], 'Z') << stat;
+}
+
+// The desktop's opener hands the exported report to a viewer and ends at once. After the
+// opener and the program have ended the viewer writes 64 MiB of warnings to its standard
+// error: they go where the program's own standard error goes (here the null device), and
+// nothing of them stays in the temporary folder, with or without a name; the viewer runs on.
+TEST(Rooktest, AViewersWordsAfterTheProgramEndedLeaveNothingInTheTemporaryFolder) {
+    test::TempMap map;
+    test::RooktestProgramma programma(map.pad("home"));
+    const std::string share = programma.home() + "/.local/share";
+    const std::string bin = programma.home() + "/bin";
+    const std::string tmp = programma.home() + "/tmp";
+    std::filesystem::create_directories(programma.home() + "/system-share/mime");
+    std::filesystem::create_directories(share + "/applications");
+    std::filesystem::create_directories(bin);
+    std::filesystem::create_directories(tmp);
+    test::schrijf_bytes(programma.home() + "/system-share/mime/globs2", "50:text/html:*.html\n");
+    test::schrijf_bytes(
+        share + "/applications/viewer.desktop",
+        "[Desktop Entry]\nType=Application\nName=Viewer\nExec=viewer %f\nMimeType=text/html;\n");
+    auto script = [](const std::string& pad, const std::string& tekst) {
+        test::schrijf_bytes(pad, "#!/bin/sh\n" + tekst);
+        std::filesystem::permissions(pad, std::filesystem::perms::owner_all);
+    };
+    script(bin + "/xdg-open", "\"$(dirname \"$0\")/viewer\" \"$1\" &\nexit 0\n");
+    script(bin + "/viewer",
+           "d=$(dirname \"$0\")\n"
+           "echo $$ > \"$d/viewer.pid\"\n"
+           "while [ ! -e \"$d/go\" ]; do sleep 0.05; done\n"
+           "head -c 67108864 /dev/zero >&2 && echo written >> \"$d/viewer.log\"\n"
+           "exec sleep 30\n");
+    const char* pad_nu = std::getenv("PATH");
+    programma.omgeving = {{"XDG_DATA_DIRS", programma.home() + "/system-share"},
+                          {"PATH", bin + ":" + (pad_nu ? pad_nu : "/usr/bin:/bin")},
+                          {"TMPDIR", tmp}};
+    programma.standaard_fout = "/dev/null";
+    const std::string pad = schrijf_bestand(programma.home() + "/Huishouden.qfn");
+
+    const test::RooktestUitkomst uit = programma.start({"lijst", "exporteer_html"}, {pad});
+    std::string verslag;
+    for (const std::string& r : uit.regels) verslag += r + "\n";
+    ASSERT_TRUE(uit.beeindigd) << verslag;
+    EXPECT_EQ(uit.exit_code, 0);
+    EXPECT_NE(verslag.find("exporteer_html []\n"), std::string::npos) << verslag;
+    auto wacht_op = [](const std::string& bestand) {
+        const auto tot = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (test::lees_bytes(bestand).empty() && std::chrono::steady_clock::now() < tot)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return test::lees_bytes(bestand);
+    };
+    const std::string pid_tekst = wacht_op(bin + "/viewer.pid");
+    ASSERT_FALSE(pid_tekst.empty()) << verslag;
+    const pid_t viewer = static_cast<pid_t>(std::stol(pid_tekst));
+    struct Opruimen {
+        pid_t pid;
+        ~Opruimen() { ::kill(pid, SIGKILL); }
+    } opruimen{viewer};
+
+    // The program has ended (and so has the opener); now the viewer writes.
+    test::schrijf_bytes(bin + "/go", "");
+    EXPECT_EQ(wacht_op(bin + "/viewer.log"), "written\n");
+    EXPECT_EQ(::kill(viewer, 0), 0);
+    const std::string stat = test::lees_bytes("/proc/" + std::to_string(viewer) + "/stat");
+    const std::size_t haak = stat.rfind(')');
+    ASSERT_TRUE(haak != std::string::npos && haak + 2 < stat.size()) << stat;
+    EXPECT_NE(stat[haak + 2], 'Z') << stat;
+    // Nothing in the temporary folder, and no file of it held open by the viewer.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp), {}), 0);
+    const std::string fds = "/proc/" + std::to_string(viewer) + "/fd";
+    for (const auto& fd : std::filesystem::directory_iterator(fds)) {
+        std::error_code ec;
+        const std::string doel = std::filesystem::read_symlink(fd.path(), ec).string();
+        EXPECT_EQ(doel.rfind(tmp, 0), std::string::npos) << fd.path() << " -> " << doel;
+    }
+    EXPECT_EQ(std::filesystem::read_symlink(fds + "/2").string(), "/dev/null");
+}
+
+// The notes window and the tool windows, opened and closed five times in the running
+// program, keep the sizes they had: the notes window its 8000 x 6000 twips (533 x 400
+// pixels, 7995 x 6000 twips as whole pixels once it was shown), each tool window its
+// rectangle (in whole pixels once it was shown).
+TEST(Rooktest, WindowsKeepTheirSizeThroughEveryOpening) {
+    test::TempMap map;
+    test::RooktestProgramma programma(map.pad("home"));
+    const std::string pad = schrijf_bestand(programma.home() + "/Huishouden.qfn");
+    std::vector<std::string> stappen{"formaten"};
+    for (int keer = 0; keer < 5; ++keer) {
+        for (const char* menu : {"mnu_notities"}) stappen.push_back(std::string("klik ") + menu);
+        for (const char* menu :
+             {"mnu_Lijstmutaties", "mnu_catagorie", "mnu_grafiek_lijn", "mnu_grafiek_pie"}) {
+            stappen.push_back(std::string("klik ") + menu);  // opens
+            stappen.push_back(std::string("klik ") + menu);  // closes
+        }
+        stappen.push_back("formaten");
+    }
+    const test::RooktestUitkomst uit = programma.start(stappen, {pad});
+    std::string verslag;
+    std::vector<std::string> formaten;
+    for (const std::string& r : uit.regels) {
+        verslag += r + "\n";
+        if (r.rfind("formaten ", 0) == 0) formaten.push_back(r);
+    }
+    ASSERT_TRUE(uit.beeindigd) << verslag;
+    EXPECT_EQ(uit.exit_code, 0);
+    ASSERT_EQ(formaten.size(), 6u) << verslag;
+    EXPECT_EQ(formaten[0].rfind("formaten notities 8000x6000 lijst ", 0), 0u) << formaten[0];
+    EXPECT_EQ(formaten[1].rfind("formaten notities 7995x6000 lijst ", 0), 0u) << formaten[1];
+    for (std::size_t k = 2; k < formaten.size(); ++k)
+        EXPECT_EQ(formaten[k], formaten[1]) << k << "\n" << verslag;
 }
 
 // An ABN-AMRO bank file of an overdraft account whose balance touches zero on 10 March

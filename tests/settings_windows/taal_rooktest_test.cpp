@@ -67,5 +67,49 @@ TEST(LanguageSmoke, AChangeInTheSettingsReachesEveryOpenWindow) {
     EXPECT_EQ(uit.regels.back(), "end");
 }
 
+// A save that the system refuses, tried as a user would: "Save as", a name typed through a
+// file (".../Huishouden.qfn/Kasboek"), Return. On a Dutch desktop with the Dutch language file
+// the box says why wholly in Dutch, the system's reason included; on an English desktop
+// with the English file, in English.
+TEST(LanguageSmoke, ARefusedSaveSaysWhyInTheProgramsLanguage) {
+    const struct {
+        const char* lang;
+        const char* taalbestand;
+        const char* aanmaken;
+        const char* reden;
+        const char* andere_reden;  // the same reason in the other language, never shown
+    } gevallen[] = {
+        {"nl_NL.UTF-8", "Nederlands.lsf", "Kon dit bestand niet aanmaken: ", "Geen map", "Not a directory"},
+        {"C.UTF-8", "English.lsf", "Could not create ", "Not a directory", "Geen map"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.lang);
+        test::TempMap map;
+        test::RooktestProgramma programma(map.pad("home"));
+        programma.instellingen().Instelling[10] = g.taalbestand;
+        programma.omgeving = {{"LANG", g.lang}, {"LC_ALL", g.lang}, {"LANGUAGE", ""}};
+        const std::string pad = programma.home() + "/Huishouden.qfn";
+        {
+            test::AppFixture f;
+            for (const char* item : {"123456789", "100.00", "0", "", "EUR", "Anna"})
+                f.data.lst_filesettings.append(item);
+            f.data.Versleuteld = "0";
+            ASSERT_TRUE(Save_bestand(f.app, pad));
+        }
+        const test::RooktestUitkomst uit = programma.start(
+            {"toetsen mnu_save_file_as|{Ctrl+A}" + pad + "/Kasboek{Return}", "bestand"}, {pad});
+        ASSERT_TRUE(uit.beeindigd);
+        EXPECT_EQ(uit.exit_code, 0);
+        std::string verslag;
+        for (const std::string& r : uit.regels) verslag += r + "\n";
+        const std::string doel = pad + "/Kasboek.qfn";
+        EXPECT_NE(verslag.find(g.aanmaken + doel + ": " + g.reden), std::string::npos) << verslag;
+        EXPECT_EQ(verslag.find(g.andere_reden), std::string::npos) << verslag;
+        EXPECT_EQ(verslag.find("cancelled"), std::string::npos) << verslag;
+        // The file that was open stays the open file.
+        EXPECT_NE(verslag.find("\n" + pad + "\n"), std::string::npos) << verslag;
+    }
+}
+
 }  // namespace
 }  // namespace qz

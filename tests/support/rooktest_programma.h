@@ -55,6 +55,8 @@ class RooktestProgramma {
     std::function<void()> voor_start;
     // Environment variables the program gets besides those of its home folder.
     std::vector<std::pair<std::string, std::string>> omgeving;
+    // The file that is the program's standard error ("/dev/null", say); empty: the test's own.
+    std::string standaard_fout;
 
     // The settings the program will start with; change them before start().
     QF_Data& instellingen() { return vorig_; }
@@ -96,7 +98,10 @@ class RooktestProgramma {
         for (const std::string& a : argumenten) args << QString::fromStdString(a);
         QProcess programma;
         programma.setProcessEnvironment(env);
-        programma.setProcessChannelMode(QProcess::ForwardedChannels);
+        // (A forwarded channel takes no file: Qt would ignore it.)
+        programma.setProcessChannelMode(standaard_fout.empty() ? QProcess::ForwardedChannels
+                                                               : QProcess::ForwardedOutputChannel);
+        if (!standaard_fout.empty()) programma.setStandardErrorFile(QString::fromStdString(standaard_fout));
         if (voor_start) programma.setChildProcessModifier(voor_start);
         programma.start(QStringLiteral(QZ_PROGRAM), args);
         RooktestUitkomst uit;
