@@ -63,6 +63,8 @@ constexpr Woorden kHeel[] = {
     {"No record carries this id.", eigen_tekst::kLooptijdGeenRecord},
     {"Overflow", eigen_tekst::kLooptijdOverloop},
     {"Division by zero", eigen_tekst::kLooptijdDelingDoorNul},
+    // What a failed allocation says (std::bad_alloc): the system's own reason for it.
+    {"std::bad_alloc", eigen_tekst::kSysteemGeheugen},
 };
 
 struct Systeemtekst {
