@@ -346,12 +346,30 @@ bool Atomic_file_writer::begin(const std::string& path, std::string* error) {
         if (error) *error = errno_text("Could not replace", path);
         return false;
     }
-    // A temporary name in the same folder, so that the rename stays on one file system.
+    // A temporary name in the same folder, so that the rename stays on one file system,
+    // that fits wherever the name itself fits: a name as long as the system allows is
+    // shortened (at a whole UTF-8 character) to make room for the suffix.
     std::random_device rd;
     char suffix[32];
     std::snprintf(suffix, sizeof suffix, ".tmp%08x", static_cast<unsigned>(rd()));
-    fs::path temp = target;
-    temp += suffix;
+    std::string naam = target.filename().native();
+    const long naam_max =
+        ::pathconf(target.parent_path().empty() ? "." : target.parent_path().c_str(), _PC_NAME_MAX);
+    const std::size_t ruimte = naam_max > 0 ? static_cast<std::size_t>(naam_max) : 255;
+    const std::size_t achter = std::strlen(suffix);
+    // A name longer than the system allows is not made at all (the rename would refuse it
+    // only after the whole file was written).
+    if (naam.size() > ruimte) {
+        errno = ENAMETOOLONG;
+        if (error) *error = errno_text("Could not create", path);
+        return false;
+    }
+    if (naam.size() + achter > ruimte && ruimte > achter) {
+        naam.resize(ruimte - achter);
+        while (!naam.empty() && (static_cast<unsigned char>(naam.back()) & 0xC0) == 0x80) naam.pop_back();
+        if (!naam.empty() && (static_cast<unsigned char>(naam.back()) & 0xC0) == 0xC0) naam.pop_back();
+    }
+    const fs::path temp = target.parent_path() / (naam + suffix);
 
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {

@@ -90,5 +90,62 @@ TEST_F(ReadFileBuffer, ALargeFileWrittenInPiecesArrivesWhole) {
     EXPECT_EQ(std::distance(fs::directory_iterator(map_), fs::directory_iterator()), 1);
 }
 
+// A name as long as the system allows (255 bytes, here also one whose last letters take two
+// bytes each) is written as any other: the temporary file beside it gets a name that fits,
+// and none is left behind.
+TEST_F(ReadFileBuffer, AFileWithTheLongestNameTheSystemAllowsIsWritten) {
+    for (const std::string& naam :
+         {std::string(251, 'K') + ".qfn", std::string(243, 'K') + "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9.fil"}) {
+        ASSERT_EQ(naam.size(), 255u);
+        const std::string pad = (map_ / naam).string();
+        std::string fout;
+        // Paths are Windows-1252 texts: the name as the program holds it.
+        const std::string pad_1252 = from_os_path(map_ / naam);
+        ASSERT_TRUE(write_file_atomic(pad_1252, "new", &fout)) << fout;
+        ASSERT_TRUE(write_file_atomic(pad_1252, "newer", &fout)) << fout;
+        const std::optional<std::string> terug = read_whole_file(pad_1252, &fout);
+        ASSERT_TRUE(terug) << fout;
+        EXPECT_EQ(*terug, "newer");
+        EXPECT_EQ(std::distance(fs::directory_iterator(map_), fs::directory_iterator()), 1);
+        fs::remove(pad);
+    }
+}
+
+// Why a file could not be read: a file that is not there is missing; one that stands but
+// cannot be read (a folder has its name, a path through a file) says so and why, never
+// that it is missing.
+TEST_F(ReadFileBuffer, AFileThatCannotBeReadIsNeverSaidToBeMissing) {
+    const std::string bestand = schrijf("a file", "x");
+    fs::create_directories(map_ / "a folder");
+    const std::string map = map_.string();
+    std::string fout;
+    EXPECT_FALSE(read_whole_file(map + "/missing.fil", &fout));
+    EXPECT_EQ(fout, "File not found: " + map + "/missing.fil");
+    EXPECT_FALSE(file_stands(map + "/missing.fil"));
+    EXPECT_FALSE(read_whole_file(map + "/a folder", &fout));
+    EXPECT_EQ(fout, "A folder has this name: " + map + "/a folder");
+    EXPECT_FALSE(file_stands(map + "/a folder"));
+    EXPECT_FALSE(read_whole_file(bestand + "/x.fil", &fout));
+    EXPECT_EQ(fout, "Could not read the file: " + bestand + "/x.fil: Not a directory");
+    EXPECT_FALSE(file_stands(bestand + "/x.fil"));
+    EXPECT_TRUE(file_stands(bestand));
+    File_reader lezer;
+    EXPECT_FALSE(lezer.open(map + "/a folder", &fout));
+    EXPECT_EQ(fout, "A folder has this name: " + map + "/a folder");
+    EXPECT_FALSE(read_file_buffer(map + "/missing.fil", &fout));
+    EXPECT_EQ(fout, "File not found: " + map + "/missing.fil");
+}
+
+// The system's reasons in its own English words, whatever the desktop's language, and back.
+TEST(SystemReason, GivesTheSystemsEnglishWordsAndTheirNumber) {
+    EXPECT_EQ(system_reason(ENAMETOOLONG), "File name too long");
+    EXPECT_EQ(system_reason(std::make_error_code(std::errc::permission_denied)), "Permission denied");
+    EXPECT_EQ(system_reason_number("File name too long"), ENAMETOOLONG);
+    EXPECT_EQ(system_reason_number("Unknown error 4321"), 4321);
+    EXPECT_EQ(system_reason(4321), "Unknown error 4321");
+    EXPECT_EQ(system_reason_number("File name too long!"), 0);
+    EXPECT_EQ(system_reason_number(""), 0);
+}
+
 }  // namespace
 }  // namespace qz
