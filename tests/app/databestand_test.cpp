@@ -3,15 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <utility>
 
+#include "app/bestandscommandos.h"
 #include "app/instellingen.h"
 #include "app/mutaties.h"
 #include "base/cipher.h"
 #include "base/recordbestand.h"
 #include "base/werkploeg.h"
 #include "support/app_fixture.h"
+#include "support/gewone_gebruiker.h"
 #include "support/grote_paginas.h"
 
 namespace qz {
@@ -572,6 +575,33 @@ TEST_F(DataFile, MissingFileOpensNothingAndSaysNothing) {
     EXPECT_TRUE(berichten.boxes.empty());
     EXPECT_TRUE(data.Huidig_bestand.empty());
     EXPECT_FALSE(Is_bookmark(data, map.pad("missing.qfn")));
+}
+
+// A bookmarked data file that stands but that the user may not read (its folder closed to
+// him) is said to be unreadable, and why, and keeps its bookmark: it is not taken for a
+// file that is gone.
+TEST_F(DataFile, ABookmarkedFileTheUserMayNotReadIsSaidSoAndKeepsItsBookmark) {
+    namespace fs = std::filesystem;
+    const std::string boeken = map.pad("Boeken");
+    fs::create_directories(boeken);
+    const std::string pad = boeken + "/Huishouden.qfn";
+    data.Versleuteld = "0";
+    data.lst_filesettings.append("A");
+    ASSERT_TRUE(Save_bestand(app, pad));
+    data.Wis_lijsten();
+    data.Instelling[Bookmark_1] = pad;
+    fs::permissions(boeken, fs::perms::none);
+    const std::string uitkomst = test::als_gewone_gebruiker(map, [&] {
+        open_bookmark_command(app, 1);
+        std::string r = data.Instelling[Bookmark_1] + "|" + data.Huidig_bestand;
+        for (const auto& b : berichten.boxes) r += "|" + b.text;
+        return r;
+    });
+    fs::permissions(boeken, fs::perms::owner_all);
+    EXPECT_EQ(uitkomst, pad + "||19.0\r\n\r\n20.54 " + pad + "\r\nTorvane CODE:#FF1-0");
+    // Readable again, the bookmark opens it.
+    open_bookmark_command(app, 1);
+    EXPECT_EQ(data.Huidig_bestand, pad);
 }
 
 TEST_F(DataFile, UnreadableFileShowsTheErrorBox) {

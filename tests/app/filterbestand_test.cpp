@@ -13,6 +13,7 @@
 
 #include "base/tekst.h"
 #include "support/app_fixture.h"
+#include "support/gewone_gebruiker.h"
 
 namespace qz {
 namespace {
@@ -196,25 +197,6 @@ TEST_F(NotesCopy, AGuardedFileThatWasMovedAwayNoLongerBlocksSaving) {
     EXPECT_EQ(data.Notities_tekst, "typed since");
 }
 
-// Runs doe as a user without rights to the test's files (root may read any file): in a
-// child process as "nobody" when the tests run as root. The child's result comes back
-// through a file in the folder, which is opened for it.
-std::string als_gewone_gebruiker(const test::TempMap& map, const std::function<std::string()>& doe) {
-    if (::geteuid() != 0) return doe();
-    std::filesystem::permissions(map.map(), std::filesystem::perms::all);
-    const std::string uit = map.pad("uitkomst.txt");
-    const pid_t kind = ::fork();
-    if (kind == 0) {
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
-        std::ofstream(uit, std::ios::binary) << doe();
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(kind, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "child failed";
-    return test::lees_bytes(uit);
-}
-
 // A notes file that stands but that the user may not read, by its own rights or by those
 // of its folder, is said so, with the reason, and is never saved over; a save that cannot
 // replace the file gives its reason in the program's language.
@@ -241,7 +223,7 @@ TEST_F(Files, ANotesFileTheUserMayNotReadIsSaidSoAndKept) {
         ASSERT_TRUE(Save_notitie(app, pad));
         fs::permissions(pad, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
         fs::permissions(g.afgesloten, g.dicht);
-        const std::string uitkomst = als_gewone_gebruiker(map, [&] {
+        const std::string uitkomst = test::als_gewone_gebruiker(map, [&] {
             data.Notities_tekst = "";
             std::string r = Load_notitie(app, pad) ? "read" : "not read";
             r += "|" + data.notes_file_to_keep;
@@ -292,7 +274,7 @@ TEST_F(Files, AFilterTheUserMayNotReadIsSaidSoNotMissing) {
         berichten.boxes.clear();
         fs::permissions(pad, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
         fs::permissions(g.afgesloten, g.dicht);
-        const std::string uitkomst = als_gewone_gebruiker(map, [&] {
+        const std::string uitkomst = test::als_gewone_gebruiker(map, [&] {
             data.Filter.FF[21] = "previous";
             std::string r = Load_filter(app, pad) ? "read" : "not read";
             r += "|" + data.Filter.FF[21];
