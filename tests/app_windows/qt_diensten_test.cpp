@@ -265,7 +265,8 @@ TEST(QtDocumentOpenerTest, AViewersWordsLeaveNothingInTheTemporaryFolder) {
                     {QStringLiteral("--gtest_filter=QtDocumentOpenerChild.OpensTheDocumentAndEnds")});
     ASSERT_TRUE(programma.waitForFinished(20000));
     EXPECT_EQ(programma.exitCode(), 0);
-    ASSERT_GT(bureaublad.pid(), 0);
+    // The opener started the viewer in the background: it may note its id only now.
+    ASSERT_TRUE(bureaublad.wait_for_viewer());
     // The opener and the program have ended; now the viewer writes.
     EXPECT_TRUE(bureaublad.viewer_writes());
     EXPECT_TRUE(bureaublad.viewer_alive());
