@@ -45,16 +45,18 @@ std::string_view eigen_id_van(std::string_view record) {
 namespace {
 
 // The record of the list that carries the id as its own: the one at positie where it
-// does, else the last that does. The id index finds the last that holds it at all, which
-// is that one unless a record names it otherwise.
-std::optional<std::size_t> eigen_in(const Recordlijst& lijst, std::optional<std::size_t> houder,
-                                    std::string_view id, std::optional<std::size_t> positie) {
+// does, else the last that does. The id index (asked only then, through houder) finds the
+// last that holds it at all, which is that one unless a record names it otherwise.
+template <class Houder>
+std::optional<std::size_t> eigen_in(const Recordlijst& lijst, Houder houder, std::string_view id,
+                                    std::optional<std::size_t> positie) {
     const auto draagt = [&](std::optional<std::size_t> i) {
         return i && *i < lijst.size() && eigen_id_van(lijst[*i]) == id;
     };
     if (draagt(positie)) return positie;
-    if (!houder || draagt(houder)) return houder;
-    for (std::size_t i = *houder; i-- > 0;)
+    const std::optional<std::size_t> laatste = houder();
+    if (!laatste || draagt(laatste)) return laatste;
+    for (std::size_t i = *laatste; i-- > 0;)
         if (eigen_id_van(lijst[i]) == id) return i;
     return std::nullopt;
 }
@@ -65,7 +67,9 @@ std::optional<Recordplek> Zoek_eigen_record(const QF_Data& data, const Record_ke
     if (rij.id.empty() || rij.soort == Rijsoort::Rest) return std::nullopt;
     const bool deel = rij.soort == Rijsoort::Deel;
     const Recordlijst& lijst = deel ? data.lst_split : data.lst_mutaties;
-    const auto houder = deel ? Zoek_split_index(data, rij.id) : Zoek_mutatie_index(data, rij.id);
+    const auto houder = [&] {
+        return deel ? Zoek_split_index(data, rij.id) : Zoek_mutatie_index(data, rij.id);
+    };
     const auto p = eigen_in(lijst, houder, rij.id, rij.positie);
     return p ? std::optional<Recordplek>({deel, *p}) : std::nullopt;
 }
@@ -73,7 +77,8 @@ std::optional<Recordplek> Zoek_eigen_record(const QF_Data& data, const Record_ke
 std::optional<std::size_t> Zoek_transactie(const QF_Data& data, std::string_view id,
                                            std::optional<std::size_t> positie) {
     if (id.empty()) return std::nullopt;
-    return eigen_in(data.lst_mutaties, Zoek_mutatie_index(data, id), id, positie);
+    return eigen_in(
+        data.lst_mutaties, [&] { return Zoek_mutatie_index(data, id); }, id, positie);
 }
 
 namespace {
