@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -280,8 +279,9 @@ TEST(QtDocumentOpenerTest, AViewersWordsLeaveNothingInTheTemporaryFolder) {
         const std::string doel = std::filesystem::read_symlink(fd.path(), ec).string();
         SCOPED_TRACE(fd.path().string() + " -> " + doel);
         EXPECT_FALSE(doel.starts_with(tijdelijk.map())) << "a file of the temporary folder";
-        struct stat st {};
-        if (::stat(fd.path().c_str(), &st) == 0 && S_ISREG(st.st_mode)) EXPECT_LT(st.st_size, 1 << 20);
+        // A file without a name that only the viewer holds open: what an unlinked file of
+        // ours would be (files the test runner itself hands down keep their names).
+        EXPECT_FALSE(doel.ends_with(" (deleted)"));
     }
     // Its standard error is the program's own.
     EXPECT_EQ(std::filesystem::read_symlink(fds + "/2").string(), "/dev/null");
