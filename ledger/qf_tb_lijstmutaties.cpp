@@ -206,8 +206,9 @@ class QF_tb_LijstMutaties::Voortgang : public platform::ProgressSink {
 
 // ---------------------------------------------------------------- the rows
 
-// The rows of the list view as following an edit reads and changes them; the bands
-// beside the rows (when the list is shaded) go and come with them.
+// While it lives, the window changes the rows and their highlight itself: the list's
+// word of each change waits until it goes, and the window takes the chosen transaction
+// over itself.
 class QF_tb_LijstMutaties::EigenKeuze {
   public:
     explicit EigenKeuze(QF_tb_LijstMutaties& w) : w_(w) {
@@ -226,6 +227,8 @@ class QF_tb_LijstMutaties::EigenKeuze {
     std::optional<platform::ListView::SelectionGroup> groep_;
 };
 
+// The rows of the list view as following an edit reads and changes them; the bands
+// beside the rows (when the list is shaded) go and come with them.
 class QF_tb_LijstMutaties::Rijen : public Lijstrijen {
   public:
     explicit Rijen(QF_tb_LijstMutaties& w)
