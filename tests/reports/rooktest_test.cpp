@@ -203,36 +203,83 @@ TEST(Rooktest, AnOpenerThatFailsAfterItsSearchStillHasTheExportSayWhereItWent) {
         << verslag;
 }
 
+// A stand-in desktop in the program's home: an HTML type whose program is "viewer", and an
+// "xdg-open" first on the PATH that starts the viewer in the background and ends at once.
+// The viewer notes the document and its process id, waits for the file "go", then does
+// what it is given to its standard error and, when that succeeded, notes "written". The
+// viewer is ended with the stand-in.
+class StandInDesktop {
+  public:
+    StandInDesktop(test::RooktestProgramma& programma, const std::string& schrijft)
+        : bin_(programma.home() + "/bin") {
+        const std::string share = programma.home() + "/.local/share";
+        std::filesystem::create_directories(programma.home() + "/system-share/mime");
+        std::filesystem::create_directories(share + "/applications");
+        std::filesystem::create_directories(bin_);
+        test::schrijf_bytes(programma.home() + "/system-share/mime/globs2", "50:text/html:*.html\n");
+        test::schrijf_bytes(
+            share + "/applications/viewer.desktop",
+            "[Desktop Entry]\nType=Application\nName=Viewer\nExec=viewer %f\nMimeType=text/html;\n");
+        script("xdg-open", "\"$(dirname \"$0\")/viewer\" \"$1\" &\nexit 0\n");
+        script("viewer",
+               "d=$(dirname \"$0\")\n"
+               "echo \"$1\" > \"$d/viewer.document\"\n"
+               "echo $$ > \"$d/viewer.pid\"\n"
+               "while [ ! -e \"$d/go\" ]; do sleep 0.05; done\n" +
+                   schrijft + " && echo written >> \"$d/viewer.log\"\n" + "exec sleep 30\n");
+        const char* pad_nu = std::getenv("PATH");
+        programma.omgeving = {{"XDG_DATA_DIRS", programma.home() + "/system-share"},
+                              {"PATH", bin_ + ":" + (pad_nu ? pad_nu : "/usr/bin:/bin")}};
+    }
+    ~StandInDesktop() {
+        if (viewer_ > 0) ::kill(viewer_, SIGKILL);
+    }
+    StandInDesktop(const StandInDesktop&) = delete;
+    StandInDesktop& operator=(const StandInDesktop&) = delete;
+
+    // The viewer's process id once it has noted it (a busy machine may start it late);
+    // 0 when it does not come.
+    pid_t viewer() {
+        const std::string tekst = wacht_op("viewer.pid");
+        if (!tekst.empty()) viewer_ = static_cast<pid_t>(std::stol(tekst));
+        return viewer_;
+    }
+    std::string document() const { return test::lees_bytes(bin_ + "/viewer.document"); }
+    // Lets the viewer write; gives what it noted afterwards ("written\n" when it could).
+    std::string laat_schrijven() {
+        test::schrijf_bytes(bin_ + "/go", "");
+        return wacht_op("viewer.log");
+    }
+    // Running, not merely ended and not yet collected.
+    bool leeft() const {
+        if (viewer_ <= 0 || ::kill(viewer_, 0) != 0) return false;
+        const std::string stat = test::lees_bytes("/proc/" + std::to_string(viewer_) + "/stat");
+        const std::size_t haak = stat.rfind(')');
+        return haak != std::string::npos && haak + 2 < stat.size() && stat[haak + 2] != 'Z';
+    }
+
+  private:
+    void script(const std::string& naam, const std::string& tekst) {
+        test::schrijf_bytes(bin_ + "/" + naam, "#!/bin/sh\n" + tekst);
+        std::filesystem::permissions(bin_ + "/" + naam, std::filesystem::perms::owner_all);
+    }
+    std::string wacht_op(const std::string& naam) const {
+        const auto tot = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (test::lees_bytes(bin_ + "/" + naam).empty() && std::chrono::steady_clock::now() < tot)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return test::lees_bytes(bin_ + "/" + naam);
+    }
+    std::string bin_;
+    pid_t viewer_ = 0;
+};
+
 // The desktop's opener hands the exported report to a viewer and ends at once. The
 // viewer writes to its standard error after the opener and the program have ended, and
 // still runs: closing the bookkeeping program does not take the report away.
 TEST(Rooktest, TheViewerOfAnExportedReportOutlivesTheOpenerAndTheProgram) {
     test::TempMap map;
     test::RooktestProgramma programma(map.pad("home"));
-    const std::string share = programma.home() + "/.local/share";
-    const std::string bin = programma.home() + "/bin";
-    std::filesystem::create_directories(programma.home() + "/system-share/mime");
-    std::filesystem::create_directories(share + "/applications");
-    std::filesystem::create_directories(bin);
-    test::schrijf_bytes(programma.home() + "/system-share/mime/globs2", "50:text/html:*.html\n");
-    test::schrijf_bytes(
-        share + "/applications/viewer.desktop",
-        "[Desktop Entry]\nType=Application\nName=Viewer\nExec=viewer %f\nMimeType=text/html;\n");
-    auto script = [](const std::string& pad, const std::string& tekst) {
-        test::schrijf_bytes(pad, "#!/bin/sh\n" + tekst);
-        std::filesystem::permissions(pad, std::filesystem::perms::owner_all);
-    };
-    script(bin + "/xdg-open", "\"$(dirname \"$0\")/viewer\" \"$1\" &\nexit 0\n");
-    script(bin + "/viewer",
-           "d=$(dirname \"$0\")\n"
-           "echo \"$1\" > \"$d/viewer.document\"\n"
-           "echo $$ > \"$d/viewer.pid\"\n"
-           "while [ ! -e \"$d/go\" ]; do sleep 0.05; done\n"
-           "echo 'viewer: still showing' >&2 && echo written >> \"$d/viewer.log\"\n"
-           "exec sleep 30\n");
-    const char* pad_nu = std::getenv("PATH");
-    programma.omgeving = {{"XDG_DATA_DIRS", programma.home() + "/system-share"},
-                          {"PATH", bin + ":" + (pad_nu ? pad_nu : "/usr/bin:/bin")}};
+    StandInDesktop bureaublad(programma, "echo 'viewer: still showing' >&2");
     const std::string pad = schrijf_bestand(programma.home() + "/Huishouden.qfn");
 
     const test::RooktestUitkomst uit = programma.start({"lijst", "exporteer_html"}, {pad});
@@ -241,31 +288,13 @@ TEST(Rooktest, TheViewerOfAnExportedReportOutlivesTheOpenerAndTheProgram) {
     ASSERT_TRUE(uit.beeindigd) << verslag;
     EXPECT_EQ(uit.exit_code, 0);
     EXPECT_NE(verslag.find("exporteer_html []\n"), std::string::npos) << verslag;
-    auto wacht_op = [](const std::string& bestand) {
-        const auto tot = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (test::lees_bytes(bestand).empty() && std::chrono::steady_clock::now() < tot)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        return test::lees_bytes(bestand);
-    };
-    const std::string pid_tekst = wacht_op(bin + "/viewer.pid");
-    ASSERT_FALSE(pid_tekst.empty()) << verslag;
-    const pid_t viewer = static_cast<pid_t>(std::stol(pid_tekst));
-    struct Opruimen {
-        pid_t pid;
-        ~Opruimen() { ::kill(pid, SIGKILL); }
-    } opruimen{viewer};
-    EXPECT_EQ(test::lees_bytes(bin + "/viewer.document"),
+    ASSERT_GT(bureaublad.viewer(), 0) << verslag;
+    EXPECT_EQ(bureaublad.document(),
               programma.home() + "/Documents/Quillory ZODERUV/My Reports/AutoReportFile.html\n");
 
     // The program has ended; now the viewer writes.
-    test::schrijf_bytes(bin + "/go", "");
-    EXPECT_EQ(wacht_op(bin + "/viewer.log"), "written\n");
-    // Running, not merely ended and not yet collected.
-    EXPECT_EQ(::kill(viewer, 0), 0);
-    const std::string stat = test::lees_bytes("/proc/" + std::to_string(viewer) + "/stat");
-    const std::size_t haak = stat.rfind(')');
-    ASSERT_TRUE(haak != std::string::npos && haak + 2 < stat.size()) << stat;
-    EXPECT_NE(stat[haak + 2], 'Z') << stat;
+    EXPECT_EQ(bureaublad.laat_schrijven(), "written\n");
+    EXPECT_TRUE(bureaublad.leeft());
 }
 
 // The desktop's opener hands the exported report to a viewer and ends at once. After the
@@ -275,32 +304,10 @@ TEST(Rooktest, TheViewerOfAnExportedReportOutlivesTheOpenerAndTheProgram) {
 TEST(Rooktest, AViewersWordsAfterTheProgramEndedLeaveNothingInTheTemporaryFolder) {
     test::TempMap map;
     test::RooktestProgramma programma(map.pad("home"));
-    const std::string share = programma.home() + "/.local/share";
-    const std::string bin = programma.home() + "/bin";
+    StandInDesktop bureaublad(programma, "head -c 67108864 /dev/zero >&2");
     const std::string tmp = programma.home() + "/tmp";
-    std::filesystem::create_directories(programma.home() + "/system-share/mime");
-    std::filesystem::create_directories(share + "/applications");
-    std::filesystem::create_directories(bin);
     std::filesystem::create_directories(tmp);
-    test::schrijf_bytes(programma.home() + "/system-share/mime/globs2", "50:text/html:*.html\n");
-    test::schrijf_bytes(
-        share + "/applications/viewer.desktop",
-        "[Desktop Entry]\nType=Application\nName=Viewer\nExec=viewer %f\nMimeType=text/html;\n");
-    auto script = [](const std::string& pad, const std::string& tekst) {
-        test::schrijf_bytes(pad, "#!/bin/sh\n" + tekst);
-        std::filesystem::permissions(pad, std::filesystem::perms::owner_all);
-    };
-    script(bin + "/xdg-open", "\"$(dirname \"$0\")/viewer\" \"$1\" &\nexit 0\n");
-    script(bin + "/viewer",
-           "d=$(dirname \"$0\")\n"
-           "echo $$ > \"$d/viewer.pid\"\n"
-           "while [ ! -e \"$d/go\" ]; do sleep 0.05; done\n"
-           "head -c 67108864 /dev/zero >&2 && echo written >> \"$d/viewer.log\"\n"
-           "exec sleep 30\n");
-    const char* pad_nu = std::getenv("PATH");
-    programma.omgeving = {{"XDG_DATA_DIRS", programma.home() + "/system-share"},
-                          {"PATH", bin + ":" + (pad_nu ? pad_nu : "/usr/bin:/bin")},
-                          {"TMPDIR", tmp}};
+    programma.omgeving.push_back({"TMPDIR", tmp});
     programma.standaard_fout = "/dev/null";
     const std::string pad = schrijf_bestand(programma.home() + "/Huishouden.qfn");
 
@@ -310,28 +317,12 @@ TEST(Rooktest, AViewersWordsAfterTheProgramEndedLeaveNothingInTheTemporaryFolder
     ASSERT_TRUE(uit.beeindigd) << verslag;
     EXPECT_EQ(uit.exit_code, 0);
     EXPECT_NE(verslag.find("exporteer_html []\n"), std::string::npos) << verslag;
-    auto wacht_op = [](const std::string& bestand) {
-        const auto tot = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (test::lees_bytes(bestand).empty() && std::chrono::steady_clock::now() < tot)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        return test::lees_bytes(bestand);
-    };
-    const std::string pid_tekst = wacht_op(bin + "/viewer.pid");
-    ASSERT_FALSE(pid_tekst.empty()) << verslag;
-    const pid_t viewer = static_cast<pid_t>(std::stol(pid_tekst));
-    struct Opruimen {
-        pid_t pid;
-        ~Opruimen() { ::kill(pid, SIGKILL); }
-    } opruimen{viewer};
+    const pid_t viewer = bureaublad.viewer();
+    ASSERT_GT(viewer, 0) << verslag;
 
     // The program has ended (and so has the opener); now the viewer writes.
-    test::schrijf_bytes(bin + "/go", "");
-    EXPECT_EQ(wacht_op(bin + "/viewer.log"), "written\n");
-    EXPECT_EQ(::kill(viewer, 0), 0);
-    const std::string stat = test::lees_bytes("/proc/" + std::to_string(viewer) + "/stat");
-    const std::size_t haak = stat.rfind(')');
-    ASSERT_TRUE(haak != std::string::npos && haak + 2 < stat.size()) << stat;
-    EXPECT_NE(stat[haak + 2], 'Z') << stat;
+    EXPECT_EQ(bureaublad.laat_schrijven(), "written\n");
+    EXPECT_TRUE(bureaublad.leeft());
     // Nothing in the temporary folder, and no file of it held open by the viewer.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp), {}), 0);
     const std::string fds = "/proc/" + std::to_string(viewer) + "/fd";
