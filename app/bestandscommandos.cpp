@@ -45,7 +45,7 @@ void open_file_command(Toepassing& app, platform::FileDialogs& dialogs) {
         if (!naam || naam->empty()) return;
         Open_bestand(app, *naam);
     } catch (const std::exception& e) {
-        Toon_foutmelding(app, e.what(), "#F2-27");
+        Toon_foutmelding(app, e, "#F2-27");
     }
 }
 
@@ -59,7 +59,7 @@ void save_file_command(Toepassing& app, platform::FileDialogs& dialogs) {
         if (Save_bestand(app, d.Huidig_bestand)) d.Bestand_gewijzigd = 0;
         ververs_venster(app);
     } catch (const std::exception& e) {
-        Toon_foutmelding(app, e.what(), "#F2-35");
+        Toon_foutmelding(app, e, "#F2-35");
     }
 }
 
@@ -100,7 +100,7 @@ void open_bookmark_command(Toepassing& app, int slot) {
             app.berichten.show(t, "", MsgIcon::Exclamation, MsgButtons::Ok);
         }
     } catch (const std::exception& e) {
-        Toon_foutmelding(app, e.what(), code);
+        Toon_foutmelding(app, e, code);
     }
 }
 
@@ -108,7 +108,7 @@ void clear_bookmarks_command(Toepassing& app) {
     try {
         Clear_bookmarks(app);
     } catch (const std::exception& e) {
-        Toon_foutmelding(app, e.what(), "#FF13-2");
+        Toon_foutmelding(app, e, "#FF13-2");
     }
 }
 

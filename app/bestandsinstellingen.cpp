@@ -169,8 +169,7 @@ SaveOutcome save_file_settings(Toepassing& app, const FileSettingsFields& v, Sav
         Encrypt_string(v.password, d.Sleutels.Woord_wachtwoord, d.Sleutels.Encryptie_sleutel);
     // An empty stored password marks an unprotected file: a password that could not be
     // enciphered must not silently become one.
-    if (!v.password.empty() && wachtwoord.empty())
-        throw std::runtime_error("The password cannot be enciphered.");
+    if (!v.password.empty() && wachtwoord.empty()) throw Fout(reden::kWachtwoordNietVersleuteld);
     std::vector<std::string> catagorieen;
     if (state.new_file) catagorieen = default_categories(app.taal);
 
@@ -201,10 +200,8 @@ FileSummary file_summary(Toepassing& app, platform::LocaleFacts& locale) {
     const std::filesystem::path pad = os_path(d.Huidig_bestand);
 
     std::error_code ec;
-    // The reasons in the system's English words, which the common error box says in the
-    // program's language.
     const auto kon_niet_lezen = [&] {
-        Toon_foutmelding(app, "Could not read the file: " + d.Huidig_bestand + ": " + system_reason(ec),
+        Toon_foutmelding(app, Reden::met_pad(reden::kLezen, d.Huidig_bestand).tekst(": ").systeem(ec),
                          "#F3-2");
     };
     const std::uintmax_t lengte = std::filesystem::file_size(pad, ec);
@@ -213,7 +210,7 @@ FileSummary file_summary(Toepassing& app, platform::LocaleFacts& locale) {
         return o;
     }
     // The CRC of the bytes on disk; a file that cannot be read is reported, not shown as 0.
-    std::string fout;
+    Reden fout;
     const std::optional<std::string> inhoud = read_whole_file(d.Huidig_bestand, &fout);
     if (!inhoud) {
         Toon_foutmelding(app, fout, "#F3-2");

@@ -97,20 +97,24 @@ constexpr std::array<const char*, 6> kLijstnamen = {"lst_filesettings", "lst_cat
                                                     "lst_split",        "lst_contacten",  "lst_leenlijst"};
 
 // The file has no escaping: an item holding the list terminator would be read back as
-// two items. Gives the description of the first such item, or "" when there is none.
-std::string Item_met_lijstteken(const QF_Data& d) {
+// two items. Gives the reason for the first such item (the list's name and the item's
+// number), or an empty reason when there is none.
+Reden Item_met_lijstteken(const QF_Data& d) {
     const auto lijsten = d.Opgeslagen_lijsten();
     for (std::size_t k = 0; k < lijsten.size(); ++k) {
         const Recordlijst& lijst = *lijsten[k];
         for (std::size_t i = 0; i < lijst.size(); ++i)
             if (lijst[i].find(kLijstTeken) != std::string::npos)
-                return "Item " + std::to_string(i) + " of " + kLijstnamen[k] + " contains the character \"" +
-                       std::string(kLijstTekenStr) + "\", which a data file cannot hold.";
+                return Reden(reden::kLijsttekenInItem)
+                    .tekst(" ")
+                    .tekst(kLijstnamen[k])
+                    .tekst(" ")
+                    .tekst(std::to_string(i));
     }
     return {};
 }
 
-void Laden_mislukt(Toepassing& app, const std::string& beschrijving) {
+void Laden_mislukt(Toepassing& app, const Reden& beschrijving) {
     app.data.Wis_lijsten();
     app.venster.Set_knoppen_status();
     app.venster.Update_statusbar();
@@ -131,14 +135,14 @@ struct Bestandsindeling {
     std::array<std::uint64_t, 6> lengte{};
 };
 
-bool Lees_indeling(File_reader& lezer, Bestandsindeling& uit, std::string* fout) {
+bool Lees_indeling(File_reader& lezer, Bestandsindeling& uit, Reden* fout) {
     std::uint64_t pos = 0;
     // Gives false for a read failure (fout set) or too few bytes (fout empty).
     auto lees = [&](char* p, std::size_t n) {
         std::size_t kreeg = 0;
         if (!lezer.read_at(pos, p, n, kreeg, fout)) return false;
         if (kreeg < n) {
-            *fout = "Input past end of file";
+            *fout = reden::kEindeBestand;
             return false;
         }
         pos += n;
@@ -148,7 +152,7 @@ bool Lees_indeling(File_reader& lezer, Bestandsindeling& uit, std::string* fout)
     if (!lees(reinterpret_cast<char*>(b), 4)) return false;
     const std::uint32_t aantal = b[0] | (b[1] << 8) | (b[2] << 16) | (std::uint32_t{b[3]} << 24);
     if (static_cast<std::int32_t>(aantal) < 1) {
-        *fout = "Bad record count";
+        *fout = reden::kAantalRecords;
         return false;
     }
     const std::size_t velden = Bestand_header_type().size();
@@ -160,7 +164,7 @@ bool Lees_indeling(File_reader& lezer, Bestandsindeling& uit, std::string* fout)
             n = b[0] | (b[1] << 8) | (b[2] << 16) | (std::uint64_t{b[3]} << 24);
         }
         if (n > lezer.size() || pos > lezer.size() - n) {
-            *fout = "Input past end of file";
+            *fout = reden::kEindeBestand;
             return false;
         }
         if (k < 3) {
@@ -195,14 +199,13 @@ struct Leesbuffer {
 // section. Gives false on a read failure or a file that ends early.
 template <typename F>
 bool Lees_sectie(File_reader& lezer, std::uint64_t begin, std::uint64_t lengte, std::uint64_t van,
-                 std::uint64_t tot, const Cipher_termen* termen, Leesbuffer& buffer, std::string* fout,
-                 F&& f) {
+                 std::uint64_t tot, const Cipher_termen* termen, Leesbuffer& buffer, Reden* fout, F&& f) {
     for (std::uint64_t p = van; p < tot;) {
         const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size, tot - p));
         std::size_t kreeg = 0;
         if (!lezer.read_at(begin + p, buffer.data(), n, kreeg, fout)) return false;
         if (kreeg < n) {
-            *fout = "Input past end of file";
+            *fout = reden::kEindeBestand;
             return false;
         }
         if (termen && p + 1 < lengte)
@@ -280,7 +283,7 @@ class Bestandstelling {
     enum class Uitkomst { geteld, onleesbaar, te_veel };
     // Counts the file into tellingen; fout says why it could not be read.
     // This thread reads into buffer.
-    Uitkomst tel(std::array<Sectietelling, 6>& tellingen, std::string& fout, Leesbuffer& buffer) {
+    Uitkomst tel(std::array<Sectietelling, 6>& tellingen, Reden& fout, Leesbuffer& buffer) {
         {
             // The size of the whole file decides, as for building a section: every
             // non-empty section has a piece of its own, so the number of pieces would
@@ -324,7 +327,7 @@ class Bestandstelling {
         std::size_t sectie = 0;
         std::uint64_t positie = 0;  // in the section
         bool gelezen = false;
-        std::string fout;
+        Reden fout;
         std::size_t aantal = 0;
         std::vector<Deel> grenzen;      // parts that begin in the piece (eerste: its items up to there)
         std::uint64_t eerste_eind = 0;  // past the piece's first terminator (0: it holds none)
@@ -555,7 +558,7 @@ class Sectiebouw {
     // held other items than were counted (veranderd). When the last part holds fewer
     // items than counted, the list is shortened to the items made.
     // This thread reads into buffer.
-    bool bouw(std::string& fout, bool& veranderd, Leesbuffer& buffer) {
+    bool bouw(Reden& fout, bool& veranderd, Leesbuffer& buffer) {
         {
             const std::size_t draden =
                 lengte_ < kStukkenVoorDraden * kStuk ? 1 : std::min(delen_.size(), bouwers());
@@ -580,7 +583,7 @@ class Sectiebouw {
         bool klaar = false;
         bool veranderd = false;
         std::size_t gemaakt = 0;
-        std::string fout;
+        Reden fout;
     };
 
     // Takes the parts in list order, one at a time, until none is left or one failed.
@@ -704,19 +707,23 @@ std::size_t open_hulpdraden() {
 void Open_bestand(Toepassing& app, const std::string& path) {
     QF_Data& d = app.data;
     g_hulpdraden = 0;
+    // A file that cannot be read at all is refused before anything is closed: the open
+    // file stays open with its windows, and the recent files stay as they are. Nothing
+    // there (or a folder): nothing to say; a file that stands says why.
+    Reden fout;
+    File_reader lezer;
+    if (!lezer.open(path, &fout)) {
+        if (file_stands(path)) Toon_foutmelding(app, fout, "#FF1-0");
+        return;
+    }
     Wis_data(app);
-    // No file there (nothing, or a folder): nothing to say. A file that stands but cannot be
-    // read says why below.
-    if (!file_stands(path)) return;
     if (!Is_bookmark(d, path)) Add_bookmark(app, path);
 
     // The file is read a piece at a time: its header first, then each section twice (to
     // count its items and divide it into parts, then to build them), so that only the
     // records take memory.
-    std::string fout;
-    File_reader lezer;
     Bestandsindeling indeling;
-    if (!lezer.open(path, &fout) || !Lees_indeling(lezer, indeling, &fout)) {
+    if (!Lees_indeling(lezer, indeling, &fout)) {
         Laden_mislukt(app, fout);
         return;
     }
@@ -747,7 +754,7 @@ void Open_bestand(Toepassing& app, const std::string& path) {
 
     bool versleuteld = false;
     if (!Versleuteld_getal(d.Versleuteld, versleuteld)) {
-        Laden_mislukt(app, "Type mismatch");
+        Laden_mislukt(app, reden::kType);
         return;
     }
     const Cipher_termen termen(d.Sleutels.Woord_secties, d.Sleutels.Encryptie_sleutel);
@@ -766,9 +773,9 @@ void Open_bestand(Toepassing& app, const std::string& path) {
             Laden_mislukt(app, fout);
             return;
         case Bestandstelling::Uitkomst::te_veel:
-            Laden_mislukt(app, Eigen_tekst(app.taal, eigen_tekst::kTeVeelItemsBegin) + " " +
-                                   std::to_string(max_list_items()) + " " +
-                                   Eigen_tekst(app.taal, eigen_tekst::kTeVeelItemsEinde));
+            Laden_mislukt(app, Reden(eigen_tekst::kTeVeelItemsBegin)
+                                   .tekst(" " + std::to_string(max_list_items()) + " ")
+                                   .woorden(eigen_tekst::kTeVeelItemsEinde));
             return;
     }
 
@@ -796,7 +803,7 @@ void Open_bestand(Toepassing& app, const std::string& path) {
         if (!bouw.bouw(fout, veranderd, buffer)) {
             // A section that holds more items than were counted changed while it was
             // read: the open fails (the count bounds the memory).
-            Laden_mislukt(app, veranderd ? "Could not read the file: " + path : fout);
+            Laden_mislukt(app, veranderd ? Reden::met_pad(reden::kLezen, path) : fout);
             return;
         }
     }
@@ -826,15 +833,15 @@ bool Save_bestand(Toepassing& app, const std::string& path) {
     if (path.empty()) return false;
     d.Versie = d.Programma_versie;
 
-    auto mislukt = [&app](const std::string& beschrijving) {
+    auto mislukt = [&app](const Reden& beschrijving) {
         app.venster.Statusbalk_paneel(2, "");
         Toon_foutmelding(app, beschrijving, "#FF1-1");
         return false;
     };
 
     bool versleuteld = false;
-    if (!Versleuteld_getal(d.Versleuteld, versleuteld)) return mislukt("Type mismatch");
-    if (const std::string fout = Item_met_lijstteken(d); !fout.empty()) return mislukt(fout);
+    if (!Versleuteld_getal(d.Versleuteld, versleuteld)) return mislukt(reden::kType);
+    if (const Reden fout = Item_met_lijstteken(d); !fout.empty()) return mislukt(fout);
 
     const auto lijsten = d.Opgeslagen_lijsten();
     std::array<std::size_t, 6> lengtes{};
@@ -843,7 +850,7 @@ bool Save_bestand(Toepassing& app, const std::string& path) {
 
     // The file's bytes are built once, a block at a time, and go straight into the
     // temporary file; the sections are enciphered in the block.
-    std::string fout;
+    Reden fout;
     Atomic_file_writer schrijver;
     if (!schrijver.begin(path, &fout)) return mislukt(fout);
     const Cipher_termen termen(d.Sleutels.Woord_secties, d.Sleutels.Encryptie_sleutel);

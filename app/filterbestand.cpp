@@ -27,7 +27,7 @@ float& Filter_record::Getal(int k) {
         case 20:
             return FF_20;
         default:
-            throw std::out_of_range("not a number field of a filter");
+            throw Fout(reden::kBereik);
     }
 }
 
@@ -59,7 +59,7 @@ Filter_record Lees_filter_record(const Record& r) {
 }
 
 bool Save_filter(Toepassing& app, const std::string& path) {
-    std::string fout;
+    Reden fout;
     if (!Schrijf_recordbestand(path, Filter_record_type(), Maak_filter_record(app.data.Filter), &fout)) {
         Toon_foutmelding(app, fout, "#FF1-3");
         return false;
@@ -72,10 +72,10 @@ bool Load_filter(Toepassing& app, const std::string& path) {
     // stands but cannot be read (no read right, a folder on its way the user may not
     // enter) says why.
     if (!file_stands(path)) {
-        Toon_foutmelding(app, "", "#FF1-4");
+        Toon_foutmelding(app, Reden(), "#FF1-4");
         return false;
     }
-    std::string fout;
+    Reden fout;
     const auto record = Lees_recordbestand(path, Filter_record_type(), &fout);
     if (!record) {
         Toon_foutmelding(app, fout, "#FF1-4");
@@ -90,15 +90,14 @@ bool Save_notitie(Toepassing& app, const std::string& path) {
     if (!bewaren.empty() && bewaren == path) {
         std::error_code ec;
         if (std::filesystem::exists(os_path(path), ec) || ec) {
-            Toon_foutmelding(app, Eigen_tekst(app.taal, eigen_tekst::kNotitiesNietVervangen) + " " + path,
-                             "#FF1-5");
+            Toon_foutmelding(app, Reden::met_pad(eigen_tekst::kNotitiesNietVervangen, path), "#FF1-5");
             return false;
         }
         bewaren.clear();  // moved away: nothing left to protect
     }
-    std::string fout;
+    Reden fout;
     if (!Schrijf_recordbestand(path, Notitie_record_type(), tekst_record({app.data.Notities_tekst}), &fout)) {
-        Toon_foutmelding(app, Bestandsreden(app.taal, fout), "#FF1-5");
+        Toon_foutmelding(app, fout, "#FF1-5");
         return false;
     }
     return true;
@@ -115,12 +114,12 @@ namespace {
 // Copies path to the first free name of path + ".bad", ".bad2", ... The name of the
 // copy, or "" with *error when no complete copy could be made; an incomplete copy is
 // removed again.
-std::string Bewaar_kopie(const std::string& path, const FileCopy& copy, std::string* error) {
+std::string Bewaar_kopie(const std::string& path, const FileCopy& copy, Reden* error) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const auto size = fs::file_size(os_path(path), ec);
     if (ec) {
-        *error = system_reason(ec);
+        *error = Reden().systeem(ec);
         return {};
     }
     for (int n = 1; n < 1000; ++n) {
@@ -134,10 +133,10 @@ std::string Bewaar_kopie(const std::string& path, const FileCopy& copy, std::str
             fs::remove(os_path(kopie), size_ec);
             if (ec && ec != std::errc::interrupted) break;
         }
-        *error = ec ? system_reason(ec) : "The copy came out incomplete";
+        *error = ec ? Reden().systeem(ec) : Reden(reden::kKopieOnvolledig);
         return {};
     }
-    *error = "No free name for a copy";
+    *error = reden::kGeenKopienaam;
     return {};
 }
 
@@ -150,38 +149,43 @@ bool Load_notitie(Toepassing& app, const std::string& path, const FileCopy& copy
     // No file (or a folder of that name): no notes. A file the system may not even look
     // at, in a folder the user may not enter, may well hold notes: it is not read.
     if (staat.type() == fs::file_type::not_found || (!ec && !fs::is_regular_file(staat))) return true;
-    std::string fout;
+    Reden fout;
     std::optional<std::string> bytes;
     if (!ec)
         bytes = read_whole_file(path, &fout);
     else if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted)
-        fout = "Permission denied: " + path;
+        fout = Reden::met_pad(reden::kGeenToegang, path);
     else
-        fout = "Could not read the file: " + path;
+        fout = Reden::met_pad(reden::kLezen, path);
     if (!bytes) {
         // Not even a copy can be taken of a file that cannot be read: it is kept as it is.
         app.data.notes_file_to_keep = path;
         Toon_foutmelding(app,
-                         Regels({Eigen_tekst(app.taal, eigen_tekst::kNotitiesNietLeesbaar), "",
-                                 Bestandsreden(app.taal, fout), "",
-                                 Eigen_tekst(app.taal, eigen_tekst::kNotitiesNietOpgeslagen)}),
+                         Reden(eigen_tekst::kNotitiesNietLeesbaar)
+                             .regel()
+                             .regel()
+                             .erbij(fout)
+                             .regel()
+                             .regel()
+                             .woorden(eigen_tekst::kNotitiesNietOpgeslagen),
                          "#FF1-6");
         return false;
     }
     const auto record = decode_recordbestand(*bytes, Notitie_record_type(), &fout);
     if (!record) {
-        fout = Bestandsreden(app.taal, fout);
-        std::string kopie_fout;
+        Reden kopie_fout;
         const std::string kopie = Bewaar_kopie(path, copy, &kopie_fout);
         if (!kopie.empty()) {
             if (app.data.notes_file_to_keep == path) app.data.notes_file_to_keep.clear();
-            fout = Regels({fout, Eigen_tekst(app.taal, eigen_tekst::kKopieBewaard) + " " + kopie + "."});
+            fout.regel().erbij(Reden::met_pad(eigen_tekst::kKopieBewaard, kopie)).tekst(".");
         } else {
             app.data.notes_file_to_keep = path;
-            fout = Regels(
-                {fout,
-                 Eigen_tekst(app.taal, eigen_tekst::kGeenKopie) + " " + Bestandsreden(app.taal, kopie_fout),
-                 Eigen_tekst(app.taal, eigen_tekst::kNotitiesNietOpgeslagen)});
+            fout.regel()
+                .woorden(eigen_tekst::kGeenKopie)
+                .tekst(" ")
+                .erbij(kopie_fout)
+                .regel()
+                .woorden(eigen_tekst::kNotitiesNietOpgeslagen);
         }
         Toon_foutmelding(app, fout, "#FF1-6");
         return false;

@@ -42,10 +42,10 @@ std::string program_folder(std::string_view programma) {
 bool Start_programma(Toepassing& app, platform::ProgramLauncher& starter, const std::string& programma,
                      const std::vector<std::string>& argumenten, const std::string& map) {
     const std::string folder = map.empty() ? program_folder(programma) : map;
-    std::string fout;
+    Reden fout;
     if (starter.start(programma, argumenten, folder, &fout)) return true;
-    // "Could not start PATH: REASON", which the common error box says in the program's language.
-    Toon_foutmelding(app, "Could not start " + programma + ": " + fout, "#FF4-3");
+    // "Could not start PATH: REASON".
+    Toon_foutmelding(app, Reden::met_pad(reden::kNietGestart, programma).tekst(": ").erbij(fout), "#FF4-3");
     return false;
 }
 
@@ -116,9 +116,9 @@ bool is_web_address(std::string_view adres) {
 namespace {
 
 // The path that was not opened, and why where the opener said so.
-void niet_geopend(Toepassing& app, const std::string& pad, const std::string& reden) {
-    std::string t = Eigen_tekst(app.taal, eigen_tekst::kNietTeOpenen) + " " + pad;
-    if (!reden.empty()) t = Regels({t, Openerreden(app.taal, reden)});
+void niet_geopend(Toepassing& app, const std::string& pad, const std::string& waarom) {
+    Reden t = Reden::met_pad(eigen_tekst::kNietTeOpenen, pad);
+    if (!waarom.empty()) t.regel().tekst(Openerreden(app.taal, waarom));
     Toon_foutmelding(app, t, "#FF4-14");
 }
 
@@ -133,8 +133,7 @@ void Open_met(Toepassing& app, platform::DocumentOpener& opener, const std::stri
         geopend = opener.open_document(
             pad, [&app, pad](const std::string& reden) { niet_geopend(app, pad, reden); });
     } else {
-        Toon_foutmelding(app, Eigen_tekst(app.taal, eigen_tekst::kAlleenBestandOfAdres) + " " + pad,
-                         "#FF4-14");
+        Toon_foutmelding(app, Reden::met_pad(eigen_tekst::kAlleenBestandOfAdres, pad), "#FF4-14");
         return;
     }
     if (!geopend) niet_geopend(app, pad, opener.last_error());
@@ -156,7 +155,7 @@ int Aantal_maanden(Toepassing& app, std::string_view eerste, std::string_view la
     };
     int m1 = 0, j1 = 0, m2 = 0, j2 = 0;
     if (!lees(eerste, m1, j1) || !lees(laatste, m2, j2)) {
-        Toon_foutmelding(app, "Type mismatch: the text is not a date.", "#FF4-15");
+        Toon_foutmelding(app, reden::kGeenDatum, "#FF4-15");
         return 0;
     }
     return 12 * (j2 - j1) + m2 - m1 + 1;

@@ -82,7 +82,7 @@ bool Save_instellingen(Toepassing& app) {
     std::vector<std::string> velden(kAantalInstellingen);
     for (int k = 0; k < kAantalInstellingen; ++k)
         if (Instelling_in_gebruik(k)) velden[k] = app.data.Instelling[k];
-    std::string fout;
+    Reden fout;
     if (!Schrijf_recordbestand(app.data.Instellingen_pad, Instellingen_record_type(), tekst_record(velden),
                                &fout)) {
         Toon_foutmelding(app, fout, "#FF1-2");

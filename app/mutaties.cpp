@@ -20,9 +20,9 @@
 namespace qz {
 namespace {
 
-constexpr std::string_view kNotFound = "No record carries this id.";
-constexpr std::string_view kNotANumber = "Type mismatch: the text is not a number.";
-constexpr std::string_view kOutOfRange = "Subscript out of range.";
+constexpr Tekstplaats kNotFound = reden::kGeenRecord;
+constexpr Tekstplaats kNotANumber = reden::kGeenGetal;
+constexpr Tekstplaats kOutOfRange = reden::kBereik;
 
 void remove_chars(std::string& s, std::string_view chars) {
     // Mostly none of them stands in the text, or only at its end (the carriage return

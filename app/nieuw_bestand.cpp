@@ -35,7 +35,7 @@ void new_file_command(Toepassing& app, const NewFilePorts& ports) {
                 run(ports.bank_import);
         }
     } catch (const std::exception& e) {
-        Toon_foutmelding(app, e.what(), "#F2-33");
+        Toon_foutmelding(app, e, "#F2-33");
     }
 }
 
@@ -47,7 +47,7 @@ void new_file_from_wizard(Toepassing& app, const NewFilePorts& ports) {
         new_file_command(app, ports);
         if (d.Nieuw_geannuleerd != 1) run(ports.bank_import);
     } catch (const std::exception& e) {
-        Toon_foutmelding(app, e.what(), "#F2-34");
+        Toon_foutmelding(app, e, "#F2-34");
     }
     d.Vanuit_wizard = 0;
 }

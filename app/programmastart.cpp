@@ -103,7 +103,7 @@ void Open_commandline_bestand(QF_Core& core, const std::vector<std::string>& arg
     try {
         Open_bestand(core.app(), Commandline_pad(arguments));
     } catch (const std::exception& e) {
-        Toon_foutmelding(core.app(), e.what(), "#F2-0");
+        Toon_foutmelding(core.app(), e, "#F2-0");
     }
 }
 
@@ -129,7 +129,7 @@ void Controleer_scheidingstekens(Toepassing& app) {
             Regels({app.Tekst(19, 4), app.Tekst(19, 5), app.Tekst(19, 6), "", app.Tekst(19, 7)});
         app.berichten.show(t, app.Tekst(19, 7), MsgIcon::Critical, MsgButtons::Ok);
     } catch (const std::exception& e) {
-        Toon_foutmelding(app, e.what(), "#FF4-16");
+        Toon_foutmelding(app, e, "#FF4-16");
     }
 }
 

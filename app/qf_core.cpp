@@ -301,7 +301,7 @@ void QF_Core::trap(const char* code, const std::function<void()>& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), code);
+        Toon_foutmelding(app_, e, code);
     }
 }
 

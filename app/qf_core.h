@@ -155,7 +155,7 @@ class QF_Core : public QMainWindow, public Hoofdvenster_poort {
     void Quickscreen_2();
     void Quickscreen_3();
     void Quickscreen_4();
-    void Sluit_alle_vensters();
+    void Sluit_alle_vensters() override;
     void MDIForm_Resize();
     // The inputs of a layout as the window stands now.
     LayoutInput layout_input() const;

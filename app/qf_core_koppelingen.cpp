@@ -50,7 +50,7 @@ void refresh_bookmarks(QF_Core& core) {
             }
         }
     } catch (const std::exception& e) {
-        Toon_foutmelding(core.app(), e.what(), "#FF13-3");
+        Toon_foutmelding(core.app(), e, "#FF13-3");
     }
 }
 
@@ -68,7 +68,7 @@ void diagnose_command(QF_Core& core) {
                                       app.Tekst(1, 131) + " " + app.data.Programma_map});
         app.berichten.show(t, app.Tekst(1, 128), platform::MsgIcon::Critical, platform::MsgButtons::Ok);
     } catch (const std::exception& e) {
-        Toon_foutmelding(app, e.what(), "#F2-30");
+        Toon_foutmelding(app, e, "#F2-30");
     }
 }
 
@@ -84,7 +84,7 @@ NewFilePorts new_file_ports(QF_Core& core) {
         try {
             if (platform::Form* f = core.windows().load(Venster::QF_Importeer)) f->show_modal(&core);
         } catch (const std::exception& e) {
-            Toon_foutmelding(core.app(), e.what(), "#F2-38");
+            Toon_foutmelding(core.app(), e, "#F2-38");
         }
     };
     return p;

@@ -183,7 +183,7 @@ void QF_FileSettings::ShowFileInfo() {
         if (combo_eenheid.text().empty()) combo_eenheid.set_text(combo_eenheid.list(0));
     } catch (const std::exception& e) {
         // A window that cannot show the file's settings is not left loaded unseen.
-        Toon_foutmelding(app_, e.what(), "#F3-0");
+        Toon_foutmelding(app_, e, "#F3-0");
         unload();
         return;
     }
@@ -202,7 +202,7 @@ void QF_FileSettings::NewFile() {
         lbl_info_3.set_caption(niet_beschikbaar);
         overzicht_getoond_ = true;
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), "#F3-1");
+        Toon_foutmelding(app_, e, "#F3-1");
         unload();
         return;
     }
@@ -288,7 +288,7 @@ void QF_FileSettings::cmd_opslaan_Click() {
             unload();
         }
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), "#F3-3");
+        Toon_foutmelding(app_, e, "#F3-3");
     }
 }
 
@@ -326,7 +326,7 @@ bool QF_FileSettings::balance_key_press(unsigned char key, std::string_view befo
                 return false;
         }
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), code);
+        Toon_foutmelding(app_, e, code);
     }
     return false;
 }

@@ -79,7 +79,7 @@ void QF_Password::cmd_ok_Click() {
         d.Wachtwoord_geaccepteerd = true;
         unload();
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), "#F18-0");
+        Toon_foutmelding(app_, e, "#F18-0");
     }
 }
 

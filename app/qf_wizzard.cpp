@@ -137,7 +137,7 @@ void QF_Wizzard::cmd_opslaan_Click() {
         else
             core_.Clear_screen();
     } catch (const std::exception& e) {
-        Toon_foutmelding(app, e.what(), "#F13-0");
+        Toon_foutmelding(app, e, "#F13-0");
     }
 }
 

@@ -42,7 +42,7 @@ KeyFileStatus load_cipher_keys(Toepassing& app) {
             nullptr);
         return written ? KeyFileStatus::Written : KeyFileStatus::NotWritten;
     }
-    std::string fout;
+    Reden fout;
     const std::optional<Record> record = Lees_recordbestand(path, key_record_type(), &fout);
     if (record) {
         Cipher_sleutels k{veld_tekst(*record, 0), veld_tekst(*record, 1), veld_tekst(*record, 2)};
@@ -51,12 +51,11 @@ KeyFileStatus load_cipher_keys(Toepassing& app) {
             d.Sleutels = std::move(k);
             return KeyFileStatus::Loaded;
         }
-        fout = Eigen_tekst(app.taal, eigen_tekst::kSleuteltabelOngeldig);
+        fout = reden::kSleuteltabelOngeldig;
     }
-    // The reason on a line of its own, which the common error box says in the program's language.
-    Toon_foutmelding(
-        app, Regels({Eigen_tekst(app.taal, eigen_tekst::kSleutelbestandBeschadigd) + " " + path, fout}),
-        "#FF1-7");
+    // The reason on a line of its own.
+    Toon_foutmelding(app, Reden::met_pad(reden::kSleutelbestandBeschadigd, path).regel().erbij(fout),
+                     "#FF1-7");
     return KeyFileStatus::Damaged;
 }
 

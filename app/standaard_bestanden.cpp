@@ -24,7 +24,7 @@ void Maak_standaard_bestanden(Toepassing& app) {
         Maak_standaard_taalbestanden(app.taal, app.data.Taal_map, app.data.Programma_versie, app.berichten);
         Maak_standaard_filters(app);
     } catch (const std::exception& e) {
-        Toon_foutmelding(app, e.what(), "#FF4-12");
+        Toon_foutmelding(app, e, "#FF4-12");
     }
 }
 

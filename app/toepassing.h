@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/reden.h"
 #include "language/taalteksten.h"
 #include "platform/berichten.h"
 #include "qf_data.h"
@@ -28,6 +29,8 @@ class Hoofdvenster_poort {
     // Applies window layout 1 to 4.
     virtual void Quickscreen(int /*layout*/) {}
     virtual void Refresh_bookmarks() {}
+    // Closes every window that shows or changes the open file's records.
+    virtual void Sluit_alle_vensters() {}
 };
 
 struct Toepassing {
@@ -45,13 +48,16 @@ inline constexpr std::string_view kCrLf = "\r\n";
 // Lines of a message joined by line breaks; an empty line gives a blank line.
 std::string Regels(std::initializer_list<std::string_view> regels);
 
-// The common error box: text 19.0, a blank line, the description, a line break and
-// "Torvane CODE:" with the code of the failing place ("#FF1-0"). The box puts a reason of
-// the file routines in the description in the program's language (Bestandsreden).
-std::string Foutmelding_tekst(const Taalteksten& taal, std::string_view beschrijving, std::string_view code);
-void Toon_foutmelding(Toepassing& app, std::string_view beschrijving, std::string_view code);
+// The common error box: text 19.0, a blank line, the description in the program's
+// language (In_taal), a line break and "Torvane CODE:" with the code of the failing place
+// ("#FF1-0"). A caught exception is described by Reden_van.
+std::string Foutmelding_tekst(const Taalteksten& taal, const Reden& beschrijving, std::string_view code);
+void Toon_foutmelding(Toepassing& app, const Reden& beschrijving, std::string_view code);
+void Toon_foutmelding(Toepassing& app, const std::exception& fout, std::string_view code);
 
-// Clears all data of the open file, then shows "no file" in the commands and status bar.
+// Closes the windows that show the open file, clears all its data, then shows "no file" in
+// the commands and status bar: no window keeps showing or acting on records the store no
+// longer holds.
 void Wis_data(Toepassing& app);
 
 }  // namespace qz

@@ -72,24 +72,6 @@ std::string system_reason(const std::error_code& ec) {
     return ec.message();
 }
 
-int system_reason_number(std::string_view words) {
-    constexpr std::string_view kOnbekend = "Unknown error ";
-    if (words.starts_with(kOnbekend)) {
-        const std::string_view n = words.substr(kOnbekend.size());
-        int nummer = 0;
-        if (n.empty() || n.size() > 9 || n.find_first_not_of("0123456789") != std::string_view::npos)
-            return 0;
-        for (char c : n) nummer = nummer * 10 + (c - '0');
-        return nummer;
-    }
-    // The numbers the system has words for lie well below this bound.
-    for (int nummer = 1; nummer < 512; ++nummer) {
-        const char* w = ::strerrordesc_np(nummer);
-        if (w && words == w) return nummer;
-    }
-    return 0;
-}
-
 bool file_stands(const std::string& path) {
     if (path.empty()) return false;
     struct stat st {};
@@ -100,42 +82,42 @@ bool file_stands(const std::string& path) {
 namespace {
 
 // Why a file could not be opened for reading, from the system's error number.
-std::string read_failure(const std::string& path, int fout) {
-    if (fout == ENOENT) return "File not found: " + path;
-    if (fout == EACCES || fout == EPERM) return "Permission denied: " + path;
-    return "Could not read the file: " + path + ": " + system_reason(fout);
+Reden read_failure(const std::string& path, int fout) {
+    if (fout == ENOENT) return Reden::met_pad(reden::kNietGevonden, path);
+    if (fout == EACCES || fout == EPERM) return Reden::met_pad(reden::kGeenToegang, path);
+    return Reden::met_pad(reden::kLezen, path).met_systeem(fout);
 }
 
 // Opens a regular file for reading (a folder, a device or a pipe is not opened). On
 // failure gives -1 and the reason in *error.
-int open_for_reading(const std::string& path, std::string* error) {
-    auto fail = [&](const std::string& why) {
-        if (error) *error = why;
+int open_for_reading(const std::string& path, Reden* error) {
+    auto fail = [&](Reden why) {
+        if (error) *error = std::move(why);
         return -1;
     };
     const fs::path p = os_path(path);
     struct stat st {};
     if (::stat(p.c_str(), &st) != 0) return fail(read_failure(path, errno));
-    if (S_ISDIR(st.st_mode)) return fail("A folder has this name: " + path);
-    if (!S_ISREG(st.st_mode)) return fail("Could not read the file: " + path);
+    if (S_ISDIR(st.st_mode)) return fail(Reden::met_pad(reden::kMap, path));
+    if (!S_ISREG(st.st_mode)) return fail(Reden::met_pad(reden::kLezen, path));
     // Without waiting, should a pipe have taken the file's place meanwhile.
     const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return fail(read_failure(path, errno));
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const int fout = errno;
         ::close(fd);
-        return fail(S_ISREG(st.st_mode) ? read_failure(path, fout) : "Could not read the file: " + path);
+        return fail(S_ISREG(st.st_mode) ? read_failure(path, fout) : Reden::met_pad(reden::kLezen, path));
     }
     return fd;
 }
 
-std::string read_error(const std::string& path, int fout) {
-    return "Could not read the file: " + path + ": " + system_reason(fout);
+Reden read_error(const std::string& path, int fout) {
+    return Reden::met_pad(reden::kLezen, path).met_systeem(fout);
 }
 
 }  // namespace
 
-std::optional<std::string> read_whole_file(const std::string& path, std::string* error) {
+std::optional<std::string> read_whole_file(const std::string& path, Reden* error) {
     const int fd = open_for_reading(path, error);
     if (fd < 0) return std::nullopt;
     struct Closer {
@@ -194,16 +176,12 @@ void File_buffer::release_before(std::size_t offset) {
     released_ = to;
 }
 
-std::optional<File_buffer> read_file_buffer(const std::string& path, std::string* error) {
+std::optional<File_buffer> read_file_buffer(const std::string& path, Reden* error) {
     return read_file_buffer(path, error, nullptr, {});
 }
 
-std::optional<File_buffer> read_file_buffer(const std::string& path, std::string* error, Werkploeg* ploeg,
+std::optional<File_buffer> read_file_buffer(const std::string& path, Reden* error, Werkploeg* ploeg,
                                             const Stuk_bewerking& bewerk) {
-    auto fail = [&](const std::string& why) -> std::optional<File_buffer> {
-        if (error) *error = why + path;
-        return std::nullopt;
-    };
     const int fd = open_for_reading(path, error);
     if (fd < 0) return std::nullopt;
     struct Closer {
@@ -225,7 +203,10 @@ std::optional<File_buffer> read_file_buffer(const std::string& path, std::string
     const bool naast_elkaar = ploeg && ploeg->helpers() > 0 && size >= (std::size_t{4} << 20);
     if (size > 0) {
         buffer.data_ = static_cast<char*>(groot_blok(size));
-        if (!buffer.data_) return fail("Out of memory reading the file: ");
+        if (!buffer.data_) {
+            if (error) *error = Reden::met_pad(reden::kGeheugen, path);
+            return std::nullopt;
+        }
         if (!naast_elkaar) maak_aanwezig(buffer.data_, size);
     }
 
@@ -276,7 +257,7 @@ File_reader::~File_reader() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-bool File_reader::open(const std::string& path, std::string* error) {
+bool File_reader::open(const std::string& path, Reden* error) {
     path_ = path;
     fd_ = open_for_reading(path, error);
     if (fd_ < 0) return false;
@@ -289,8 +270,7 @@ bool File_reader::open(const std::string& path, std::string* error) {
     return true;
 }
 
-bool File_reader::read_at(std::uint64_t offset, char* out, std::size_t n, std::size_t& got,
-                          std::string* error) {
+bool File_reader::read_at(std::uint64_t offset, char* out, std::size_t n, std::size_t& got, Reden* error) {
     got = 0;
     while (got < n) {
         const ssize_t r = ::pread(fd_, out + got, n - got, static_cast<off_t>(offset + got));
@@ -307,21 +287,26 @@ bool File_reader::read_at(std::uint64_t offset, char* out, std::size_t n, std::s
 
 namespace {
 
-// The system's reason in its own English words, whatever the desktop's language: the
-// program puts the reasons it knows in its own language (Bestandsreden), which the
-// desktop's wording would keep from it.
-std::string errno_text(const std::string& what, const std::string& path) {
+// What failed, the path and the system's reason of errno, which the program words in
+// its own language.
+Reden errno_text(Tekstplaats what, const std::string& path) {
     const int fout = errno;
-    return what + " " + path + ": " + system_reason(fout);
+    return Reden::met_pad(what, path).met_systeem(fout);
 }
 
 }  // namespace
 
-bool Atomic_file_writer::begin(const std::string& path, std::string* error) {
+bool Atomic_file_writer::begin(const std::string& path, Reden* error) {
     abandon();
     path_ = path;
     if (path.empty()) {
-        if (error) *error = "No file name given.";
+        if (error) *error = reden::kGeenNaam;
+        return false;
+    }
+    // The system ends a name at its first NUL byte: such a name would be written under
+    // another name.
+    if (path.find('\0') != std::string::npos) {
+        if (error) *error = reden::kNulInNaam;
         return false;
     }
     fs::path target = os_path(path);
@@ -332,7 +317,7 @@ bool Atomic_file_writer::begin(const std::string& path, std::string* error) {
         if (!ec) target = resolved;
     }
     if (fs::is_directory(target, ec)) {
-        if (error) *error = "A folder has this name: " + path;
+        if (error) *error = Reden::met_pad(reden::kMap, path);
         return false;
     }
     // The new file keeps the access rights of the file it replaces; a new file gets the
@@ -343,7 +328,7 @@ bool Atomic_file_writer::begin(const std::string& path, std::string* error) {
     // manage it (it needs only the folder's rights).
     if (had_file && read_only_mode(target, old)) {
         errno = EACCES;
-        if (error) *error = errno_text("Could not replace", path);
+        if (error) *error = errno_text(reden::kVervangen, path);
         return false;
     }
     // A temporary name in the same folder, so that the rename stays on one file system,
@@ -361,7 +346,7 @@ bool Atomic_file_writer::begin(const std::string& path, std::string* error) {
     // only after the whole file was written).
     if (naam.size() > ruimte) {
         errno = ENAMETOOLONG;
-        if (error) *error = errno_text("Could not create", path);
+        if (error) *error = errno_text(reden::kAanmaken, path);
         return false;
     }
     if (naam.size() + achter > ruimte && ruimte > achter) {
@@ -373,7 +358,7 @@ bool Atomic_file_writer::begin(const std::string& path, std::string* error) {
 
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
-        if (error) *error = errno_text("Could not create", path);
+        if (error) *error = errno_text(reden::kAanmaken, path);
         return false;
     }
     if (had_file) (void)::fchmod(fd, old.st_mode & 07777);
@@ -385,9 +370,9 @@ bool Atomic_file_writer::begin(const std::string& path, std::string* error) {
     return true;
 }
 
-bool Atomic_file_writer::write(std::string_view data, std::string* error) {
+bool Atomic_file_writer::write(std::string_view data, Reden* error) {
     if (fd_ < 0) {
-        if (error) *error = "Could not write " + path_;
+        if (error) *error = Reden::met_pad(reden::kSchrijven, path_);
         return false;
     }
     std::size_t done = 0;
@@ -395,7 +380,7 @@ bool Atomic_file_writer::write(std::string_view data, std::string* error) {
         const ssize_t n = ::write(fd_, data.data() + done, data.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            if (error) *error = errno_text("Could not write", path_);
+            if (error) *error = errno_text(reden::kSchrijven, path_);
             abandon();
             return false;
         }
@@ -416,21 +401,21 @@ bool Atomic_file_writer::write(std::string_view data, std::string* error) {
     return true;
 }
 
-bool Atomic_file_writer::commit(std::string* error) {
+bool Atomic_file_writer::commit(Reden* error) {
     if (fd_ < 0) {
-        if (error) *error = "Could not write " + path_;
+        if (error) *error = Reden::met_pad(reden::kSchrijven, path_);
         return false;
     }
     const bool synced = ::fsync(fd_) == 0;
     const bool closed = ::close(fd_) == 0;
     fd_ = -1;
     if (!synced || !closed) {
-        if (error) *error = errno_text("Could not write", path_);
+        if (error) *error = errno_text(reden::kSchrijven, path_);
         ::unlink(temp_.c_str());
         return false;
     }
     if (::rename(temp_.c_str(), target_.c_str()) != 0) {
-        if (error) *error = errno_text("Could not replace", path_);
+        if (error) *error = errno_text(reden::kVervangen, path_);
         ::unlink(temp_.c_str());
         return false;
     }
@@ -448,7 +433,7 @@ Atomic_file_writer::~Atomic_file_writer() {
     abandon();
 }
 
-bool write_file_atomic(const std::string& path, std::string_view data, std::string* error) {
+bool write_file_atomic(const std::string& path, std::string_view data, Reden* error) {
     Atomic_file_writer w;
     return w.begin(path, error) && w.write(data, error) && w.commit(error);
 }

@@ -11,21 +11,20 @@
 #include <string_view>
 #include <system_error>
 
+#include "base/reden.h"
+
 namespace qz {
 
 std::filesystem::path os_path(std::string_view path_cp1252);
 std::string from_os_path(const std::filesystem::path& p);
 
 // The system's reason for an error number in its own English words ("Permission denied"),
-// whatever the desktop's language, so that the program can say it in its own language
-// (Bestandsreden); "Unknown error N" for a number the system has no words for. An error
-// code of the system's or the generic category gives its number's words, any other its
-// own message.
+// whatever the desktop's language, for the programs that show English; "Unknown error N"
+// for a number the system has no words for. An error code of the system's or the generic
+// category gives its number's words, any other its own message. (The main program words
+// a reason by its number: Reden::systeem.)
 std::string system_reason(int error_number);
 std::string system_reason(const std::error_code& ec);
-// The error number whose words system_reason gives (for "Unknown error N", N); 0 for
-// words that are no system reason.
-int system_reason_number(std::string_view words);
 
 // True when a file stands at the path, whether or not the user may read it: anything but
 // a folder, and also what the system cannot look at (behind a folder the user may not
@@ -40,12 +39,12 @@ bool Bestand_bestaat(const std::string& path);
 // write right for its owner, or none for this user. Such a file is never replaced.
 bool is_read_only_file(const std::string& path);
 
-// Reads a whole file. On failure gives nullopt and a description in *error: "File not
-// found: PATH" only where nothing stands at the path, "Permission denied: PATH" where
-// the user may not read the file or enter a folder on its way, "A folder has this name:
-// PATH", else "Could not read the file: PATH" and, where the system gave one, ": " and
-// its reason (system_reason).
-std::optional<std::string> read_whole_file(const std::string& path, std::string* error);
+// Reads a whole file. On failure gives nullopt and the reason in *error: "File not found:
+// PATH" only where nothing stands at the path, "Permission denied: PATH" where the user
+// may not read the file or enter a folder on its way, "A folder has this name: PATH",
+// else "Could not read the file: PATH" and, where the system gave one, ": " and its
+// reason.
+std::optional<std::string> read_whole_file(const std::string& path, Reden* error);
 
 // The bytes of a whole file, read once into a buffer of exactly its size (not filled
 // with zeros first). A reader that builds its own structures from the bytes hands them
@@ -72,7 +71,7 @@ class File_buffer {
     void release_before(std::size_t offset);
 
   private:
-    friend std::optional<File_buffer> read_file_buffer(const std::string& path, std::string* error,
+    friend std::optional<File_buffer> read_file_buffer(const std::string& path, Reden* error,
                                                        Werkploeg* ploeg, const Stuk_bewerking& bewerk);
     char* data_ = nullptr;
     std::size_t size_ = 0;
@@ -81,12 +80,12 @@ class File_buffer {
 
 // Reads a whole file into a buffer. On failure gives nullopt and a description in
 // *error, as read_whole_file does.
-std::optional<File_buffer> read_file_buffer(const std::string& path, std::string* error);
+std::optional<File_buffer> read_file_buffer(const std::string& path, Reden* error);
 // The same, a large file read a piece at a time on the threads of ploeg, and each piece
 // handed to bewerk (on the thread that read it) once it is in the buffer. The result is
 // that of a read from beginning to end followed by bewerk on every byte; bewerk must
 // treat each byte on its own.
-std::optional<File_buffer> read_file_buffer(const std::string& path, std::string* error, Werkploeg* ploeg,
+std::optional<File_buffer> read_file_buffer(const std::string& path, Reden* error, Werkploeg* ploeg,
                                             const Stuk_bewerking& bewerk);
 
 // A file read a piece at a time from any place, for files too large to hold twice
@@ -99,13 +98,13 @@ class File_reader {
     File_reader& operator=(const File_reader&) = delete;
 
     // Opens the file; on failure gives false and the description read_file_buffer gives.
-    bool open(const std::string& path, std::string* error);
+    bool open(const std::string& path, Reden* error);
     // The size when it was opened.
     std::uint64_t size() const { return size_; }
     // Reads up to n bytes from offset into out; got is how many came (fewer only at the
-    // end of the file). On failure gives false and "Could not read the file: " + path,
-    // ": " and the system's reason.
-    bool read_at(std::uint64_t offset, char* out, std::size_t n, std::size_t& got, std::string* error);
+    // end of the file). On failure gives false and "Could not read the file: PATH: " and
+    // the system's reason.
+    bool read_at(std::uint64_t offset, char* out, std::size_t n, std::size_t& got, Reden* error);
 
   private:
     std::string path_;
@@ -117,7 +116,8 @@ class File_reader {
 // file, write() adds bytes, commit() flushes it to disk and renames it over the path,
 // so that a failed write never damages the file that was there. A writer that is not
 // committed removes its temporary file. A read-only file at the path is not replaced
-// (begin() fails with "Permission denied").
+// (begin() fails with "Permission denied"), and a name holding a NUL byte, which the system
+// would cut there, is refused before anything is written.
 class Atomic_file_writer {
   public:
     Atomic_file_writer() = default;
@@ -125,9 +125,9 @@ class Atomic_file_writer {
     Atomic_file_writer(const Atomic_file_writer&) = delete;
     Atomic_file_writer& operator=(const Atomic_file_writer&) = delete;
 
-    bool begin(const std::string& path, std::string* error);
-    bool write(std::string_view data, std::string* error);
-    bool commit(std::string* error);
+    bool begin(const std::string& path, Reden* error);
+    bool write(std::string_view data, Reden* error);
+    bool commit(Reden* error);
 
   private:
     void abandon();
@@ -141,7 +141,7 @@ class Atomic_file_writer {
 
 // Writes data to a temporary file beside path, flushes it to disk and renames it
 // over path, so that a failed write never damages the file that was there.
-bool write_file_atomic(const std::string& path, std::string_view data, std::string* error);
+bool write_file_atomic(const std::string& path, std::string_view data, Reden* error);
 
 // Makes the folder and all folders above it; true when it exists afterwards.
 bool make_folders(const std::string& path);

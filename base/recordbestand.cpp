@@ -123,31 +123,31 @@ namespace {
 
 // Reads the first record, handing each field to put(kind, text view, number).
 template <typename Put>
-bool decode_velden(std::string_view bytes, const RecordType& type, std::string* error, Put put) {
-    auto fail = [error](const char* why) {
+bool decode_velden(std::string_view bytes, const RecordType& type, Reden* error, Put put) {
+    auto fail = [error](Tekstplaats why) {
         if (error) *error = why;
         return false;
     };
     Reader in(bytes);
     std::uint32_t count = 0;
-    if (!in.u32(count)) return fail("Input past end of file");
-    if (static_cast<std::int32_t>(count) < 1) return fail("Bad record count");
+    if (!in.u32(count)) return fail(reden::kEindeBestand);
+    if (static_cast<std::int32_t>(count) < 1) return fail(reden::kAantalRecords);
     for (Veldsoort soort : type) {
         if (soort == Veldsoort::Tekst) {
             std::uint16_t n16 = 0;
-            if (!in.u16(n16)) return fail("Input past end of file");
+            if (!in.u16(n16)) return fail(reden::kEindeBestand);
             std::size_t n = n16;
             if (n16 == 0xFFFF) {
                 std::uint32_t n32 = 0;
-                if (!in.u32(n32)) return fail("Input past end of file");
+                if (!in.u32(n32)) return fail(reden::kEindeBestand);
                 n = n32;
             }
             std::string_view text;
-            if (!in.text(n, text)) return fail("Input past end of file");
+            if (!in.text(n, text)) return fail(reden::kEindeBestand);
             put(soort, text, 0.0f);
         } else {
             std::uint32_t raw = 0;
-            if (!in.u32(raw)) return fail("Input past end of file");
+            if (!in.u32(raw)) return fail(reden::kEindeBestand);
             put(soort, std::string_view(), std::bit_cast<float>(raw));
         }
     }
@@ -156,8 +156,7 @@ bool decode_velden(std::string_view bytes, const RecordType& type, std::string* 
 
 }  // namespace
 
-std::optional<Record> decode_recordbestand(std::string_view bytes, const RecordType& type,
-                                           std::string* error) {
+std::optional<Record> decode_recordbestand(std::string_view bytes, const RecordType& type, Reden* error) {
     Record record;
     record.reserve(type.size());
     const bool ok =
@@ -172,7 +171,7 @@ std::optional<Record> decode_recordbestand(std::string_view bytes, const RecordT
 }
 
 std::optional<std::vector<std::string_view>> decode_tekstvelden(std::string_view bytes, std::size_t n,
-                                                                std::string* error) {
+                                                                Reden* error) {
     std::vector<std::string_view> velden;
     velden.reserve(n);
     const RecordType type(n, Veldsoort::Tekst);
@@ -183,12 +182,11 @@ std::optional<std::vector<std::string_view>> decode_tekstvelden(std::string_view
 }
 
 bool Schrijf_recordbestand(const std::string& path, const RecordType& type, const Record& record,
-                           std::string* error) {
+                           Reden* error) {
     return write_file_atomic(path, encode_recordbestand(type, record), error);
 }
 
-std::optional<Record> Lees_recordbestand(const std::string& path, const RecordType& type,
-                                         std::string* error) {
+std::optional<Record> Lees_recordbestand(const std::string& path, const RecordType& type, Reden* error) {
     std::optional<std::string> bytes = read_whole_file(path, error);
     if (!bytes) return std::nullopt;
     return decode_recordbestand(*bytes, type, error);

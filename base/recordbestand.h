@@ -17,6 +17,8 @@
 #include <variant>
 #include <vector>
 
+#include "base/reden.h"
+
 namespace qz {
 
 enum class Veldsoort { Tekst, Getal };
@@ -38,21 +40,20 @@ std::string encode_recordbestand(const RecordType& type, const Record& record);
 // The first record of a file's bytes, or nullopt with a description when the bytes
 // are no readable record file of this type (count below 1, a field running past the
 // end). Nothing is allocated from a length before it is checked against the input.
-std::optional<Record> decode_recordbestand(std::string_view bytes, const RecordType& type,
-                                           std::string* error);
+std::optional<Record> decode_recordbestand(std::string_view bytes, const RecordType& type, Reden* error);
 
 // The first record of a file's bytes whose n fields are all texts, as views into the
 // bytes (nothing is copied); nullopt with a description as decode_recordbestand.
 std::optional<std::vector<std::string_view>> decode_tekstvelden(std::string_view bytes, std::size_t n,
-                                                                std::string* error);
+                                                                Reden* error);
 
 // Writes the record as a file at path (temporary file and rename). False with a
 // description when the file could not be written; the old file is then untouched.
 bool Schrijf_recordbestand(const std::string& path, const RecordType& type, const Record& record,
-                           std::string* error);
+                           Reden* error);
 
 // Reads the first record of the file at path, or nullopt with a description.
-std::optional<Record> Lees_recordbestand(const std::string& path, const RecordType& type, std::string* error);
+std::optional<Record> Lees_recordbestand(const std::string& path, const RecordType& type, Reden* error);
 
 // Convenience for records of texts only.
 Record tekst_record(std::vector<std::string> texts);

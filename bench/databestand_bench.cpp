@@ -199,7 +199,7 @@ void BM_Save(benchmark::State& state) {
     Context& c = store(n);
     std::string bytes;
     {
-        std::string fout;
+        Reden fout;
         auto b = read_file_buffer(pad_van(n, false), &fout);
         bytes.assign(b->view());
     }

@@ -145,7 +145,7 @@ void run(benchmark::State& state, const std::string& naam, Maak&& maak) {
         store.reset();
         if (!fs::exists(pad)) fs::rename(store.data.Import_map + naam, pad);
         basis = meet([&] {
-            std::string fout;
+            Reden fout;
             auto bytes = read_whole_file(pad, &fout);
             benchmark::DoNotOptimize(bytes);
         });

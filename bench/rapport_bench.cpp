@@ -94,8 +94,8 @@ Jaar& jaar() {
 }
 
 void schrijf(benchmark::State& state, const std::string& pad, const std::string& tekst) {
-    std::string fout;
-    if (!Schrijf_exportbestand(pad, tekst, &fout)) state.SkipWithError(fout.c_str());
+    Reden fout;
+    if (!Schrijf_exportbestand(pad, tekst, &fout)) state.SkipWithError(fout.engels().c_str());
 }
 
 void BM_HtmlRapport(benchmark::State& state) {

@@ -65,7 +65,7 @@ bool Save_Grafiek(Toepassing& app, platform::FileDialogs& dialogen, const Raster
                   const char* code) {
     const std::string tijdelijk = bmp_tijdelijk_pad(app.data);
     const std::string bytes = bmp_bytes(beeld);
-    std::string fout;
+    Reden fout;
     if (!write_file_atomic(tijdelijk, bytes, &fout)) {
         Toon_foutmelding(app, fout, code);
         return false;

@@ -10,18 +10,16 @@
 #include "app/mutaties.h"
 #include "app/mutatiesoort.h"
 #include "base/getallen.h"
+#include "base/reden.h"
 #include "base/tekst.h"
 #include "ledger/catagorien.h"
 
 namespace qz {
 namespace {
 
-constexpr const char* kGeenGetal = "Type mismatch: the text is not a number.";
-constexpr const char* kBuitenBereik = "Subscript out of range.";
-
 // A failed step of a builder: its description goes into the error box.
 struct Bouwfout {
-    const char* beschrijving;
+    Reden beschrijving;
 };
 
 // A number written as the list items keep it: "." as decimal point.
@@ -40,13 +38,13 @@ std::string met_punt(std::string_view t) {
 // A field read strictly as a number (a failure ends the build with the error box).
 double streng(std::string_view t) {
     double v = 0;
-    if (!Lees_als_getal(t, v)) throw Bouwfout{kGeenGetal};
+    if (!Lees_als_getal(t, v)) throw Bouwfout{reden::kGeenGetal};
     return v;
 }
 
 int streng_heel(std::string_view t) {
     const double v = streng(t);
-    if (!(v >= -32768 && v <= 32767)) throw Bouwfout{"Overflow."};
+    if (!(v >= -32768 && v <= 32767)) throw Bouwfout{Reden(reden::kOverloop).tekst(".")};
     return static_cast<int>(std::nearbyint(v));
 }
 
@@ -80,7 +78,7 @@ bool van_jaar(std::string_view record, double jaar) {
 }
 
 std::string_view veld(const std::vector<std::string_view>& f, std::size_t k) {
-    if (k >= f.size()) throw Bouwfout{kBuitenBereik};
+    if (k >= f.size()) throw Bouwfout{reden::kBereik};
     return f[k];
 }
 
@@ -125,7 +123,7 @@ LijnUitkomst bouw(Toepassing& app, std::string_view jaar, const char* code, plat
     if (app.data.lst_mutaties.empty() || jaar.empty()) return LijnUitkomst::Gestopt;
     double j = 0;
     if (!Lees_als_getal(jaar, j)) {
-        Toon_foutmelding(app, kGeenGetal, code);
+        Toon_foutmelding(app, reden::kGeenGetal, code);
         return LijnUitkomst::Fout;
     }
     v.set_busy(true);
@@ -264,7 +262,7 @@ LijnUitkomst Maak_saldo_lijn(Toepassing& app, std::string_view jaar, LijnSeries&
     s.lst_bedrag_UIT.clear();
     return bouw(app, jaar, "#F7-6", voortgang, [&](double j) {
         const Recordlijst& inst = app.data.lst_filesettings;
-        if (inst.size() < 2) throw Bouwfout{kBuitenBereik};
+        if (inst.size() < 2) throw Bouwfout{reden::kBereik};
         const double B = read_balance(inst[1]);
         s.Max_bedrag = 0;
         s.Min_bedrag = 0;

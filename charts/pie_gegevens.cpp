@@ -10,14 +10,13 @@
 #include "app/functies.h"
 #include "app/mutaties.h"
 #include "base/getallen.h"
+#include "base/reden.h"
 #include "base/tekst.h"
 #include "charts/pie_kleuren.h"
 #include "ledger/catagorien.h"
 
 namespace qz {
 namespace {
-
-constexpr const char* kGeenGetal = "Type mismatch: the text is not a number.";
 
 // A number written with "." as decimal point, as a new slice's amount is kept.
 std::string getal_tekst(double v) {
@@ -31,7 +30,7 @@ bool lees_jaar(Toepassing& app, std::string_view jaar, std::optional<double>& wa
     if (jaar.empty()) return true;
     double v = 0;
     if (!Lees_als_getal(jaar, v)) {
-        Toon_foutmelding(app, kGeenGetal, code);
+        Toon_foutmelding(app, reden::kGeenGetal, code);
         return false;
     }
     waarde = v;
@@ -77,12 +76,12 @@ struct Record {
 bool lees_record(Toepassing& app, std::string_view tekst, Record& r, const char* code) {
     r.f = split_fields(tekst);
     if (r.f.size() <= Veld_CaID) {
-        Toon_foutmelding(app, "Subscript out of range.", code);
+        Toon_foutmelding(app, reden::kBereik, code);
         return false;
     }
     double soort = 0;
     if (!Lees_als_getal(r.f[Veld_soort], soort) || !(soort >= -32768 && soort <= 32767)) {
-        Toon_foutmelding(app, kGeenGetal, code);
+        Toon_foutmelding(app, reden::kGeenGetal, code);
         return false;
     }
     r.soort = static_cast<int>(std::nearbyint(soort));
@@ -222,7 +221,7 @@ PieResultaat pie_per_catagorie(Toepassing& app, const PieSelectie& sel, PieLijst
     }
     r.totaal = totaal;
     if (!std::isfinite(totaal)) {
-        Toon_foutmelding(app, "Overflow", "#F8-6");
+        Toon_foutmelding(app, reden::kOverloop, "#F8-6");
         r.uitkomst = PieUitkomst::Fout;
         return r;
     }
@@ -241,7 +240,7 @@ PieResultaat pie_per_catagorie(Toepassing& app, const PieSelectie& sel, PieLijst
         for (const std::string& id : l.lst_catagorien) {
             double kleur = 0;
             if (!Lees_als_getal(Catagorie_veld(app, id, "kleur"), kleur)) {
-                Toon_foutmelding(app, kGeenGetal, "#F8-6");
+                Toon_foutmelding(app, reden::kGeenGetal, "#F8-6");
                 r.uitkomst = PieUitkomst::Fout;
                 return r;
             }
@@ -296,7 +295,7 @@ PieResultaat pie_per_naam(Toepassing& app, const PieSelectie& sel, std::string_v
         return r;
     }
     if (totaal == 0 || !std::isfinite(totaal)) {
-        Toon_foutmelding(app, totaal == 0 ? "Division by zero" : "Overflow", "#F8-7");
+        Toon_foutmelding(app, totaal == 0 ? reden::kDelingDoorNul : reden::kOverloop, "#F8-7");
         r.uitkomst = PieUitkomst::Fout;
         return r;
     }
@@ -407,7 +406,7 @@ std::vector<LegendaRij> pie_legenda(Toepassing& app, bool names_pie, int Pie_typ
                 rij.naam = Catagorie_veld(app, item, "naam");
                 double kleur = 0;
                 if (!Lees_als_getal(Catagorie_veld(app, item, "kleur"), kleur) || !pie_kleur(kleur)) {
-                    Toon_foutmelding(app, "Invalid picture index", "#F8-12");
+                    Toon_foutmelding(app, reden::kOngeldigePlaatje, "#F8-12");
                     return rijen;
                 }
                 rij.kleur = static_cast<int>(kleur);

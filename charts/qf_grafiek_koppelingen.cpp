@@ -141,11 +141,11 @@ void registreer_stappen() {
                                      return;
                                  }
                                  const Raster beeld = Capture_Form(*w);
-                                 std::string fout;
+                                 Reden fout;
                                  if (write_file_atomic(pad, bmp_bytes(beeld), &fout))
                                      verslag << "bmp " << beeld.width() << 'x' << beeld.height() << '\n';
                                  else
-                                     verslag << "bmp failed: " << fout << '\n';
+                                     verslag << "bmp failed: " << fout.engels() << '\n';
                              });
 }
 

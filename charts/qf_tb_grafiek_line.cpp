@@ -197,7 +197,7 @@ void QF_tb_Grafiek_Line::on_load() {
         Set_CatCombo();
         if (realtime == "1") Refresh_grafiek_Line();
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), "#F7-0");
+        Toon_foutmelding(app_, e, "#F7-0");
     }
 }
 
@@ -282,7 +282,7 @@ void QF_tb_Grafiek_Line::Set_CatCombo() {
         combo_cat.set_list_index(-1);
         Teken_grafiek();
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), "#F7-1");
+        Toon_foutmelding(app_, e, "#F7-1");
     }
 }
 
@@ -326,7 +326,7 @@ void QF_tb_Grafiek_Line::Save_Grafiek() {
         const Raster beeld = Capture_Form(*this);
         qz::Save_Grafiek(app_, core_.services().file_dialogs, beeld, 8, 16, "#F7-3");
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), "#F7-3");
+        Toon_foutmelding(app_, e, "#F7-3");
     }
 }
 
@@ -457,10 +457,11 @@ void QF_tb_Grafiek_Line::Teken_grafiek() {
         }
         static_cast<Surface*>(Pic_grafiek->widget())->toon(vlak_);
         ++tekenbeurten;
-        if (uitkomst == TekenUitkomst::Fout) Toon_foutmelding(app_, "Division by zero.", "#F7-9");
+        if (uitkomst == TekenUitkomst::Fout)
+            Toon_foutmelding(app_, Reden(reden::kDelingDoorNul).tekst("."), "#F7-9");
         if (uitkomst == TekenUitkomst::Getekend) Set_titel();
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), "#F7-9");
+        Toon_foutmelding(app_, e, "#F7-9");
     }
 }
 
@@ -494,7 +495,7 @@ void QF_tb_Grafiek_Line::Set_titel() {
         StatusBar->set_panel_text(2, titel);
         StatusBar->set_panel_text(1, soort);
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), "#F7-2");
+        Toon_foutmelding(app_, e, "#F7-2");
     }
 }
 
@@ -542,7 +543,7 @@ void QF_tb_Grafiek_Line::Pic_grafiek_MouseMove(double X, double Y) {
         if (a.toon && !pic_infobar.visible()) pic_infobar.set_visible(true);
         if (a.toon) pic_infobar.widget()->raise();
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), "#F7-4");
+        Toon_foutmelding(app_, e, "#F7-4");
     }
 }
 

@@ -324,7 +324,7 @@ void QF_tb_Grafiek_pie::trap(const char* code, const std::function<void()>& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), code);
+        Toon_foutmelding(app_, e, code);
     }
 }
 

@@ -75,7 +75,7 @@ void bank_website(QF_Core& core) {
         }
         Class_openmet(app, core.services()).OpenDialog(adres);
     } catch (const std::exception& e) {
-        Toon_foutmelding(app, e.what(), "#F2-1");
+        Toon_foutmelding(app, e, "#F2-1");
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -183,17 +184,17 @@ std::string summary_text(Toepassing& app, const ImportResult& r) {
 
 }  // namespace
 
-bool move_imported_file(const std::string& pad, const std::string& doel, std::string* error) {
+bool move_imported_file(const std::string& pad, const std::string& doel, Reden* error) {
     // A read-only file of that name in the folder is kept, whichever way the file goes.
     if (is_read_only_file(doel)) {
-        if (error) *error = "Could not replace " + doel + ": Permission denied";
+        if (error) *error = Reden::met_pad(reden::kVervangen, doel).met_systeem(EACCES);
         return false;
     }
     std::error_code ec;
     std::filesystem::rename(os_path(pad), os_path(doel), ec);
     if (!ec) return true;
     // Another file system: a complete, flushed copy first; the bank file goes only then.
-    std::string fout;
+    Reden fout;
     const std::optional<std::string> bytes = read_whole_file(pad, &fout);
     if (!bytes || !write_file_atomic(doel, *bytes, &fout)) {
         if (error) *error = fout;
@@ -201,8 +202,8 @@ bool move_imported_file(const std::string& pad, const std::string& doel, std::st
     }
     std::filesystem::remove(os_path(pad), ec);
     if (ec) {
-        // "Can't delete PATH: REASON", which the common error box says in the program's language.
-        if (error) *error = "Can't delete " + pad + ": " + system_reason(ec);
+        // "Can't delete PATH: REASON".
+        if (error) *error = Reden::met_pad(reden::kNietVerwijderd, pad).tekst(": ").systeem(ec);
         return false;
     }
     return true;
@@ -253,7 +254,7 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     // The lines of the file, with the reserved characters made harmless: views into the
     // file's bytes, kept in the scratch list.
     {
-        std::string fout;
+        Reden fout;
         const auto onschadelijk = [](char* p, std::size_t n) {
             replace_four(p, n, std::string_view(kGereserveerd, 4), '?');
         };
@@ -602,7 +603,7 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
         const std::string naam = venster() ? venster()->bestandsnaam() : file_name_of(pad);
         const std::string doel = d.Import_map + naam;
         if (res.geimporteerd + res.dubbel > 0 && !same_file(pad, doel)) {
-            std::string fout;
+            Reden fout;
             make_folders(d.Import_map);
             if (move_imported_file(pad, doel, &fout)) {
                 res.moved = true;
@@ -638,7 +639,7 @@ ImportResult Importeer_mutatiebestand(Toepassing& app, const std::string& pad, I
     ImportResult res;
     const bool open = venster && d.Vlag(Venster::QF_Importeer) == 1;
     // Nothing of the run stays, the bank file stays where it is, and the message says why.
-    auto undo_run = [&](std::string_view waarom) {
+    auto undo_run = [&](const Reden& waarom) {
         if (open) {
             venster->voortgang_waarde(0);
             venster->voortgang_zichtbaar(false);
@@ -653,21 +654,21 @@ ImportResult Importeer_mutatiebestand(Toepassing& app, const std::string& pad, I
     try {
         run_import(app, pad, modus, venster, res, opgeslagen);
         if (res.saldo_buiten_bereik) {
-            ImportResult niets = undo_run(Eigen_tekst(app.taal, eigen_tekst::kImportSaldoTeGroot));
+            ImportResult niets = undo_run(eigen_tekst::kImportSaldoTeGroot);
             niets.saldo_buiten_bereik = true;
             return niets;
         }
         return res;
     } catch (const std::bad_alloc&) {
         d.temp_importfilter.clear();
-        if (!opgeslagen) return undo_run(Eigen_tekst(app.taal, eigen_tekst::kImportGeheugen));
+        if (!opgeslagen) return undo_run(eigen_tekst::kImportGeheugen);
         // The records were stored before memory ran out: the run counts as finished, so
         // that the window sorts them and marks the file changed.
         if (open) {
             venster->voortgang_waarde(0);
             venster->voortgang_zichtbaar(false);
         }
-        Toon_foutmelding(app, "Out of memory.", "#FF17-1");
+        Toon_foutmelding(app, reden::kGeheugenOp, "#FF17-1");
         res.finished = true;
         if (open) venster->run_klaar();
         return res;

@@ -69,6 +69,6 @@ ImportResult Importeer_mutatiebestand(Toepassing& app, const std::string& pad, I
 // target, flushed and renamed over it, and only then removed. A file of that name in
 // the folder is replaced, unless it is read-only. False (and the bank file kept where
 // it stood) on failure, with the reason in *error.
-bool move_imported_file(const std::string& pad, const std::string& doel, std::string* error);
+bool move_imported_file(const std::string& pad, const std::string& doel, Reden* error);
 
 }  // namespace qz

@@ -11,6 +11,7 @@
 #include "app/filterbestand.h"
 #include "app/vensterlayout.h"
 #include "base/bestanden.h"
+#include "base/reden.h"
 #include "base/tekst.h"
 #include "import/bankregel.h"
 #include "import/importeren.h"
@@ -218,7 +219,7 @@ bool QF_DuziRuroda::trap(const char* code, const std::function<void()>& f) {
         f();
         return true;
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), code);
+        Toon_foutmelding(app_, e, code);
         return false;
     }
 }
@@ -440,9 +441,9 @@ void QF_DuziRuroda::Laad_voorbeeldbestand(const std::string& path) {
             app_.berichten.show(app_.Tekst(4, 81), "", MsgIcon::Critical, MsgButtons::Ok);
             return;
         }
-        std::string fout;
+        Reden fout;
         std::optional<File_buffer> tekst = read_file_buffer(path, &fout);
-        if (!tekst) throw std::runtime_error(fout);
+        if (!tekst) throw Fout(fout);
         // The sample shows the lines as the import reads them: without a byte-order mark.
         const std::size_t begin = bank_text_start(tekst->view());
         app_.data.temp_importfilter.assign(std::move(*tekst), begin, app_.data.Filter.FF[0]);
@@ -579,7 +580,7 @@ void QF_DuziRuroda::Filter_naar_formulier() {
         txt_filternaam.set_text(f.FF[21]);
         txt_ext.set_text(f.FF[22]);
         double bank = 0;
-        if (!Lees_als_getal(f.FF[23], bank)) throw std::runtime_error("Type mismatch");
+        if (!Lees_als_getal(f.FF[23], bank)) throw Fout(reden::kType);
         if (bank == 0 || bank == 1) check(chk_bank, static_cast<float>(bank));
         txt_bankurl.set_text(f.FF[24]);
     });

@@ -104,10 +104,10 @@ void QF_DuziRuroda_Mail::cmd_openen_Click() {
         try {
             txt_filter_output.set_text(Filter_listing(app_.data.Filter));
         } catch (const std::exception& e) {
-            Toon_foutmelding(app_, e.what(), "#F15-1");
+            Toon_foutmelding(app_, e, "#F15-1");
         }
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), "#F15-0");
+        Toon_foutmelding(app_, e, "#F15-0");
     }
 }
 

@@ -121,7 +121,7 @@ void QF_Importeer::trap(const char* code, const std::function<void()>& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), code);
+        Toon_foutmelding(app_, e, code);
     }
 }
 

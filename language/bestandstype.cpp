@@ -66,16 +66,17 @@ std::string mimeapps_path(const XdgBaseFolders& x) {
 
 // The whole file; "" when nothing is there; nullopt with *error when something is
 // there that cannot be read.
-std::optional<std::string> read_if_present(const std::string& path, std::string* error) {
+std::optional<std::string> read_if_present(const std::string& path, Reden* error) {
     std::error_code ec;
     const fs::file_status st = fs::status(os_path(path), ec);
     if (st.type() == fs::file_type::not_found) return std::string();
     if (ec) {
-        *error = path + ": " + system_reason(ec);
+        *error = Reden::met_pad(reden::kLezen, path).tekst(": ").systeem(ec);
         return std::nullopt;
     }
     if (st.type() != fs::file_type::regular) {
-        *error = "Not a file: " + path;
+        // A folder, or what is no file to read (a pipe would never end).
+        *error = Reden::met_pad(st.type() == fs::file_type::directory ? reden::kMap : reden::kLezen, path);
         return std::nullopt;
     }
     return read_whole_file(path, error);
@@ -84,7 +85,7 @@ std::optional<std::string> read_if_present(const std::string& path, std::string*
 // The MIME type that the user's MIME packages give to "*.ext": "" when none does,
 // nullopt with *error when the packages cannot be read.
 std::optional<std::string> mime_type_for_extension(const XdgBaseFolders& x, const std::string& ext,
-                                                   std::string* error) {
+                                                   Reden* error) {
     const std::string folder = packages_folder(x);
     std::error_code ec;
     const fs::file_status st = fs::status(os_path(folder), ec);
@@ -98,7 +99,7 @@ std::optional<std::string> mime_type_for_extension(const XdgBaseFolders& x, cons
         ec = std::make_error_code(std::errc::not_a_directory);
     }
     if (ec) {
-        *error = folder + ": " + system_reason(ec);
+        *error = Reden::met_pad(reden::kMapNietLeesbaar, folder).tekst(": ").systeem(ec);
         return std::nullopt;
     }
     std::sort(files.begin(), files.end());
@@ -126,7 +127,7 @@ std::optional<std::string> mime_type_for_extension(const XdgBaseFolders& x, cons
 // The desktop entries listed for type in [Default Applications] of mimeapps.list, or
 // nullopt with *error when the file cannot be read.
 std::optional<std::vector<std::string>> default_apps(const XdgBaseFolders& x, const std::string& type,
-                                                     std::string* error) {
+                                                     Reden* error) {
     const auto text = read_if_present(mimeapps_path(x), error);
     if (!text) return std::nullopt;
     for (const auto& [key, value] : xdg::section_entries(*text, "Default Applications"))
@@ -136,7 +137,7 @@ std::optional<std::vector<std::string>> default_apps(const XdgBaseFolders& x, co
 
 // The program id of "*.ext" as Lees_bestandstype gives it, or nullopt with *error when
 // the desktop's files cannot be read.
-std::optional<std::string> read_file_type(const std::string& ext, std::string* error) {
+std::optional<std::string> read_file_type(const std::string& ext, Reden* error) {
     try {
         if (!is_plain_name(ext)) return std::string();
         const XdgBaseFolders x = xdg_folders();
@@ -149,14 +150,14 @@ std::optional<std::string> read_file_type(const std::string& ext, std::string* e
         if (id.size() > 8 && id.ends_with(".desktop")) id.resize(id.size() - 8);
         return id;
     } catch (const std::exception& e) {
-        *error = e.what();
+        *error = Reden_van(e);
         return std::nullopt;
     }
 }
 
 // read_file_type, with the error box (#FF16-3) when it fails.
 std::optional<std::string> lees(Toepassing& app, const std::string& ext) {
-    std::string error;
+    Reden error;
     auto id = read_file_type(ext, &error);
     if (!id) Toon_foutmelding(app, error, "#FF16-3");
     return id;
@@ -168,7 +169,7 @@ std::optional<std::string> lees(Toepassing& app, const std::string& ext) {
 bool edit_default(const XdgBaseFolders& x, const std::string& type, const std::string& desktop_id,
                   bool make_default) {
     const std::string path = mimeapps_path(x);
-    std::string error;
+    Reden error;
     const auto text = read_if_present(path, &error);
     if (!text) return false;  // never write over the user's other defaults
     std::vector<std::string> lines = split_lines(*text);
@@ -357,7 +358,7 @@ bool Maak_associatie(Toepassing& app, platform::ProgramLauncher& launcher, const
         refresh_caches(launcher, x);
         return ok;
     } catch (const std::exception& e) {
-        Toon_foutmelding(app, e.what(), "#FF16-1");
+        Toon_foutmelding(app, e, "#FF16-1");
         return false;
     }
 }
@@ -374,7 +375,7 @@ bool Registreer_bestandstype(Toepassing& app, platform::ProgramLauncher& launche
         Maak_associatie(app, launcher, "qfn", folder, progid, app.taal.Tekst(19, 3), icon);
         return lees(app, "qfn") == progid;
     } catch (const std::exception& e) {
-        Toon_foutmelding(app, e.what(), "#FF16-0");
+        Toon_foutmelding(app, e, "#FF16-0");
         return false;
     }
 }
@@ -396,7 +397,7 @@ bool Verwijder_bestandstype(Toepassing& app, platform::ProgramLauncher& launcher
         const auto after = lees(app, ext);
         return after && after->empty();
     } catch (const std::exception& e) {
-        Toon_foutmelding(app, e.what(), "#FF16-2");
+        Toon_foutmelding(app, e, "#FF16-2");
         return false;
     }
 }
@@ -429,7 +430,7 @@ bool set_file_type_association(Toepassing& app, platform::ProgramLauncher& launc
         Verwijder_bestandstype(app, launcher, "qfn");
     }
     // A failed reading has shown its box on the way here.
-    std::string error;
+    Reden error;
     return !read_file_type("qfn", &error).value_or(std::string()).empty();
 }
 

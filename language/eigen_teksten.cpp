@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <optional>
 
 #include "base/bestanden.h"
 #include "language/ingebouwde_teksten.h"
@@ -14,6 +13,7 @@ namespace qz {
 std::string Eigen_tekst(const Taalteksten& taal, Tekstplaats plaats) {
     const std::string& tekst = taal.Tekst(plaats.sectie, plaats.item);
     if (!tekst.empty()) return tekst;
+    if (!plaats.engels.empty()) return std::string(plaats.engels);
     const auto engels = Engelse_teksten();
     const auto it =
         std::lower_bound(engels.begin(), engels.end(), plaats, [](const Ingebouwde_tekst& t, Tekstplaats p) {
@@ -23,49 +23,6 @@ std::string Eigen_tekst(const Taalteksten& taal, Tekstplaats plaats) {
 }
 
 namespace {
-
-struct Woorden {
-    std::string_view engels;
-    Tekstplaats plaats;
-};
-
-// The opening words of the reasons of base/bestanden.cpp, base/recordbestand.cpp and their
-// callers, each followed by a blank or standing alone.
-constexpr Woorden kBegin[] = {
-    {"Could not replace", eigen_tekst::kRedenVervangen},
-    {"Could not create", eigen_tekst::kRedenAanmaken},
-    {"Could not write", eigen_tekst::kRedenSchrijven},
-    {"A folder has this name:", eigen_tekst::kRedenMap},
-    {"Permission denied:", eigen_tekst::kRedenGeenToegang},
-    {"Could not read the file:", eigen_tekst::kRedenLezen},
-    {"File not found:", eigen_tekst::kRedenNietGevonden},
-    {"Input past end of file", eigen_tekst::kRedenEindeBestand},
-    {"Bad record count", eigen_tekst::kRedenAantalRecords},
-    {"Could not start", eigen_tekst::kRedenNietGestart},
-    {"Out of memory reading the file:", eigen_tekst::kRedenGeheugen},
-    {"Can't read the folder", eigen_tekst::kRedenMapNietLeesbaar},
-    {"Can't delete", eigen_tekst::kRedenNietVerwijderd},
-};
-
-// Reasons that are a whole line: the program's own words where a file routine or a check
-// failed, and the run-time descriptions of its checks (as the common error box of the
-// original showed them). A line that is one of them followed by a full stop is one too.
-constexpr Woorden kHeel[] = {
-    {"No file name given.", eigen_tekst::kRedenGeenNaam},
-    {"The copy came out incomplete", eigen_tekst::kRedenKopieOnvolledig},
-    {"No free name for a copy", eigen_tekst::kRedenGeenKopienaam},
-    {"The key table must hold 256 bytes and each word 1 to 128 characters.",
-     eigen_tekst::kSleuteltabelOngeldig},
-    {"Type mismatch: the text is not a number.", eigen_tekst::kLooptijdGeenGetal},
-    {"Type mismatch: the text is not a date.", eigen_tekst::kLooptijdGeenDatum},
-    {"Type mismatch", eigen_tekst::kLooptijdType},
-    {"Subscript out of range.", eigen_tekst::kLooptijdBereik},
-    {"No record carries this id.", eigen_tekst::kLooptijdGeenRecord},
-    {"Overflow", eigen_tekst::kLooptijdOverloop},
-    {"Division by zero", eigen_tekst::kLooptijdDelingDoorNul},
-    // What a failed allocation says (std::bad_alloc): the system's own reason for it.
-    {"std::bad_alloc", eigen_tekst::kSysteemGeheugen},
-};
 
 struct Systeemtekst {
     int nummer;
@@ -104,52 +61,6 @@ constexpr Systeemtekst kSysteem[] = {
     {EOVERFLOW, eigen_tekst::kSysteemWaardeTeGroot},
 };
 
-// A whole line of kHeel, or "Type mismatch: setting N is not a number.", in the tables'
-// words; nullopt for any other line.
-std::optional<std::string> heel_in_taal(const Taalteksten& taal, std::string_view regel) {
-    for (const Woorden& w : kHeel) {
-        if (regel == w.engels) return Eigen_tekst(taal, w.plaats);
-        if (regel.size() == w.engels.size() + 1 && regel.starts_with(w.engels) && regel.back() == '.' &&
-            !w.engels.ends_with('.')) {
-            std::string t = Eigen_tekst(taal, w.plaats);
-            if (!t.ends_with('.')) t += '.';
-            return t;
-        }
-    }
-    constexpr std::string_view kInstelling = "Type mismatch: setting ", kGeenGetal = " is not a number.";
-    if (regel.starts_with(kInstelling) && regel.ends_with(kGeenGetal) &&
-        regel.size() > kInstelling.size() + kGeenGetal.size()) {
-        const std::string_view n =
-            regel.substr(kInstelling.size(), regel.size() - kInstelling.size() - kGeenGetal.size());
-        if (n.find_first_not_of("0123456789") == std::string_view::npos)
-            return Eigen_tekst(taal, eigen_tekst::kLooptijdInstellingBegin) + " " + std::string(n) + " " +
-                   Eigen_tekst(taal, eigen_tekst::kLooptijdInstellingEinde);
-    }
-    return std::nullopt;
-}
-
-std::string regel_in_taal(const Taalteksten& taal, std::string_view regel) {
-    if (auto heel = heel_in_taal(taal, regel)) return *heel;
-    std::string begin;
-    for (const Woorden& w : kBegin) {
-        if (!regel.starts_with(w.engels)) continue;
-        const std::string_view rest = regel.substr(w.engels.size());
-        if (!rest.empty() && rest.front() != ' ') continue;
-        begin = Eigen_tekst(taal, w.plaats);
-        regel = rest;
-        break;
-    }
-    // The system's reason: the whole line, or its end after the last ": ".
-    std::string einde;
-    const std::size_t k = regel.rfind(": ");
-    const std::string_view staart = k == std::string_view::npos ? regel : regel.substr(k + 2);
-    if (const int nummer = system_reason_number(staart); nummer != 0) {
-        einde = Systeemreden(taal, nummer);
-        regel.remove_suffix(staart.size());
-    }
-    return begin + std::string(regel) + einde;
-}
-
 }  // namespace
 
 std::string Systeemreden(const Taalteksten& taal, int nummer) {
@@ -158,15 +69,22 @@ std::string Systeemreden(const Taalteksten& taal, int nummer) {
     return Eigen_tekst(taal, eigen_tekst::kSysteemfoutNummer) + " " + std::to_string(nummer);
 }
 
-std::string Bestandsreden(const Taalteksten& taal, std::string_view reden) {
+std::string In_taal(const Taalteksten& taal, const Reden& reden) {
     std::string uit;
-    for (;;) {
-        const std::size_t eind = reden.find("\r\n");
-        uit += regel_in_taal(taal, reden.substr(0, eind));
-        if (eind == std::string_view::npos) return uit;
-        uit += "\r\n";
-        reden.remove_prefix(eind + 2);
+    for (const Reden::Deel& d : reden.delen()) {
+        switch (d.soort) {
+            case Reden::Deel::Soort::tekst:
+                uit += d.tekst;
+                break;
+            case Reden::Deel::Soort::woorden:
+                uit += Eigen_tekst(taal, d.plaats);
+                break;
+            case Reden::Deel::Soort::systeem:
+                uit += Systeemreden(taal, d.nummer);
+                break;
+        }
     }
+    return uit;
 }
 
 std::string Openerreden(const Taalteksten& taal, std::string_view reden) {

@@ -10,14 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/reden.h"
 #include "language/taalteksten.h"
 
 namespace qz {
-
-struct Tekstplaats {
-    int sectie;
-    int item;
-};
 
 namespace eigen_tekst {
 // Transaction editor: an amount with more than two decimals is refused.
@@ -62,16 +58,16 @@ inline constexpr Tekstplaats kNotitiesNietVervangen{21, 30};
 // A help page that stands but that the desktop did not show (followed by its path).
 inline constexpr Tekstplaats kHelpNietGeopend{20, 49};
 // Why a file could not be read or written: the opening words of the file routines'
-// reasons, and the system's reasons that end them (Bestandsreden).
-inline constexpr Tekstplaats kRedenVervangen{20, 50};
-inline constexpr Tekstplaats kRedenAanmaken{20, 51};
-inline constexpr Tekstplaats kRedenSchrijven{20, 52};
-inline constexpr Tekstplaats kRedenMap{20, 53};
-inline constexpr Tekstplaats kRedenGeenToegang{20, 54};
-inline constexpr Tekstplaats kRedenLezen{20, 55};
-inline constexpr Tekstplaats kRedenNietGevonden{20, 56};
-inline constexpr Tekstplaats kRedenEindeBestand{20, 57};
-inline constexpr Tekstplaats kRedenAantalRecords{20, 58};
+// reasons, and the system's reasons by their number (In_taal, Systeemreden).
+inline constexpr Tekstplaats kRedenVervangen = reden::kVervangen;
+inline constexpr Tekstplaats kRedenAanmaken = reden::kAanmaken;
+inline constexpr Tekstplaats kRedenSchrijven = reden::kSchrijven;
+inline constexpr Tekstplaats kRedenMap = reden::kMap;
+inline constexpr Tekstplaats kRedenGeenToegang = reden::kGeenToegang;
+inline constexpr Tekstplaats kRedenLezen = reden::kLezen;
+inline constexpr Tekstplaats kRedenNietGevonden = reden::kNietGevonden;
+inline constexpr Tekstplaats kRedenEindeBestand = reden::kEindeBestand;
+inline constexpr Tekstplaats kRedenAantalRecords = reden::kAantalRecords;
 inline constexpr Tekstplaats kSysteemGeenToegang{20, 59};
 inline constexpr Tekstplaats kSysteemVol{20, 60};
 inline constexpr Tekstplaats kSysteemAlleenLezen{20, 61};
@@ -124,42 +120,38 @@ inline constexpr Tekstplaats kSysteemWaardeTeGroot{20, 95};      // EOVERFLOW
 // (followed by a blank and its path; its reason on the next line), a folder that could not
 // be read and a file that could not be removed (each followed by a blank, the path, ": "
 // and the system's reason).
-inline constexpr Tekstplaats kRedenNietGestart{20, 96};
-inline constexpr Tekstplaats kRedenGeheugen{20, 97};
-inline constexpr Tekstplaats kRedenGeenNaam{20, 98};
-inline constexpr Tekstplaats kRedenKopieOnvolledig{20, 99};
-inline constexpr Tekstplaats kRedenGeenKopienaam{20, 100};
-inline constexpr Tekstplaats kSleutelbestandBeschadigd{20, 101};
-inline constexpr Tekstplaats kSleuteltabelOngeldig{20, 102};
+inline constexpr Tekstplaats kRedenNietGestart = reden::kNietGestart;
+inline constexpr Tekstplaats kRedenGeheugen = reden::kGeheugen;
+inline constexpr Tekstplaats kRedenGeenNaam = reden::kGeenNaam;
+inline constexpr Tekstplaats kRedenKopieOnvolledig = reden::kKopieOnvolledig;
+inline constexpr Tekstplaats kRedenGeenKopienaam = reden::kGeenKopienaam;
+inline constexpr Tekstplaats kSleutelbestandBeschadigd = reden::kSleutelbestandBeschadigd;
+inline constexpr Tekstplaats kSleuteltabelOngeldig = reden::kSleuteltabelOngeldig;
 // The run-time descriptions of the program's own checks, said as the common error box
 // shows them: a text that is no number or no date, a type mismatch, an index outside its
 // list, an id no record carries, an overflow, a division by zero, and a setting that is no
 // number ("Type mismatch: setting", the setting's number, "is not a number.").
-inline constexpr Tekstplaats kLooptijdGeenGetal{20, 103};
-inline constexpr Tekstplaats kLooptijdGeenDatum{20, 104};
-inline constexpr Tekstplaats kLooptijdType{20, 105};
-inline constexpr Tekstplaats kLooptijdBereik{20, 106};
-inline constexpr Tekstplaats kLooptijdGeenRecord{20, 107};
-inline constexpr Tekstplaats kLooptijdOverloop{20, 108};
-inline constexpr Tekstplaats kLooptijdDelingDoorNul{20, 109};
-inline constexpr Tekstplaats kLooptijdInstellingBegin{20, 110};
-inline constexpr Tekstplaats kLooptijdInstellingEinde{20, 111};
-inline constexpr Tekstplaats kRedenMapNietLeesbaar{20, 112};
-inline constexpr Tekstplaats kRedenNietVerwijderd{20, 113};
+inline constexpr Tekstplaats kLooptijdGeenGetal = reden::kGeenGetal;
+inline constexpr Tekstplaats kLooptijdGeenDatum = reden::kGeenDatum;
+inline constexpr Tekstplaats kLooptijdType = reden::kType;
+inline constexpr Tekstplaats kLooptijdBereik = reden::kBereik;
+inline constexpr Tekstplaats kLooptijdGeenRecord = reden::kGeenRecord;
+inline constexpr Tekstplaats kLooptijdOverloop = reden::kOverloop;
+inline constexpr Tekstplaats kLooptijdDelingDoorNul = reden::kDelingDoorNul;
+inline constexpr Tekstplaats kLooptijdInstellingBegin = reden::kInstellingBegin;
+inline constexpr Tekstplaats kLooptijdInstellingEinde = reden::kInstellingEinde;
+inline constexpr Tekstplaats kRedenMapNietLeesbaar = reden::kMapNietLeesbaar;
+inline constexpr Tekstplaats kRedenNietVerwijderd = reden::kNietVerwijderd;
 }  // namespace eigen_tekst
 
-// The text of the item in the tables, or the built-in English text of the item where the
-// tables hold it empty.
+// The text of the item in the tables, or its English words where the tables hold it empty
+// (the place's own, else the built-in English table's).
 std::string Eigen_tekst(const Taalteksten& taal, Tekstplaats plaats);
 
-// A reason that the file routines give in English, line by line in the language of the
-// tables: the opening words ("Could not replace", "Input past end of file"), the whole
-// reasons and run-time descriptions the tables name ("Type mismatch", "Subscript out of
-// range.") and the system's reason at the end of a line ("Permission denied", after the
-// line's last ": "), which the system gives in its English words (system_reason). A system
-// reason that no text names is said by text 20.71 with its number, never in the
-// system's words. Paths and anything else stay as they stand.
-std::string Bestandsreden(const Taalteksten& taal, std::string_view reden);
+// A reason in the language of the tables: each of the program's descriptions by its text,
+// each system reason by its number (Systeemreden), and every other text (a path, a name, a
+// number) exactly as it stands.
+std::string In_taal(const Taalteksten& taal, const Reden& reden);
 // The system's reason for an error number in the language of the tables: its own text,
 // else text 20.71, a blank and the number.
 std::string Systeemreden(const Taalteksten& taal, int nummer);

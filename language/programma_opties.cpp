@@ -50,10 +50,10 @@ std::optional<std::string> read_option(const std::string& path, std::string_view
     return std::nullopt;
 }
 
-bool write_option(const std::string& path, std::string_view key, std::string_view value, std::string* error) {
+bool write_option(const std::string& path, std::string_view key, std::string_view value, Reden* error) {
     if (key.empty() || key.find('=') != std::string_view::npos || has_line_break(key) ||
         has_line_break(value)) {
-        if (error) *error = "Invalid option.";
+        if (error) *error = reden::kOngeldigeWaarde;
         return false;
     }
     std::vector<std::string> lines;

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "app/qf_data.h"
+#include "base/reden.h"
 
 namespace qz {
 
@@ -30,8 +31,8 @@ std::string options_path(const std::string& settings_path);
 std::optional<std::string> read_option(const std::string& path, std::string_view key);
 
 // Sets key to value (replacing its line, or appending one) and writes the file
-// atomically. An empty value removes the key. False with *error when it fails or when
-// key or value would break the line format.
-bool write_option(const std::string& path, std::string_view key, std::string_view value, std::string* error);
+// atomically. An empty value removes the key. False with the reason in *error when it
+// fails, or "Invalid property value." when key or value would break the line format.
+bool write_option(const std::string& path, std::string_view key, std::string_view value, Reden* error);
 
 }  // namespace qz

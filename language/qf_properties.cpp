@@ -72,9 +72,7 @@ std::vector<std::string> file_names(const std::string& folder, const std::string
     std::error_code ec;
     const std::string staart = "." + ext;
     std::filesystem::directory_iterator it(os_path(folder), ec);
-    // The reason in the system's English words, which the common error box says in the
-    // program's language.
-    if (ec) throw std::runtime_error("Can't read the folder " + folder + ": " + system_reason(ec));
+    if (ec) throw Fout(Reden::met_pad(reden::kMapNietLeesbaar, folder).tekst(": ").systeem(ec));
     for (const std::filesystem::directory_iterator end; !ec && it != end; it.increment(ec)) {
         std::error_code ec2;
         if (!it->is_regular_file(ec2)) continue;
@@ -219,7 +217,7 @@ void QF_Properties::trap(const char* code, const std::function<void()>& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), code);
+        Toon_foutmelding(app_, e, code);
     }
 }
 
@@ -370,12 +368,12 @@ void QF_Properties::chk_ass_Click() {
         if (geregistreerd == gevraagd)
             app_.berichten.show(app_.Tekst(2, 41), "", MsgIcon::Information, MsgButtons::Ok);
         else if (gevraagd)
-            Toon_foutmelding(app_, Eigen_tekst(app_.taal, eigen_tekst::kTypeNietGeregistreerd), "#F6-3");
+            Toon_foutmelding(app_, eigen_tekst::kTypeNietGeregistreerd, "#F6-3");
         else
-            Toon_foutmelding(app_,
-                             Eigen_tekst(app_.taal, eigen_tekst::kTypeNogGeregistreerd) + " " +
-                                 Lees_bestandstype(app_, "qfn") + ".",
-                             "#F6-3");
+            Toon_foutmelding(
+                app_,
+                Reden::met_pad(eigen_tekst::kTypeNogGeregistreerd, Lees_bestandstype(app_, "qfn")).tekst("."),
+                "#F6-3");
     });
 }
 

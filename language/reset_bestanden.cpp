@@ -3,7 +3,6 @@
 
 #include <exception>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,10 +33,8 @@ void verwijder(const std::string& pad) {
     const std::filesystem::path p = os_path(pad);
     if (!std::filesystem::exists(p, ec)) return;
     std::filesystem::remove(p, ec);
-    // The reason in the system's English words, which the common error box says in the
-    // program's language.
-    if (ec) throw std::runtime_error("Can't delete " + pad + ": " + system_reason(ec));
-    if (std::filesystem::exists(p)) throw std::runtime_error("Can't delete " + pad);
+    if (ec) throw Fout(Reden::met_pad(reden::kNietVerwijderd, pad).tekst(": ").systeem(ec));
+    if (std::filesystem::exists(p)) throw Fout(Reden::met_pad(reden::kNietVerwijderd, pad));
 }
 
 bool allemaal_aanwezig(const std::vector<std::string>& paden) {
@@ -66,7 +63,7 @@ void mnu_reset_filters_Click(Toepassing& app) {
         if (!allemaal_aanwezig(paden)) return;
         app.berichten.show(app.Tekst(1, 73), "", MsgIcon::Information, MsgButtons::Ok);
     } catch (const std::exception& e) {
-        Toon_foutmelding(app, e.what(), "#F2-28");
+        Toon_foutmelding(app, e, "#F2-28");
     }
 }
 
@@ -82,7 +79,7 @@ void mnu_reset_taal_Click(Toepassing& app) {
         if (!allemaal_aanwezig(paden)) return;
         app.berichten.show(app.Tekst(1, 77), "", MsgIcon::Information, MsgButtons::Ok);
     } catch (const std::exception& e) {
-        Toon_foutmelding(app, e.what(), "#F2-29");
+        Toon_foutmelding(app, e, "#F2-29");
     }
 }
 

@@ -34,8 +34,10 @@ void split_field(std::string_view field, Put put) {
     for_each_terminated(field, kLijstTeken, [&](std::string_view item) { put(k++, item); });
 }
 
-// Reads the first record of a language file, or nullopt with a description.
-std::optional<Record> lees_eerste_record(const std::string& path, std::string* error) {
+// Reads the first record of a language file, or nullopt with the reason. The language
+// files' messages say it in English words (Reden::engels): they stand where the tables
+// themselves may be what could not be read.
+std::optional<Record> lees_eerste_record(const std::string& path, Reden* error) {
     return Lees_recordbestand(path, Taalrecord_type(), error);
 }
 
@@ -80,14 +82,14 @@ void lees_taalrecord(Taalteksten& taal, const Record& record) {
 
 void Lees_taalbestand(Taalteksten& taal, const std::string& path, platform::MessageBoxes& berichten) {
     if (!Bestand_bestaat(path)) return;
-    std::string error;
+    Reden error;
     const std::optional<Record> record = lees_eerste_record(path, &error);
     if (!record) {
         std::string text = "Error during loading!";
         text += kRegeleinde;
         text += "The language file could not be opened.";
         text += kRegeleinde;
-        text += error;
+        text += error.engels();
         berichten.show(text, "Error during loading #03", platform::MsgIcon::Critical,
                        platform::MsgButtons::Ok);
         return;
@@ -106,7 +108,9 @@ bool Schrijf_taalbestand(const Taalteksten& taal, const std::string& path,
         error = "The " + bad + " contains the character \"" + std::string(kLijstTekenStr) +
                 "\", which a language file cannot hold.";
     } else {
-        ok = Schrijf_recordbestand(path, Taalrecord_type(), taalrecord_uit(taal), &error);
+        Reden reden;
+        ok = Schrijf_recordbestand(path, Taalrecord_type(), taalrecord_uit(taal), &reden);
+        error = reden.engels();
     }
     if (!ok) {
         std::string text = "An error occured while saving the languagefile " + path;
@@ -119,12 +123,12 @@ bool Schrijf_taalbestand(const Taalteksten& taal, const std::string& path,
 
 std::string Taalbestand_versie(const std::string& path, platform::MessageBoxes& berichten) {
     if (!Bestand_bestaat(path)) return "0";
-    std::string error;
+    Reden error;
     const std::optional<Record> record = lees_eerste_record(path, &error);
     if (!record) {
         std::string text = "An error occured during language version retrieval in file " + path;
         text += kRegeleinde;
-        text += error;
+        text += error.engels();
         berichten.show(text, "", platform::MsgIcon::Critical, platform::MsgButtons::Ok);
         return "";
     }

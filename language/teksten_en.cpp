@@ -916,6 +916,13 @@ std::span<const Ingebouwde_tekst> Engelse_teksten() {
         {20, 111, "is not a number."},
         {20, 112, "Can't read the folder"},
         {20, 113, "Can't delete"},
+        {20, 114, "Invalid property value."},
+        {20, 115, "Invalid picture index"},
+        {20, 116, "Out of memory."},
+        {20, 117, "An unexpected error occurred."},
+        {20, 118, "A file name cannot hold the character NUL."},
+        {20, 119, "This list item holds the character that ends list items, which a data file cannot hold:"},
+        {20, 120, "The password cannot be enciphered."},
 
         {21, 0, "Notes"},
         {21, 1, "Notes"},

@@ -170,7 +170,7 @@ VersionCheckOutcome Versievraag(Toepassing& app, platform::HttpClient& http, pla
         venster.close();
         return uitkomst;
     } catch (const std::exception& e) {
-        Toon_foutmelding(app, e.what(), "#F9-1");
+        Toon_foutmelding(app, e, "#F9-1");
         return VersionCheckOutcome::RuntimeError;
     }
 }

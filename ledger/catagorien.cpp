@@ -7,6 +7,7 @@
 #include "app/databestand.h"
 #include "app/mutaties.h"
 #include "base/getallen.h"
+#include "base/reden.h"
 #include "base/tekst.h"
 
 namespace qz {
@@ -18,11 +19,11 @@ bool read_category(Toepassing& app, std::string_view record, std::vector<std::st
     f = split_fields(record);
     double overwrite = 0;
     if (f.size() < kCatagorieVelden) {
-        Toon_foutmelding(app, "Subscript out of range.", code);
+        Toon_foutmelding(app, reden::kBereik, code);
         return false;
     }
     if (!Lees_als_getal(f[Cat_overwrite], overwrite)) {
-        Toon_foutmelding(app, "Type mismatch: the text is not a number.", code);
+        Toon_foutmelding(app, reden::kGeenGetal, code);
         return false;
     }
     return true;

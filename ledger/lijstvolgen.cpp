@@ -15,20 +15,6 @@ namespace qz {
 
 namespace {
 
-// The kinds of rows by their Text (Soort_van_id): a split part, a remainder row, else a
-// transaction's own row. A build marks a list whose rows do not keep to this
-// (vreemde_rijen), and such a list is built again rather than followed.
-Rijsoort rijsoort(std::string_view t) {
-    switch (Soort_van_id(t)) {
-        case Mutatiesoort::Deel:
-            return Rijsoort::Deel;
-        case Mutatiesoort::Rest:
-            return Rijsoort::Rest;
-        default:
-            return Rijsoort::Transactie;
-    }
-}
-
 // How many of the sorted values lie below x.
 std::size_t onder(const std::vector<std::size_t>& v, std::size_t x) {
     return static_cast<std::size_t>(std::lower_bound(v.begin(), v.end(), x) - v.begin());
@@ -49,14 +35,14 @@ std::string jaar_veld(std::string_view record) {
 
 }  // namespace
 
-void Schuif_rij(std::string_view tekst, std::size_t& positie, std::int64_t& saldo_w, std::string* saldo_cel,
-                std::int64_t dp, std::int64_t dw, const Lijstopbouw& opbouw) {
-    const Rijsoort soort = rijsoort(tekst);
+void Schuif_rij(Rijsoort soort, std::string_view tekst, std::size_t& positie, std::int64_t& saldo_w,
+                std::string* saldo_cel, std::int64_t dp, std::int64_t dw, const Lijstopbouw& opbouw) {
     if (soort == Rijsoort::Deel) return;
     positie = static_cast<std::size_t>(static_cast<std::int64_t>(positie) + dp);
     if (soort != Rijsoort::Transactie || dw == 0) return;
     saldo_w = Saldo_som(saldo_w, dw);
-    // A balance shown moves with it; a blank stays.
+    // A balance shown moves with it; a blank stays. A build gives a transaction's row a
+    // balance cell when its id (the row's Text) is a bank transaction's.
     if (saldo_cel && Is_bank_id(tekst) && !saldo_cel->empty() && *saldo_cel != kBlank)
         *saldo_cel = Saldo_cel(true, Saldo_som(opbouw.beginsaldo, saldo_w), opbouw.vorm);
 }
@@ -107,8 +93,7 @@ std::optional<Na_volgen> Volg_lijstwijziging(Toepassing& app, Lijstopbouw& opbou
     QF_Data& d = app.data;
     const int n0 = rijen.aantal();
     // Only the year's list in the form and from the balance it was made with.
-    if (opbouw.vreemde_rijen || n0 == 0 || opbouw.vorm.jaar.empty() || !opbouw.vorm.zoektekst.empty())
-        return std::nullopt;
+    if (n0 == 0 || opbouw.vorm.jaar.empty() || !opbouw.vorm.zoektekst.empty()) return std::nullopt;
     if (Beginsaldo(d) != opbouw.beginsaldo) return std::nullopt;
     {
         Lijstvorm nu = lijstvorm_uit(d, opbouw.vorm.decimaal);
@@ -145,7 +130,7 @@ std::optional<Na_volgen> Volg_lijstwijziging(Toepassing& app, Lijstopbouw& opbou
             for_each_terminated(deel, kVeldTeken, [&](std::string_view f) {
                 if (veld++ == 0 || f.empty()) return;
                 for (int i : rijen.met_tekst(f))
-                    if (rijsoort(rijen.tekst(i)) == Rijsoort::Transactie) opnieuw.push_back(rijen.positie(i));
+                    if (rijen.soort(i) == Rijsoort::Transactie) opnieuw.push_back(rijen.positie(i));
             });
         };
         for (std::size_t k = bekend; k < nu; ++k) genoemd(d.lst_split[k]);
@@ -184,7 +169,7 @@ std::optional<Na_volgen> Volg_lijstwijziging(Toepassing& app, Lijstopbouw& opbou
     // The transaction's row of the run (a transaction's row, its parts and remainder)
     // that holds row i, with its position.
     const auto run_van = [&](int i) {
-        while (i > 1 && rijsoort(rijen.tekst(i)) != Rijsoort::Transactie) --i;
+        while (i > 1 && rijen.soort(i) != Rijsoort::Transactie) --i;
         return std::pair<int, std::size_t>{i, rijen.positie(i)};
     };
     // The first row whose transaction stands at or after position x (aantal() + 1 for
@@ -203,7 +188,7 @@ std::optional<Na_volgen> Volg_lijstwijziging(Toepassing& app, Lijstopbouw& opbou
     // The rows of the run from row i on.
     const auto run_lengte = [&](int i) {
         int k = 1;
-        while (i + k <= rijen.aantal() && rijsoort(rijen.tekst(i + k)) != Rijsoort::Transactie) ++k;
+        while (i + k <= rijen.aantal() && rijen.soort(i + k) != Rijsoort::Transactie) ++k;
         return k;
     };
 
@@ -223,7 +208,7 @@ std::optional<Na_volgen> Volg_lijstwijziging(Toepassing& app, Lijstopbouw& opbou
         // A part's row names its part, not its transaction: read every row.
         int huidige = 0;
         for (int i = 1; i <= n0; ++i) {
-            const Rijsoort soort = rijsoort(rijen.tekst(i));
+            const Rijsoort soort = rijen.soort(i);
             const std::size_t p = rijen.positie(i);
             if (soort == Rijsoort::Transactie) {
                 huidige = i;
@@ -314,7 +299,7 @@ std::optional<Na_volgen> Volg_lijstwijziging(Toepassing& app, Lijstopbouw& opbou
         // A part's position counts the parts that went before it.
         if (!delen_weg.empty())
             for (int i = 1; i <= rijen.aantal(); ++i)
-                if (rijsoort(rijen.tekst(i)) == Rijsoort::Deel) {
+                if (rijen.soort(i) == Rijsoort::Deel) {
                     const std::size_t p = rijen.positie(i);
                     const std::size_t k = p - onder(delen_weg, p);
                     if (k != p) rijen.zet_positie(i, k);
@@ -356,8 +341,6 @@ std::optional<Na_volgen> Volg_lijstwijziging(Toepassing& app, Lijstopbouw& opbou
         }
         std::vector<Mutatie_lijstrij> nieuw =
             Maak_transactie_rijen(app, vorm, x, nieuwe_datum(at, x), W, namen);
-        // Shown as made, but not followed again.
-        if (!Rijen_houden_soort(nieuw)) opbouw.vreemde_rijen = true;
         const int aantal = static_cast<int>(nieuw.size());
         rijen.voeg_in(at, std::move(nieuw));
         // The transaction listed after it may no longer begin its date.
@@ -370,7 +353,8 @@ std::optional<Na_volgen> Volg_lijstwijziging(Toepassing& app, Lijstopbouw& opbou
     for (std::size_t t : nakijken) {
         const int i = rij_vanaf(t);
         if (i > rijen.aantal()) continue;
-        if (rijen.positie(i) != t || !Is_bank_id(rijen.tekst(i))) continue;
+        if (rijen.positie(i) != t || rijen.soort(i) != Rijsoort::Transactie || !Is_bank_id(rijen.tekst(i)))
+            continue;
         const std::string cel = Saldo_cel(nieuwe_datum(i, t), Saldo_som(B0, rijen.saldo_w(i)), vorm);
         if (rijen.cel(i, 7) != cel) rijen.zet_cel(i, 7, cel);
     }

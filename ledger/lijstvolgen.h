@@ -51,9 +51,11 @@ class Lijstrijen {
 // it: the position of a transaction's own row and of a remainder row moves by dp (a
 // split part's names another list and stays); a transaction's saldo_w moves by dw, and
 // a balance that a bank transaction's row shows (saldo_cel, sub-item 7) with it, from
-// the beginning balance B0 the rows were made with.
-void Schuif_rij(std::string_view tekst, std::size_t& positie, std::int64_t& saldo_w, std::string* saldo_cel,
-                std::int64_t dp, std::int64_t dw, const Lijstopbouw& opbouw);
+// the beginning balance B0 the rows were made with. soort: what the row shows, as its
+// build made it (never read from its Text, which may read as another kind); tekst: its
+// Text, the id that tells a bank transaction's row.
+void Schuif_rij(Rijsoort soort, std::string_view tekst, std::size_t& positie, std::int64_t& saldo_w,
+                std::string* saldo_cel, std::int64_t dp, std::int64_t dw, const Lijstopbouw& opbouw);
 
 // What a list shows after following an edit besides its rows.
 struct Na_volgen {
@@ -67,8 +69,9 @@ struct Na_volgen {
 // with the rows as they were, when the list cannot follow in place and must be built
 // again: the list is not the year's of the current form, the records are not known to
 // be sorted, a year would come or go, there are many changes, a balance could come near
-// the ends of the 64-bit range, or the rows do not keep to their kinds. kies: the rows
-// of the chosen record (Gekozen_rijen) are then selected, as after a refresh.
+// the ends of the 64-bit range. A row's kind is asked of the rows (Lijstrijen::soort),
+// never read from its Text. kies: the rows of the chosen record (Gekozen_rijen) are then
+// selected, as after a refresh.
 std::optional<Na_volgen> Volg_lijstwijziging(Toepassing& app, Lijstopbouw& opbouw, Lijstrijen& rijen,
                                              const Lijstwijziging& w, bool kies);
 

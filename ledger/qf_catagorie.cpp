@@ -17,6 +17,7 @@
 #include "app/functies.h"
 #include "app/mutaties.h"
 #include "app/wijzigingen.h"
+#include "base/reden.h"
 #include "base/tekst.h"
 #include "language/help.h"
 #include "ledger/catagorie_kleuren.h"
@@ -162,7 +163,7 @@ void QF_Catagorie::new_catagorie() {
         set_caption(app_.Tekst(15, 50));
         show_modal(&core_);
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), "#F1-1");
+        Toon_foutmelding(app_, e, "#F1-1");
     }
 }
 
@@ -188,16 +189,15 @@ void QF_Catagorie::Show_Catagorie(const std::string& id) {
         if (item(7) == "0") chk_overwrite.set_value(0);
         if (item(7) == "1") chk_overwrite.set_value(1);
         double kleur = 0;
-        if (!Lees_als_getal(item(4), kleur)) throw std::invalid_argument("Type mismatch.");
-        if (kleur < 1 || kleur > 30 || kleur != static_cast<int>(kleur))
-            throw std::out_of_range("Invalid property value.");
+        if (!Lees_als_getal(item(4), kleur)) throw Fout(Reden(reden::kType).tekst("."));
+        if (kleur < 1 || kleur > 30 || kleur != static_cast<int>(kleur)) throw Fout(reden::kOngeldigeWaarde);
         combo_ca_kleur.set_list_index(static_cast<int>(kleur) - 1);
         txt_ca_budget.set_text(item(5));
         txt_ca_trefwoorden.set_text(item(6));
         set_caption(app_.Tekst(15, 17));
         show_modal(&core_);
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), "#F1-2");
+        Toon_foutmelding(app_, e, "#F1-2");
         // Nothing is shown; the next opening starts from a new window.
         unload();
     }
@@ -286,7 +286,7 @@ void QF_Catagorie::cmd_opslaan_Click() {
         core_.Set_knoppen_status();
         unload();
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), "#F1-0");
+        Toon_foutmelding(app_, e, "#F1-0");
     }
 }
 

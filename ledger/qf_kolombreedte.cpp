@@ -112,7 +112,7 @@ void QF_KolomBreedte::Pas_kolombreedte_toe() {
         Save_instellingen(app_);
         Lijstmutaties::interface_draw(core_);
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), "#F22-0");
+        Toon_foutmelding(app_, e, "#F22-0");
     }
 }
 

@@ -180,7 +180,7 @@ void QF_Mutatie::Show_datum() {
         const QDate d(dtpick_mu_datum.year(), dtpick_mu_datum.month(), dtpick_mu_datum.day());
         lbl_datum.set_caption(platform::from_qt(QLocale().toString(d, QLocale::LongFormat)));
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), "#F5-0");
+        Toon_foutmelding(app_, e, "#F5-0");
     }
 }
 
@@ -231,7 +231,7 @@ void QF_Mutatie::Show_Mutatie(const std::string& MuID, std::optional<std::size_t
         }
         show_modal(&core_);
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), "#F5-1");
+        Toon_foutmelding(app_, e, "#F5-1");
     }
 }
 
@@ -253,7 +253,7 @@ void QF_Mutatie::open_nieuw(bool inkomsten) {
         Vul_catagorie_combo();
         show_modal(&core_);
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), inkomsten ? "#F5-4" : "#F5-3");
+        Toon_foutmelding(app_, e, inkomsten ? "#F5-4" : "#F5-3");
     }
 }
 
@@ -289,7 +289,7 @@ void QF_Mutatie::new_split(const std::string& parent_MuID, std::optional<std::si
         Vul_catagorie_combo();
         show_modal(&core_);
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), "#F5-5");
+        Toon_foutmelding(app_, e, "#F5-5");
     }
 }
 
@@ -325,7 +325,7 @@ void QF_Mutatie::Set_mutatie_modus() {
             lbl_omschrijving.set_caption(app_.Tekst(6, Mutatie_modus == "BNK-" ? 12 : 15));
         }
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), "#F5-2");
+        Toon_foutmelding(app_, e, "#F5-2");
     }
 }
 
@@ -335,7 +335,7 @@ void QF_Mutatie::Vul_catagorie_combo() {
         qz::Vul_catagorie_combo(app_, combo_mu_cat, ids);
         for (const std::string& id : ids) if_CaID.add_item(id);
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), "#F5-7");
+        Toon_foutmelding(app_, e, "#F5-7");
     }
 }
 
@@ -343,7 +343,7 @@ void QF_Mutatie::combo_mu_cat_Click() {
     try {
         Kies_catagorie(app_, combo_mu_cat, if_CaID, lbl_omschrijving);
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), "#F5-8");
+        Toon_foutmelding(app_, e, "#F5-8");
     }
 }
 
@@ -368,7 +368,7 @@ bool QF_Mutatie::txt_mu_bedrag_KeyPress(unsigned char key, std::string_view befo
     try {
         return bedrag_toets(key, before) != 0;
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), "#F5-9");
+        Toon_foutmelding(app_, e, "#F5-9");
         return false;
     }
 }
@@ -514,7 +514,7 @@ void QF_Mutatie::cmd_opslaan_Click() {
         core_.Set_knoppen_status();
         unload();
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), "#F5-6");
+        Toon_foutmelding(app_, e, "#F5-6");
     }
 }
 
@@ -526,7 +526,7 @@ void trap_core(QF_Core& core, const char* code, const std::function<void()>& f) 
     try {
         f();
     } catch (const std::exception& e) {
-        Toon_foutmelding(core.app(), e.what(), code);
+        Toon_foutmelding(core.app(), e, code);
     }
 }
 
@@ -637,13 +637,17 @@ void connect_mutatie_vensters(QF_Core& core) {
                                    [&core]() -> platform::Form* { return new QF_Mutatie(core); });
     connect_zoek_benoem(core);
     registreer_rooktest_stappen();
+    // A new transaction needs an open file (a new one counts): none is stored into a store
+    // that holds no file, whatever key or button asked for it.
     core.connect_command(Command::mnu_mutatie_inkomsten, [&core] {
         trap_core(core, "#F2-40", [&] {
+            if (core.app().data.lst_filesettings.empty()) return;
             if (QF_Mutatie* e = editor(core)) e->new_inkomsten();
         });
     });
     core.connect_command(Command::mnu_mutatie_uitgave, [&core] {
         trap_core(core, "#F2-41", [&] {
+            if (core.app().data.lst_filesettings.empty()) return;
             if (QF_Mutatie* e = editor(core)) e->new_uitgaven();
         });
     });

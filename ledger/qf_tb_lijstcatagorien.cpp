@@ -18,6 +18,7 @@
 #include "app/vensterbeheer.h"
 #include "app/wijzigingen.h"
 #include "base/getallen.h"
+#include "base/reden.h"
 #include "base/tekst.h"
 #include "ledger/catagorien.h"
 #include "ledger/dialoog_layout.h"
@@ -57,7 +58,7 @@ void trap_core(QF_Core& core, const char* code, const std::function<void()>& f) 
     try {
         f();
     } catch (const std::exception& e) {
-        Toon_foutmelding(core.app(), e.what(), code);
+        Toon_foutmelding(core.app(), e, code);
     }
 }
 
@@ -254,9 +255,9 @@ void QF_tb_LijstCatagorien::Maak_catagorie_lijst() {
         for (std::string_view record : app_.data.lst_catagorien) {
             const std::vector<std::string> f = split_fields(record);
             rij_voor(f);
-            if (f.size() < kCatagorieVelden) throw std::out_of_range("Subscript out of range.");
+            if (f.size() < kCatagorieVelden) throw Fout(reden::kBereik);
             double kleur = 0;
-            if (!Lees_als_getal(f[Cat_kleur], kleur)) throw std::invalid_argument("Type mismatch.");
+            if (!Lees_als_getal(f[Cat_kleur], kleur)) throw Fout(Reden(reden::kType).tekst("."));
             kleuren_[f[Cat_CaID]] = static_cast<int>(kleur);
             std::string budget = f[Cat_budget];
             for (char& c : budget)

@@ -35,6 +35,7 @@
 #include "app/vensterbeheer.h"
 #include "app/wijzigingen.h"
 #include "base/geheugen.h"
+#include "base/reden.h"
 #include "base/tekst.h"
 #include "ledger/catagorien.h"
 #include "ledger/lijstvolgen.h"
@@ -363,7 +364,8 @@ void QF_tb_LijstMutaties::build() {
     // Rows after an edit move with it: their positions, balances and the balances shown.
     LV_browse_mutaties.on_shift = [this](platform::ListView::Row& r, std::int64_t dp, std::int64_t dw) {
         if (opbouw_)
-            Schuif_rij(r.text, r.tag, r.value, r.sub.size() >= 7 ? &r.sub[6] : nullptr, dp, dw, *opbouw_);
+            Schuif_rij(rijsoort_van(r), r.text, r.tag, r.value, r.sub.size() >= 7 ? &r.sub[6] : nullptr, dp,
+                       dw, *opbouw_);
     };
     LV_browse_mutaties.on_paint_row = [this](QPainter& p, const QRect& r, int i) { paint_row(p, r, i); };
     LV_browse_mutaties.set_drop_target(true);
@@ -380,7 +382,7 @@ void QF_tb_LijstMutaties::trap(const char* code, const std::function<void()>& f)
     try {
         f();
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), code);
+        Toon_foutmelding(app_, e, code);
     }
 }
 
@@ -390,7 +392,9 @@ int QF_tb_LijstMutaties::instelling_breedte(int k, bool streng) const {
     double v = 0;
     if (!Lees_als_getal(t, v)) {
         if (streng)
-            throw std::invalid_argument("Type mismatch: setting " + std::to_string(k) + " is not a number.");
+            throw Fout(Reden(reden::kInstellingBegin)
+                           .tekst(" " + std::to_string(k) + " ")
+                           .woorden(reden::kInstellingEinde));
         v = leading_number(t);
     }
     return round_even(v);
@@ -1169,7 +1173,7 @@ void Refresh_mutaties(QF_Core& core, Na_import na) {
     try {
         if (na == Na_import::Ja) import_stap(core);
     } catch (const std::exception& e) {
-        Toon_foutmelding(core.app(), e.what(), "#F11-5");
+        Toon_foutmelding(core.app(), e, "#F11-5");
         return;
     }
     if (auto* w = open(core)) w->refresh_na_import_stap();
@@ -1245,7 +1249,7 @@ void trap_main(QF_Core& core, const char* code, const std::function<void()>& f) 
     try {
         f();
     } catch (const std::exception& e) {
-        Toon_foutmelding(core.app(), e.what(), code);
+        Toon_foutmelding(core.app(), e, code);
     }
 }
 
@@ -1525,7 +1529,7 @@ void connect_lijstmutaties(QF_Core& core) {
             double jaar = 0;
             if (!Lees_als_getal(w->Combo_sortjaar.text(), jaar) || jaar != std::floor(jaar) ||
                 std::fabs(jaar) > 1e9)
-                throw std::invalid_argument("Type mismatch");
+                throw Fout(reden::kType);
             Lijstmutaties::ZoekMutatie(core, std::string(kVeldTekenStr) + maand +
                                                  heel_veld(std::to_string(static_cast<long long>(jaar))));
         });

@@ -64,7 +64,7 @@ void QF_Zoek_Benoem::on_load() {
         Vul_catagorie_combo(app_, combo_mu_cat, ids);
         for (const std::string& id : ids) if_CaID.add_item(id);
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), "#F14-0");
+        Toon_foutmelding(app_, e, "#F14-0");
     }
     opt_type_0.set_value(true);
     chk_overwrite.set_value(1);
@@ -105,7 +105,7 @@ void QF_Zoek_Benoem::opt_type_Click(int index) {
             chk_overwrite.set_value(0);
         }
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), "#F14-3");
+        Toon_foutmelding(app_, e, "#F14-3");
     }
 }
 
@@ -114,7 +114,7 @@ void QF_Zoek_Benoem::txt_zoek_Change() {
         cmd_replace.set_enabled(txt_zoek.text().size() >= 2);
         if (opt_type_0.value()) txt_vanaan.set_text(txt_zoek.text());
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), "#F14-4");
+        Toon_foutmelding(app_, e, "#F14-4");
     }
 }
 
@@ -122,7 +122,7 @@ void QF_Zoek_Benoem::combo_mu_cat_Click() {
     try {
         Kies_catagorie(app_, combo_mu_cat, if_CaID, lbl_omschrijving);
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), "#F14-1");
+        Toon_foutmelding(app_, e, "#F14-1");
     }
 }
 
@@ -155,7 +155,7 @@ void QF_Zoek_Benoem::cmd_replace_Click() {
         if_CaID.set_list_index(0);
         lbl_omschrijving.set_caption("");
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), "#F14-2");
+        Toon_foutmelding(app_, e, "#F14-2");
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "app/mutaties.h"
 #include "app/recordplaats.h"
+#include "base/reden.h"
 #include "base/tekst.h"
 #include "ledger/catagorien.h"
 
@@ -278,7 +279,7 @@ std::vector<std::string> Trefwoord_tabel(std::string_view lijst) {
     for (std::size_t komma = tekst.find(','); komma != std::string::npos; komma = tekst.find(',', begin)) {
         const std::string_view stuk = trim_blanks(std::string_view(tekst).substr(begin, komma - begin));
         if (!stuk.empty()) {
-            if (n >= tabel.size()) throw std::out_of_range("Subscript out of range.");
+            if (n >= tabel.size()) throw Fout(reden::kBereik);
             tabel[n] = std::string(stuk);
         }
         ++n;
@@ -299,7 +300,7 @@ void Categoriseer_runs(Toepassing& app, Trefwoord_weergave& weergave,
             v.tabel = Trefwoord_tabel(r.trefwoorden);
         } catch (const std::exception& e) {
             weergave.einde();
-            Toon_foutmelding(app, e.what(), "#FF2-3");
+            Toon_foutmelding(app, e, "#FF2-3");
             continue;
         }
         for (int s = 0; s < kTrefwoordSlots; ++s)

@@ -26,7 +26,7 @@ namespace qz {
 
 // The keyword slots of a list: piece n of the list (counting from 0, empty pieces
 // included, blanks around a piece removed) stands in slot n. A non-empty piece in slot
-// 201 or later throws std::out_of_range, the table's own failure.
+// 201 or later throws Fout "Subscript out of range.", the table's own failure.
 inline constexpr int kTrefwoordSlots = 201;
 std::vector<std::string> Trefwoord_tabel(std::string_view lijst);
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/reden.h"
+
 namespace qz::platform {
 
 class ProgramLauncher {
@@ -15,10 +17,10 @@ class ProgramLauncher {
     // Starts the program at program_path with the arguments (not counting the program
     // itself) in working_folder, without waiting for it. An empty working_folder keeps
     // the current directory. False with the reason in *error when it could not be
-    // started (missing, not executable, folder missing): the system's, in its English
-    // words (system_reason in base/bestanden.h).
+    // started (missing, not executable, folder missing): the system's, by its error
+    // number.
     virtual bool start(const std::string& program_path, const std::vector<std::string>& arguments,
-                       const std::string& working_folder, std::string* error) = 0;
+                       const std::string& working_folder, Reden* error) = 0;
 };
 
 // The real launcher (posix_spawn; the child is reaped in the background).

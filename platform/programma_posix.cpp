@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <thread>
 
-#include "base/bestanden.h"
 #include "base/tekst.h"
 #include "programma.h"
 
@@ -17,7 +16,7 @@ namespace {
 class PosixLauncher : public ProgramLauncher {
   public:
     bool start(const std::string& program_path, const std::vector<std::string>& arguments,
-               const std::string& working_folder, std::string* error) override {
+               const std::string& working_folder, Reden* error) override {
         const std::string program = cp1252_to_utf8(program_path);
         std::vector<std::string> args;
         args.reserve(arguments.size() + 1);
@@ -36,7 +35,7 @@ class PosixLauncher : public ProgramLauncher {
         const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         if (rc != 0) {
-            if (error) *error = system_reason(rc);
+            if (error) *error = Reden().systeem(rc);
             return false;
         }
         // The program runs on its own; collect its exit status so that it leaves no zombie.

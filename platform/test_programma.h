@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -18,15 +19,16 @@ class TestLauncher : public ProgramLauncher {
     };
 
     bool start(const std::string& program_path, const std::vector<std::string>& arguments,
-               const std::string& working_folder, std::string* error) override {
+               const std::string& working_folder, Reden* error) override {
         starts.push_back({program_path, arguments, working_folder});
-        if (!succeed && error) *error = failure_text;
+        if (!succeed && error) *error = Reden().systeem(failure_number);
         return succeed;
     }
 
     std::vector<Start> starts;
     bool succeed = true;
-    std::string failure_text = "No such file or directory";
+    // The system's error number of a failed start.
+    int failure_number = ENOENT;
 };
 
 }  // namespace qz::platform

@@ -52,7 +52,7 @@ std::string Maak_csv_tekst(Exportbron& bron) {
         }
         return t;
     } catch (const std::exception& e) {
-        Toon_foutmelding(bron.app, e.what(), "#FF20-0");
+        Toon_foutmelding(bron.app, e, "#FF20-0");
         return {};
     }
 }

@@ -8,9 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "base/reden.h"
+
 namespace qz {
 
-// False with a description in *fout when nothing was written.
-bool Schrijf_exportbestand(const std::string& pad, std::string_view bytes, std::string* fout);
+// False with the reason in *fout when nothing was written.
+bool Schrijf_exportbestand(const std::string& pad, std::string_view bytes, Reden* fout);
 
 }  // namespace qz

@@ -72,7 +72,7 @@ std::string vangen(Exportbron& bron, const char* code, F f) {
     try {
         return f();
     } catch (const std::exception& e) {
-        Toon_foutmelding(bron.app, e.what(), code);
+        Toon_foutmelding(bron.app, e, code);
         return {};
     }
 }

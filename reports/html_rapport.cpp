@@ -12,6 +12,7 @@
 #include "app/functies.h"
 #include "app/instellingen.h"
 #include "app/mutatiesoort.h"
+#include "base/reden.h"
 #include "base/tekst.h"
 #include "ledger/catagorien.h"
 #include "reports/rapport_getallen.h"
@@ -20,7 +21,6 @@ namespace qz {
 namespace {
 
 constexpr std::string_view kRegeleinde = "\r\n";
-constexpr const char* kDeling = "Division by zero";
 
 class Html {
   public:
@@ -128,7 +128,7 @@ bool lees_datum(std::string_view datum, bool maand_eerst, std::tuple<int, int, i
 // A category's kind as a number; an empty or other text stops the writer.
 int lees_soort(const std::string& soort) {
     double v = 0;
-    if (!Lees_als_getal(soort, v)) throw std::runtime_error("Type mismatch");
+    if (!Lees_als_getal(soort, v)) throw Fout(reden::kType);
     return v == 0 ? 0 : v == 1 ? 1 : -1;
 }
 
@@ -349,7 +349,7 @@ std::string HTML_mutatie_statistiek(Exportbron& bron, const Rapport_staat& staat
         const double I = staat.inkomsten;
         const double E = staat.uitgaven;
         const double T = I + E;
-        if (T == 0) throw std::runtime_error(kDeling);
+        if (T == 0) throw Fout(reden::kDelingDoorNul);
         const float pI = static_cast<float>(Rond_even(I * 100 / T));
         const float pE = static_cast<float>(Rond_even(E * 100 / T));
         const double maanden = staat.Rapport_maanden;
@@ -376,7 +376,7 @@ std::string HTML_mutatie_statistiek(Exportbron& bron, const Rapport_staat& staat
             rechts(Getal_tekst(pE, bron.decimaal) + "%"));
         rij(vet(app.Tekst(18, 36)), leeg, rechts(geld(bron, T)), leeg, "<p align=right>100%</p></td>");
         rij(vet(app.Tekst(18, 37)), leeg, rechts(Heel_formaat(per_maand)), leeg, leeg);
-        if (maanden == 0) throw std::runtime_error(kDeling);
+        if (maanden == 0) throw Fout(reden::kDelingDoorNul);
         rij(vet(app.Tekst(18, 38)), leeg, rechts(geld(bron, I / maanden)), leeg, leeg);
         rij(vet(app.Tekst(18, 39)), leeg, rechts(geld(bron, E / maanden)), leeg, leeg);
         h.regel("</table>");
@@ -444,7 +444,7 @@ std::string HTML_catagorie_statistiek(Exportbron& bron, const Rapport_staat& sta
             rij(leeg, app.Tekst(18, 26) + "</td>", rechts(geld(bron, A)), balk(werkelijk_balk, "#3162C9"),
                 procent(p));
             if (gemiddeld) {
-                if (maanden == 0) throw std::runtime_error(kDeling);
+                if (maanden == 0) throw Fout(reden::kDelingDoorNul);
                 rij(leeg, leeg, "<p align=right></p></td>",
                     "<p align=left><i>" + app.Tekst(18, 27) + " " + munt + " " +
                         Vast_formaat(B / maanden, bron.decimaal) + " " + app.Tekst(18, 28) + "," + " " +

@@ -227,7 +227,7 @@ void QF_HTMLExport::Exporteer_html() {
                          "*.html", Automatisch_pad()},
                         "#F19-0");
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), "#F19-0");
+        Toon_foutmelding(app_, e, "#F19-0");
     }
 }
 
@@ -240,7 +240,7 @@ void QF_HTMLExport::Exporteer_xml() {
                          Automatisch_pad()},
                         "#F19-1");
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), "#F19-1");
+        Toon_foutmelding(app_, e, "#F19-1");
     }
 }
 
@@ -258,7 +258,7 @@ void QF_HTMLExport::Schrijf_en_open(const std::string& tekst, const Bestemming& 
         const std::size_t slash = gekozen->rfind('/');
         const std::string naam = slash == std::string::npos ? *gekozen : gekozen->substr(slash + 1);
         if (naam.empty() || naam[0] == '.') {
-            Toon_foutmelding(app_, "", code);
+            Toon_foutmelding(app_, Reden(), code);
             return;
         }
         pad = *gekozen;
@@ -266,7 +266,7 @@ void QF_HTMLExport::Schrijf_en_open(const std::string& tekst, const Bestemming& 
         const std::size_t slash = pad.rfind('/');
         if (slash != std::string::npos) make_folders(pad.substr(0, slash));
     }
-    std::string fout;
+    Reden fout;
     if (!Schrijf_exportbestand(pad, tekst, &fout)) {
         Toon_foutmelding(app_, fout, code);
         return;

@@ -219,7 +219,7 @@ void QF_Notities::Laad_notities() {
         }
         toon_aantal();
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), "#F16-1");
+        Toon_foutmelding(app_, e, "#F16-1");
     }
 }
 
@@ -237,7 +237,7 @@ void QF_Notities::Voeg_notitie_toe(const std::string& record) {
         LV_Notities.set_sub_item(i, 3, tekst);
         toon_aantal();
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), "#F16-2");
+        Toon_foutmelding(app_, e, "#F16-2");
     }
 }
 
@@ -252,7 +252,7 @@ bool QF_Notities::Bewaar_notities() {
         gelezen_ = true;
         return true;
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), "#F16-3");
+        Toon_foutmelding(app_, e, "#F16-3");
         return false;
     }
 }
@@ -299,7 +299,7 @@ void QF_Notities::cmd_opslaan_Click() {
         txt_tekst.set_text("");
         Combo_belang.set_list_index(0);
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), "#F16-0");
+        Toon_foutmelding(app_, e, "#F16-0");
     }
 }
 
@@ -346,7 +346,7 @@ void QF_Notities::Set_menu_status() {
             mnu_edit().set_enabled(true);
         }
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), "#F16-4");
+        Toon_foutmelding(app_, e, "#F16-4");
     }
 }
 
@@ -402,7 +402,7 @@ void QF_Notities::mnu_del_Click() {
         Laad_notities();
         Bewerkte_rij = static_cast<float>(bewerkt);
     } catch (const std::exception& e) {
-        Toon_foutmelding(app_, e.what(), "#F16-5");
+        Toon_foutmelding(app_, e, "#F16-5");
     }
 }
 

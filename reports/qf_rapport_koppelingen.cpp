@@ -44,7 +44,7 @@ void export_dialoog(QF_Core& core, const char* code) {
         if (!lijst_open(core)) return;
         if (platform::Form* f = core.windows().load(Venster::QF_HTMLExport)) f->show_modal(&core);
     } catch (const std::exception& e) {
-        Toon_foutmelding(core.app(), e.what(), code);
+        Toon_foutmelding(core.app(), e, code);
     }
 }
 
@@ -62,7 +62,7 @@ void csv_command(QF_Core& core) {
         if (!Schrijf_csv_export(core, *pad)) return;
         Open_exportbestand(app, core.services(), *pad);
     } catch (const std::exception& e) {
-        Toon_foutmelding(app, e.what(), "#F2-9");
+        Toon_foutmelding(app, e, "#F2-9");
     }
 }
 
@@ -83,12 +83,12 @@ void registreer_stappen() {
             d->opt_type(xml ? 1 : 0).set_value(true);
             if (!xml) d->chk_gem.set_value(1);
             const std::string pad = d->Automatisch_pad();
-            std::string fout;
+            Reden fout;
             make_folders(pad.substr(0, pad.rfind('/')));
             if (Schrijf_exportbestand(pad, d->Maak_exporttekst(), &fout))
                 verslag << pad << '\n';
             else
-                verslag << "failed: " << fout << '\n';
+                verslag << "failed: " << fout.engels() << '\n';
             d->unload();
         };
     };
@@ -161,7 +161,7 @@ bool Schrijf_csv_export(QF_Core& core, const std::string& pad) {
         Exportbron bron = Maak_exportbron(core, rijen);
         tekst = Maak_csv_tekst(bron);
     }
-    std::string fout;
+    Reden fout;
     if (!Schrijf_exportbestand(pad, tekst, &fout)) {
         Toon_foutmelding(app, fout, "#F2-9");
         return false;

@@ -9,13 +9,17 @@
 
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <filesystem>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/databestand.h"
 #include "app/filterbestand.h"
 #include "app/sleutelbestand.h"
+#include "base/bestanden.h"
 #include "base/tekst.h"
 #include "language/eigen_teksten.h"
 #include "language/vul_taal.h"
@@ -26,14 +30,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Reden {
+struct Systeemgeval {
     int nummer;
     const char* marker;      // the text of the marker tables
     const char* nederlands;  // the text of the Dutch tables
 };
 
 // Every reason the issue names, and one that no table names.
-const Reden kRedenen[] = {
+const Systeemgeval kRedenen[] = {
     {ENOENT, "20.62", "Bestand of map bestaat niet"},
     {EACCES, "20.59", "Toegang geweigerd"},
     {EPERM, "20.72", "Bewerking niet toegestaan"},
@@ -67,16 +71,15 @@ struct Redenen : ::testing::Test, test::AppFixture {
     // The box a failed save shows for this reason, as the file routines give it.
     std::string box_van(int nummer) {
         berichten.boxes.clear();
-        const std::string reden =
-            "Could not replace " + map.pad("Huishouden.qfn") + ": " + ::strerrordesc_np(nummer);
-        Toon_foutmelding(app, reden, "#FF1-1");
+        Toon_foutmelding(
+            app, Reden::met_pad(reden::kVervangen, map.pad("Huishouden.qfn")).met_systeem(nummer), "#FF1-1");
         return berichten.boxes.empty() ? std::string() : berichten.boxes[0].text;
     }
 };
 
 TEST_F(Redenen, EveryReasonIsSaidByTheMarkerTables) {
     ASSERT_EQ(EHWPOISON, 133);
-    for (const Reden& r : kRedenen) {
+    for (const Systeemgeval& r : kRedenen) {
         SCOPED_TRACE(r.marker);
         const std::string box = box_van(r.nummer);
         EXPECT_EQ(box, "19.0\r\n\r\n20.50 " + map.pad("Huishouden.qfn") + ": " + r.marker +
@@ -87,7 +90,7 @@ TEST_F(Redenen, EveryReasonIsSaidByTheMarkerTables) {
 
 TEST_F(Redenen, EveryReasonIsSaidByTheDutchTables) {
     Vul_taal_Nederlands(taal);
-    for (const Reden& r : kRedenen) {
+    for (const Systeemgeval& r : kRedenen) {
         SCOPED_TRACE(r.nederlands);
         const std::string box = box_van(r.nummer);
         EXPECT_EQ(box, taal.Tekst(19, 0) + "\r\n\r\nKon dit bestand niet vervangen: " +
@@ -134,36 +137,161 @@ TEST_F(Redenen, ARefusedSaveOfTheDataFileOrAFilterSaysWhyInDutch) {
 // The run-time descriptions of the program's own checks, as the common error box shows them.
 TEST_F(Redenen, RunTimeDescriptionsAreSaidByTheTables) {
     const struct {
-        const char* engels;
+        Reden reden;
         const char* marker;
         const char* nederlands;
     } gevallen[] = {
-        {"Type mismatch: the text is not a number.", "20.103",
-         "Typen komen niet overeen: de tekst is geen getal."},
-        {"Type mismatch: the text is not a date.", "20.104",
-         "Typen komen niet overeen: de tekst is geen datum."},
-        {"Type mismatch", "20.105", "Typen komen niet overeen"},
-        {"Type mismatch.", "20.105.", "Typen komen niet overeen."},
-        {"Subscript out of range.", "20.106", "Index valt buiten het bereik."},
-        {"No record carries this id.", "20.107", "Geen record heeft deze id."},
-        {"Overflow", "20.108", "Overloop"},
-        {"Division by zero", "20.109", "Deling door nul"},
-        {"Type mismatch: setting 12 is not a number.", "20.110 12 20.111",
+        {reden::kGeenGetal, "20.103", "Typen komen niet overeen: de tekst is geen getal."},
+        {reden::kGeenDatum, "20.104", "Typen komen niet overeen: de tekst is geen datum."},
+        {reden::kType, "20.105", "Typen komen niet overeen"},
+        {Reden(reden::kType).tekst("."), "20.105.", "Typen komen niet overeen."},
+        {reden::kBereik, "20.106", "Index valt buiten het bereik."},
+        {reden::kGeenRecord, "20.107", "Geen record heeft deze id."},
+        {reden::kOverloop, "20.108", "Overloop"},
+        {reden::kDelingDoorNul, "20.109", "Deling door nul"},
+        {Reden(reden::kInstellingBegin).tekst(" 12 ").woorden(reden::kInstellingEinde), "20.110 12 20.111",
          "Typen komen niet overeen: instelling 12 is geen getal."},
-        {"The copy came out incomplete", "20.99", "De kopie is onvolledig"},
-        {"No file name given.", "20.98", "Geen bestandsnaam opgegeven."},
+        {reden::kKopieOnvolledig, "20.99", "De kopie is onvolledig"},
+        {reden::kGeenNaam, "20.98", "Geen bestandsnaam opgegeven."},
     };
     Taalteksten nl;
     Vul_taal_Nederlands(nl);
     for (const auto& g : gevallen) {
-        SCOPED_TRACE(g.engels);
+        SCOPED_TRACE(g.marker);
         berichten.boxes.clear();
-        Toon_foutmelding(app, g.engels, "#FF8-7");
+        Toon_foutmelding(app, g.reden, "#FF8-7");
         ASSERT_EQ(berichten.boxes.size(), 1u);
         EXPECT_EQ(berichten.boxes[0].text,
                   std::string("19.0\r\n\r\n") + g.marker + "\r\nTorvane CODE:#FF8-7");
-        EXPECT_EQ(Foutmelding_tekst(nl, Bestandsreden(nl, g.engels), "#FF8-7"),
+        EXPECT_EQ(Foutmelding_tekst(nl, g.reden, "#FF8-7"),
                   nl.Tekst(19, 0) + "\r\n\r\n" + g.nederlands + "\r\nTorvane CODE:#FF8-7");
+    }
+}
+
+// A path is shown as it stands, whatever it holds: a name that ends in a reason's words, in
+// the system's English or in the tables' Dutch, or that holds a line break followed by a
+// description's words, is never taken for a reason.
+TEST_F(Redenen, APathIsShownWholeWhateverItEndsIn) {
+    std::vector<std::string> namen;
+    for (const Systeemgeval& r : kRedenen) {
+        namen.push_back(std::string("Kasboek: ") + ::strerrordesc_np(r.nummer));
+        namen.push_back(std::string("Kasboek: ") + r.nederlands);
+    }
+    namen.push_back("Kasboek: Too many references: cannot splice");
+    namen.push_back("Kasboek\r\nType mismatch");
+    namen.push_back("Kasboek\r\nCould not replace x: Permission denied");
+    Taalteksten nl;
+    Vul_taal_Nederlands(nl);
+    for (const std::string& naam : namen) {
+        SCOPED_TRACE(naam);
+        const std::string pad = map.pad(naam);
+        Reden fout;
+        ASSERT_FALSE(read_whole_file(pad, &fout));
+        berichten.boxes.clear();
+        Toon_foutmelding(app, fout, "#FF1-0");
+        ASSERT_EQ(berichten.boxes.size(), 1u);
+        EXPECT_EQ(berichten.boxes[0].text, "19.0\r\n\r\n20.56 " + pad + "\r\nTorvane CODE:#FF1-0");
+        EXPECT_EQ(Foutmelding_tekst(nl, fout, "#FF1-0"),
+                  nl.Tekst(19, 0) + "\r\n\r\nBestand niet gevonden: " + pad + "\r\nTorvane CODE:#FF1-0");
+    }
+}
+
+// A reason whose own words hold ": " is said by its number like any other.
+TEST_F(Redenen, AReasonWhoseWordsHoldAColonIsSaidByTheTables) {
+    Taalteksten nl;
+    Vul_taal_Nederlands(nl);
+    const Reden fout = Reden::met_pad(reden::kLezen, "/x").met_systeem(ETOOMANYREFS);
+    EXPECT_EQ(In_taal(taal, fout), "20.55 /x: 20.71 " + std::to_string(ETOOMANYREFS));
+    EXPECT_EQ(In_taal(nl, fout),
+              "Het bestand kon niet worden gelezen: /x: Systeemfout nummer " + std::to_string(ETOOMANYREFS));
+}
+
+// Every description the program gives the common error box has its own words in the
+// Dutch tables, and its English words are those of the English tables.
+TEST_F(Redenen, EveryDescriptionHasItsWordsInEnglishAndDutch) {
+    const Tekstplaats alle[] = {
+        reden::kVervangen,
+        reden::kAanmaken,
+        reden::kSchrijven,
+        reden::kMap,
+        reden::kGeenToegang,
+        reden::kLezen,
+        reden::kNietGevonden,
+        reden::kNietGestart,
+        reden::kGeheugen,
+        reden::kMapNietLeesbaar,
+        reden::kNietVerwijderd,
+        reden::kEindeBestand,
+        reden::kAantalRecords,
+        reden::kGeenNaam,
+        reden::kKopieOnvolledig,
+        reden::kGeenKopienaam,
+        reden::kSleutelbestandBeschadigd,
+        reden::kSleuteltabelOngeldig,
+        reden::kGeenGetal,
+        reden::kGeenDatum,
+        reden::kType,
+        reden::kBereik,
+        reden::kGeenRecord,
+        reden::kOverloop,
+        reden::kDelingDoorNul,
+        reden::kInstellingBegin,
+        reden::kInstellingEinde,
+        reden::kOngeldigeWaarde,
+        reden::kOngeldigePlaatje,
+        reden::kGeheugenOp,
+        reden::kOnverwacht,
+        reden::kNulInNaam,
+        reden::kLijsttekenInItem,
+        reden::kWachtwoordNietVersleuteld,
+    };
+    Taalteksten en, nl;
+    Vul_taal_Engels(en);
+    Vul_taal_Nederlands(nl);
+    for (const Tekstplaats& p : alle) {
+        SCOPED_TRACE(std::to_string(p.sectie) + "." + std::to_string(p.item));
+        EXPECT_EQ(en.Tekst(p.sectie, p.item), p.engels);
+        const std::string& nederlands = nl.Tekst(p.sectie, p.item);
+        EXPECT_FALSE(nederlands.empty());
+        EXPECT_NE(nederlands, p.engels);
+    }
+}
+
+// A caught exception is described by what it is, never by its English words.
+TEST_F(Redenen, ACaughtExceptionIsSaidByWhatItIs) {
+    Taalteksten nl;
+    Vul_taal_Nederlands(nl);
+    const std::string pad = map.pad("Kasboek: Overflow");
+    const struct {
+        std::exception_ptr fout;
+        const char* marker;
+        std::string nederlands;
+    } gevallen[] = {
+        {std::make_exception_ptr(Fout(reden::kOngeldigeWaarde)), "20.114", "Ongeldige eigenschapswaarde."},
+        {std::make_exception_ptr(std::bad_alloc()), "20.88", "Onvoldoende geheugen"},
+        {std::make_exception_ptr(std::out_of_range("vector::_M_range_check: __n")), "20.106",
+         "Index valt buiten het bereik."},
+        {std::make_exception_ptr(std::overflow_error("Overflow of a sum")), "20.108", "Overloop"},
+        {std::make_exception_ptr(std::invalid_argument("stoi")), "20.105", "Typen komen niet overeen"},
+        {std::make_exception_ptr(std::runtime_error("Some English words")), "20.117",
+         "Er is een onverwachte fout opgetreden."},
+        {std::make_exception_ptr(fs::filesystem_error("cannot copy", os_path(pad),
+                                                      std::make_error_code(std::errc::permission_denied))),
+         nullptr, pad + ": Toegang geweigerd"},
+    };
+    for (const auto& g : gevallen) {
+        try {
+            std::rethrow_exception(g.fout);
+        } catch (const std::exception& e) {
+            SCOPED_TRACE(e.what());
+            berichten.boxes.clear();
+            Toon_foutmelding(app, e, "#F1-0");
+            ASSERT_EQ(berichten.boxes.size(), 1u);
+            if (g.marker)
+                EXPECT_EQ(berichten.boxes[0].text,
+                          std::string("19.0\r\n\r\n") + g.marker + "\r\nTorvane CODE:#F1-0");
+            EXPECT_EQ(In_taal(nl, Reden_van(e)), g.nederlands);
+        }
     }
 }
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <new>
 
 #include "app/instellingen.h"
 #include "app/qf_core_koppelingen.h"
@@ -591,17 +592,17 @@ TEST_F(CoreTest, ProgramSettingsCloseTheWizardFirstAndTheWizardClosesAllWindows)
 }
 
 TEST_F(CoreTest, AFailingCommandShowsTheCommonErrorBox) {
-    core->windows().register_window(Venster::QF_tb_Grafiek_pie,
-                                    []() -> Form* { throw std::runtime_error("Out of memory"); });
+    core->windows().register_window(Venster::QF_tb_Grafiek_pie, []() -> Form* { throw std::bad_alloc(); });
     core->menu("mnu_grafiek_pie").click();
     ASSERT_EQ(diensten.messages.boxes.size(), 1u);
-    EXPECT_EQ(diensten.messages.boxes[0].text, "19.0\r\n\r\nOut of memory\r\nTorvane CODE:#F2-14");
+    // The system's reason for memory that ran out, in the tables' words.
+    EXPECT_EQ(diensten.messages.boxes[0].text, "19.0\r\n\r\n20.88\r\nTorvane CODE:#F2-14");
     EXPECT_EQ(diensten.messages.boxes[0].title, "QuilloryZozadiz");
 }
 
 TEST_F(CoreTest, EachTrappingCommandShowsItsOwnCode) {
-    auto gooit = []() -> Form* { throw std::runtime_error("Out of memory"); };
-    auto faalt = [] { throw std::runtime_error("Out of memory"); };
+    auto gooit = []() -> Form* { throw std::bad_alloc(); };
+    auto faalt = [] { throw std::bad_alloc(); };
     for (const char* naam :
          {"QF_tb_LijstMutaties", "QF_tb_LijstCatagorien", "QF_tb_Grafiek_Line", "QF_tb_Grafiek_pie",
           "QF_popup", "QF_KolomBreedte", "QF_DuziRuroda_Mail", "QF_Zoek_Benoem", "QF_Notities",
@@ -632,7 +633,7 @@ TEST_F(CoreTest, EachTrappingCommandShowsItsOwnCode) {
         } else {
             ASSERT_EQ(diensten.messages.boxes.size(), 1u);
             EXPECT_EQ(diensten.messages.boxes[0].text,
-                      std::string("19.0\r\n\r\nOut of memory\r\nTorvane CODE:") + code);
+                      std::string("19.0\r\n\r\n20.88\r\nTorvane CODE:") + code);
         }
     }
 }

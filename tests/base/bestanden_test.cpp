@@ -49,21 +49,21 @@ TEST_F(ReadFileBuffer, PiecesReadOnSeveralThreadsGiveTheWholeFileWorkedOn) {
         omgezet(verwacht.data(), verwacht.size());
         for (unsigned helpers : {0u, 3u}) {
             Werkploeg ploeg(helpers);
-            std::string fout;
+            Reden fout;
             std::optional<File_buffer> b = read_file_buffer(pad, &fout, &ploeg, omgezet);
-            ASSERT_TRUE(b) << fout;
+            ASSERT_TRUE(b) << fout.engels();
             ASSERT_EQ(b->size(), grootte);
             EXPECT_TRUE(b->view() == verwacht) << grootte << " " << helpers;
         }
-        std::string fout;
+        Reden fout;
         std::optional<File_buffer> gewoon = read_file_buffer(pad, &fout);
         ASSERT_TRUE(gewoon);
         EXPECT_TRUE(gewoon->view() == bytes);
     }
     Werkploeg ploeg(2);
-    std::string fout;
+    Reden fout;
     EXPECT_FALSE(read_file_buffer((map_ / "geen.tab").string(), &fout, &ploeg, omgezet));
-    EXPECT_EQ(fout, "File not found: " + (map_ / "geen.tab").string());
+    EXPECT_EQ(fout.engels(), "File not found: " + (map_ / "geen.tab").string());
     // An empty file is an empty buffer, with nothing to work on.
     std::optional<File_buffer> leeg = read_file_buffer(schrijf("leeg.tab", ""), &fout, &ploeg, omgezet);
     ASSERT_TRUE(leeg);
@@ -79,13 +79,13 @@ TEST_F(ReadFileBuffer, ALargeFileWrittenInPiecesArrivesWhole) {
     for (char& c : bytes) c = static_cast<char>(rng());
     const std::string pad = schrijf("data.qfn", "the old file");
     Atomic_file_writer w;
-    std::string fout;
-    ASSERT_TRUE(w.begin(pad, &fout)) << fout;
+    Reden fout;
+    ASSERT_TRUE(w.begin(pad, &fout)) << fout.engels();
     for (std::size_t van = 0, stuk = 1; van < bytes.size(); van += stuk, stuk = stuk * 3 % 1000003 + 1)
-        ASSERT_TRUE(w.write(std::string_view(bytes).substr(van, stuk), &fout)) << fout;
-    ASSERT_TRUE(w.commit(&fout)) << fout;
+        ASSERT_TRUE(w.write(std::string_view(bytes).substr(van, stuk), &fout)) << fout.engels();
+    ASSERT_TRUE(w.commit(&fout)) << fout.engels();
     std::optional<File_buffer> terug = read_file_buffer(pad, &fout);
-    ASSERT_TRUE(terug) << fout;
+    ASSERT_TRUE(terug) << fout.engels();
     EXPECT_TRUE(terug->view() == bytes);
     EXPECT_EQ(std::distance(fs::directory_iterator(map_), fs::directory_iterator()), 1);
 }
@@ -98,13 +98,13 @@ TEST_F(ReadFileBuffer, AFileWithTheLongestNameTheSystemAllowsIsWritten) {
          {std::string(251, 'K') + ".qfn", std::string(243, 'K') + "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9.fil"}) {
         ASSERT_EQ(naam.size(), 255u);
         const std::string pad = (map_ / naam).string();
-        std::string fout;
+        Reden fout;
         // Paths are Windows-1252 texts: the name as the program holds it.
         const std::string pad_1252 = from_os_path(map_ / naam);
-        ASSERT_TRUE(write_file_atomic(pad_1252, "new", &fout)) << fout;
-        ASSERT_TRUE(write_file_atomic(pad_1252, "newer", &fout)) << fout;
+        ASSERT_TRUE(write_file_atomic(pad_1252, "new", &fout)) << fout.engels();
+        ASSERT_TRUE(write_file_atomic(pad_1252, "newer", &fout)) << fout.engels();
         const std::optional<std::string> terug = read_whole_file(pad_1252, &fout);
-        ASSERT_TRUE(terug) << fout;
+        ASSERT_TRUE(terug) << fout.engels();
         EXPECT_EQ(*terug, "newer");
         EXPECT_EQ(std::distance(fs::directory_iterator(map_), fs::directory_iterator()), 1);
         fs::remove(pad);
@@ -118,33 +118,43 @@ TEST_F(ReadFileBuffer, AFileThatCannotBeReadIsNeverSaidToBeMissing) {
     const std::string bestand = schrijf("a file", "x");
     fs::create_directories(map_ / "a folder");
     const std::string map = map_.string();
-    std::string fout;
+    Reden fout;
     EXPECT_FALSE(read_whole_file(map + "/missing.fil", &fout));
-    EXPECT_EQ(fout, "File not found: " + map + "/missing.fil");
+    EXPECT_EQ(fout.engels(), "File not found: " + map + "/missing.fil");
     EXPECT_FALSE(file_stands(map + "/missing.fil"));
     EXPECT_FALSE(read_whole_file(map + "/a folder", &fout));
-    EXPECT_EQ(fout, "A folder has this name: " + map + "/a folder");
+    EXPECT_EQ(fout.engels(), "A folder has this name: " + map + "/a folder");
     EXPECT_FALSE(file_stands(map + "/a folder"));
     EXPECT_FALSE(read_whole_file(bestand + "/x.fil", &fout));
-    EXPECT_EQ(fout, "Could not read the file: " + bestand + "/x.fil: Not a directory");
+    EXPECT_EQ(fout.engels(), "Could not read the file: " + bestand + "/x.fil: Not a directory");
     EXPECT_FALSE(file_stands(bestand + "/x.fil"));
     EXPECT_TRUE(file_stands(bestand));
     File_reader lezer;
     EXPECT_FALSE(lezer.open(map + "/a folder", &fout));
-    EXPECT_EQ(fout, "A folder has this name: " + map + "/a folder");
+    EXPECT_EQ(fout.engels(), "A folder has this name: " + map + "/a folder");
     EXPECT_FALSE(read_file_buffer(map + "/missing.fil", &fout));
-    EXPECT_EQ(fout, "File not found: " + map + "/missing.fil");
+    EXPECT_EQ(fout.engels(), "File not found: " + map + "/missing.fil");
 }
 
-// The system's reasons in its own English words, whatever the desktop's language, and back.
-TEST(SystemReason, GivesTheSystemsEnglishWordsAndTheirNumber) {
+// The system ends a name at its first NUL byte: a name holding one is refused before
+// anything is written, by every way of writing, and no file appears under the cut name.
+TEST_F(ReadFileBuffer, ANameHoldingANulByteIsRefusedBeforeAnythingIsWritten) {
+    const std::string pad = (map_ / "ab").string() + std::string("\0cd", 3);
+    Reden fout;
+    EXPECT_FALSE(write_file_atomic(pad, "data", &fout));
+    EXPECT_EQ(fout, Reden(reden::kNulInNaam));
+    Atomic_file_writer w;
+    EXPECT_FALSE(w.begin(pad, &fout));
+    EXPECT_FALSE(w.write("data", &fout));
+    EXPECT_FALSE(w.commit(&fout));
+    EXPECT_EQ(std::distance(fs::directory_iterator(map_), fs::directory_iterator()), 0);
+}
+
+// The system's reasons in its own English words, whatever the desktop's language.
+TEST(SystemReason, GivesTheSystemsEnglishWords) {
     EXPECT_EQ(system_reason(ENAMETOOLONG), "File name too long");
     EXPECT_EQ(system_reason(std::make_error_code(std::errc::permission_denied)), "Permission denied");
-    EXPECT_EQ(system_reason_number("File name too long"), ENAMETOOLONG);
-    EXPECT_EQ(system_reason_number("Unknown error 4321"), 4321);
     EXPECT_EQ(system_reason(4321), "Unknown error 4321");
-    EXPECT_EQ(system_reason_number("File name too long!"), 0);
-    EXPECT_EQ(system_reason_number(""), 0);
 }
 
 }  // namespace

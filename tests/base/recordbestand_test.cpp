@@ -27,9 +27,9 @@ TEST(Recordbestand, NumbersAreLittleEndianSingles) {
     const std::string bytes = encode_recordbestand(type, Record{3.0f, 0.0f, 1.0f});
     EXPECT_EQ(bytes, u32(1) + std::string("\x00\x00\x40\x40", 4) + std::string(4, '\0') +
                          std::string("\x00\x00\x80\x3F", 4));
-    std::string error;
+    Reden error;
     const auto r = decode_recordbestand(bytes, type, &error);
-    ASSERT_TRUE(r) << error;
+    ASSERT_TRUE(r) << error.engels();
     EXPECT_EQ(veld_getal(*r, 0), 3.0f);
 }
 
@@ -72,7 +72,7 @@ TEST(Recordbestand, UnreadableInputIsRefusedWithoutTrustingCounts) {
         {"escaped length past the end", u32(1) + u16(0xFFFF) + u32(0xFFFFFFF0u) + "a", false},
     };
     for (const auto& c : cases) {
-        std::string error;
+        Reden error;
         const auto r = decode_recordbestand(c.bytes, type, &error);
         EXPECT_EQ(r.has_value(), c.readable) << c.what;
         if (r) {
@@ -98,7 +98,7 @@ TEST(Recordbestand, WriteReplacesTheOldFileWhole) {
 TEST(Recordbestand, FailedWriteKeepsTheOldFile) {
     test::TempMap map;
     const RecordType type(1, Veldsoort::Tekst);
-    std::string error;
+    Reden error;
     EXPECT_FALSE(Schrijf_recordbestand(map.pad("no/such/folder/f.dat"), type, tekst_record({"x"}), &error));
     EXPECT_FALSE(error.empty());
     // A folder in the way is reported, not replaced.
@@ -126,7 +126,7 @@ TEST(Recordbestand, ReplacingKeepsRightsAndFollowsLinks) {
 
 TEST(Recordbestand, ReadingAMissingFileOrAFolderFails) {
     test::TempMap map;
-    std::string error;
+    Reden error;
     EXPECT_FALSE(Lees_recordbestand(map.pad("missing"), Notitie_record_type(), &error));
     EXPECT_FALSE(Lees_recordbestand(map.map(), Notitie_record_type(), &error));
 }

@@ -107,10 +107,10 @@ TEST(Regellijst, LinesFoundOnSeveralThreadsAreThoseFoundOnOne) {
     const std::filesystem::path pad =
         std::filesystem::temp_directory_path() / ("qz-regels-" + std::to_string(std::random_device{}()));
     std::ofstream(pad, std::ios::binary) << tekst;
-    std::string fout;
+    Reden fout;
     std::optional<File_buffer> buffer = read_file_buffer(pad.string(), &fout);
     std::filesystem::remove(pad);
-    ASSERT_TRUE(buffer) << fout;
+    ASSERT_TRUE(buffer) << fout.engels();
     een.assign(tekst.substr(3), "\n");
     team.assign(std::move(*buffer), 3, "\n", &ploeg);
     gelijk(team, een);

@@ -436,10 +436,10 @@ TEST_F(NewFileTest, FromTheWizardTheImportStartsWithoutAQuestion) {
 }
 
 TEST_F(NewFileTest, AFailureShowsTheErrorBox) {
-    poorten.new_file = [] { throw std::runtime_error("kapot"); };
+    poorten.new_file = [] { throw Fout(reden::kBereik); };
     new_file_command(app, poorten);
     ASSERT_EQ(berichten.boxes.size(), 1u);
-    EXPECT_NE(berichten.boxes[0].text.find("kapot\r\nTorvane CODE:#F2-33"), std::string::npos);
+    EXPECT_EQ(berichten.boxes[0].text, "19.0\r\n\r\n20.106\r\nTorvane CODE:#F2-33");
 }
 
 }  // namespace

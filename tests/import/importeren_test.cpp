@@ -846,13 +846,14 @@ TEST_F(ImportEngine, MemoryRunningOutStoresNothingOfTheRun) {
     EXPECT_EQ(fx.data.lst_filesettings[0], "123");
     EXPECT_FALSE(std::filesystem::exists(pad));
     ASSERT_EQ(boxes.boxes.size(), 3u);
-    EXPECT_NE(boxes.boxes[2].text.find("Out of memory."), std::string::npos);
+    EXPECT_NE(boxes.boxes[2].text.find(In_taal(fx.taal, reden::kGeheugenOp)), std::string::npos)
+        << boxes.boxes[2].text;
 }
 
 TEST(MoveImportedFile, CopyFailureLeavesTheSource) {
     test::TempMap map;
     test::schrijf_bytes(map.pad("a"), "data");
-    std::string fout;
+    Reden fout;
     EXPECT_FALSE(move_imported_file(map.pad("a"), map.pad("missing/b"), &fout));
     EXPECT_FALSE(fout.empty());
     EXPECT_EQ(test::lees_bytes(map.pad("a")), "data");

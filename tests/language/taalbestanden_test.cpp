@@ -205,13 +205,14 @@ TEST(Taalbestand, UnreadableFileShowsTheLoadBoxAndKeepsTheTables) {
     struct Case {
         const char* what;
         std::string bytes;
+        const char* reden;
     };
     const Case cases[] = {
-        {"count 0", u32(0) + goed.substr(4)},
-        {"count -1", u32(0xFFFFFFFFu) + goed.substr(4)},
-        {"first record cut short", goed.substr(0, 2000)},
-        {"count cut short", "\x01\x00"},
-        {"empty file", ""},
+        {"count 0", u32(0) + goed.substr(4), "Bad record count"},
+        {"count -1", u32(0xFFFFFFFFu) + goed.substr(4), "Bad record count"},
+        {"first record cut short", goed.substr(0, 2000), "Input past end of file"},
+        {"count cut short", "\x01\x00", "Input past end of file"},
+        {"empty file", "", "Input past end of file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -231,11 +232,9 @@ TEST(Taalbestand, UnreadableFileShowsTheLoadBoxAndKeepsTheTables) {
         const auto& box = berichten.boxes[0];
         EXPECT_EQ(box.title, "Error during loading #03");
         EXPECT_EQ(box.icon, MsgIcon::Critical);
-        EXPECT_EQ(box.text.rfind("Error during loading!\r\nThe language file could not be opened.\r\n", 0),
-                  0u)
-            << box.text;
-        EXPECT_GT(box.text.size(),
-                  std::string("Error during loading!\r\nThe language file could not be opened.\r\n").size());
+        // The reason in English words, as the file routines know it.
+        EXPECT_EQ(box.text, "Error during loading!\r\nThe language file could not be opened.\r\n" +
+                                std::string(c.reden));
     }
 }
 
@@ -307,12 +306,16 @@ TEST(Taalbestand, FailedWriteShowsTheSaveBoxAndKeepsTheOldFile) {
         const char* what;
         std::string path;
         const Taalteksten* tabellen;
+        std::string reden;  // in English words
     };
     const Taalteksten leeg;
     const Case cases[] = {
-        {"folder missing", map.pad("no such folder/x.lsf"), &leeg},
-        {"text holding the terminator", map.pad("a.lsf"), &met_teken},
-        {"section name holding the terminator", map.pad("b.lsf"), &naam_met_teken},
+        {"folder missing", map.pad("no such folder/x.lsf"), &leeg,
+         "Could not create " + map.pad("no such folder/x.lsf") + ": No such file or directory"},
+        {"text holding the terminator", map.pad("a.lsf"), &met_teken,
+         "The text 3.12 contains the character \"" + kT + "\", which a language file cannot hold."},
+        {"section name holding the terminator", map.pad("b.lsf"), &naam_met_teken,
+         "The section name 25 contains the character \"" + kT + "\", which a language file cannot hold."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -323,9 +326,7 @@ TEST(Taalbestand, FailedWriteShowsTheSaveBoxAndKeepsTheOldFile) {
         const auto& box = berichten.boxes[0];
         EXPECT_EQ(box.title, platform::kStandaardTitel);
         EXPECT_EQ(box.icon, MsgIcon::Critical);
-        const std::string begin = "An error occured while saving the languagefile " + c.path + "\r\n";
-        EXPECT_EQ(box.text.rfind(begin, 0), 0u) << box.text;
-        EXPECT_GT(box.text.size(), begin.size());
+        EXPECT_EQ(box.text, "An error occured while saving the languagefile " + c.path + "\r\n" + c.reden);
         if (c.tabellen != &leeg) {
             EXPECT_EQ(lees_bytes(c.path), old_bytes);
         }

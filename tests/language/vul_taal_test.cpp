@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <map>
 #include <set>
@@ -96,7 +97,7 @@ TEST(IngebouwdeTeksten, EnglishSetHasTheSectionsItShould) {
     const Rij tabel[] = {{1, 137, 146},  {2, 45, 59},  {3, 49, 48},  {4, 90, 89},  {5, 24, 23},  {6, 30, 29},
                          {7, 18, 22},    {8, 44, 43},  {9, 44, 43},  {10, 14, 14}, {11, 26, 25}, {12, 46, 45},
                          {14, 21, 20},   {15, 55, 54}, {16, 38, 37}, {17, 25, 24}, {18, 46, 45}, {19, 8, 7},
-                         {20, 108, 113}, {21, 31, 30}, {22, 6, 5},   {23, 8, 7}};
+                         {20, 115, 120}, {21, 31, 30}, {22, 6, 5},   {23, 8, 7}};
     std::map<int, std::pair<int, int>> gevonden;  // section -> count, last item
     for (const auto& t : Engelse_teksten()) {
         auto& g = gevonden[t.sectie];
@@ -110,7 +111,7 @@ TEST(IngebouwdeTeksten, EnglishSetHasTheSectionsItShould) {
         EXPECT_EQ(gevonden[r.sectie].second, r.laatste);
     }
     const auto k = sleutels({Engelse_teksten()});
-    EXPECT_EQ(k.size(), 913u);
+    EXPECT_EQ(k.size(), 920u);
     EXPECT_TRUE(std::is_sorted(k.begin(), k.end()));
     EXPECT_EQ(std::set<Sleutel>(k.begin(), k.end()).size(), k.size());
 }
@@ -211,7 +212,14 @@ TEST(IngebouwdeTeksten, GuardingMessagesFallBackToEnglishWhereAFileHoldsThemEmpt
                                     kLooptijdInstellingBegin,
                                     kLooptijdInstellingEinde,
                                     kRedenMapNietLeesbaar,
-                                    kRedenNietVerwijderd};
+                                    kRedenNietVerwijderd,
+                                    reden::kOngeldigeWaarde,
+                                    reden::kOngeldigePlaatje,
+                                    reden::kGeheugenOp,
+                                    reden::kOnverwacht,
+                                    reden::kNulInNaam,
+                                    reden::kLijsttekenInItem,
+                                    reden::kWachtwoordNietVersleuteld};
     TempMap map;
     TestBerichten berichten;
     Taalteksten nl;
@@ -351,7 +359,7 @@ TEST(StandaardTaalbestanden, FirstStartWritesTheThreeFiles) {
     Taalteksten uit_bestand;
     Lees_taalbestand(uit_bestand, map.pad("English.lsf"), berichten);
     const auto& golden = engelse_golden();
-    ASSERT_EQ(golden.size(), 913u);
+    ASSERT_EQ(golden.size(), 920u);
     for (int s = 1; s <= Taalteksten::kSecties; ++s) {
         for (int i = 0; i < Taalteksten::kItems; ++i) {
             const auto g = golden.find({s, i});
@@ -362,12 +370,12 @@ TEST(StandaardTaalbestanden, FirstStartWritesTheThreeFiles) {
         const auto it = kEngelseNamen.find(n);
         EXPECT_EQ(uit_bestand.Sectienaam[n], it == kEngelseNamen.end() ? "" : it->second) << n;
     }
-    // 24,709 bytes of fixed texts and layout and the 2586 of the guarding messages, plus the
+    // 24,709 bytes of fixed texts and layout and the 2836 of the guarding messages, plus the
     // author and the five texts that carry an address.
     std::size_t vrij = uit_bestand.Taal_header[2].size();
     for (Sleutel k : {Sleutel{1, 106}, {4, 72}, {7, 4}, {7, 5}, {22, 1}})
         vrij += uit_bestand.Tekst(k.first, k.second).size();
-    EXPECT_EQ(engels.size(), 24709u + 2586u + vrij);
+    EXPECT_EQ(engels.size(), 24709u + 2836u + vrij);
 
     EXPECT_EQ(uit_bestand.Taal_header[0], "Quillory ZODERUV");
     EXPECT_EQ(uit_bestand.Taal_header[1], "2.28");
@@ -487,7 +495,9 @@ TEST(StandaardTaalbestanden, WrittenFilesCarryTheSecondReading) {
     EXPECT_TRUE(berichten.boxes.empty());
     for (const Verwacht& v : verwacht) {
         EXPECT_EQ(nl.Tekst(v.sectie, v.item), v.nederlands) << v.sectie << "." << v.item;
-        if (v.engels) EXPECT_EQ(en.Tekst(v.sectie, v.item), v.engels) << v.sectie << "." << v.item;
+        if (v.engels) {
+            EXPECT_EQ(en.Tekst(v.sectie, v.item), v.engels) << v.sectie << "." << v.item;
+        }
     }
 
     // No text of either file speaks of another system's names and folders; no Dutch text
@@ -559,44 +569,58 @@ TEST(StandaardTaalbestanden, RewritesOnlyMissingOrOtherVersions) {
     }
 }
 
-// The reasons of the file routines in the program's language: their opening words and the
-// system's reason at the end of a line; English stays as it was, and what the tables do
-// not know (a path, the program's own words) stands as it is. A system reason that no
-// text names is said by the general text with its number, in English too.
+// A reason in the program's language: the program's descriptions by the tables' words, the
+// system's reasons by their number, and every other text (a path, the program's own
+// line) exactly as it stands, whatever words it holds. English tables give the English
+// words; a system reason that no text names is said by the general text with its number,
+// in English too.
 TEST(IngebouwdeTeksten, FileReasonsSpeakTheProgramsLanguage) {
     Taalteksten en, nl;
     Vul_taal_Engels(en);
     Vul_taal_Nederlands(nl);
     const struct {
-        const char* reden;
+        Reden reden;
+        const char* engels;
         const char* nederlands;
-        const char* engels;  // nullptr: the reason as it stands
     } gevallen[] = {
-        {"Could not replace /n/MyNotes.dat: Permission denied",
-         "Kon dit bestand niet vervangen: /n/MyNotes.dat: Toegang geweigerd", nullptr},
-        {"Input past end of file", "Het bestand houdt op voordat alles is gelezen", nullptr},
-        {"Permission denied: /n/MyNotes.dat", "Geen toegang tot dit bestand: /n/MyNotes.dat", nullptr},
-        {"Could not write /n/a: Input/output error",
-         "Kon niet schrijven naar dit bestand: /n/a: Invoer-/uitvoerfout", nullptr},
-        {"No space left on device", "Geen ruimte meer op het station", nullptr},
-        {"Bad record count\r\nA copy of the file was kept as /n/x.bad.",
-         "Onjuist aantal records\r\nA copy of the file was kept as /n/x.bad.", nullptr},
-        {"Could not replaced", "Could not replaced", nullptr},  // whole words only
-        {"The copy came out incomplete", "De kopie is onvolledig", nullptr},
-        {"Could not read the file: /n/a: b.fil: Is a directory",
-         "Het bestand kon niet worden gelezen: /n/a: b.fil: Is een map", nullptr},
-        {"Could not start /n/Probelet: Text file busy",
-         "Kon dit programma niet starten: /n/Probelet: Programmabestand is in gebruik", nullptr},
-        {"Could not write /n/a: Memory page has hardware error",
-         "Kon niet schrijven naar dit bestand: /n/a: Systeemfout nummer 133",
-         "Could not write /n/a: System error number 133"},
-        {"Unknown error 1234", "Systeemfout nummer 1234", "System error number 1234"},
-        {"A copy: Permission denied by the user", "A copy: Permission denied by the user", nullptr},
-        {"", "", nullptr},
+        {Reden::met_pad(reden::kVervangen, "/n/MyNotes.dat").met_systeem(EACCES),
+         "Could not replace /n/MyNotes.dat: Permission denied",
+         "Kon dit bestand niet vervangen: /n/MyNotes.dat: Toegang geweigerd"},
+        {reden::kEindeBestand, "Input past end of file", "Het bestand houdt op voordat alles is gelezen"},
+        {Reden::met_pad(reden::kGeenToegang, "/n/MyNotes.dat"), "Permission denied: /n/MyNotes.dat",
+         "Geen toegang tot dit bestand: /n/MyNotes.dat"},
+        {Reden::met_pad(reden::kSchrijven, "/n/a").met_systeem(EIO),
+         "Could not write /n/a: Input/output error",
+         "Kon niet schrijven naar dit bestand: /n/a: Invoer-/uitvoerfout"},
+        {Reden().systeem(ENOSPC), "No space left on device", "Geen ruimte meer op het station"},
+        {Reden(reden::kAantalRecords).regel().tekst("A copy of the file was kept as /n/x.bad."),
+         "Bad record count\r\nA copy of the file was kept as /n/x.bad.",
+         "Onjuist aantal records\r\nA copy of the file was kept as /n/x.bad."},
+        {reden::kKopieOnvolledig, "The copy came out incomplete", "De kopie is onvolledig"},
+        // A path is never read for words: not where it holds a colon, nor where it ends in
+        // what looks like a system reason or starts like a description.
+        {Reden::met_pad(reden::kLezen, "/n/a: b.fil").met_systeem(EISDIR),
+         "Could not read the file: /n/a: b.fil: Is a directory",
+         "Het bestand kon niet worden gelezen: /n/a: b.fil: Is een map"},
+        {Reden::met_pad(reden::kLezen, "/n/x: File exists"), "Could not read the file: /n/x: File exists",
+         "Het bestand kon niet worden gelezen: /n/x: File exists"},
+        {Reden().tekst("Could not replace /n/a: Permission denied"),
+         "Could not replace /n/a: Permission denied", "Could not replace /n/a: Permission denied"},
+        {Reden::met_pad(reden::kNietGestart, "/n/Probelet").met_systeem(ETXTBSY),
+         "Could not start /n/Probelet: Text file busy",
+         "Kon dit programma niet starten: /n/Probelet: Programmabestand is in gebruik"},
+        {Reden::met_pad(reden::kSchrijven, "/n/a").met_systeem(EHWPOISON),
+         "Could not write /n/a: System error number 133",
+         "Kon niet schrijven naar dit bestand: /n/a: Systeemfout nummer 133"},
+        {Reden().systeem(1234), "System error number 1234", "Systeemfout nummer 1234"},
+        {Reden::met_pad(reden::kMapNietLeesbaar, "/n/Taal").met_systeem(ENOENT),
+         "Can't read the folder /n/Taal: No such file or directory",
+         "Kan deze map niet lezen: /n/Taal: Bestand of map bestaat niet"},
+        {Reden(), "", ""},
     };
     for (const auto& g : gevallen) {
-        EXPECT_EQ(Bestandsreden(en, g.reden), g.engels ? g.engels : g.reden);
-        EXPECT_EQ(Bestandsreden(nl, g.reden), g.nederlands);
+        EXPECT_EQ(In_taal(en, g.reden), g.engels);
+        EXPECT_EQ(In_taal(nl, g.reden), g.nederlands);
     }
 }
 

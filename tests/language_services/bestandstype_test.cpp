@@ -184,15 +184,20 @@ TEST_F(Registratie, AnIconThatCannotBeInstalledLeavesTheEntryWithoutOne) {
     EXPECT_EQ(data_file("applications/QuilloryZozadiz.desktop").find("Icon="), std::string::npos);
 }
 
-// What the desktop keeps about file types cannot be read: the error box says so, the
-// answer is "", and start-up and the settings box write nothing over it.
+// What the desktop keeps about file types cannot be read: the error box says why in the
+// tables' words (a folder where a file should be, a folder that cannot be read and the
+// system's reason), the answer is "", and start-up and the settings box write nothing
+// over it.
 TEST_F(Registratie, ReadingThatFailsShowsItsErrorBox) {
     struct Geval {
         const char* folder;  // made a folder where a file should be, or a file where a folder should be
         bool als_map;
+        const char* woorden;  // the description's words, before the path
+        const char* staart;   // what follows the path
     };
-    for (const Geval& g : {Geval{"config/mimeapps.list", true}, Geval{"data/mime/packages", false},
-                           Geval{"data/mime/packages/A.xml", true}}) {
+    for (const Geval& g : {Geval{"config/mimeapps.list", true, "20.53", ""},
+                           Geval{"data/mime/packages", false, "20.112", ": 20.75"},
+                           Geval{"data/mime/packages/A.xml", true, "20.53", ""}}) {
         SCOPED_TRACE(g.folder);
         std::filesystem::remove_all(xdg.pad("data"));
         std::filesystem::remove_all(xdg.pad("config"));
@@ -211,8 +216,8 @@ TEST_F(Registratie, ReadingThatFailsShowsItsErrorBox) {
         f.berichten.boxes.clear();
         EXPECT_EQ(Lees_bestandstype(f.app, "qfn"), "");
         ASSERT_EQ(f.berichten.boxes.size(), 1u);
-        EXPECT_TRUE(f.berichten.boxes[0].text.ends_with("Torvane CODE:#FF16-3")) << f.berichten.boxes[0].text;
-        EXPECT_NE(f.berichten.boxes[0].text.find(xdg.pad(g.folder)), std::string::npos);
+        EXPECT_EQ(f.berichten.boxes[0].text, std::string("19.0\r\n\r\n") + g.woorden + " " +
+                                                 xdg.pad(g.folder) + g.staart + "\r\nTorvane CODE:#FF16-3");
 
         f.berichten.boxes.clear();
         launcher.starts.clear();

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "support/temp_map.h"
 
 namespace qz {
@@ -27,9 +29,12 @@ TEST(ProgrammaOpties, ReadsWritesAndKeepsWhatItDoesNotKnow) {
     EXPECT_EQ(read_option(path, kOptionUpdateServer), std::nullopt);
     EXPECT_EQ(read_option(path, kOptionRegisterFileType), "0");
 
-    std::string error;
-    EXPECT_FALSE(write_option(path, "k", "two\nlines", &error));
-    EXPECT_FALSE(write_option(path, "k=v", "x", &error));
+    for (const auto& [key, value] :
+         {std::pair{"k", "two\nlines"}, std::pair{"k=v", "x"}, std::pair{"", "x"}}) {
+        Reden error;
+        EXPECT_FALSE(write_option(path, key, value, &error)) << key;
+        EXPECT_EQ(error, Reden(reden::kOngeldigeWaarde)) << key;
+    }
     EXPECT_EQ(read_option(path, "k"), std::nullopt);
 }
 

@@ -1,10 +1,11 @@
 // Following an edit in the year's transaction list without a window: after random adds,
 // date changes (also to another year), amount and kind changes, deletes of one and of
 // several rows, new split parts and files where two transactions share an id, ids of
-// every letter case, transactions whose ids read as a part's, and parts that name other
-// transactions, the rows (texts, cells, positions, balances), the selected rows, their
-// totals and the chosen record are what a fresh build of the year gives; and balances
-// near the ends of the 64-bit range are built afresh rather than followed.
+// every letter case, transactions whose ids read as a part's or a remainder's, and parts
+// that name other transactions, the rows (texts, kinds, cells, positions, balances), the
+// selected rows, their totals and the chosen record are what a fresh build of the year
+// gives; and balances near the ends of the 64-bit range are built afresh rather than
+// followed.
 
 #include "ledger/lijstvolgen.h"
 
@@ -56,7 +57,7 @@ class Vectorrijen : public Lijstrijen {
         ++schuiven;
         for (int i = eerste; i <= laatste; ++i) {
             Mutatie_lijstrij& x = r[static_cast<std::size_t>(i - 1)];
-            Schuif_rij(x.Text, x.positie, x.saldo_w, &x.Sub(7), dp, dw, *opbouw_);
+            Schuif_rij(x.soort, x.Text, x.positie, x.saldo_w, &x.Sub(7), dp, dw, *opbouw_);
         }
     }
     void zet_positie(int i, std::size_t p) override { r.at(static_cast<std::size_t>(i - 1)).positie = p; }
@@ -72,7 +73,8 @@ class Vectorrijen : public Lijstrijen {
 };
 
 std::string rij_tekst(const Mutatie_lijstrij& x) {
-    std::string t = x.Text + " @" + std::to_string(x.positie) + " W" + std::to_string(x.saldo_w);
+    const char* soort = x.soort == Rijsoort::Deel ? " [part]" : x.soort == Rijsoort::Rest ? " [rest]" : "";
+    std::string t = x.Text + soort + " @" + std::to_string(x.positie) + " W" + std::to_string(x.saldo_w);
     for (const std::string& c : x.cellen) t += " |" + c;
     return t;
 }
@@ -130,9 +132,16 @@ TEST_F(Lijstvolgen, EveryKindOfEditGivesWhatAFreshBuildGives) {
     for (int i = 0; i < 90; ++i)
         data.lst_mutaties.append(nieuw_record(i < 30 ? "2005" : i < 75 ? "2006" : "2007"));
     // Transactions whose ids read as a part's or a remainder's, with parts of their own,
-    // in a year the list does not show (where it shows them it is built afresh).
-    for (const char* id : {"spl-90", "SPL-91", "Rst-92", "RST-"}) {
-        data.lst_mutaties.append(mut(id, "0", "25.00", "1", "1", "2005"));
+    // in a year the list does not show and in the one it shows.
+    for (const auto& [id, jaar] : {std::pair{"spl-90", "2005"},
+                                   {"SPL-91", "2005"},
+                                   {"Rst-92", "2005"},
+                                   {"RST-", "2005"},
+                                   {"spl-93", "2006"},
+                                   {"SPL-94", "2006"},
+                                   {"Rst-95", "2006"},
+                                   {"RST-", "2006"}}) {
+        data.lst_mutaties.append(mut(id, "0", "25.00", "1", "1", jaar));
         data.lst_split.append(deel(prefix("SPL-") + "V" + id, id, "0", "5.00", "part"));
     }
     // The transaction named by a field of a part after the first (details, now and then):
@@ -304,8 +313,8 @@ TEST_F(Lijstvolgen, BankRowsOfAnyCaseKeepTheirBalanceWhenRowsComeAndGo) {
 
 // A transaction whose id reads as a split part's ("spl-90", any case) is a transaction
 // all the same where it stands: deleting its row deletes it with its parts, never a part
-// that names it; and the list, which cannot tell its kind by its id, shows what a build
-// shows.
+// that names it; and the list, which asks each row its kind rather than its id, follows
+// the delete and shows what a build shows.
 TEST_F(Lijstvolgen, DeletingATransactionWithAPartsIdDeletesItWithItsParts) {
     for (const char* id : {"spl-90", "SPL-90", "Spl-90"}) {
         data.lst_mutaties.clear();
@@ -332,9 +341,71 @@ TEST_F(Lijstvolgen, DeletingATransactionWithAPartsIdDeletesItWithItsParts) {
         EXPECT_EQ(split_fields(data.lst_split[0])[Veld_MuID], "SPL-B");
         for (std::string_view r : data.lst_mutaties) EXPECT_NE(split_fields(r)[Veld_MuID], id);
         EXPECT_TRUE(gekozen.id.empty()) << id << ": the chosen record went";
-        if (Volg_lijstwijziging(app, opbouw, rijen, w, false))
-            EXPECT_EQ(als_tekst(rijen.r), als_tekst(bouw("2006").r)) << id;
+        ASSERT_TRUE(Volg_lijstwijziging(app, opbouw, rijen, w, false)) << id;
+        EXPECT_EQ(als_tekst(rijen.r), als_tekst(bouw("2006").r)) << id;
     }
+}
+
+// A transaction whose id reads as a remainder's or a part's ("RST-0", "spl-0": a file made
+// elsewhere can hold such ids) is a transaction where an edit puts it among bank rows:
+// it comes between rows of one date, first or last of a date, and the bank rows after it
+// show or lose the balance of their date as in a fresh build, with or without a part of
+// its own.
+TEST_F(Lijstvolgen, ATransactionWithARemaindersOrAPartsIdIsFollowedAsATransaction) {
+    // The file before it comes: 2007 and 2005 stay years of the file.
+    const std::vector<std::string> bank = {
+        mut("BNK-J7", "0", "1.00", "1", "1", "2007"), mut("BNK-1", "0", "20.00", "5", "1", "2006"),
+        mut("BNK-2", "1", "12.00", "3", "1", "2006"), mut("BNK-3", "0", "5.00", "3", "1", "2006"),
+        mut("BNK-4", "0", "40.00", "1", "1", "2006"), mut("BNK-J5", "0", "1.00", "1", "1", "2005")};
+    struct Geval {
+        const char* wat;
+        const char* jaar;  // where it stands before the edit (nullptr: it is added)
+        const char* dag;
+        std::size_t voor;        // it stands in the file before this record of bank
+        const char* nieuwe_dag;  // of 2006, after the edit
+    };
+    const Geval gevallen[] = {
+        {"added, last of a date with two rows", nullptr, nullptr, 0, "3"},
+        {"added, last of a date of one row", nullptr, nullptr, 0, "5"},
+        {"from a later year, first of a date", "2007", "1", 1, "3"},
+        {"from an earlier year, last of a date", "2005", "1", 6, "3"},
+        {"from an earlier day, first of a date", "2006", "5", 2, "3"},
+        {"from between two rows of a date, first of a later date", "2006", "3", 3, "1"},
+        {"its amount changed between two rows of a date", "2006", "3", 3, "3"},
+    };
+    for (const char* id : {"RST-0", "spl-0"})
+        for (const bool met_deel : {false, true})
+            for (const Geval& g : gevallen) {
+                const std::string naam = std::string(id) + (met_deel ? " with a part, " : ", ") + g.wat;
+                data.lst_mutaties.clear();
+                data.lst_split.clear();
+                for (std::size_t k = 0; k <= bank.size(); ++k) {
+                    if (g.jaar && k == g.voor)
+                        data.lst_mutaties.append(mut(id, "0", "7.00", g.dag, "1", g.jaar));
+                    if (k < bank.size()) data.lst_mutaties.append(bank[k]);
+                }
+                if (met_deel) data.lst_split.append(deel("SPL-P", id, "0", "2.00", "part"));
+                Sorteer_mutaties(app, platform::no_progress());
+                Vectorrijen rijen = bouw("2006");
+                const std::string record = mut(id, "0", "8.00", g.nieuwe_dag, "1", "2006");
+                Lijstwijziging w;
+                std::optional<std::size_t> plaats;
+                if (!g.jaar) {
+                    Voeg_mutatie_in(app, record, platform::no_progress(), &plaats);
+                } else {
+                    std::size_t i = 0;
+                    while (split_fields(data.lst_mutaties[i])[Veld_MuID] != id) ++i;
+                    w.weg.push_back({i, std::string(data.lst_mutaties[i])});
+                    Wijzig_mutatie_en_sorteer(app, i, record, platform::no_progress(), &plaats);
+                }
+                ASSERT_TRUE(plaats) << naam;
+                w.erbij = plaats;
+                if (!Volg_lijstwijziging(app, opbouw, rijen, w, false)) {
+                    ADD_FAILURE() << naam << ": built afresh, not followed";
+                    continue;
+                }
+                EXPECT_EQ(als_tekst(rijen.r), als_tekst(bouw("2006").r)) << naam;
+            }
 }
 
 // A new split part whose fields after the first name other transactions' ids (here its

@@ -49,7 +49,12 @@ TEST(KeywordTable, PiecesStandInTheirSlots) {
 
     std::string lijst(201, ',');
     EXPECT_NO_THROW(Trefwoord_tabel(lijst + " , ,"));  // pieces from the 202nd on are empty
-    EXPECT_THROW(Trefwoord_tabel(lijst + "late"), std::out_of_range);
+    try {
+        Trefwoord_tabel(lijst + "late");
+        ADD_FAILURE() << "a piece in slot 201 was taken";
+    } catch (const Fout& e) {
+        EXPECT_EQ(e.reden(), Reden(reden::kBereik));
+    }
     EXPECT_EQ(Trefwoord_tabel(std::string(200, ',') + "last")[200], "last");
 }
 

@@ -1,7 +1,7 @@
 // The category list and the category editor on the offscreen platform: rows and
 // budget rest, the command rules, sorting, deleting with its question, dragging a
-// category onto the transaction list, the editor's refusals and ids, and the main
-// window's categorise commands.
+// category onto the transaction list, the editor's refusals and ids, the main window's
+// categorise commands, and the error box's descriptions in the tables' language.
 
 #include <gtest/gtest.h>
 
@@ -13,13 +13,19 @@
 #include <QTableView>
 #include <QTest>
 #include <ctime>
+#include <functional>
+#include <new>
 #include <random>
 
 #include "app/instellingen.h"
 #include "app/mutaties.h"
 #include "app_windows/qt_app.h"
+#include "charts/pie_gegevens.h"
 #include "charts/qf_grafiek_koppelingen.h"
 #include "charts/qf_tb_grafiek_line.h"
+#include "import/filter_creation.h"
+#include "import/importeren.h"
+#include "language/vul_taal.h"
 #include "ledger/catagorien.h"
 #include "ledger/qf_catagorie.h"
 #include "ledger/qf_tb_lijstcatagorien.h"
@@ -481,6 +487,86 @@ TEST_F(Categorievensters, CategoriseAllFollowsTheRowsShown) {
     klik(w, 2);
     core->mnu_categoriseer_Click();
     EXPECT_EQ(categorie_van(data.lst_mutaties, 1), "CAT-12");
+}
+
+// Three descriptions of the error box that the program once gave in English whatever its
+// language are worded by the tables: a category colour number the editor has no colour
+// for, one the pie legend has no swatch for, and memory running out once an import has
+// stored its records. Each reaches the box through the code that fails.
+TEST_F(Categorievensters, TheErrorBoxSaysItsDescriptionsInTheTablesLanguage) {
+    Vul_taal_Nederlands(taal);
+    std::string buiten;  // a category whose colour number 31 is beyond the 30 colours
+    for (const char* v : {"Misc", "", "0", "CAT-9", "31", "50", "", "0"})
+        buiten += std::string(v) + kVeldTeken;
+    data.lst_catagorien.append(buiten);
+    open();  // the edit command needs the category list
+
+    // A bank file of one line for the import, and its window, which runs out of memory when
+    // it hides its progress bar after the run (the first time only).
+    data.Data_map = map.map();
+    data.Import_map = map.pad("Imported files/");
+    Maak_filter_ABN_AMRO(data.Filter);
+    data.lst_filesettings.set(0, "123456789");
+    const std::string bank = map.pad("bank.tab");
+    test::schrijf_bytes(bank, "123456789\tEUR\t0\t0\t20070301\t20070301\t1,00\tBakery\n");
+    struct : Importvenster_poort {
+        void voortgang_bereik(int, int) override {}
+        void voortgang_waarde(int) override {}
+        void voortgang_zichtbaar(bool zichtbaar) override {
+            if (!zichtbaar && !vol) {
+                vol = true;
+                throw std::bad_alloc();
+            }
+        }
+        std::string bestandsnaam() override { return "bank.tab"; }
+        void run_klaar() override {}
+        bool vol = false;
+    } venster;
+
+    const struct {
+        const char* wat;
+        std::function<void()> doe;
+        const char* code;
+        const char* nederlands;
+        const char* engels;
+    } gevallen[] = {
+        {"editor",
+         [&] {
+             data.Selected_CaID = "CAT-9";
+             met_editor([&] { core->mnu_catagorie_bewerken_Click(); },
+                        [](QF_Catagorie&) { ADD_FAILURE() << "the editor showed a colour it has not"; });
+         },
+         "#F1-2", "Ongeldige eigenschapswaarde.", "Invalid property value."},
+        {"pie legend",
+         [&] {
+             PieLijsten l;
+             l.lst_catagorien = {"CAT-9"};
+             l.lst_percentage = {"100"};
+             EXPECT_TRUE(pie_legenda(core->app(), false, kPieUitgaven, l).empty());
+         },
+         "#F8-12", "Ongeldige afbeeldingsindex", "Invalid picture index"},
+        {"import",
+         [&] {
+             data.Vlag(Venster::QF_Importeer) = 1;
+             const ImportResult r =
+                 Importeer_mutatiebestand(core->app(), bank, Import_modus::Importeren, &venster);
+             data.Vlag(Venster::QF_Importeer) = 0;
+             EXPECT_TRUE(venster.vol);
+             EXPECT_TRUE(r.finished);  // the stored record stays
+             EXPECT_EQ(r.geimporteerd, 1u);
+         },
+         "#FF17-1", "Onvoldoende geheugen.", "Out of memory."},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        diensten.messages.boxes.clear();
+        g.doe();
+        ASSERT_EQ(diensten.messages.boxes.size(), 1u);
+        const std::string& tekst = diensten.messages.boxes[0].text;
+        EXPECT_EQ(tekst,
+                  Regels({taal.Tekst(19, 0), "", g.nederlands, std::string("Torvane CODE:") + g.code}));
+        EXPECT_EQ(tekst.find(g.engels), std::string::npos) << tekst;
+    }
 }
 
 // The swatches of the editor's colour box and of the list rows show the colour the charts

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -57,6 +58,31 @@ TEST(Rooktest, TheProgramShowsTheListAndChangesTheYear) {
     EXPECT_EQ(na_jaartitel(uit.regels[1]), "2007|2|2");
     EXPECT_EQ(na_jaartitel(uit.regels[2]), "2006|3|2");
     EXPECT_EQ(uit.regels[3], "end");
+}
+
+// A user opens a file and then a damaged one from the recent files: the error box is said,
+// and the list window shows nothing of the first file, which is no longer open.
+TEST(Rooktest, ADamagedFileOpenedAfterAnotherLeavesNothingOfTheFirstOnScreen) {
+    test::TempMap map;
+    test::RooktestProgramma programma(map.pad("home"));
+    const std::string goed = schrijf_twee_jaren(programma.home() + "/Huishouden.qfn");
+    const std::string kapot = schrijf_twee_jaren(programma.home() + "/Kapot.qfn");
+    std::filesystem::resize_file(kapot, std::filesystem::file_size(kapot) - 20);
+    programma.instellingen().Instelling[Bookmark_1] = kapot;
+
+    const test::RooktestUitkomst uit = programma.start(
+        {"lijst", "klik mnu_bookmark_2", "lijst", "bestand", "klik mnu_mutatie_uitgave"}, {goed});
+    ASSERT_TRUE(uit.beeindigd);
+    EXPECT_EQ(uit.exit_code, 0);
+    ASSERT_EQ(uit.regels.size(), 6u);
+    EXPECT_EQ(na_jaartitel(uit.regels[0]), "2007|2|2");
+    EXPECT_NE(uit.regels[1].find("Torvane CODE:#FF1-0"), std::string::npos) << uit.regels[1];
+    EXPECT_NE(uit.regels[1].find("] windows: unchanged"), std::string::npos) << uit.regels[1];
+    EXPECT_EQ(uit.regels[2], "no list");
+    EXPECT_EQ(uit.regels[3], "");
+    // The new-expense command opens nothing and stores nothing while no file is open.
+    EXPECT_EQ(uit.regels[4], "klik mnu_mutatie_uitgave [] windows: unchanged");
+    EXPECT_EQ(uit.regels[5], "end");
 }
 
 TEST(Rooktest, AnUnknownStepEndsTheRunAndSaysSo) {

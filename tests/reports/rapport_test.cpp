@@ -459,14 +459,14 @@ TEST(Exportbestand, ReplacesAFileButNeverAFolder) {
     test::TempMap map;
     const std::string pad = map.pad("AutoReportFile.html");
     test::schrijf_bytes(pad, "old and longer");
-    std::string fout;
-    ASSERT_TRUE(Schrijf_exportbestand(pad, "new", &fout)) << fout;
+    Reden fout;
+    ASSERT_TRUE(Schrijf_exportbestand(pad, "new", &fout)) << fout.engels();
     EXPECT_EQ(test::lees_bytes(pad), "new");
 
     const std::string map_pad = map.pad("TempExportfile.xml");
     std::filesystem::create_directory(map_pad);
     EXPECT_FALSE(Schrijf_exportbestand(map_pad, "x", &fout));
-    EXPECT_FALSE(fout.empty());
+    EXPECT_EQ(fout, Reden::met_pad(reden::kMap, map_pad));
     EXPECT_TRUE(std::filesystem::is_directory(map_pad));
 }
 

@@ -176,7 +176,9 @@ TEST_F(PropertiesTest, AFolderThatCannotBeReadLeavesItsListEmpty) {
         EXPECT_EQ(p.Combo_taal.list_count(), 2);  // loading goes on
     });
     ASSERT_EQ(diensten.messages.boxes.size(), 1u);
-    EXPECT_NE(diensten.messages.boxes[0].text.find("#F6-1"), std::string::npos);
+    // The folder as it stands and the system's reason by the tables' words.
+    EXPECT_EQ(diensten.messages.boxes[0].text,
+              "19.0\r\n\r\n20.112 " + data.Filter_map + ": 20.62\r\nTorvane CODE:#F6-1");
 }
 
 // ---------------------------------------------------------------- save, refuse, cancel
@@ -407,9 +409,7 @@ TEST_F(PropertiesTest, FailedRegistrationIsReportedAndTheBoxShowsTheTruth) {
         EXPECT_EQ(p.chk_ass.value(), 0);
     });
     ASSERT_FALSE(diensten.messages.boxes.empty());
-    const auto& b = diensten.messages.boxes.back();
-    EXPECT_NE(b.text.find("#F6-3"), std::string::npos) << b.text;
-    EXPECT_EQ(b.text.find("2.41"), std::string::npos);
+    EXPECT_EQ(diensten.messages.boxes.back().text, "19.0\r\n\r\n2.58\r\nTorvane CODE:#F6-3");
 }
 
 TEST_F(PropertiesTest, ClearingLeavesAnotherProgramsTypeAndSaysSo) {
@@ -426,9 +426,7 @@ TEST_F(PropertiesTest, ClearingLeavesAnotherProgramsTypeAndSaysSo) {
         EXPECT_EQ(p.chk_ass.value(), 1);
     });
     EXPECT_EQ(Lees_bestandstype(core->app(), "qfn"), "Other");
-    ASSERT_EQ(diensten.messages.boxes.size(), 1u);
-    EXPECT_NE(diensten.messages.boxes[0].text.find("Other"), std::string::npos);
-    EXPECT_NE(diensten.messages.boxes[0].text.find("#F6-3"), std::string::npos);
+    EXPECT_EQ(box_teksten(), (std::vector<std::string>{"19.0\r\n\r\n2.59 Other.\r\nTorvane CODE:#F6-3"}));
 }
 
 // ---------------------------------------------------------------- resets
@@ -473,6 +471,30 @@ TEST_F(PropertiesTest, ResetLanguagesRewritesTheDefaultsAndReloadsTheChosenLangu
     EXPECT_EQ(box_teksten(), (std::vector<std::string>{"1.74\r\n\r\n1.75\r\n1.76", "K 1.77"}));
     EXPECT_EQ(Taalbestand_versie(english, diensten.messages), "2.28");
     EXPECT_EQ(taal.Tekst(2, 0), "K 2.0");
+}
+
+// A default file that cannot be deleted would not be written again: the reset stops with
+// the common error box, which names the file and the system's reason in the tables' words.
+TEST_F(PropertiesTest, ResetThatCannotDeleteADefaultFileSaysWhy) {
+    struct Geval {
+        std::string pad;
+        bool filters;
+        const char* code;
+    };
+    for (const Geval& g : {Geval{data.Filter_map + Standaard_filters()[0].bestandsnaam, true, "#F2-28"},
+                           Geval{data.Taal_map + "English.lsf", false, "#F2-29"}}) {
+        SCOPED_TRACE(g.code);
+        diensten.messages.boxes.clear();
+        // A folder with a file in it stands where the file should be.
+        std::filesystem::remove_all(g.pad);
+        std::filesystem::create_directories(g.pad);
+        test::schrijf_bytes(g.pad + "/inside", "x");
+        met_dialoog([&](QF_Properties& p) { (g.filters ? p.cmd_reset_filter : p.cmd_reset_taal).click(); });
+        ASSERT_EQ(diensten.messages.boxes.size(), 2u);
+        EXPECT_EQ(diensten.messages.boxes[1].text,
+                  "19.0\r\n\r\n20.113 " + g.pad + ": 20.86\r\nTorvane CODE:" + g.code);
+        std::filesystem::remove_all(g.pad);
+    }
 }
 
 TEST_F(PropertiesTest, ResetAnsweredNoChangesNothingButTheList) {

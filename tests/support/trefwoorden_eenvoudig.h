@@ -22,7 +22,7 @@ inline void categoriseer_eenvoudig(Toepassing& app, const std::string& CaID, con
     try {
         tabel = Trefwoord_tabel(lijst);
     } catch (const std::exception& e) {
-        Toon_foutmelding(app, e.what(), "#FF2-3");
+        Toon_foutmelding(app, e, "#FF2-3");
         return;
     }
     bool leeg = true;

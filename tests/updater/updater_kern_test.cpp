@@ -362,5 +362,25 @@ TEST(StartProgramma, TheProgramStartsInItsOwnFolderWithoutArguments) {
     EXPECT_EQ(fout, "No such file or directory");
 }
 
+// The real launcher's reason, as Patchwell shows it: the system's English words, on a
+// Dutch or German desktop too.
+TEST(StartProgramma, AProgramThatCannotStartSaysWhyInEnglish) {
+    test::TempMap map;
+    test::schrijf_bytes(map.pad("plain"), "#!/bin/sh\n");
+    ::chmod(map.pad("plain").c_str(), 0644);
+    const struct {
+        std::string programma;
+        const char* fout;
+    } gevallen[] = {
+        {map.pad("missing"), "No such file or directory"},
+        {map.pad("plain"), "Permission denied"},  // not executable, for the superuser too
+    };
+    for (const auto& g : gevallen) {
+        std::string fout;
+        EXPECT_FALSE(Start_programma(platform::system_launcher(), g.programma, &fout)) << g.programma;
+        EXPECT_EQ(fout, g.fout) << g.programma;
+    }
+}
+
 }  // namespace
 }  // namespace qz

@@ -56,8 +56,12 @@ ShowBox modal(std::function<void(ProgramWindows&)> open, std::function<QLineEdit
 
 const FilteredBox kBoxes[] = {
     {"transaction editor, amount",
-     modal([](ProgramWindows& w) { w.core->mnu_mutatie_inkomsten_Click(); },
-           [](platform::Form& f) { return dynamic_cast<QF_Mutatie&>(f).txt_mu_bedrag.line_edit(); }),
+     modal(
+         [](ProgramWindows& w) {
+             w.core->app().data.lst_filesettings.append("NL01");  // a new transaction needs an open file
+             w.core->mnu_mutatie_inkomsten_Click();
+         },
+         [](platform::Form& f) { return dynamic_cast<QF_Mutatie&>(f).txt_mu_bedrag.line_edit(); }),
      "", "1500,25", "-", "-5"},
     {"file settings, current balance",
      modal(
@@ -215,6 +219,7 @@ void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
 // A new income by keyboard alone: the amount, Tab to the date, the day typed there.
 TEST(AmountBox, TabLeavesTheAmountForTheDate) {
     ProgramWindows w(test::Language::English);
+    w.data.lst_filesettings.append("NL01");  // a new transaction needs an open file
     w.with_modal([&] { w.core->mnu_mutatie_inkomsten_Click(); },
                  [&](platform::Form& f) {
                      auto& e = dynamic_cast<QF_Mutatie&>(f);
@@ -243,6 +248,7 @@ TEST(AmountBox, TabLeavesTheAmountForTheDate) {
 // today's date tabs straight on to the counter-party.
 TEST(DateBox, TabMovesOnToTheNextBox) {
     ProgramWindows w(test::Language::English);
+    w.data.lst_filesettings.append("NL01");  // a new transaction needs an open file
     w.with_modal([&] { w.core->mnu_mutatie_inkomsten_Click(); },
                  [&](platform::Form& f) {
                      auto& e = dynamic_cast<QF_Mutatie&>(f);
@@ -283,6 +289,7 @@ TEST(AmountBox, SaveRefusesWhatItWouldHaveToRound) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount);
         ProgramWindows w(test::Language::English);
+        w.data.lst_filesettings.append("NL01");  // a new transaction needs an open file
         w.with_modal([&] { w.core->mnu_mutatie_inkomsten_Click(); },
                      [&](platform::Form& f) {
                          auto& e = dynamic_cast<QF_Mutatie&>(f);

@@ -387,6 +387,7 @@ inline const std::vector<ProgramWindow>& program_windows() {
              w.data.lst_mutaties.append(mut("BNK-1", "1", "1250.00", "2", "3", "2006", "Employer", "Salary"));
              w.data.lst_mutaties.append(mut("STD-2", "0", "12.50", "1", "3", "2006", "Albert", "Groceries"));
              w.data.lst_split.append(deel("SPL-3", "STD-2", "0", "10.00", "Bread"));
+             w.data.lst_filesettings.append("NL01");  // a new transaction needs an open file
              w.with_modal([&] { w.core->mnu_mutatie_uitgave_Click(); },
                           [&](platform::Form& f) { check(f, "new expense"); });
              for (const char* id : {"BNK-1", "STD-2", "SPL-3"}) {

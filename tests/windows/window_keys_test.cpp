@@ -132,7 +132,11 @@ const ModalWindow kWindows[] = {
      [](ProgramWindows& w) { EXPECT_EQ(w.data.lst_catagorien.size(), 1u); },
      [](ProgramWindows& w) { EXPECT_EQ(w.data.lst_catagorien.size(), 0u); }},
     // Return saves the new expense, Escape stores nothing.
-    {"QF_Mutatie", [](ProgramWindows& w) { w.core->mnu_mutatie_uitgave_Click(); },
+    {"QF_Mutatie",
+     [](ProgramWindows& w) {
+         w.data.lst_filesettings.append("NL01");  // a new transaction needs an open file
+         w.core->mnu_mutatie_uitgave_Click();
+     },
      [](Form& f) -> QWidget* {
          auto& e = dynamic_cast<QF_Mutatie&>(f);
          QTest::keyClicks(e.txt_mu_bedrag.line_edit(), "12,50");

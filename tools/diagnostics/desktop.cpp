@@ -53,8 +53,7 @@ bool open_display_settings(platform::ProgramLauncher& launcher, std::string_view
         // PATH holds the system's own (UTF-8) names; the launcher takes our texts.
         const std::string program = utf8_to_cp1252(find_in_path(c.program, path_list));
         if (program.empty()) continue;
-        std::string error;
-        if (launcher.start(program, c.arguments, "", &error)) return true;
+        if (launcher.start(program, c.arguments, "", nullptr)) return true;
     }
     return false;
 }

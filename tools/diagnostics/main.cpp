@@ -37,9 +37,8 @@ int main(int argc, char* argv[]) {
     window->load();
 
     if (!report_file.empty()) {
-        std::string error;
         const bool written =
-            qz::write_file_atomic(report_file, qz::cp1252_to_utf8(window->ResultsText()), &error);
+            qz::write_file_atomic(report_file, qz::cp1252_to_utf8(window->ResultsText()), nullptr);
         delete window;
         return written ? 0 : 1;
     }

@@ -192,8 +192,10 @@ int Taaldata::Vervang(std::string_view zoek, std::string_view vervang) {
 // ---------------------------------------------------------------- files
 
 bool Taaldata::Lees_taalbestand(const std::string& path, platform::MessageBoxes& berichten) {
-    std::string fout;
-    std::optional<Record> record = Lees_recordbestand(path, Taalrecord_type(), &fout);
+    Reden leesfout;
+    std::optional<Record> record = Lees_recordbestand(path, Taalrecord_type(), &leesfout);
+    // The translator says why in English words.
+    std::string fout = leesfout.engels();
     if (record) {
         const std::size_t velden = Taalrecord_type().size();
         for (std::size_t v = 0; v < velden && fout.empty(); ++v) {
@@ -224,8 +226,11 @@ bool Taaldata::Schrijf_taalbestand(const std::string& path, platform::MessageBox
     if (!fout_tekst.empty())
         fout = "The " + fout_tekst + " contains the character \"" + std::string(kLijstTekenStr) +
                "\", which a language file cannot hold.";
-    else
-        ok = Schrijf_recordbestand(path, Taalrecord_type(), taalrecord_uit(taal), &fout);
+    else {
+        Reden schrijffout;
+        ok = Schrijf_recordbestand(path, Taalrecord_type(), taalrecord_uit(taal), &schrijffout);
+        fout = schrijffout.engels();
+    }
     if (!ok) {
         std::string t = "An error occured while saving the language file: " + path;
         t += kRegeleinde;

@@ -617,8 +617,8 @@ void TR_Core::mnu_savecode_Click() {
         const std::string pad = Documenten_map + "/output.txt";
         wacht.reset();
         Toon(services_.messages, pad, MsgIcon::None);
-        std::string fout;
-        if (!write_file_atomic(pad, tekst, &fout)) throw std::runtime_error(fout);
+        Reden fout;
+        if (!write_file_atomic(pad, tekst, &fout)) throw Fout(fout);
         openwith_.OpenDialog(pad);
     } catch (const std::exception&) {
         wacht.reset();

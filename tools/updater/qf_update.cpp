@@ -168,7 +168,7 @@ void QF_update::on_load() {
 }
 
 void QF_update::laad_settings() {
-    std::string fout;
+    Reden fout;
     if (Lees_recordbestand(instellingen_pad_, Instellingen_record_type(), &fout)) return;
     Status(" - Patchwell can't find configuration file.");
     Bericht(regels({"Patchwell can't find the configuration file.",
@@ -465,8 +465,9 @@ void QF_update::Download_klaar(const TransferResult& r) {
     if (Lees_bestandsgrootte(r.content_length) != Bestandsgrootte)
         return Mislukt(" - Not updated: the download's length differs from the announced " +
                        std::to_string(Bestandsgrootte) + " bytes.");
-    const auto inhoud = read_whole_file(Doelbestand, &fout);
-    if (!inhoud) return Mislukt(" - Not updated: " + fout + ".");
+    Reden leesfout;
+    const auto inhoud = read_whole_file(Doelbestand, &leesfout);
+    if (!inhoud) return Mislukt(" - Not updated: " + leesfout.engels() + ".");
     if (sha256(*inhoud) != verwacht_sha256_)
         return Mislukt(" - Not updated: the downloaded file does not match its checksum.");
     if (!is_geldige_handtekening(*inhoud, verwacht_handtekening_, sleutel_))

@@ -225,7 +225,10 @@ bool Start_programma(platform::ProgramLauncher& starter, const std::string& prog
     const std::size_t slash = programma.find_last_of('/');
     const std::string map =
         slash == std::string::npos ? std::string() : programma.substr(0, slash == 0 ? 1 : slash);
-    return starter.start(programma, {}, map, fout);
+    Reden reden;
+    if (starter.start(programma, {}, map, &reden)) return true;
+    if (fout) *fout = reden.engels();
+    return false;
 }
 
 }  // namespace qz

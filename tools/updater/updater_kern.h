@@ -89,7 +89,8 @@ std::optional<std::string> decodeer_base64(std::string_view tekst);
 std::optional<std::string> decodeer_hex(std::string_view tekst);
 
 // Starts the program at programma without arguments and without a shell, in the
-// program's own folder; false with *fout when it could not be started.
+// program's own folder; false with *fout, the system's reason in English words, when it
+// could not be started.
 bool Start_programma(platform::ProgramLauncher& starter, const std::string& programma, std::string* fout);
 
 }  // namespace qz

@@ -34,8 +34,12 @@ std::string sha256(std::string_view bytes) {
 }
 
 std::optional<std::string> sha256_van_bestand(const std::string& pad, std::string* fout) {
-    const auto inhoud = read_whole_file(pad, fout);
-    if (!inhoud) return std::nullopt;
+    Reden leesfout;
+    const auto inhoud = read_whole_file(pad, &leesfout);
+    if (!inhoud) {
+        if (fout) *fout = leesfout.engels();
+        return std::nullopt;
+    }
     std::string h = sha256(*inhoud);
     if (h.empty()) {
         if (fout) *fout = "SHA-256 failed";
