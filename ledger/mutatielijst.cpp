@@ -331,14 +331,6 @@ std::vector<Mutatie_lijstrij> Maak_transactie_rijen(Toepassing& app, const Lijst
     return rijen;
 }
 
-bool Rijen_houden_soort(const std::vector<Mutatie_lijstrij>& rijen) {
-    return std::none_of(rijen.begin(), rijen.end(), [](const Mutatie_lijstrij& r) {
-        const bool s = r.Sub(8) == "S";
-        const Mutatiesoort soort = Soort_van_id(r.Text);
-        return s != (soort == Mutatiesoort::Deel || soort == Mutatiesoort::Rest);
-    });
-}
-
 std::vector<Mutatie_lijstrij> Maak_mutatie_rijen(Toepassing& app, const Lijstvorm& vorm,
                                                  platform::ProgressSink& voortgang, Lijstopbouw* opbouw) {
     const QF_Data& d = app.data;
@@ -416,7 +408,6 @@ std::vector<Mutatie_lijstrij> Maak_mutatie_rijen(Toepassing& app, const Lijstvor
         opbouw->vorm = vorm;
         opbouw->beginsaldo = B0;
         opbouw->effecten = effecten;
-        opbouw->vreemde_rijen = !Rijen_houden_soort(rijen);
         opbouw->delen = d.lst_split.size();
     }
     return rijen;

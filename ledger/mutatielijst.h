@@ -72,8 +72,6 @@ struct Lijstopbouw {
     // The effects on the balance of every record passed, without their signs, summed:
     // no balance the list shows lies further than this from the beginning balance.
     std::int64_t effecten = 0;
-    // A row whose kind its Text does not tell (a record without a proper id).
-    bool vreemde_rijen = false;
     // The split records the rows were made from: those after them were put in since.
     std::size_t delen = 0;
 };
@@ -114,11 +112,6 @@ class Catagorie_namen {
 std::vector<Mutatie_lijstrij> Maak_mutatie_rijen(Toepassing& app, const Lijstvorm& vorm,
                                                  platform::ProgressSink& voortgang = platform::no_progress(),
                                                  Lijstopbouw* opbouw = nullptr);
-
-// Whether rows keep to the kinds their Text tells (Soort_van_id): split parts ("SPL-")
-// and remainder rows ("RST-") carry "S" as their sign, transactions never. A
-// transaction whose id reads as a part's or a remainder's ("spl-90") does not.
-bool Rijen_houden_soort(const std::vector<Mutatie_lijstrij>& rijen);
 
 // The rows of the transaction at position i of lst_mutaties, as Maak_mutatie_rijen
 // makes them in the year's list: its own row (with W as its saldo_w), its split parts
