@@ -116,9 +116,9 @@ bool is_web_address(std::string_view adres) {
 namespace {
 
 // The path that was not opened, and why where the opener said so.
-void niet_geopend(Toepassing& app, const std::string& pad, const std::string& waarom) {
+void niet_geopend(Toepassing& app, const std::string& pad, const Reden& waarom) {
     Reden t = Reden::met_pad(eigen_tekst::kNietTeOpenen, pad);
-    if (!waarom.empty()) t.regel().tekst(Openerreden(app.taal, waarom));
+    if (!waarom.empty()) t.regel().erbij(waarom);
     Toon_foutmelding(app, t, "#FF4-14");
 }
 
@@ -130,8 +130,8 @@ void Open_met(Toepassing& app, platform::DocumentOpener& opener, const std::stri
         geopend = opener.open_address(pad);
     } else if (Bestand_bestaat(pad)) {
         // An opener that fails only after its search is reported as one that fails at once.
-        geopend = opener.open_document(
-            pad, [&app, pad](const std::string& reden) { niet_geopend(app, pad, reden); });
+        geopend =
+            opener.open_document(pad, [&app, pad](const Reden& reden) { niet_geopend(app, pad, reden); });
     } else {
         Toon_foutmelding(app, Reden::met_pad(eigen_tekst::kAlleenBestandOfAdres, pad), "#FF4-14");
         return;

@@ -66,6 +66,19 @@ inline constexpr Tekstplaats kLijsttekenInItem{
     20, 119, "This list item holds the character that ends list items, which a data file cannot hold:"};
 // A password the cipher could not encipher.
 inline constexpr Tekstplaats kWachtwoordNietVersleuteld{20, 120, "The password cannot be enciphered."};
+// Why the desktop's opener did not show a document: it ended with an exit code that it
+// does not document (followed by a blank, the code and "."), there is none, it could not
+// be started, or it stopped unexpectedly; or one of the exit codes it documents: 1 a wrong
+// command line, 2 the file is not there, 3 a program it needs is missing, 4 the action
+// failed.
+inline constexpr Tekstplaats kOpenerCode{20, 63, "xdg-open ended with code"};
+inline constexpr Tekstplaats kGeenOpener{20, 64, "The desktop has no program to open files with (xdg-open)."};
+inline constexpr Tekstplaats kOpenerNietGestart{20, 65, "xdg-open could not be started."};
+inline constexpr Tekstplaats kOpenerGestopt{20, 66, "xdg-open stopped unexpectedly."};
+inline constexpr Tekstplaats kOpenerOpdrachtregel{20, 67, "xdg-open was given a wrong command line."};
+inline constexpr Tekstplaats kOpenerBestandWeg{20, 68, "The file to open is not there."};
+inline constexpr Tekstplaats kOpenerMistProgramma{20, 69, "The desktop lacks a program that xdg-open needs."};
+inline constexpr Tekstplaats kOpenerMislukt{20, 70, "The desktop could not open the file."};
 // A failure the program has no description of its own for (a fault of its own).
 inline constexpr Tekstplaats kOnverwacht{20, 117, "An unexpected error occurred."};
 // A name that holds the NUL character, which ends a name for the system.

@@ -6,7 +6,6 @@
 
 #include "base/bestanden.h"
 #include "language/ingebouwde_teksten.h"
-#include "platform/openen.h"
 
 namespace qz {
 
@@ -85,28 +84,6 @@ std::string In_taal(const Taalteksten& taal, const Reden& reden) {
         }
     }
     return uit;
-}
-
-std::string Openerreden(const Taalteksten& taal, std::string_view reden) {
-    using namespace eigen_tekst;
-    if (reden == platform::kNoDesktopOpener) return Eigen_tekst(taal, kGeenOpener);
-    if (reden == platform::kOpenerNotStarted) return Eigen_tekst(taal, kOpenerNietGestart);
-    if (reden == platform::kOpenerStopped) return Eigen_tekst(taal, kOpenerGestopt);
-    // "xdg-open ended with code 3.": the codes xdg-open documents by what they mean, any
-    // other by its number.
-    if (reden.starts_with(platform::kOpenerEndedWithCode) && reden.ends_with('.')) {
-        std::string_view code = reden.substr(platform::kOpenerEndedWithCode.size());
-        code = code.substr(0, code.size() - 1);
-        if (code.size() >= 2 && code.front() == ' ' &&
-            code.find_first_not_of("0123456789", 1) == std::string_view::npos) {
-            constexpr Tekstplaats kGedocumenteerd[] = {kOpenerOpdrachtregel, kOpenerBestandWeg,
-                                                       kOpenerMistProgramma, kOpenerMislukt};
-            if (code.size() == 2 && code[1] >= '1' && code[1] <= '4')
-                return Eigen_tekst(taal, kGedocumenteerd[code[1] - '1']);
-            return Eigen_tekst(taal, kOpenerCode) + std::string(code) + ".";
-        }
-    }
-    return std::string(reden);
 }
 
 }  // namespace qz

@@ -74,18 +74,18 @@ inline constexpr Tekstplaats kSysteemAlleenLezen{20, 61};
 inline constexpr Tekstplaats kSysteemBestaatNiet{20, 62};
 // The desktop's opener said nothing of its own: it ended with a code (followed by a blank,
 // the code and "."), there is none, it could not be started, or it stopped unexpectedly
-// (Openerreden).
-inline constexpr Tekstplaats kOpenerCode{20, 63};
-inline constexpr Tekstplaats kGeenOpener{20, 64};
-inline constexpr Tekstplaats kOpenerNietGestart{20, 65};
-inline constexpr Tekstplaats kOpenerGestopt{20, 66};
+// (platform::opener_verdict).
+inline constexpr Tekstplaats kOpenerCode = reden::kOpenerCode;
+inline constexpr Tekstplaats kGeenOpener = reden::kGeenOpener;
+inline constexpr Tekstplaats kOpenerNietGestart = reden::kOpenerNietGestart;
+inline constexpr Tekstplaats kOpenerGestopt = reden::kOpenerGestopt;
 // The desktop's opener ended with one of its documented exit codes (xdg-open(1)): 1 a
 // wrong command line, 2 the file is not there, 3 a program it needs is missing, 4 the
 // action failed. Any other code is said by kOpenerCode with its number.
-inline constexpr Tekstplaats kOpenerOpdrachtregel{20, 67};
-inline constexpr Tekstplaats kOpenerBestandWeg{20, 68};
-inline constexpr Tekstplaats kOpenerMistProgramma{20, 69};
-inline constexpr Tekstplaats kOpenerMislukt{20, 70};
+inline constexpr Tekstplaats kOpenerOpdrachtregel = reden::kOpenerOpdrachtregel;
+inline constexpr Tekstplaats kOpenerBestandWeg = reden::kOpenerBestandWeg;
+inline constexpr Tekstplaats kOpenerMistProgramma = reden::kOpenerMistProgramma;
+inline constexpr Tekstplaats kOpenerMislukt = reden::kOpenerMislukt;
 // A system reason that no text below names: followed by a blank and its number.
 inline constexpr Tekstplaats kSysteemfoutNummer{20, 71};
 // The system's reasons a user can meet through a file name, a folder or a disk, besides
@@ -155,11 +155,5 @@ std::string In_taal(const Taalteksten& taal, const Reden& reden);
 // The system's reason for an error number in the language of the tables: its own text,
 // else text 20.71, a blank and the number.
 std::string Systeemreden(const Taalteksten& taal, int nummer);
-
-// Why the desktop's opener did not show a document, in the language of the tables where
-// the reason is the opener's own wording of a case (platform/openen.h): an exit code
-// that xdg-open documents (1 to 4) by its meaning, any other by its number; anything
-// else stays as it stands.
-std::string Openerreden(const Taalteksten& taal, std::string_view reden);
 
 }  // namespace qz

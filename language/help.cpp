@@ -16,9 +16,9 @@ void help_missing(Toepassing& app, const std::string& path) {
 // A page that is there but that the desktop did not show, at once or after its search:
 // the user is told where it is, and why where the desktop said so.
 platform::Help::Failure niet_getoond(Toepassing& app, const std::string& path) {
-    return [&app, path](const std::string& reden) {
+    return [&app, path](const Reden& reden) {
         std::string t = Regels({Eigen_tekst(app.taal, eigen_tekst::kHelpNietGeopend), "", path});
-        if (!reden.empty()) t = Regels({t, "", Openerreden(app.taal, reden)});
+        if (!reden.empty()) t = Regels({t, "", In_taal(app.taal, reden)});
         app.berichten.show(t, app.Tekst(20, 41), platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
     };
 }

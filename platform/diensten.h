@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "base/reden.h"
+
 namespace qz::platform {
 
 // One entry of a dialog's file-type list.
@@ -96,10 +98,10 @@ class Clock {
 // The help pages.
 class Help {
   public:
-    // Told when a page could not be shown: why, in the words of the desktop's opener
-    // ("" when it gave none). At once, or later from the event loop when the opener
-    // gives its verdict only then.
-    using Failure = std::function<void(const std::string& reason)>;
+    // Told when a page could not be shown: why, as the desktop's opener gave it (empty
+    // when it gave nothing). At once, or later from the event loop when the opener gives
+    // its verdict only then.
+    using Failure = std::function<void(const Reden& reason)>;
 
     virtual ~Help() = default;
     // The contents of the help.

@@ -208,22 +208,21 @@ bool is_web_address(const std::string& url) {
 namespace {
 
 // The opener's verdict by its exit code alone (xdg-open(1) documents what each code
-// means; platform/openen.h names the cases).
-std::string verdict_of(const QProcess& proces) {
-    if (proces.exitStatus() != QProcess::NormalExit) return std::string(kOpenerStopped);
-    return std::string(kOpenerEndedWithCode) + " " + std::to_string(proces.exitCode()) + ".";
+// means).
+Reden verdict_of(const QProcess& proces) {
+    return opener_verdict(proces.exitStatus() != QProcess::NormalExit, proces.exitCode());
 }
 
 }  // namespace
 
 bool QtDocumentOpener::open_document(const std::string& path, LateFailure late_failure) {
-    error_.clear();
+    error_ = {};
     const QString p = to_qt(path);
     if (!QFileInfo(p).isFile()) return false;
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty()) {
         if (QDesktopServices::openUrl(QUrl::fromLocalFile(p))) return true;
-        error_ = kNoDesktopOpener;
+        error_ = reden::kGeenOpener;
         return false;
     }
     // What the opener starts (the browser, a viewer) inherits the opener's standard
@@ -244,7 +243,7 @@ bool QtDocumentOpener::open_document(const std::string& path, LateFailure late_f
     proces->setStandardOutputFile(QProcess::nullDevice());
     proces->start();
     if (!proces->waitForStarted(5000)) {
-        error_ = kOpenerNotStarted;
+        error_ = reden::kOpenerNietGestart;
         delete proces;
         return false;
     }
@@ -253,7 +252,7 @@ bool QtDocumentOpener::open_document(const std::string& path, LateFailure late_f
     QObject::connect(proces, &QProcess::finished, proces, [proces, running, late = std::move(late_failure)] {
         --*running;
         const bool opened = proces->exitStatus() == QProcess::NormalExit && proces->exitCode() == 0;
-        const std::string reason = opened ? std::string() : verdict_of(*proces);
+        const Reden reason = opened ? Reden() : verdict_of(*proces);
         proces->deleteLater();
         if (!opened && late) late(reason);
     });
@@ -261,7 +260,7 @@ bool QtDocumentOpener::open_document(const std::string& path, LateFailure late_f
 }
 
 bool QtDocumentOpener::open_address(const std::string& url) {
-    error_.clear();
+    error_ = {};
     if (!is_web_address(url)) return false;
     return QDesktopServices::openUrl(QUrl(to_qt(url), QUrl::StrictMode));
 }

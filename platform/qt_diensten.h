@@ -102,12 +102,12 @@ class QtDocumentOpener : public DocumentOpener {
     using DocumentOpener::open_document;
     bool open_document(const std::string& path, LateFailure late_failure) override;
     bool open_address(const std::string& url) override;
-    std::string last_error() const override { return error_; }
+    Reden last_error() const override { return error_; }
     // The openers started and not yet ended.
     int running() const { return *running_; }
 
   private:
-    std::string error_;
+    Reden error_;
     std::shared_ptr<int> running_ = std::make_shared<int>(0);
 };
 

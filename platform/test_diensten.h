@@ -86,7 +86,7 @@ class TestHelp : public Help {
     // 0 for the index, else the context numbers asked for.
     std::vector<int> shown;
     // Set: every page fails to show, with this reason.
-    std::optional<std::string> fail;
+    std::optional<Reden> fail;
 
   private:
     void show(int context, Failure failure) {

@@ -22,11 +22,11 @@ class TestOpener : public DocumentOpener {
         addresses.push_back(url);
         return succeed;
     }
-    std::string last_error() const override { return succeed ? std::string() : error; }
+    Reden last_error() const override { return succeed ? Reden() : error; }
 
     // The opener of every document still running fails now, with this reason, as the
     // desktop's opener does after its search (a caller that gave no callback hears nothing).
-    void fail_late(const std::string& reason) {
+    void fail_late(const Reden& reason) {
         std::vector<LateFailure> waiting;
         waiting.swap(late_failures);
         for (const LateFailure& f : waiting)
@@ -36,7 +36,7 @@ class TestOpener : public DocumentOpener {
     std::vector<std::string> documents;
     std::vector<std::string> addresses;
     bool succeed = true;
-    std::string error;  // what a failing call reports
+    Reden error;  // what a failing call reports
     // The callbacks of the documents opened so far whose opener has not yet ended.
     std::vector<LateFailure> late_failures;
 };

@@ -177,10 +177,10 @@ void niet_getoond(Toepassing& app, const std::string& pad, const std::string& re
                        "", platform::MsgIcon::Information, platform::MsgButtons::Ok);
 }
 
-std::string opener_reden(Toepassing& app, const std::string& fout) {
+std::string opener_reden(Toepassing& app, const Reden& fout) {
     using namespace eigen_tekst;
     return fout.empty() ? Eigen_tekst(app.taal, kNietGeopend)
-                        : Eigen_tekst(app.taal, kNietGeopendOmdat) + " " + Openerreden(app.taal, fout);
+                        : Eigen_tekst(app.taal, kNietGeopendOmdat) + " " + In_taal(app.taal, fout);
 }
 
 }  // namespace
@@ -189,9 +189,7 @@ void Open_exportbestand(Toepassing& app, const platform::Services& diensten, con
     if (desktop_has_program_for(mime_type_of_file(pad))) {
         // The desktop's opener may find out only after a search that it cannot show the
         // file after all; the user is then told as when it fails at once.
-        auto later = [&app, pad](const std::string& fout) {
-            niet_getoond(app, pad, opener_reden(app, fout));
-        };
+        auto later = [&app, pad](const Reden& fout) { niet_getoond(app, pad, opener_reden(app, fout)); };
         if (diensten.opener.open_document(pad, later)) return;
         niet_getoond(app, pad, opener_reden(app, diensten.opener.last_error()));
         return;

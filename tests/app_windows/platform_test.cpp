@@ -885,7 +885,7 @@ TEST_F(PlatformTest, HelpPagesGoThroughTheOpenerAndItsFailuresReachTheCaller) {
     TestOpener opener;
     HtmlHelp help(opener, map.pad("help"));
     std::vector<std::string> reasons;
-    auto failure = [&](const std::string& reason) { reasons.push_back(reason); };
+    auto failure = [&](const Reden& reason) { reasons.push_back(reason.engels()); };
     help.show_context(510, failure);
     help.show_index(failure);
     help.show_context(999, failure);  // no such page: nothing is opened
@@ -893,14 +893,14 @@ TEST_F(PlatformTest, HelpPagesGoThroughTheOpenerAndItsFailuresReachTheCaller) {
               (std::vector<std::string>{map.pad("help/510.html"), map.pad("help/index.html")}));
     EXPECT_TRUE(reasons.empty());
 
-    opener.fail_late("xdg-open: no method available for opening");
-    EXPECT_EQ(reasons, (std::vector<std::string>(2, "xdg-open: no method available for opening")));
+    opener.fail_late(opener_verdict(false, 3));
+    EXPECT_EQ(reasons, (std::vector<std::string>(2, "The desktop lacks a program that xdg-open needs.")));
 
     reasons.clear();
     opener.succeed = false;
-    opener.error = "no opener";
+    opener.error = reden::kGeenOpener;
     help.show_context(510, failure);
-    EXPECT_EQ(reasons, std::vector<std::string>{"no opener"});
+    EXPECT_EQ(reasons, std::vector<std::string>{"The desktop has no program to open files with (xdg-open)."});
 }
 
 TEST_F(PlatformTest, MessageBoxShowsTheTextLineByLineAndGivesTheAnswer) {

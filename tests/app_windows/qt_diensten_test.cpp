@@ -75,13 +75,14 @@ TEST(QtDocumentOpenerTest, TellsTheOpenersVerdictAndReasonWheneverItComes) {
          {Geval{"echo \"$1\" > \"$(dirname \"$0\")/gekregen\"; exit 0", {}},
           // Its own words are English: its exit code says what they say.
           Geval{"echo 'xdg-open: no method available for opening' >&2; exit 3",
-                "xdg-open ended with code 3."},
-          Geval{"exit 4", "xdg-open ended with code 4."}, Geval{"exit 1", "xdg-open ended with code 1."},
-          Geval{"exit 2", "xdg-open ended with code 2."}, Geval{"exit 17", "xdg-open ended with code 17."},
+                "The desktop lacks a program that xdg-open needs."},
+          Geval{"exit 4", "The desktop could not open the file."},
+          Geval{"exit 1", "xdg-open was given a wrong command line."},
+          Geval{"exit 2", "The file to open is not there."}, Geval{"exit 17", "xdg-open ended with code 17."},
           Geval{"kill -9 $$", "xdg-open stopped unexpectedly."},
           // Searching for longer than a moment, then giving up.
           Geval{"sleep 2.5; echo 'xdg-open: no method available for opening' >&2; exit 3",
-                "xdg-open ended with code 3."},
+                "The desktop lacks a program that xdg-open needs."},
           // Running the program it found until the user closes it.
           Geval{"sleep 2.5; exit 0", {}}}) {
         SCOPED_TRACE(g.script);
@@ -92,7 +93,7 @@ TEST(QtDocumentOpenerTest, TellsTheOpenersVerdictAndReasonWheneverItComes) {
         std::vector<std::string> fouten;
         const auto begin = std::chrono::steady_clock::now();
         EXPECT_TRUE(opener.open_document(map.pad("rapport.html"),
-                                         [&](const std::string& fout) { fouten.push_back(fout); }));
+                                         [&](const Reden& fout) { fouten.push_back(fout.engels()); }));
         EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(2));
         EXPECT_EQ(opener.running(), 1);
         const auto tot = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -188,7 +189,7 @@ TEST(QtDocumentOpenerTest, AViewerOutlivesTheOpenerThatHandedItOver) {
     QtDocumentOpener opener;
     std::vector<std::string> fouten;
     ASSERT_TRUE(
-        opener.open_document(bureaublad.document(), [&](const std::string& f) { fouten.push_back(f); }));
+        opener.open_document(bureaublad.document(), [&](const Reden& f) { fouten.push_back(f.engels()); }));
     ASSERT_TRUE(bureaublad.wait_for_viewer());
     const auto tot = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (opener.running() > 0 && std::chrono::steady_clock::now() < tot)

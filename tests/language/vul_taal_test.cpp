@@ -16,6 +16,7 @@
 #include "language/eigen_teksten.h"
 #include "language/ingebouwde_teksten.h"
 #include "language/taalbestanden.h"
+#include "platform/openen.h"
 #include "platform/test_berichten.h"
 #include "support/temp_map.h"
 
@@ -624,50 +625,36 @@ TEST(IngebouwdeTeksten, FileReasonsSpeakTheProgramsLanguage) {
     }
 }
 
-// The opener's own wording of a case in the program's language; the desktop opener's own
-// words, and anything that only looks like a case, stand as they are.
-TEST(IngebouwdeTeksten, OpenerReasonsSpeakTheProgramsLanguage) {
+// The desktop opener's verdicts, by its exit code, in the program's language.
+TEST(IngebouwdeTeksten, OpenerVerdictsSpeakTheProgramsLanguage) {
     Taalteksten en, nl;
     Vul_taal_Engels(en);
     Vul_taal_Nederlands(nl);
-    // The documented exit codes by what they mean, in English too.
     const struct {
-        const char* reden;
+        Reden reden;
         const char* engels;
         const char* nederlands;
-    } codes[] = {
-        {"xdg-open ended with code 1.", "xdg-open was given a wrong command line.",
-         "xdg-open kreeg een onjuiste opdrachtregel."},
-        {"xdg-open ended with code 2.", "The file to open is not there.",
-         "Het te openen bestand is er niet."},
-        {"xdg-open ended with code 3.", "The desktop lacks a program that xdg-open needs.",
-         "Het bureaublad mist een programma dat xdg-open nodig heeft."},
-        {"xdg-open ended with code 4.", "The desktop could not open the file.",
-         "Het bureaublad kon het bestand niet openen."},
-    };
-    for (const auto& c : codes) {
-        EXPECT_EQ(Openerreden(en, c.reden), c.engels);
-        EXPECT_EQ(Openerreden(nl, c.reden), c.nederlands);
-    }
-    const struct {
-        const char* reden;
-        const char* nederlands;
     } gevallen[] = {
-        {"xdg-open ended with code 0.", "xdg-open stopte met code 0."},
-        {"xdg-open ended with code 34.", "xdg-open stopte met code 34."},
-        {"xdg-open ended with code 255.", "xdg-open stopte met code 255."},
-        {"The desktop has no program to open files with (xdg-open).",
+        {platform::opener_verdict(false, 1), "xdg-open was given a wrong command line.",
+         "xdg-open kreeg een onjuiste opdrachtregel."},
+        {platform::opener_verdict(false, 2), "The file to open is not there.",
+         "Het te openen bestand is er niet."},
+        {platform::opener_verdict(false, 3), "The desktop lacks a program that xdg-open needs.",
+         "Het bureaublad mist een programma dat xdg-open nodig heeft."},
+        {platform::opener_verdict(false, 4), "The desktop could not open the file.",
+         "Het bureaublad kon het bestand niet openen."},
+        {platform::opener_verdict(false, 0), "xdg-open ended with code 0.", "xdg-open stopte met code 0."},
+        {platform::opener_verdict(false, 34), "xdg-open ended with code 34.", "xdg-open stopte met code 34."},
+        {platform::opener_verdict(true, 3), "xdg-open stopped unexpectedly.",
+         "xdg-open is onverwacht gestopt."},
+        {reden::kGeenOpener, "The desktop has no program to open files with (xdg-open).",
          "Het bureaublad heeft geen programma om bestanden mee te openen (xdg-open)."},
-        {"xdg-open could not be started.", "xdg-open kon niet worden gestart."},
-        {"xdg-open stopped unexpectedly.", "xdg-open is onverwacht gestopt."},
-        {"xdg-open: no method available for opening", "xdg-open: no method available for opening"},
-        {"xdg-open ended with code x.", "xdg-open ended with code x."},
-        {"xdg-open ended with code .", "xdg-open ended with code ."},
-        {"", ""},
+        {reden::kOpenerNietGestart, "xdg-open could not be started.", "xdg-open kon niet worden gestart."},
     };
     for (const auto& g : gevallen) {
-        EXPECT_EQ(Openerreden(en, g.reden), g.reden);
-        EXPECT_EQ(Openerreden(nl, g.reden), g.nederlands);
+        EXPECT_EQ(In_taal(en, g.reden), g.engels);
+        EXPECT_EQ(In_taal(nl, g.reden), g.nederlands);
+        EXPECT_EQ(g.reden.engels(), g.engels);
     }
 }
 

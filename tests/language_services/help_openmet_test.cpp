@@ -6,6 +6,7 @@
 
 #include "language/help.h"
 #include "language/openmet.h"
+#include "platform/openen.h"
 #include "platform/test_diensten.h"
 #include "platform/test_open_with.h"
 #include "platform/test_openen.h"
@@ -50,19 +51,15 @@ TEST(Help, APageTheDesktopDoesNotShowIsReportedWithItsPlace) {
     std::filesystem::create_directories(f.map.pad("help"));
     test::schrijf_bytes(f.map.pad("help/index.html"), "<html></html>");
     test::schrijf_bytes(f.map.pad("help/630.html"), "<html></html>");
-    help.fail = "xdg-open: no method available for opening";
+    help.fail = platform::opener_verdict(false, 3);
     EXPECT_TRUE(Show_help(f.app, help, 630));
     Show_help_index(f.app, help);
     ASSERT_EQ(f.berichten.boxes.size(), 2u);
-    EXPECT_EQ(
-        f.berichten.boxes[0].text,
-        "20.49\r\n\r\n" + f.map.map() + "help/630.html\r\n\r\nxdg-open: no method available for opening");
+    EXPECT_EQ(f.berichten.boxes[0].text, "20.49\r\n\r\n" + f.map.map() + "help/630.html\r\n\r\n20.69");
     EXPECT_EQ(f.berichten.boxes[0].title, "20.41");
-    EXPECT_EQ(
-        f.berichten.boxes[1].text,
-        "20.49\r\n\r\n" + f.map.map() + "help/index.html\r\n\r\nxdg-open: no method available for opening");
+    EXPECT_EQ(f.berichten.boxes[1].text, "20.49\r\n\r\n" + f.map.map() + "help/index.html\r\n\r\n20.69");
     // A reason the opener did not give is left out; an empty item is the built-in English.
-    help.fail = "";
+    help.fail = Reden();
     f.taal.Sectie[20][49].clear();
     Show_help(f.app, help, 630);
     ASSERT_EQ(f.berichten.boxes.size(), 3u);
@@ -70,33 +67,34 @@ TEST(Help, APageTheDesktopDoesNotShowIsReportedWithItsPlace) {
                                              f.map.map() + "help/630.html");
 }
 
-// The reasons the opener words itself where the desktop's opener said nothing come from
-// the language tables (here their markers); the desktop opener's own words stand as they are.
-TEST(Help, TheOpenersOwnReasonsSpeakTheProgramsLanguage) {
+// The opener is judged by its exit code, never by its own words: each verdict is said by
+// the language tables (here their markers).
+TEST(Help, TheOpenersVerdictsSpeakTheProgramsLanguage) {
     test::AppFixture f;
     platform::TestHelp help;
     f.data.Programma_map = f.map.map();
     std::filesystem::create_directories(f.map.pad("help"));
     test::schrijf_bytes(f.map.pad("help/index.html"), "<html></html>");
     const struct {
-        const char* reden;
+        Reden reden;
         const char* getoond;
     } gevallen[] = {
-        {"xdg-open ended with code 1.", "20.67"},
-        {"xdg-open ended with code 2.", "20.68"},
-        {"xdg-open ended with code 3.", "20.69"},
-        {"xdg-open ended with code 4.", "20.70"},
-        {"xdg-open ended with code 5.", "20.63 5."},
-        {"The desktop has no program to open files with (xdg-open).", "20.64"},
-        {"xdg-open could not be started.", "20.65"},
-        {"xdg-open stopped unexpectedly.", "20.66"},
-        {"xdg-open: no method available for opening", "xdg-open: no method available for opening"},
+        {platform::opener_verdict(false, 1), "20.67"},
+        {platform::opener_verdict(false, 2), "20.68"},
+        {platform::opener_verdict(false, 3), "20.69"},
+        {platform::opener_verdict(false, 4), "20.70"},
+        {platform::opener_verdict(false, 5), "20.63 5."},
+        {platform::opener_verdict(false, 255), "20.63 255."},
+        {platform::opener_verdict(true, 0), "20.66"},
+        {reden::kGeenOpener, "20.64"},
+        {reden::kOpenerNietGestart, "20.65"},
     };
     for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.getoond);
         f.berichten.boxes.clear();
         help.fail = g.reden;
         Show_help_index(f.app, help);
-        ASSERT_EQ(f.berichten.boxes.size(), 1u) << g.reden;
+        ASSERT_EQ(f.berichten.boxes.size(), 1u);
         EXPECT_EQ(f.berichten.boxes[0].text,
                   "20.49\r\n\r\n" + f.map.map() + "help/index.html\r\n\r\n" + g.getoond);
     }
@@ -265,20 +263,20 @@ TEST_F(Desktop, OpenDialogSaysWhyTheDocumentWasNotOpened) {
     };
     // After its search.
     Class_openmet(f.app, opener).OpenDialog(pad);
-    opener.fail_late("xdg-open ended with code 3.");
+    opener.fail_late(platform::opener_verdict(false, 3));
     Class_openmet(f.app, opener).OpenDialog(pad);
-    opener.fail_late("xdg-open: no method available for opening");
+    opener.fail_late(platform::opener_verdict(false, 7));
     // At once.
     opener.succeed = false;
-    opener.error = "The desktop has no program to open files with (xdg-open).";
+    opener.error = reden::kGeenOpener;
     Class_openmet(f.app, opener).OpenDialog(pad);
     ASSERT_EQ(f.berichten.boxes.size(), 3u);
     EXPECT_EQ(f.berichten.boxes[0].text, melding("20.69"));
-    EXPECT_EQ(f.berichten.boxes[1].text, melding("xdg-open: no method available for opening"));
+    EXPECT_EQ(f.berichten.boxes[1].text, melding("20.63 7."));
     EXPECT_EQ(f.berichten.boxes[2].text, melding("20.64"));
     // Without a reason, the path alone.
     f.berichten.boxes.clear();
-    opener.error.clear();
+    opener.error = Reden();
     Class_openmet(f.app, opener).OpenDialog(pad);
     ASSERT_EQ(f.berichten.boxes.size(), 1u);
     EXPECT_EQ(f.berichten.boxes[0].text, "19.0\r\n\r\n20.46 " + pad + "\r\nTorvane CODE:#FF4-14");

@@ -190,7 +190,7 @@ TEST_F(Vensters, XmlToTheAutomaticFileInTheApplicationData) {
 TEST_F(Vensters, AnExportNothingCanShowSaysWhereTheFileWasWritten) {
     open_lijst();
     diensten.opener.succeed = false;
-    diensten.opener.error = "xdg-open: no method available for opening the file";
+    diensten.opener.error = platform::opener_verdict(false, 3);
     diensten.chooser.offered = false;
     const std::string csv = map.pad("export.csv");
     diensten.file_dialogs.answers.push_back(csv);
@@ -217,7 +217,9 @@ TEST_F(Vensters, AnExportNothingCanShowSaysWhereTheFileWasWritten) {
         EXPECT_EQ(t.rfind("The file has been written:\r\n\r\n" + g.pad + "\r\n\r\n", 0), 0u) << t;
         // The opener's own reason where it was asked, else that nothing is set up for it.
         const bool gevraagd = !diensten.opener.documents.empty() && diensten.opener.documents.back() == g.pad;
-        EXPECT_NE(t.find(gevraagd ? diensten.opener.error : "No program on this computer"), std::string::npos)
+        EXPECT_NE(t.find(gevraagd ? "The desktop lacks a program that xdg-open needs."
+                                  : "No program on this computer"),
+                  std::string::npos)
             << t;
     }
 }

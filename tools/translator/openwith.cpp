@@ -15,7 +15,7 @@ void Class_Openwith::OpenDialog(const std::string& path) {
     // Also when the desktop's opener finds out only after its search that it cannot.
     platform::ProgramChooser& chooser = chooser_;
     if (!opener_.open_document(path,
-                               [&chooser, path](const std::string&) {
+                               [&chooser, path](const Reden&) {
                                    if (Bestand_bestaat(path)) chooser.choose_program(path);
                                }) &&
         Bestand_bestaat(path))
