@@ -23,6 +23,8 @@ class Exportrijen {
     virtual int aantal() const = 0;
     // The row's text: the transaction id, or "RST-" for a remainder row.
     virtual const std::string& tekst(int rij) const = 0;
+    // What the row shows, as its build made it: a transaction, a split part or a remainder.
+    virtual Rijsoort soort(int rij) const = 0;
     // Sub-item k (1 date, 2 counter-party, 3 description, 4 category, 5 amount in,
     // 6 amount out, 7 balance); "" when the row has none.
     virtual const std::string& cel(int rij, int k) const = 0;
@@ -36,6 +38,7 @@ class Lijstrijen : public Exportrijen {
     const std::string& tekst(int rij) const override {
         return rijen_.at(static_cast<std::size_t>(rij - 1)).Text;
     }
+    Rijsoort soort(int rij) const override { return rijen_.at(static_cast<std::size_t>(rij - 1)).soort; }
     const std::string& cel(int rij, int k) const override {
         return rijen_.at(static_cast<std::size_t>(rij - 1)).Sub(k);
     }

@@ -11,7 +11,6 @@
 #include "app/databestand.h"
 #include "app/functies.h"
 #include "app/instellingen.h"
-#include "app/mutatiesoort.h"
 #include "base/reden.h"
 #include "base/tekst.h"
 #include "ledger/catagorien.h"
@@ -186,17 +185,16 @@ std::string HTML_titel_info(Exportbron& bron, Rapport_staat& staat, bool printer
         staat.Rapport_aantal_rijen = static_cast<float>(n);
         staat.Rapport_maanden = 0;
         if (n > 0) {
-            // The period runs from the earliest to the latest date of the transactions
-            // ("BNK-" and "STD-" rows), in whatever order the list shows them. Split
-            // parts carry the day they were made and remainder rows no date: neither
-            // stretches the period.
+            // The period runs from the earliest to the latest date of the transactions'
+            // own rows, in whatever order the list shows them. Split parts carry the day
+            // they were made and remainder rows no date: neither stretches the period.
             const bool maand_eerst = app.data.Instelling[Instelling_datum] == "1";
             staat.Rapport_tot_datum = bron.rijen.cel(1, 1);
             staat.Rapport_van_datum = bron.rijen.cel(n, 1);
             std::tuple<int, int, int> vroegst{}, laatst{};
             bool gevonden = false;
             for (int i = 1; i <= n; ++i) {
-                if (!Is_transactie_id(bron.rijen.tekst(i))) continue;
+                if (bron.rijen.soort(i) != Rijsoort::Transactie) continue;
                 std::tuple<int, int, int> d;
                 if (!lees_datum(bron.rijen.cel(i, 1), maand_eerst, d)) continue;
                 if (!gevonden || d < vroegst) {

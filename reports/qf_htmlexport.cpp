@@ -29,6 +29,10 @@ int Lijstweergave_rijen::aantal() const {
 const std::string& Lijstweergave_rijen::tekst(int rij) const {
     return lijst_.row(rij).text;
 }
+Rijsoort Lijstweergave_rijen::soort(int rij) const {
+    // The transaction list keeps each row's kind with the row.
+    return static_cast<Rijsoort>(lijst_.row(rij).kind);
+}
 const std::string& Lijstweergave_rijen::cel(int rij, int k) const {
     const auto& sub = lijst_.row(rij).sub;
     return k >= 1 && static_cast<std::size_t>(k) <= sub.size() ? sub[static_cast<std::size_t>(k - 1)] : kLeeg;

@@ -31,6 +31,7 @@ class Lijstweergave_rijen : public Exportrijen {
     explicit Lijstweergave_rijen(const platform::ListView& lijst) : lijst_(lijst) {}
     int aantal() const override;
     const std::string& tekst(int rij) const override;
+    Rijsoort soort(int rij) const override;
     const std::string& cel(int rij, int k) const override;
 
   private:

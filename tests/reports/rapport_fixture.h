@@ -29,9 +29,11 @@ inline std::string cat_record(const std::string& naam, const std::string& soort,
     return r;
 }
 
-inline Mutatie_lijstrij lijstrij(const std::string& id, std::initializer_list<std::string> cellen) {
+inline Mutatie_lijstrij lijstrij(const std::string& id, std::initializer_list<std::string> cellen,
+                                 Rijsoort soort = Rijsoort::Transactie) {
     Mutatie_lijstrij r;
     r.Text = id;
+    r.soort = soort;
     int k = 0;
     for (const std::string& c : cellen) r.cellen.at(static_cast<std::size_t>(k++)) = c;
     return r;
@@ -67,7 +69,7 @@ struct RapportFixture {
                                b("12.50"), " "}),
             lijstrij("BNK-3", {"2-2-2026", "@Supermarkt", "Groceries 'weekly' (\xE9)", "Boodschappen", " ",
                                b("85.40"), b("-12.50")}),
-            lijstrij("RST-", {" ", "", "-rest", "", " ", b("4.60"), " "}),
+            lijstrij("RST-", {" ", "", "-rest", "", " ", b("4.60"), " "}, Rijsoort::Rest),
             lijstrij("BNK-5", {"5-1-2026", "Zero", "zero credit", "Boodschappen", b("0.00"), " ", " "}),
             lijstrij("BNK-4", {"28-12-2025",
                                "Albert Heijn Stra\xDF"

@@ -128,21 +128,28 @@ TEST(HtmlRapport, PeriodRunsFromTheEarliestToTheLatestDateOverTheYearsEnd) {
 TEST(HtmlRapport, PeriodComesFromTheTransactionsOwnDates) {
     struct Geval {
         const char* id;
+        Rijsoort soort;
         const char* datum;
         const char* van;
         const char* tot;
         float maanden;
     };
     // A split part made today carries today's date; a date part too large for any
-    // calendar is no date at all; a later transaction does stretch the period.
-    for (const Geval& g : {Geval{"SPL-9", "14-12-2026", "28-12-2025", "15-3-2026", 4},
-                           Geval{"BNK-9", "1-1-99999999999", "28-12-2025", "15-3-2026", 4},
-                           Geval{"STD-9", "1e300-1-2026", "28-12-2025", "15-3-2026", 4},
-                           Geval{"BNK-9", "5-9-inf", "28-12-2025", "15-3-2026", 4},
-                           Geval{"STD-9", "1-6-2026", "28-12-2025", "1-6-2026", 7}}) {
+    // calendar is no date at all; a later transaction does stretch the period, whatever
+    // its id reads as (a file made elsewhere may hold a transaction "RST-0" or "spl-0").
+    const Rijsoort T = Rijsoort::Transactie;
+    for (const Geval& g : {Geval{"SPL-9", Rijsoort::Deel, "14-12-2026", "28-12-2025", "15-3-2026", 4},
+                           Geval{"BNK-9", T, "1-1-99999999999", "28-12-2025", "15-3-2026", 4},
+                           Geval{"STD-9", T, "1e300-1-2026", "28-12-2025", "15-3-2026", 4},
+                           Geval{"BNK-9", T, "5-9-inf", "28-12-2025", "15-3-2026", 4},
+                           Geval{"STD-9", T, "1-6-2026", "28-12-2025", "1-6-2026", 7},
+                           Geval{"RST-0", T, "1-6-2026", "28-12-2025", "1-6-2026", 7},
+                           Geval{"spl-0", T, "1-11-2025", "1-11-2025", "15-3-2026", 5},
+                           Geval{"BNK-7", Rijsoort::Deel, "1-6-2026", "28-12-2025", "15-3-2026", 4}}) {
         RapportFixture fx;
-        fx.rijen.insert(fx.rijen.begin() + 1,
-                        test::lijstrij(g.id, {g.datum, "", "part", "Boodschappen", " ", "\x80 1.00", " "}));
+        fx.rijen.insert(
+            fx.rijen.begin() + 1,
+            test::lijstrij(g.id, {g.datum, "", "part", "Boodschappen", " ", "\x80 1.00", " "}, g.soort));
         Exportbron bron = fx.bron();
         Rapport_staat staat;
         HTML_titel_info(bron, staat, false);
