@@ -186,6 +186,8 @@ SaveOutcome save_file_settings(Toepassing& app, const FileSettingsFields& v, Sav
     }
     d.Bestand_gewijzigd = 1;
     app.venster.Set_knoppen_status();
+    // The list's balances, the amounts in every window and the charts follow at once.
+    app.venster.Meld_wijziging(Change::FileSettings);
     return SaveOutcome::Saved;
 }
 

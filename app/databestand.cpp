@@ -71,6 +71,11 @@ std::size_t& sectiedeel_bytes() {
     return bytes;
 }
 
+std::function<void()>& na_de_telling() {
+    static std::function<void()> stap;
+    return stap;
+}
+
 bool Lees_als_getal(std::string_view text, double& value) {
     std::size_t b = 0;
     std::size_t e = text.size();
@@ -115,9 +120,9 @@ Reden Item_met_lijstteken(const QF_Data& d) {
 }
 
 void Laden_mislukt(Toepassing& app, const Reden& beschrijving) {
+    // The store first: nothing of the file stays and no file is open, whatever fails below.
     app.data.Wis_lijsten();
-    app.venster.Set_knoppen_status();
-    app.venster.Update_statusbar();
+    Wis_data(app);
     Toon_foutmelding(app, beschrijving, "#FF1-0");
     app.venster.Statusbalk_paneel(2, "");
 }
@@ -704,18 +709,12 @@ std::size_t open_hulpdraden() {
     return g_hulpdraden;
 }
 
-void Open_bestand(Toepassing& app, const std::string& path) {
+namespace {
+
+// The open file closed, the file at path (open in lezer) read into the store.
+void Laad_bestand(Toepassing& app, const std::string& path, File_reader& lezer) {
     QF_Data& d = app.data;
-    g_hulpdraden = 0;
-    // A file that cannot be read at all is refused before anything is closed: the open
-    // file stays open with its windows, and the recent files stay as they are. Nothing
-    // there (or a folder): nothing to say; a file that stands says why.
     Reden fout;
-    File_reader lezer;
-    if (!lezer.open(path, &fout)) {
-        if (file_stands(path)) Toon_foutmelding(app, fout, "#FF1-0");
-        return;
-    }
     Wis_data(app);
     if (!Is_bookmark(d, path)) Add_bookmark(app, path);
 
@@ -779,8 +778,7 @@ void Open_bestand(Toepassing& app, const std::string& path) {
             return;
     }
 
-    d.Huidig_bestand = path;
-    app.venster.Statusbalk_paneel(2, path);
+    if (na_de_telling()) na_de_telling()();
     // Each section's list is sized for the items counted and filled in place, its parts
     // on several threads when it is large.
     std::array<Itemlijst, 6> secties;
@@ -820,12 +818,39 @@ void Open_bestand(Toepassing& app, const std::string& path) {
 
     d.Huidige_munteenheid = d.lst_filesettings.size() > 4 ? d.lst_filesettings[4] : std::string();
     d.Bestand_gewijzigd = 0;
+    // Only now, with every list built, is this the open file.
+    d.Huidig_bestand = path;
+    app.venster.Statusbalk_paneel(2, path);
     app.venster.Set_knoppen_status();
 
     const std::string& layout = d.Instelling[Instelling_quickscreen];
     if (layout == "1" || layout == "2" || layout == "3" || layout == "4")
         app.venster.Quickscreen(layout[0] - '0');
     app.venster.Update_statusbar();
+}
+
+}  // namespace
+
+void Open_bestand(Toepassing& app, const std::string& path) {
+    g_hulpdraden = 0;
+    // A file that cannot be read at all is refused before anything is closed: the open
+    // file stays open with its windows, and the recent files stay as they are. Nothing
+    // there (or a folder): nothing to say; a file that stands, or a name no file can
+    // have, says why.
+    Reden fout;
+    File_reader lezer;
+    if (!lezer.open(path, &fout)) {
+        if (file_stands(path) || path.find('\0') != std::string::npos) Toon_foutmelding(app, fout, "#FF1-0");
+        return;
+    }
+    try {
+        Laad_bestand(app, path, lezer);
+    } catch (const std::exception& e) {
+        // Whatever stopped the open once the open file was closed (memory, a thread that
+        // could not start, a window that could not open): no file is open, and nothing
+        // of this one stays.
+        Laden_mislukt(app, Reden_van(e));
+    }
 }
 
 bool Save_bestand(Toepassing& app, const std::string& path) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,12 +31,17 @@ std::size_t& max_list_items();
 inline constexpr std::size_t kSectiedeel = std::size_t{512} << 10;
 // The part size in force (kSectiedeel; tests lower it).
 std::size_t& sectiedeel_bytes();
+// Run by an open between counting the sections and building them (none unless set; tests
+// change the file there).
+std::function<void()>& na_de_telling();
 
 // Loads the data file at path into the data store and makes it the open file. A file that
 // cannot be read at all (nothing there, a folder, no read access) is refused before
 // anything is closed: what was open stays open. Once the file could be opened, the open
 // file and its windows are closed first, and when anything stops the load after that (a
-// damaged file, the password, the version question) no file is open afterwards.
+// damaged file, the password, the version question, memory, a window that cannot open)
+// no file is open afterwards and nothing of the file stays. The path becomes the open
+// file only once every list is built.
 void Open_bestand(Toepassing& app, const std::string& path);
 // The threads that the last open started beside the calling one: none for a file under
 // four pieces of a megabyte, up to three for counting or building a larger one and one

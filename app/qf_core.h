@@ -156,6 +156,7 @@ class QF_Core : public QMainWindow, public Hoofdvenster_poort {
     void Quickscreen_3();
     void Quickscreen_4();
     void Sluit_alle_vensters() override;
+    void Meld_wijziging(Change wijziging) override { changes_.announce(wijziging); }
     void MDIForm_Resize();
     // The inputs of a layout as the window stands now.
     LayoutInput layout_input() const;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/wijzigingen.h"
 #include "base/reden.h"
 #include "language/taalteksten.h"
 #include "platform/berichten.h"
@@ -31,6 +32,8 @@ class Hoofdvenster_poort {
     virtual void Refresh_bookmarks() {}
     // Closes every window that shows or changes the open file's records.
     virtual void Sluit_alle_vensters() {}
+    // Tells the open windows what changed (the main window's notifier).
+    virtual void Meld_wijziging(Change /*wijziging*/) {}
 };
 
 struct Toepassing {

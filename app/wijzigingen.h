@@ -2,13 +2,13 @@
 // that show it hear of it.
 #pragma once
 
-// A window that changes transactions, categories or the language announces it here once its change is made;
-// it need not know which other windows show that data. The windows that show it subscribe when their
-// subsystem is connected to the main window and act only on what concerns them (the chart windows, for
-// instance, only while they are open). Every subscriber hears every announcement, in the order they
-// subscribed; a subscriber that subscribes during an announcement hears the next one, and one that ends its
-// subscription during an announcement (a window unloaded by an earlier subscriber's refresh) is not told any
-// more.
+// A window that changes transactions, categories, the file settings, the program settings or the language
+// announces it here once its change is made; it need not know which other windows show that data. The
+// windows that show it subscribe when their subsystem is connected to the main window and act only on what
+// concerns them (the chart windows, for instance, only while they are open). Every subscriber hears every
+// announcement, in the order they subscribed; a subscriber that subscribes during an announcement hears the
+// next one, and one that ends its subscription during an announcement (a window unloaded by an earlier
+// subscriber's refresh) is not told any more.
 
 #include <cstddef>
 #include <functional>
@@ -29,6 +29,13 @@ enum class Change {
     Year,
     // Another language file read: every open window assigns its texts again.
     Language,
+    // The open file's settings saved (balances, currency, account, owner): every open window that shows an
+    // amount or a balance builds it again.
+    FileSettings,
+    // The program settings saved with at least one of them changed (date order, shading, balance column,
+    // split parts, chart kinds, refreshing): every open window that reads them shows them as it would when
+    // opened afresh.
+    ProgramSettings,
 };
 
 class ChangeNotifier {

@@ -180,6 +180,16 @@ void connect_chart_windows(QF_Core& core, std::function<std::string()> jaar) {
                 break;
             case Change::Language:
                 break;  // every window's own Set_taal, told by the settings' subscription
+            case Change::FileSettings:
+                // Balances and currency: whatever the charts' automatic refresh, as a
+                // fresh opening would show them.
+                if (auto* w = open_line(core)) w->Volg_bestandsinstellingen();
+                if (auto* pie = open_pie(core)) pie->Refresh_grafiek_pie();
+                break;
+            case Change::ProgramSettings:
+                if (auto* w = open_line(core)) w->Volg_instellingen();
+                if (auto* pie = open_pie(core)) pie->Volg_instellingen();
+                break;
         }
     });
     registreer_stappen();
@@ -207,7 +217,7 @@ void pie_after_list_change(QF_Core& core) {
 }
 
 void pie_after_transaction_change(QF_Core& core) {
-    if (auto* pie = open_pie(core); pie && refreshes_itself(core)) pie->Refresh_grafiek_pie();
+    if (auto* pie = open_pie(core); pie && refreshes_itself(core)) pie->Volg_maanden();
 }
 
 void pie_after_category_change(QF_Core& core) {

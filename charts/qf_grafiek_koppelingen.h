@@ -24,8 +24,9 @@ void pie_after_year_change(QF_Core& core);
 // Transactions deleted, their categories cleared or a category dropped on them, an
 // import: the months again, when the pie refreshes itself (setting 20 is "1").
 void pie_after_list_change(QF_Core& core);
-// A transaction categorised or saved, names replaced: the pie again, when it refreshes
-// itself (setting 20 reads as 1).
+// A transaction categorised or saved, names replaced: the months of the year again (a
+// saved transaction may bring a month or take one) and the pie, when it refreshes itself
+// (setting 20 reads as 1).
 void pie_after_transaction_change(QF_Core& core);
 // A category saved or deleted: the pie again, unless it shows the whole year.
 void pie_after_category_change(QF_Core& core);

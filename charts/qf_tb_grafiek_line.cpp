@@ -190,6 +190,7 @@ void QF_tb_Grafiek_Line::on_load() {
         const std::string& realtime = data.Instelling[Instelling_line_realtime];
         Zet_grafiek_knoppen(Toolbar, data.Instelling[Instelling_pietype], kKnopInkomsten, kKnopUitgaven,
                             realtime, kKnopAutomatisch);
+        Toegepast_pietype = data.Instelling[Instelling_pietype];
         const std::string& staaf = data.Instelling[Instelling_barchart];
         if (staaf == "0") Toolbar.set_pressed(kKnopStaaf, false);
         if (staaf == "1") Toolbar.set_pressed(kKnopStaaf, true);
@@ -307,6 +308,40 @@ void QF_tb_Grafiek_Line::Catagorieen_gewijzigd() {
 void QF_tb_Grafiek_Line::Refresh_grafiek_Line() {
     if (!Toolbar.pressed(kKnopAutomatisch)) return;
     bouw_getoonde_grafiek();
+}
+
+void QF_tb_Grafiek_Line::Volg_bestandsinstellingen() {
+    if (Toolbar.pressed(kKnopAutomatisch) || Grafiek_type != kGrafiekGeen) bouw_getoonde_grafiek();
+}
+
+void QF_tb_Grafiek_Line::Volg_instellingen() {
+    try {
+        const auto& in = app_.data.Instelling;
+        bool opnieuw = false;
+        const std::string& realtime = in[Instelling_line_realtime];
+        if (realtime == "0" || realtime == "1") Toolbar.set_pressed(kKnopAutomatisch, realtime == "1");
+        const std::string& staaf = in[Instelling_barchart];
+        if ((staaf == "0" || staaf == "1") && Toolbar.pressed(kKnopStaaf) != (staaf == "1")) {
+            Toolbar.set_pressed(kKnopStaaf, staaf == "1");
+            opnieuw = true;
+        }
+        // The kind setting presses income and expenses; a category or the balance the
+        // user chose stays.
+        if (in[Instelling_pietype] != Toegepast_pietype) {
+            Toegepast_pietype = in[Instelling_pietype];
+            if (!Toolbar.pressed(kKnopCatagorie) && !Toolbar.pressed(kKnopSaldo)) {
+                Toolbar.set_pressed(kKnopInkomsten, false);
+                Toolbar.set_pressed(kKnopUitgaven, false);
+                Zet_grafiek_knoppen(Toolbar, in[Instelling_pietype], kKnopInkomsten, kKnopUitgaven, realtime,
+                                    kKnopAutomatisch);
+                opnieuw = true;
+            }
+        }
+        if (opnieuw && (Toolbar.pressed(kKnopAutomatisch) || Grafiek_type != kGrafiekGeen))
+            bouw_getoonde_grafiek();
+    } catch (const std::exception& e) {
+        Toon_foutmelding(app_, e, "#F7-0");
+    }
 }
 
 void QF_tb_Grafiek_Line::bouw_getoonde_grafiek() {

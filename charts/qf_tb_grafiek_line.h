@@ -43,6 +43,13 @@ class QF_tb_Grafiek_Line : public platform::Form, public TranslatableWindow, pub
     void Catagorieen_gewijzigd();
     // Rebuilds the graph of the pressed graph button, while automatic refresh is on.
     void Refresh_grafiek_Line() override;
+    // After the file settings were saved: the graph shown (or, while automatic refresh is
+    // on, the graph of the pressed button) built again with the balances and currency.
+    void Volg_bestandsinstellingen();
+    // After the program settings were saved: a changed chart kind presses the kind
+    // buttons as a fresh opening does, the bar and automatic refresh buttons show their
+    // settings, and a graph whose look changed is built again.
+    void Volg_instellingen();
     // Saves the window's contents as a bitmap file the user names.
     void Save_Grafiek();
     void Set_taal() override;
@@ -83,6 +90,8 @@ class QF_tb_Grafiek_Line : public platform::Form, public TranslatableWindow, pub
     int Grafiek_type = kGrafiekGeen;
     // How often the chart was drawn anew since the window was loaded.
     int tekenbeurten = 0;
+    // The chart kind setting the kind buttons were last pressed for.
+    std::string Toegepast_pietype;
 
     // The drawing as it stands on Pic_grafiek, one pixel per 15 twips.
     const Raster& vlak() const { return vlak_; }

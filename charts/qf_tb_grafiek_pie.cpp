@@ -345,6 +345,7 @@ void QF_tb_Grafiek_pie::on_load() {
         const std::string& realtime = data.Instelling[Instelling_pie_realtime];
         Zet_grafiek_knoppen(Toolbar, data.Instelling[Instelling_pietype], kKnopInkomsten, kKnopUitgaven,
                             realtime, kKnopAutomatisch);
+        Toegepast_pietype = data.Instelling[Instelling_pietype];
         Set_taal();
         // Picking the first month draws the pie; it is drawn here only when there was no
         // month to pick, so that opening the window computes the pie once.
@@ -548,6 +549,44 @@ void QF_tb_Grafiek_pie::Maak_Maanden() {
         if (combo_maand.list_count() == 0) return;
         combo_maand.set_list_index(0);
         combo_maand_Click();
+    });
+}
+
+void QF_tb_Grafiek_pie::Volg_maanden() {
+    trap("#F8-1", [&] {
+        const std::vector<std::string> maanden = pie_maanden(app_, jaar_ ? jaar_() : std::string());
+        bool zelfde = combo_maand.list_count() == static_cast<int>(maanden.size());
+        for (int i = 0; zelfde && i < combo_maand.list_count(); ++i)
+            zelfde = combo_maand.list(i) == maanden[static_cast<std::size_t>(i)];
+        if (zelfde) {
+            Refresh_grafiek_pie();
+            return;
+        }
+        const std::string gekozen = combo_maand.list_index() >= 0 ? combo_maand.text() : std::string();
+        combo_maand.clear();
+        for (const std::string& naam : maanden) combo_maand.add_item(naam);
+        if (maanden.empty()) {
+            Refresh_grafiek_pie();  // no month left to show
+            return;
+        }
+        const auto plek = std::find(maanden.begin(), maanden.end(), gekozen);
+        combo_maand.set_list_index(plek == maanden.end() ? 0 : static_cast<int>(plek - maanden.begin()));
+        combo_maand_Click();
+    });
+}
+
+void QF_tb_Grafiek_pie::Volg_instellingen() {
+    trap("#F8-0", [&] {
+        const auto& in = app_.data.Instelling;
+        const std::string& realtime = in[Instelling_pie_realtime];
+        if (realtime == "0" || realtime == "1") Toolbar.set_pressed(kKnopAutomatisch, realtime == "1");
+        if (in[Instelling_pietype] == Toegepast_pietype) return;
+        Toolbar.set_pressed(kKnopInkomsten, false);
+        Toolbar.set_pressed(kKnopUitgaven, false);
+        Zet_grafiek_knoppen(Toolbar, in[Instelling_pietype], kKnopInkomsten, kKnopUitgaven, realtime,
+                            kKnopAutomatisch);
+        Toegepast_pietype = in[Instelling_pietype];
+        Refresh_grafiek_pie();
     });
 }
 

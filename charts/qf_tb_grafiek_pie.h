@@ -42,6 +42,15 @@ class QF_tb_Grafiek_pie : public platform::Form, public TranslatableWindow, publ
     void Maak_Maanden() override;
     // Draws the pie of the pressed buttons and the picked month.
     void Refresh_grafiek_pie();
+    // After transactions were saved, which may bring a month to the shown year or take
+    // one from it: the month box holds the year's months again, the picked month stays
+    // picked while the year has it (else the newest is picked, as Maak_Maanden does),
+    // and the pie is drawn again.
+    void Volg_maanden();
+    // After the program settings were saved: a changed pie kind presses the kind buttons
+    // as a fresh opening does, the automatic refresh button shows its setting, and the
+    // pie is drawn again.
+    void Volg_instellingen();
     // Saves the window's contents as a bitmap file the user names.
     void Save_Grafiek();
     // The legend from the slice lists.
@@ -56,6 +65,7 @@ class QF_tb_Grafiek_pie : public platform::Form, public TranslatableWindow, publ
     float Handmatig_verversen = 0;  // 1 after "Refresh now" until a message used it
     int Klap_stap = 0;              // step of the panel's slide
     int tekenbeurten = 0;           // how often the pie was refreshed since the window was loaded
+    std::string Toegepast_pietype;  // the pie kind setting the kind buttons were last pressed for
     // The slice lists (lst_catagorien, lst_selvanaan, lst_seldatum, lst_bedrag,
     // lst_percentage); combo_cat shows the names that go with lst_catagorien.
     PieLijsten lijsten;

@@ -428,6 +428,7 @@ void QF_Properties::cmd_opslaan_Click() {
             return;
         }
         auto& s = app_.data.Instelling;
+        const auto voor = s;
         s[Instelling_taalbestand] = Combo_taal.text();
         for (int i = 0; i < 4; ++i)
             s[static_cast<std::size_t>(Instelling_kleurgrens_1 + i)] = txt_in_mu(i).text();
@@ -449,6 +450,8 @@ void QF_Properties::cmd_opslaan_Click() {
         if (opt_datum_1.value()) s[Instelling_datum] = "1";
         s[Instelling_help] = vinkje(chk_help);
         core_.Set_knoppen_status();
+        // The open windows show the settings at once, as they would when opened afresh.
+        if (s != voor) core_.changes().announce(Change::ProgramSettings);
         // A settings file that could not be written has been reported; the dialog stays
         // open so that the user can try again or cancel.
         if (!Save_instellingen(app_)) return;

@@ -591,6 +591,11 @@ void connect_catagorie_vensters(QF_Core& core) {
                                    [&core]() -> platform::Form* { return new QF_tb_LijstCatagorien(core); });
     core.windows().register_window(Venster::QF_Catagorie,
                                    [&core]() -> platform::Form* { return new QF_Catagorie(core); });
+    // Budgets and totals are shown in the file's currency.
+    core.changes().subscribe_permanently([&core](Change change) {
+        if (change != Change::FileSettings) return;
+        if (QF_tb_LijstCatagorien* w = lijst_open(core)) w->Maak_catagorie_lijst();
+    });
 
     core.connect_command(Command::mnu_catagorie_toevoegen, [&core] {
         trap_core(core, "#F2-15", [&] {

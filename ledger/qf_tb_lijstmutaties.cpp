@@ -985,6 +985,15 @@ void QF_tb_LijstMutaties::Set_toolbar_status() {
     });
 }
 
+void QF_tb_LijstMutaties::Volg_instellingen() {
+    trap("#F11-5", [&] {
+        staat.Zoektekst = getoonde_zoektekst_;
+        interface_draw();
+        Set_toolbar_status();  // ends with the refresh, which builds the same search again
+    });
+    staat.Zoektekst.clear();
+}
+
 // ---------------------------------------------------------------- commands
 
 void QF_tb_LijstMutaties::ververs_grafieken() {
@@ -1318,6 +1327,12 @@ void connect_lijstmutaties(QF_Core& core) {
     core.windows().register_window(Venster::QF_tb_LijstMutaties,
                                    [&core]() -> platform::Form* { return new QF_tb_LijstMutaties(core); });
     (void)houder(core);
+    // The file's balances and currency, and the program settings the list reads (date
+    // order, shading, the balance column, split parts), reach the open list at once.
+    core.changes().subscribe_permanently([&core](Change change) {
+        if (change != Change::FileSettings && change != Change::ProgramSettings) return;
+        if (QF_tb_LijstMutaties* w = Lijstmutaties::venster(core)) w->Volg_instellingen();
+    });
 
     // Steps of the program's own smoke test: what the list shows (caption, rows, years in
     // the year box), and picking the last year of the year box as the user would.

@@ -81,6 +81,10 @@ class QF_tb_LijstMutaties : public platform::Form, public TranslatableWindow {
     // highlighted again where the list shows them (kies_geselecteerde_rijen).
     void Maak_mutatie_lijst();
     void Set_taal() override;
+    // After the file settings or the program settings were saved: the balance column, the
+    // tool-bar buttons, the shading and the rows (balances, amounts, dates) as a fresh
+    // opening of the window shows them, for the year or search shown.
+    void Volg_instellingen();
 
     // The row shading, red and green or blue (settings 15).
     void Kleur_mutatie_rijen();

@@ -362,15 +362,14 @@ TEST_F(DataFile, AFileThatChangesWhileItIsOpenedIsNotLoadedOutOfPlace) {
         ~Deelgrootte() { sectiedeel_bytes() = oud; }
     } herstel;
     sectiedeel_bytes() = 100;
-    // Changes the file once the count is done (the status bar then shows its path).
-    struct Wisselvenster : test::LogVenster {
-        void Statusbalk_paneel(int paneel, const std::string& tekst) override {
-            LogVenster::Statusbalk_paneel(paneel, tekst);
-            if (paneel == 2 && !tekst.empty() && wissel) std::exchange(wissel, nullptr)();
-        }
-        std::function<void()> wissel;
-    } wisselvenster;
-    Toepassing wisselapp{data, taal, berichten, wisselvenster};
+    // Changes the file once the count is done.
+    std::function<void()> wissel;
+    struct Stap {
+        ~Stap() { na_de_telling() = nullptr; }
+    } herstel_stap;
+    na_de_telling() = [&] {
+        if (wissel) std::exchange(wissel, nullptr)();
+    };
     std::string m;
     for (int i = 0; i < 200; ++i)
         m += "item-" + std::string(i < 10 ? "00" : i < 100 ? "0" : "") + std::to_string(i) + "\xBE";
@@ -396,8 +395,8 @@ TEST_F(DataFile, AFileThatChangesWhileItIsOpenedIsNotLoadedOutOfPlace) {
         std::string anders = bytes;
         const std::size_t plaats = anders.find(c.bij) + c.bij.size();
         anders[plaats] = c.wordt;
-        wisselvenster.wissel = [&] { test::schrijf_bytes(pad, anders); };
-        Open_bestand(wisselapp, pad);
+        wissel = [&] { test::schrijf_bytes(pad, anders); };
+        Open_bestand(app, pad);
         if (c.geladen) {
             EXPECT_TRUE(berichten.boxes.empty()) << c.wat;
             Recordlijst verwacht;
@@ -545,6 +544,67 @@ TEST_F(DataFile, PasswordPromptDecidesTheLoad) {
     Open_bestand(app, pad);
     EXPECT_EQ(data.Huidig_bestand, pad);
     EXPECT_EQ(data.Opgeslagen_wachtwoord, opgeslagen);
+}
+
+// A main window whose call of one kind runs out of memory, once.
+struct UitputtendVenster : test::LogVenster {
+    std::string bij;  // the logged call that fails
+    void faal_bij_mij() {
+        if (!bij.empty() && !log.empty() && log.back() == bij) {
+            bij.clear();
+            throw std::bad_alloc();
+        }
+    }
+    void Set_knoppen_status() override {
+        LogVenster::Set_knoppen_status();
+        faal_bij_mij();
+    }
+    void Statusbalk_paneel(int paneel, const std::string& tekst) override {
+        LogVenster::Statusbalk_paneel(paneel, tekst);
+        faal_bij_mij();
+    }
+    void Quickscreen(int layout) override {
+        LogVenster::Quickscreen(layout);
+        faal_bij_mij();
+    }
+    void Toon_wachtwoord_prompt() override {
+        LogVenster::Toon_wachtwoord_prompt();
+        faal_bij_mij();
+    }
+};
+
+// Whatever stops an open once the open file was closed, the program holds no file: no
+// path, no records, and the reason is said.
+TEST_F(DataFile, AnOpenThatStopsAfterTheOpenFileWasClosedLeavesNoFileOpen) {
+    vul_voorbeeld();
+    const std::string pad = map.pad("groot.qfn");
+    ASSERT_TRUE(Save_bestand(app, pad));
+    data.Instelling[Instelling_quickscreen] = "1";
+    for (const std::string& bij :
+         std::vector<std::string>{"paneel2:" + pad, "quickscreen1", "knoppen", "wachtwoord"}) {
+        SCOPED_TRACE(bij);
+        UitputtendVenster venster;
+        Toepassing eigen{data, taal, berichten, venster};
+        Open_bestand(eigen, map.pad("anders.qfn"));  // (nothing there: nothing closed)
+        vul_voorbeeld();
+        data.Huidig_bestand = map.pad("vorig.qfn");
+        if (bij == "wachtwoord") {
+            data.Opgeslagen_wachtwoord = Encrypt_string("pw", "tinkerly", data.Sleutels.Encryptie_sleutel);
+            ASSERT_TRUE(Save_bestand(app, pad));
+        }
+        // The first call of its kind once the open file is closed fails.
+        venster.log.clear();
+        venster.bij = bij;
+        berichten.boxes.clear();
+        Open_bestand(eigen, pad);
+        EXPECT_TRUE(venster.bij.empty()) << "never called";
+        EXPECT_EQ(data.Huidig_bestand, "");
+        for (const Recordlijst* l : data.Opgeslagen_lijsten()) EXPECT_TRUE(l->empty());
+        ASSERT_EQ(berichten.boxes.size(), 1u);
+        EXPECT_NE(berichten.boxes[0].text.find("20.88"), std::string::npos) << berichten.boxes[0].text;
+        EXPECT_NE(berichten.boxes[0].text.find("#FF1-0"), std::string::npos) << berichten.boxes[0].text;
+        data.Opgeslagen_wachtwoord.clear();
+    }
 }
 
 TEST_F(DataFile, OtherVersionAsksFirst) {

@@ -24,6 +24,10 @@ std::string naam(Change c) {
             return "year";
         case Change::Language:
             return "language";
+        case Change::FileSettings:
+            return "file settings";
+        case Change::ProgramSettings:
+            return "program settings";
     }
     return "?";
 }

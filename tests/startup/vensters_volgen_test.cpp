@@ -1,0 +1,367 @@
+// Every open window follows every change of the open file: after each command, the transaction list, the
+// category window and both charts show what the same windows show when they are closed and opened afresh
+// on the same store, with every window subsystem connected as the program connects them.
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/instellingen.h"
+#include "app/qf_filesettings.h"
+#include "charts/qf_grafiek_koppelingen.h"
+#include "charts/qf_tb_grafiek_line.h"
+#include "charts/qf_tb_grafiek_pie.h"
+#include "import/import_koppelingen.h"
+#include "language/qf_instellingen_koppelingen.h"
+#include "language/qf_properties.h"
+#include "ledger/qf_catagorie.h"
+#include "ledger/qf_kolombreedte.h"
+#include "ledger/qf_mutatie.h"
+#include "ledger/qf_tb_lijstcatagorien.h"
+#include "ledger/qf_tb_lijstmutaties.h"
+#include "reports/qf_rapport_koppelingen.h"
+#include "startup_fixture.h"
+#include "support/mutatie_records.h"
+
+namespace qz {
+namespace {
+
+constexpr Venster kVensters[] = {Venster::QF_tb_LijstMutaties, Venster::QF_tb_LijstCatagorien,
+                                 Venster::QF_tb_Grafiek_Line, Venster::QF_tb_Grafiek_pie};
+
+std::string lijst(const std::vector<std::string>& v) {
+    std::string r;
+    for (const std::string& s : v) r += s + ";";
+    return r;
+}
+
+class VenstersVolgen : public ::testing::Test, public test::StartupFixture {
+  protected:
+    VenstersVolgen() {
+        connect_settings_windows(*core);
+        connect_lijstmutaties(*core);
+        connect_kolombreedte(*core);
+        connect_catagorie_vensters(*core);
+        connect_mutatie_vensters(*core);
+        connect_import(*core);
+        connect_reports(*core);
+        connect_chart_windows(*core, [this] { return data.Selected_jaar; });
+        Set_standaard_instellingen(data);
+        data.Instelling[Instelling_quickscreen] = "1";
+        data.Instelling[Instelling_pie_realtime] = "1";
+        data.Instelling[Instelling_line_realtime] = "1";
+        data.Instelling[Instelling_pietype] = "0";
+        data.Instelling[Instelling_barchart] = "0";
+        data.Instelling[Instelling_datum] = "0";
+        data.Instelling[Instelling_kleurschema] = "0";
+        data.Instelling[Instelling_saldo] = "1";
+        data.Instelling[Instelling_verberg_split] = "0";
+        core->show();
+    }
+
+    // Two categories and transactions of March and April 2006, one of them split.
+    void open_bestand() {
+        const std::string pad = home() + "/Huishouden.qfn";
+        test::AppFixture f;
+        for (const char* item : {"NL01", "500.00", "50.00", "", "EUR", "Anna"})
+            f.data.lst_filesettings.append(item);
+        f.data.lst_catagorien.append(
+            "Boodschappen\xBD"
+            "eten\xBD"
+            "0\xBD"
+            "CAT-1\xBD"
+            "3\xBD"
+            "100\xBD"
+            "brood\xBD"
+            "0\xBD");
+        f.data.lst_catagorien.append(
+            "Loon\xBD"
+            "werk\xBD"
+            "1\xBD"
+            "CAT-2\xBD"
+            "5\xBD"
+            "0\xBD"
+            "loon\xBD"
+            "0\xBD");
+        for (const auto& r : {test::mut("BNK-A", "0", "12.50", "2", "3", "2006", "winkel", "brood"),
+                              test::mut("BNK-B", "1", "900.00", "1", "3", "2006", "werk", "loon", "CAT-2"),
+                              test::mut("STD-C", "0", "7.00", "9", "4", "2006", "markt", "kaas", "CAT-1"),
+                              test::mut("STD-D", "0", "40.00", "20", "4", "2006", "markt", "groente")})
+            f.data.lst_mutaties.append(r);
+        f.data.lst_split.append(test::deel("SPL-E", "STD-D", "0", "10.00", "appels", "CAT-1"));
+        f.data.Versleuteld = "0";
+        ASSERT_TRUE(Save_bestand(f.app, pad));
+        Open_bestand(core->app(), pad);
+        ASSERT_EQ(data.Huidig_bestand, pad);
+        for (Venster v : kVensters) ASSERT_EQ(data.Vlag(v), 1) << window_name(v);
+        // The year picked in the list is the year the charts show.
+        mutaties().Combo_sortjaar.set_text("2006");
+        mutaties().Combo_sortjaar_Click();
+        kies_zoals_gebruiker();
+    }
+
+    QF_tb_LijstMutaties& mutaties() { return *Lijstmutaties::venster(*core); }
+    QF_tb_LijstCatagorien& catagorien() {
+        return *dynamic_cast<QF_tb_LijstCatagorien*>(core->windows().loaded(Venster::QF_tb_LijstCatagorien));
+    }
+    QF_tb_Grafiek_Line& lijn() {
+        return *dynamic_cast<QF_tb_Grafiek_Line*>(core->windows().loaded(Venster::QF_tb_Grafiek_Line));
+    }
+    QF_tb_Grafiek_pie& taart() {
+        return *dynamic_cast<QF_tb_Grafiek_pie*>(core->windows().loaded(Venster::QF_tb_Grafiek_pie));
+    }
+
+    // The choices a user makes in the windows: the line chart shows the balance (unless
+    // saldo is false), the pie the month it showed before (the newest after opening), the
+    // list the row last clicked.
+    void kies_zoals_gebruiker(const std::string& maand = {}, const std::string& geklikt = {}) {
+        if (saldo && !lijn().Toolbar.pressed(QF_tb_Grafiek_Line::kKnopSaldo))
+            lijn().Toolbar_ButtonClick(QF_tb_Grafiek_Line::kKnopSaldo);
+        if (!geklikt.empty()) kies_rij(geklikt);
+        auto& box = taart().combo_maand;
+        for (int i = 0; i < box.list_count(); ++i)
+            if (!maand.empty() && box.list(i) == maand && box.list_index() != i) {
+                box.set_list_index(i);
+                taart().combo_maand_Click();
+            }
+    }
+
+    // Everything the four windows show.
+    std::string beeld() {
+        std::ostringstream o;
+        QF_tb_LijstMutaties& l = mutaties();
+        o << "list " << l.caption() << " years " << l.Combo_sortjaar.text() << ':';
+        for (int i = 0; i < l.Combo_sortjaar.list_count(); ++i) o << l.Combo_sortjaar.list(i) << ',';
+        o << "\n buttons";
+        for (int k : {9, 10, 15, 16}) o << ' ' << l.Toolbar.pressed(k);
+        o << "\n columns";
+        for (int c = 1; c <= l.LV_browse_mutaties.column_count(); ++c)
+            o << ' ' << l.LV_browse_mutaties.column_width(c);
+        o << '\n';
+        for (int i = 1; i <= l.LV_browse_mutaties.count(); ++i) {
+            const auto& r = l.LV_browse_mutaties.row(i);
+            o << ' ' << r.text;
+            for (const std::string& c : r.sub) o << '|' << c;
+            if (static_cast<std::size_t>(i) <= l.Rijbanden().size()) {
+                const Rijband& b = l.Rijbanden()[static_cast<std::size_t>(i - 1)];
+                o << " band " << b.kleur << ' ' << int{b.niveau} << ' ' << b.band << b.splitsmerk;
+            }
+            o << '\n';
+        }
+        for (int p = 1; p <= 6; ++p) o << " panel " << p << ' ' << l.StatusBar->panel_text(p) << '\n';
+
+        QF_tb_LijstCatagorien& c = catagorien();
+        o << "categories " << c.caption() << '\n';
+        for (int i = 1; i <= c.LV_browse_categorien.count(); ++i) {
+            const auto& r = c.LV_browse_categorien.row(i);
+            o << ' ' << r.text;
+            for (const std::string& s : r.sub) o << '|' << s;
+            o << '\n';
+        }
+        for (int p = 1; p <= c.StatusBar->panel_count(); ++p)
+            o << " panel " << p << ' ' << c.StatusBar->panel_text(p) << '\n';
+
+        QF_tb_Grafiek_Line& g = lijn();
+        o << "line " << g.caption() << " type " << g.Grafiek_type << " buttons";
+        for (int k : {2, 3, 4, 5, 7, 9}) o << ' ' << g.Toolbar.pressed(k);
+        // (The balance is drawn from the first two lists alone.)
+        o << "\n out " << lijst(g.series.lst_dagmaand_UIT) << lijst(g.series.lst_bedrag_UIT);
+        if (g.Grafiek_type != kGrafiekSaldo)
+            o << "\n in " << lijst(g.series.lst_dagmaand_IN) << lijst(g.series.lst_bedrag_IN);
+        std::uint64_t som = 14695981039346656037ull;
+        for (std::uint32_t p : g.vlak().pixels()) som = (som ^ p) * 1099511628211ull;
+        o << "\n max " << g.series.Max_bedrag << " min " << g.series.Min_bedrag << " picture " << som << '\n';
+        for (int p = 1; p <= g.StatusBar->panel_count(); ++p)
+            o << " panel " << p << ' ' << g.StatusBar->panel_text(p) << '\n';
+
+        QF_tb_Grafiek_pie& t = taart();
+        o << "pie " << t.caption() << " type " << t.Pie_type << " months ";
+        for (int i = 0; i < t.combo_maand.list_count(); ++i) o << t.combo_maand.list(i) << ',';
+        o << " picked " << t.combo_maand.list_index() << ' ' << t.combo_maand.text() << " buttons";
+        for (int k : {2, 3, 5, 7}) o << ' ' << t.Toolbar.pressed(k);
+        o << "\n slices " << lijst(t.lijsten.lst_catagorien) << lijst(t.lijsten.lst_bedrag)
+          << lijst(t.lijsten.lst_percentage) << lijst(t.lijsten.combo_cat) << "\n info";
+        for (platform::Label* info :
+             {&t.lbl_pieinfo_1, &t.lbl_pieinfo_2, &t.lbl_pieinfo_3, &t.lbl_pieinfo_4, &t.lbl_pieinfo_5,
+              &t.lbl_pieinfo_6, &t.lbl_pieinfo_7, &t.lbl_pieinfo_8, &t.lbl_pieinfo_9})
+            o << " [" << info->caption() << ']';
+        o << '\n';
+        return o.str();
+    }
+
+    // The same four windows closed and opened afresh, with the user's choices made again.
+    std::string beeld_na_heropenen() {
+        const std::string maand = taart().combo_maand.list_index() >= 0 ? taart().combo_maand.text() : "";
+        // The list's first panel still counts the rows the user's last click highlighted.
+        std::string geklikt;
+        QF_tb_LijstMutaties& l = mutaties();
+        if (l.StatusBar->panel_text(1).find(core->app().Tekst(12, 13)) != std::string::npos &&
+            !l.LV_browse_mutaties.selected_indexes().empty())
+            geklikt = l.LV_browse_mutaties.item_text(l.LV_browse_mutaties.selected_indexes().front());
+        for (Venster v : kVensters) core->windows().unload(v);
+        QCoreApplication::processEvents();
+        core->mnu_Lijstmutaties_Click();
+        core->mnu_catagorie_Click();
+        core->mnu_grafiek_lijn_Click();
+        core->mnu_grafiek_pie_Click();
+        for (Venster v : kVensters) EXPECT_EQ(data.Vlag(v), 1) << window_name(v);
+        kies_zoals_gebruiker(maand, geklikt);
+        return beeld();
+    }
+
+    // Highlights the list row of id, as a click does.
+    void kies_rij(const std::string& id) {
+        QF_tb_LijstMutaties& l = mutaties();
+        const std::vector<int> rijen = l.LV_browse_mutaties.find_items(id);
+        ASSERT_FALSE(rijen.empty()) << id;
+        l.LV_browse_mutaties.clear_selection();
+        l.LV_browse_mutaties.set_selected_index(rijen.front());
+        l.LV_browse_mutaties_Click();
+    }
+
+    // The transaction editor, as the user fills it in.
+    void bewerk(const std::function<void()>& open, const std::string& bedrag, int dag, int maand,
+                const std::string& omschrijving = "") {
+        on_modal["QF_Mutatie"] = [=](platform::Form& f) {
+            auto& e = dynamic_cast<QF_Mutatie&>(f);
+            if (!bedrag.empty()) e.txt_mu_bedrag.set_text(bedrag);
+            if (dag > 0) e.dtpick_mu_datum.set_date(2006, maand, dag);
+            if (!omschrijving.empty()) e.txt_mu_omschrijving.set_text(omschrijving);
+            e.cmd_opslaan.click();
+        };
+        open();
+    }
+
+    void bestandsinstellingen(const std::function<void(QF_FileSettings&)>& vul) {
+        on_modal["QF_FileSettings"] = [=](platform::Form& f) {
+            auto& s = dynamic_cast<QF_FileSettings&>(f);
+            vul(s);
+            s.cmd_opslaan.click();
+        };
+        core->mnu_instellingen_bestand_Click();
+    }
+
+    bool saldo = true;
+
+    void programma_instellingen(const std::function<void(QF_Properties&)>& vul) {
+        on_modal["QF_Properties"] = [=](platform::Form& f) {
+            auto& p = dynamic_cast<QF_Properties&>(f);
+            if (p.Combo_Filter.text().empty()) p.Combo_Filter.set_text("ABN-AMRO (.tab)");
+            vul(p);
+            p.cmd_opslaan.click();
+        };
+        core->mnu_instellingen_qy_Click();
+    }
+};
+
+TEST_F(VenstersVolgen, AfterEveryCommandEachOpenWindowShowsWhatAFreshOpeningShows) {
+    struct Geval {
+        const char* naam;
+        std::function<void()> doe;
+        bool saldo = true;  // the line chart shows the balance
+    };
+    const std::vector<Geval> gevallen = {
+        {"file settings: balance",
+         [&] { bestandsinstellingen([](QF_FileSettings& s) { s.txt_in_1.set_text("1000,00"); }); }},
+        {"file settings: iron balance",
+         [&] { bestandsinstellingen([](QF_FileSettings& s) { s.txt_in_2.set_text("505,00"); }); }},
+        {"file settings: currency",
+         [&] { bestandsinstellingen([](QF_FileSettings& s) { s.combo_eenheid.set_text("$"); }); }},
+        {"program settings: month before day",
+         [&] { programma_instellingen([](QF_Properties& p) { p.opt_datum_1.set_value(true); }); }},
+        {"program settings: blue shading",
+         [&] { programma_instellingen([](QF_Properties& p) { p.opt_mask_1.set_value(true); }); }},
+        {"program settings: no balance column",
+         [&] { programma_instellingen([](QF_Properties& p) { p.chk_saldo.set_value(0); }); }},
+        {"program settings: split parts hidden",
+         [&] { programma_instellingen([](QF_Properties& p) { p.chk_splitshow.set_value(1); }); }},
+        {"program settings: income charts",
+         [&] { programma_instellingen([](QF_Properties& p) { p.opt_pietype_1.set_value(true); }); }},
+        // (The balance always starts as a line chart: the bars show on the other graphs.)
+        {"program settings: bar charts",
+         [&] { programma_instellingen([](QF_Properties& p) { p.chk_barcharts.set_value(1); }); }, false},
+        {"program settings: shading bounds",
+         [&] { programma_instellingen([](QF_Properties& p) { p.txt_in_mu(0).set_text("5"); }); }},
+        {"new expense in April", [&] { bewerk([&] { core->mnu_mutatie_uitgave_Click(); }, "3,00", 5, 4); }},
+        {"new expense in a new month",
+         [&] { bewerk([&] { core->mnu_mutatie_uitgave_Click(); }, "3,00", 5, 6); }},
+        {"new income in a new month",
+         [&] { bewerk([&] { core->mnu_mutatie_inkomsten_Click(); }, "30,00", 1, 2); }},
+        {"edit moves a transaction into a new month",
+         [&] {
+             kies_rij("STD-C");
+             bewerk([&] { core->mnu_mutatie_bewerken_Click(); }, "", 9, 7);
+         }},
+        {"edit of an amount",
+         [&] {
+             kies_rij("BNK-A");
+             bewerk([&] { core->mnu_mutatie_bewerken_Click(); }, "22,50", 0, 0);
+         }},
+        {"edit of a description",
+         [&] {
+             kies_rij("BNK-A");
+             bewerk([&] { core->mnu_mutatie_bewerken_Click(); }, "", 0, 0, "melk");
+         }},
+        {"split part",
+         [&] {
+             kies_rij("STD-D");
+             bewerk([&] { core->mnu_mutatie_split_Click(); }, "5,00", 0, 0);
+         }},
+        {"delete the last of a month",
+         [&] {
+             kies_rij("STD-C");
+             diensten.messages.answers = {platform::MsgAnswer::Yes};
+             core->mnu_mutatie_verwijderen_Click();
+             kies_rij("STD-D");
+             diensten.messages.answers = {platform::MsgAnswer::Yes};
+             core->mnu_mutatie_verwijderen_Click();
+         }},
+        {"categorise all", [&] { core->mnu_categoriseer_alles_Click(); }},
+        {"categorise",
+         [&] {
+             catagorien().LV_browse_categorien.set_selected_index(1);
+             catagorien().LV_browse_categorien_Click();
+             core->mnu_categoriseer_Click();
+         }},
+        {"category delete",
+         [&] {
+             catagorien().LV_browse_categorien.set_selected_index(1);
+             catagorien().LV_browse_categorien_Click();
+             diensten.messages.answers = {platform::MsgAnswer::Yes};
+             core->mnu_catagorie_verwijderen_Click();
+         }},
+        {"category edit",
+         [&] {
+             on_modal["QF_Catagorie"] = [](platform::Form& f) {
+                 auto& e = dynamic_cast<QF_Catagorie&>(f);
+                 e.txt_ca_budget.set_text("250");
+                 e.cmd_opslaan.click();
+             };
+             catagorien().LV_browse_categorien.set_selected_index(1);
+             catagorien().LV_browse_categorien_Click();
+             core->mnu_catagorie_bewerken_Click();
+         }},
+    };
+    const auto standaard = data.Instelling;
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        saldo = g.saldo;
+        open_bestand();
+        if (HasFatalFailure()) return;
+        const std::string voor = beeld();
+        g.doe();
+        QCoreApplication::processEvents();
+        on_modal.clear();
+        const std::string na = beeld();
+        EXPECT_NE(na, voor) << "the command changed nothing on screen";
+        EXPECT_EQ(na, beeld_na_heropenen());
+        data.Instelling = standaard;
+    }
+}
+
+}  // namespace
+}  // namespace qz
