@@ -17,6 +17,7 @@
 #include "app/functies.h"
 #include "app/instellingen.h"
 #include "app/mutaties.h"
+#include "app/qf_filesettings.h"
 #include "app/recordplaats.h"
 #include "app/rooktest.h"
 #include "app/wijzigingen.h"
@@ -548,6 +549,22 @@ std::vector<std::string> delen(const std::string& argument) {
 
 // Steps of the program's own smoke test, each as the user does it in the editor.
 void registreer_rooktest_stappen() {
+    // "bestandsinstellingen BALANCE|CURRENCY": the file settings window opened from its
+    // menu, the current balance and the currency typed over, and OK.
+    registreer_rooktest_stap("bestandsinstellingen", [](QF_Core& core, const std::string& arg,
+                                                        std::ostream& verslag) {
+        const std::vector<std::string> v = delen(arg + "|");
+        bij_modaal_venster(core, Venster::QF_FileSettings, [v](platform::Form& f) {
+            auto& s = dynamic_cast<QF_FileSettings&>(f);
+            s.txt_in_1.set_text(v[0]);
+            s.combo_eenheid.set_text(v[1]);
+            s.cmd_opslaan.click();
+        });
+        core.mnu_instellingen_bestand_Click();
+        const Recordlijst& l = core.app().data.lst_filesettings;
+        verslag << "bestandsinstellingen "
+                << (l.size() > 4 ? std::string(l[1]) + "|" + std::string(l[4]) : std::string("-")) << "\n";
+    });
     // "uitgave AMOUNT|TO|DESCRIPTION": a new expense, which then is the selected one.
     registreer_rooktest_stap("uitgave", [](QF_Core& core, const std::string& arg, std::ostream& verslag) {
         const std::vector<std::string> v = delen(arg + "||");

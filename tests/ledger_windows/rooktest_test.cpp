@@ -299,6 +299,31 @@ TEST(Rooktest, AddsDateChangesAndDeletesShowWhatTheRefreshButtonShows) {
     EXPECT_EQ(f.data.lst_mutaties.size(), 7u);
 }
 
+// A user opens a file with the list and both charts and changes the balance and the
+// currency in the file settings: the list shows the new balances in the new currency at
+// once, as the list built afresh shows them.
+TEST(Rooktest, ANewBalanceAndCurrencyReachTheOpenListAtOnce) {
+    test::TempMap map;
+    test::RooktestProgramma programma(map.pad("home"));
+    programma.instellingen().Instelling[Instelling_quickscreen] = "1";
+    const std::string pad = schrijf_twee_jaren(programma.home() + "/Huishouden.qfn");
+
+    const test::RooktestUitkomst uit =
+        programma.start({"lijst", "lijngrafiek", "taartgrafiek", "cellen 1", "bestandsinstellingen 1000,00|$",
+                         "cellen 1", "rijen", "ververs", "rijen", "menu mnu_save_file"},
+                        {pad});
+    std::string verslag;
+    for (const std::string& r : uit.regels) verslag += r + "\n";
+    ASSERT_TRUE(uit.beeindigd) << verslag;
+    EXPECT_EQ(uit.exit_code, 0);
+    ASSERT_EQ(uit.regels.size(), 11u) << verslag;
+    // The newest row is the bank's income of 10.00: the balance after it is the file's.
+    EXPECT_EQ(uit.regels[3], "cellen 1 BNK-A|2-2-2007||||EUR 10.00| |EUR 100.00|+10.00|") << verslag;
+    EXPECT_EQ(uit.regels[4], "bestandsinstellingen 1000.00|$") << verslag;
+    EXPECT_EQ(uit.regels[5], "cellen 1 BNK-A|2-2-2007||||$ 10.00| |$ 1000.00|+10.00|") << verslag;
+    EXPECT_EQ(uit.regels[6], uit.regels[8]) << verslag;
+}
+
 // A file beyond the recommended number of records, opened from the recent-files menu as
 // a user opens it: the notice about its size is answered, the newest year shows its
 // transactions with their split parts, and the oldest year's first balance is the file's
