@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -12,10 +13,12 @@
 
 #include "app/instellingen.h"
 #include "app/qf_filesettings.h"
+#include "app/standaard_bestanden.h"
 #include "charts/qf_grafiek_koppelingen.h"
 #include "charts/qf_tb_grafiek_line.h"
 #include "charts/qf_tb_grafiek_pie.h"
 #include "import/import_koppelingen.h"
+#include "import/qf_importeer.h"
 #include "language/qf_instellingen_koppelingen.h"
 #include "language/qf_properties.h"
 #include "ledger/qf_catagorie.h"
@@ -23,6 +26,7 @@
 #include "ledger/qf_mutatie.h"
 #include "ledger/qf_tb_lijstcatagorien.h"
 #include "ledger/qf_tb_lijstmutaties.h"
+#include "ledger/qf_zoek_benoem.h"
 #include "reports/qf_rapport_koppelingen.h"
 #include "startup_fixture.h"
 #include "support/mutatie_records.h"
@@ -63,11 +67,11 @@ class VenstersVolgen : public ::testing::Test, public test::StartupFixture {
         core->show();
     }
 
-    // Two categories and transactions of March and April 2006, one of them split.
+    // Two categories and transactions of March and April 2006, one of them split, and one of 2005.
     void open_bestand() {
         const std::string pad = home() + "/Huishouden.qfn";
         test::AppFixture f;
-        for (const char* item : {"NL01", "500.00", "50.00", "", "EUR", "Anna"})
+        for (const char* item : {"123456789", "500.00", "50.00", "", "EUR", "Anna"})
             f.data.lst_filesettings.append(item);
         f.data.lst_catagorien.append(
             "Boodschappen\xBD"
@@ -90,7 +94,8 @@ class VenstersVolgen : public ::testing::Test, public test::StartupFixture {
         for (const auto& r : {test::mut("BNK-A", "0", "12.50", "2", "3", "2006", "winkel", "brood"),
                               test::mut("BNK-B", "1", "900.00", "1", "3", "2006", "werk", "loon", "CAT-2"),
                               test::mut("STD-C", "0", "7.00", "9", "4", "2006", "markt", "kaas", "CAT-1"),
-                              test::mut("STD-D", "0", "40.00", "20", "4", "2006", "markt", "groente")})
+                              test::mut("STD-D", "0", "40.00", "20", "4", "2006", "markt", "groente"),
+                              test::mut("BNK-F", "0", "3.00", "5", "11", "2005", "winkel", "brood")})
             f.data.lst_mutaties.append(r);
         f.data.lst_split.append(test::deel("SPL-E", "STD-D", "0", "10.00", "appels", "CAT-1"));
         f.data.Versleuteld = "0";
@@ -321,6 +326,53 @@ TEST_F(VenstersVolgen, AfterEveryCommandEachOpenWindowShowsWhatAFreshOpeningShow
              core->mnu_mutatie_verwijderen_Click();
          }},
         {"categorise all", [&] { core->mnu_categoriseer_alles_Click(); }},
+        {"search and name",
+         [&] {
+             on_modal["QF_Zoek_Benoem"] = [](platform::Form& f) {
+                 auto& z = dynamic_cast<QF_Zoek_Benoem&>(f);
+                 z.txt_zoek.set_text("markt");
+                 z.opt_type_0.set_value(true);
+                 z.txt_vanaan.set_text("Markt BV");
+                 z.chk_overwrite.set_value(1);
+                 z.cmd_replace.click();
+                 z.cmd_annuleer.click();
+             };
+             core->mnu_zoekbenoem_Click();
+         }},
+        {"import",
+         [&] {
+             diensten.messages.boxes.clear();
+             data.Filter_map = home() + "/Filters/";
+             std::filesystem::create_directories(data.Filter_map);
+             Maak_standaard_filters(core->app());
+             data.Instelling[Instelling_bankfilter] = "ABN-AMRO (.tab)";
+             const std::string bank = home() + "/export.tab";
+             std::string regels =
+                 "Rekeningnummer\tMuntsoort\tBeginsaldo\tEindsaldo\tDatum\tRentedatum\tBedrag\tOmschrijving\r"
+                 "\n";
+             for (const char* dag : {"10", "11"})
+                 regels += std::string("123456789\tEUR\t100,00\t90,00\t200605") + dag + "\t200605" + dag +
+                           "\t-2,25\tBEA   NR:" + dag + "  broodje\r\n";
+             test::schrijf_bytes(bank, regels);
+             on_modal["QF_Importeer"] = [bank](platform::Form& f) {
+                 auto& w = dynamic_cast<QF_Importeer&>(f);
+                 w.txt_MuBestand.set_text(bank);
+                 w.txt_filename.set_text("export.tab");
+                 w.cmd_importeer.set_enabled(true);
+                 w.cmd_importeer.click();
+             };
+             diensten.messages.answers = {platform::MsgAnswer::No, platform::MsgAnswer::No,
+                                          platform::MsgAnswer::No};
+             core->menu("mnu_bank_importeer").click();
+             std::string boxes;
+             for (const auto& b : diensten.messages.boxes) boxes += b.text + "\n";
+             EXPECT_EQ(data.lst_mutaties.size(), 7u) << boxes << lijst(modal_log);
+         }},
+        {"another year",
+         [&] {
+             mutaties().Combo_sortjaar.set_text("2005");
+             mutaties().Combo_sortjaar_Click();
+         }},
         {"categorise",
          [&] {
              catagorien().LV_browse_categorien.set_selected_index(1);
