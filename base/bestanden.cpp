@@ -36,8 +36,12 @@ std::string from_os_path(const fs::path& p) {
     return utf8_to_cp1252(std::string_view(reinterpret_cast<const char*>(u8.data()), u8.size()));
 }
 
+bool name_holds_nul(std::string_view path) {
+    return path.find('\0') != std::string_view::npos;
+}
+
 bool Bestand_bestaat(const std::string& path) {
-    if (path.empty()) return false;
+    if (path.empty() || name_holds_nul(path)) return false;
     std::error_code ec;
     const fs::path p = os_path(path);
     if (!fs::is_regular_file(p, ec)) return false;
@@ -67,7 +71,7 @@ std::string system_reason(const std::error_code& ec) {
 }
 
 bool file_stands(const std::string& path) {
-    if (path.empty()) return false;
+    if (path.empty() || name_holds_nul(path)) return false;
     struct stat st {};
     if (::stat(os_path(path).c_str(), &st) == 0) return !S_ISDIR(st.st_mode);
     return errno != ENOENT && errno != ENOTDIR;
@@ -89,6 +93,7 @@ int open_for_reading(const std::string& path, Reden* error) {
         if (error) *error = std::move(why);
         return -1;
     };
+    if (name_holds_nul(path)) return fail(reden::kNulInNaam);
     const fs::path p = os_path(path);
     struct stat st {};
     if (::stat(p.c_str(), &st) != 0) return fail(read_failure(path, errno));
@@ -299,7 +304,7 @@ bool Atomic_file_writer::begin(const std::string& path, Reden* error) {
     }
     // The system ends a name at its first NUL byte: such a name would be written under
     // another name.
-    if (path.find('\0') != std::string::npos) {
+    if (name_holds_nul(path)) {
         if (error) *error = reden::kNulInNaam;
         return false;
     }
@@ -466,8 +471,7 @@ std::optional<std::string> move_to_free_name(const std::string& from, const std:
         return std::nullopt;
     };
     // The system would take either name cut at its NUL.
-    if (from.find('\0') != std::string::npos || to.find('\0') != std::string::npos)
-        return fail(reden::kNulInNaam);
+    if (name_holds_nul(from) || name_holds_nul(to)) return fail(reden::kNulInNaam);
     constexpr int kNamen = 100000;
     int n = 1;
     for (; n <= kNamen; ++n) {
@@ -504,6 +508,7 @@ std::optional<std::string> move_to_free_name(const std::string& from, const std:
 }
 
 bool make_folders(const std::string& path) {
+    if (name_holds_nul(path)) return false;
     std::error_code ec;
     const fs::path p = os_path(path);
     fs::create_directories(p, ec);

@@ -26,6 +26,11 @@ std::string from_os_path(const std::filesystem::path& p);
 std::string system_reason(int error_number);
 std::string system_reason(const std::error_code& ec);
 
+// True when the name holds the NUL character, at which the system would end it: such a
+// name is no name of a file, and every routine here that reads, finds or writes a file
+// refuses it (reason 20.118, reden::kNulInNaam), never taking it for the name cut there.
+bool name_holds_nul(std::string_view path);
+
 // True when a file stands at the path, whether or not the user may read it: anything but
 // a folder, and also what the system cannot look at (behind a folder the user may not
 // enter, say). False where the system finds no such file or a folder has the name.
@@ -152,7 +157,8 @@ std::string numbered_name(const std::string& path, int n);
 // it stood.
 std::optional<std::string> move_to_free_name(const std::string& from, const std::string& to, Reden* error);
 
-// Makes the folder and all folders above it; true when it exists afterwards.
+// Makes the folder and all folders above it; true when it exists afterwards (never for a
+// name holding NUL).
 bool make_folders(const std::string& path);
 
 }  // namespace qz
