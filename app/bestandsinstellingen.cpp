@@ -206,18 +206,15 @@ FileSummary file_summary(Toepassing& app, platform::LocaleFacts& locale) {
         Toon_foutmelding(app, Reden::met_pad(reden::kLezen, d.Huidig_bestand).tekst(": ").systeem(ec),
                          "#F3-2");
     };
-    const std::uintmax_t lengte = std::filesystem::file_size(pad, ec);
-    if (ec) {
-        kon_niet_lezen();
-        return o;
-    }
-    // The CRC of the bytes on disk; a file that cannot be read is reported, not shown as 0.
+    // The CRC and the length of the bytes on disk; a file that cannot be read (or a name
+    // the reader refuses) is reported, not shown as 0.
     Reden fout;
     const std::optional<std::string> inhoud = read_whole_file(d.Huidig_bestand, &fout);
     if (!inhoud) {
         Toon_foutmelding(app, fout, "#F3-2");
         return o;
     }
+    const std::uintmax_t lengte = inhoud->size();
     o.values.push_back(": " + CRC32_van_tekst(*inhoud));
     o.values.push_back(": " + format_fixed(static_cast<double>(lengte) / 1024.0, locale.decimal_separator()) +
                        "KB");

@@ -72,7 +72,8 @@ bool Load_filter(Toepassing& app, const std::string& path) {
     // stands but cannot be read (no read right, a folder on its way the user may not
     // enter) says why.
     if (!file_stands(path)) {
-        Toon_foutmelding(app, Reden(), "#FF1-4");
+        // A name holding NUL finds no file, and says so (as the readers do).
+        Toon_foutmelding(app, name_holds_nul(path) ? Reden(reden::kNulInNaam) : Reden(), "#FF1-4");
         return false;
     }
     Reden fout;
@@ -87,7 +88,8 @@ bool Load_filter(Toepassing& app, const std::string& path) {
 
 bool Save_notitie(Toepassing& app, const std::string& path) {
     std::string& bewaren = app.data.notes_file_to_keep;
-    if (!bewaren.empty() && bewaren == path) {
+    // A name holding NUL names no file to protect; the writer refuses it with its reason.
+    if (!bewaren.empty() && bewaren == path && !name_holds_nul(path)) {
         std::error_code ec;
         if (std::filesystem::exists(os_path(path), ec) || ec) {
             Toon_foutmelding(app, Reden::met_pad(eigen_tekst::kNotitiesNietVervangen, path), "#FF1-5");
@@ -104,6 +106,8 @@ bool Save_notitie(Toepassing& app, const std::string& path) {
 }
 
 std::error_code copy_to_new_file(const std::string& from, const std::string& to) {
+    // The system would copy from or to the name cut at the NUL.
+    if (name_holds_nul(from) || name_holds_nul(to)) return std::make_error_code(std::errc::invalid_argument);
     std::error_code ec;
     std::filesystem::copy_file(os_path(from), os_path(to), ec);
     return ec;
@@ -145,10 +149,14 @@ std::string Bewaar_kopie(const std::string& path, const FileCopy& copy, Reden* e
 bool Load_notitie(Toepassing& app, const std::string& path, const FileCopy& copy) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    const fs::file_status staat = fs::status(os_path(path), ec);
+    // A name holding NUL is not looked up (the system would look up the name cut there):
+    // the reader refuses it with its reason.
+    const bool geen_naam = name_holds_nul(path);
+    const fs::file_status staat = geen_naam ? fs::file_status() : fs::status(os_path(path), ec);
     // No file (or a folder of that name): no notes. A file the system may not even look
     // at, in a folder the user may not enter, may well hold notes: it is not read.
-    if (staat.type() == fs::file_type::not_found || (!ec && !fs::is_regular_file(staat))) return true;
+    if (!geen_naam && (staat.type() == fs::file_type::not_found || (!ec && !fs::is_regular_file(staat))))
+        return true;
     Reden fout;
     std::optional<std::string> bytes;
     if (!ec)

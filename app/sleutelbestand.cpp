@@ -34,7 +34,10 @@ KeyFileStatus load_cipher_keys(Toepassing& app) {
     const std::string path = key_file_path(d);
     d.Sleutels = Standaard_sleutels();
     std::error_code ec;
-    const auto type = std::filesystem::symlink_status(os_path(path), ec).type();
+    // A folder whose name holds NUL holds no key file (the system would look in the
+    // folder of the name cut there); the writer refuses the name.
+    const auto type = name_holds_nul(path) ? std::filesystem::file_type::not_found
+                                           : std::filesystem::symlink_status(os_path(path), ec).type();
     if (type == std::filesystem::file_type::not_found) {
         const Cipher_sleutels& k = d.Sleutels;
         const bool written = Schrijf_recordbestand(

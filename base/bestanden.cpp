@@ -36,8 +36,12 @@ std::string from_os_path(const fs::path& p) {
     return utf8_to_cp1252(std::string_view(reinterpret_cast<const char*>(u8.data()), u8.size()));
 }
 
+bool name_holds_nul(std::string_view path) {
+    return path.find('\0') != std::string_view::npos;
+}
+
 bool Bestand_bestaat(const std::string& path) {
-    if (path.empty()) return false;
+    if (path.empty() || name_holds_nul(path)) return false;
     std::error_code ec;
     const fs::path p = os_path(path);
     if (!fs::is_regular_file(p, ec)) return false;
@@ -55,12 +59,6 @@ bool read_only_mode(const fs::path& p, const struct stat& st) {
 
 }  // namespace
 
-bool is_read_only_file(const std::string& path) {
-    const fs::path p = os_path(path);
-    struct stat st {};
-    return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && read_only_mode(p, st);
-}
-
 std::string system_reason(int error_number) {
     const char* woorden = error_number != 0 ? ::strerrordesc_np(error_number) : nullptr;
     return woorden ? std::string(woorden) : "Unknown error " + std::to_string(error_number);
@@ -73,7 +71,7 @@ std::string system_reason(const std::error_code& ec) {
 }
 
 bool file_stands(const std::string& path) {
-    if (path.empty()) return false;
+    if (path.empty() || name_holds_nul(path)) return false;
     struct stat st {};
     if (::stat(os_path(path).c_str(), &st) == 0) return !S_ISDIR(st.st_mode);
     return errno != ENOENT && errno != ENOTDIR;
@@ -95,6 +93,7 @@ int open_for_reading(const std::string& path, Reden* error) {
         if (error) *error = std::move(why);
         return -1;
     };
+    if (name_holds_nul(path)) return fail(reden::kNulInNaam);
     const fs::path p = os_path(path);
     struct stat st {};
     if (::stat(p.c_str(), &st) != 0) return fail(read_failure(path, errno));
@@ -305,7 +304,7 @@ bool Atomic_file_writer::begin(const std::string& path, Reden* error) {
     }
     // The system ends a name at its first NUL byte: such a name would be written under
     // another name.
-    if (path.find('\0') != std::string::npos) {
+    if (name_holds_nul(path)) {
         if (error) *error = reden::kNulInNaam;
         return false;
     }
@@ -438,7 +437,78 @@ bool write_file_atomic(const std::string& path, std::string_view data, Reden* er
     return w.begin(path, error) && w.write(data, error) && w.commit(error);
 }
 
+std::string numbered_name(const std::string& path, int n) {
+    if (n <= 1) return path;
+    const std::size_t naam = path.find_last_of('/') + 1;  // 0 without a folder
+    std::size_t punt = path.find_last_of('.');
+    if (punt == std::string::npos || punt <= naam) punt = path.size();
+    return path.substr(0, punt) + " (" + std::to_string(n) + ")" + path.substr(punt);
+}
+
+namespace {
+
+// Renames from to to unless something stands under to: 0, or the system's error number
+// (EEXIST where the name is taken). A file system that cannot rename that way gets the
+// new name as a second link, and the old one is removed.
+int rename_no_replace(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    const int fout = errno;
+    if (fout != EINVAL && fout != ENOSYS && fout != ENOTSUP) return fout;
+    if (::link(from.c_str(), to.c_str()) != 0) return errno;
+    if (::unlink(from.c_str()) != 0) {
+        const int weg = errno;
+        ::unlink(to.c_str());
+        return weg;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::optional<std::string> move_to_free_name(const std::string& from, const std::string& to, Reden* error) {
+    auto fail = [&](Reden why) -> std::optional<std::string> {
+        if (error) *error = std::move(why);
+        return std::nullopt;
+    };
+    // The system would take either name cut at its NUL.
+    if (name_holds_nul(from) || name_holds_nul(to)) return fail(reden::kNulInNaam);
+    constexpr int kNamen = 100000;
+    int n = 1;
+    for (; n <= kNamen; ++n) {
+        const int fout = rename_no_replace(os_path(from), os_path(numbered_name(to, n)));
+        if (fout == 0) return numbered_name(to, n);
+        if (fout != EEXIST) break;
+    }
+    if (n > kNamen) return fail(reden::kGeenKopienaam);
+    // Another file system (or a rename the system refused): the name is taken first by an
+    // empty file of our own, so that nothing that stands there is replaced; a complete,
+    // flushed copy then takes its place, and the file goes only then.
+    const std::optional<std::string> bytes = read_whole_file(from, error);
+    if (!bytes) return std::nullopt;
+    for (; n <= kNamen; ++n) {
+        const std::string naam = numbered_name(to, n);
+        const int fd = ::open(os_path(naam).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) return fail(errno_text(reden::kAanmaken, naam));
+        ::close(fd);
+        Reden fout;
+        if (!write_file_atomic(naam, *bytes, &fout)) {
+            ::unlink(os_path(naam).c_str());
+            return fail(std::move(fout));
+        }
+        if (::unlink(os_path(from).c_str()) != 0) {
+            // "Can't delete PATH: REASON"; the copy goes again, so that the file stands once.
+            const int weg = errno;
+            ::unlink(os_path(naam).c_str());
+            return fail(Reden::met_pad(reden::kNietVerwijderd, from).met_systeem(weg));
+        }
+        return naam;
+    }
+    return fail(reden::kGeenKopienaam);
+}
+
 bool make_folders(const std::string& path) {
+    if (name_holds_nul(path)) return false;
     std::error_code ec;
     const fs::path p = os_path(path);
     fs::create_directories(p, ec);

@@ -26,6 +26,11 @@ std::string from_os_path(const std::filesystem::path& p);
 std::string system_reason(int error_number);
 std::string system_reason(const std::error_code& ec);
 
+// True when the name holds the NUL character, at which the system would end it: such a
+// name is no name of a file, and every routine here that reads, finds or writes a file
+// refuses it (reason 20.118, reden::kNulInNaam), never taking it for the name cut there.
+bool name_holds_nul(std::string_view path);
+
 // True when a file stands at the path, whether or not the user may read it: anything but
 // a folder, and also what the system cannot look at (behind a folder the user may not
 // enter, say). False where the system finds no such file or a folder has the name.
@@ -34,10 +39,6 @@ bool file_stands(const std::string& path);
 // True when a regular file stands at the path and can be opened for reading.
 // A folder, an empty path or a file without read access gives false.
 bool Bestand_bestaat(const std::string& path);
-
-// True when a regular file stands at the path that the user has made read-only: no
-// write right for its owner, or none for this user. Such a file is never replaced.
-bool is_read_only_file(const std::string& path);
 
 // Reads a whole file. On failure gives nullopt and the reason in *error: "File not found:
 // PATH" only where nothing stands at the path, "Permission denied: PATH" where the user
@@ -143,7 +144,21 @@ class Atomic_file_writer {
 // over path, so that a failed write never damages the file that was there.
 bool write_file_atomic(const std::string& path, std::string_view data, Reden* error);
 
-// Makes the folder and all folders above it; true when it exists afterwards.
+// The n-th name of a series of names kept side by side: the name itself for 1, else the
+// name with " (n)" before its extension ("bank (2).tab"; "export (2)" for a name without
+// one, and so for a name whose only dot leads it). Only the last part of a path counts.
+std::string numbered_name(const std::string& path, int n);
+
+// Moves the file at from to the name to, or where something stands under that name, to the
+// first free name of its series (numbered_name): nothing that stands there is replaced,
+// whatever it is, even should it turn up meanwhile. Renamed where the two names are on
+// one file system, else copied (complete and flushed before it takes its name) and only
+// then removed. The name it got, or nullopt with the reason in *error and the file where
+// it stood.
+std::optional<std::string> move_to_free_name(const std::string& from, const std::string& to, Reden* error);
+
+// Makes the folder and all folders above it; true when it exists afterwards (never for a
+// name holding NUL).
 bool make_folders(const std::string& path);
 
 }  // namespace qz

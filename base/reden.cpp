@@ -49,6 +49,19 @@ Reden& Reden::regel() {
     return tekst("\r\n");
 }
 
+Reden& Reden::zin() {
+    Deel d;
+    d.soort = Deel::Soort::zin;
+    delen_.push_back(std::move(d));
+    return *this;
+}
+
+void Reden::eindig_zin(std::string& uit, bool na_woorden) {
+    if (na_woorden)
+        while (!uit.empty() && uit.back() == '.') uit.pop_back();
+    uit += '.';
+}
+
 Reden& Reden::erbij(const Reden& ander) {
     for (const Deel& d : ander.delen_) {
         if (d.soort == Deel::Soort::tekst)
@@ -67,6 +80,7 @@ Reden Reden::met_pad(Tekstplaats plaats, std::string_view pad) {
 
 std::string Reden::engels() const {
     std::string uit;
+    bool na_woorden = false;
     for (const Deel& d : delen_) {
         switch (d.soort) {
             case Deel::Soort::tekst:
@@ -78,7 +92,11 @@ std::string Reden::engels() const {
             case Deel::Soort::systeem:
                 uit += system_reason(d.nummer);
                 break;
+            case Deel::Soort::zin:
+                eindig_zin(uit, na_woorden);
+                break;
         }
+        na_woorden = d.soort == Deel::Soort::woorden || d.soort == Deel::Soort::systeem;
     }
     return uit;
 }
@@ -99,7 +117,9 @@ Reden Reden_van(const std::exception& e) {
     if (const auto* f = dynamic_cast<const Fout*>(&e)) return f->reden();
     if (const auto* fs = dynamic_cast<const std::filesystem::filesystem_error*>(&e)) {
         Reden r;
-        if (!fs->path1().empty()) r.tekst(from_os_path(fs->path1())).tekst(": ");
+        if (!fs->path1().empty()) r.tekst(from_os_path(fs->path1()));
+        if (!fs->path2().empty()) r.tekst(fs->path1().empty() ? "" : ", ").tekst(from_os_path(fs->path2()));
+        if (!r.empty()) r.tekst(": ");
         return r.systeem(fs->code());
     }
     if (const auto* s = dynamic_cast<const std::system_error*>(&e)) return Reden().systeem(s->code());

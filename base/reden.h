@@ -88,7 +88,7 @@ inline constexpr Tekstplaats kNulInNaam{20, 118, "A file name cannot hold the ch
 class Reden {
   public:
     struct Deel {
-        enum class Soort { tekst, woorden, systeem };
+        enum class Soort { tekst, woorden, systeem, zin };
         Soort soort = Soort::tekst;
         Tekstplaats plaats;  // woorden: the description
         std::string tekst;   // tekst: shown as it stands
@@ -109,6 +109,9 @@ class Reden {
     Reden& systeem(const std::error_code& ec);
     // A line break.
     Reden& regel();
+    // The end of a sentence: one full stop after the words before it, whether or not the
+    // language's words already end in one (after a text that stands as it is: a full stop).
+    Reden& zin();
     // Another reason after this one.
     Reden& erbij(const Reden& ander);
 
@@ -121,6 +124,9 @@ class Reden {
     const std::vector<Deel>& delen() const { return delen_; }
     // In English words, as the programs without the language tables show it.
     std::string engels() const;
+    // Adds a sentence's end (zin) to uit, worded so far; na_woorden: the part before it
+    // was words of the tables or the system's reason, not a text that stands as it is.
+    static void eindig_zin(std::string& uit, bool na_woorden);
 
     bool operator==(const Reden& ander) const;
 
@@ -139,9 +145,9 @@ class Fout : public std::runtime_error {
 };
 
 // What a caught exception says, as a reason: a Fout its own; the system's reason of a
-// system or file-system error (after the path it names); out of memory, an index out of
-// range, an overflow or a type mismatch by the kind of the exception; anything else
-// "An unexpected error occurred.".
+// system or file-system error (after the path or the two paths it names, "PATH1, PATH2"); out of memory, an
+// index out of range, an overflow or a type mismatch by the kind of the exception; anything else "An
+// unexpected error occurred.".
 Reden Reden_van(const std::exception& e);
 
 }  // namespace qz

@@ -44,7 +44,7 @@ double streng(std::string_view t) {
 
 int streng_heel(std::string_view t) {
     const double v = streng(t);
-    if (!(v >= -32768 && v <= 32767)) throw Bouwfout{Reden(reden::kOverloop).tekst(".")};
+    if (!(v >= -32768 && v <= 32767)) throw Bouwfout{Reden(reden::kOverloop).zin()};
     return static_cast<int>(std::nearbyint(v));
 }
 

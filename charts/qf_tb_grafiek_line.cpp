@@ -493,7 +493,7 @@ void QF_tb_Grafiek_Line::Teken_grafiek() {
         static_cast<Surface*>(Pic_grafiek->widget())->toon(vlak_);
         ++tekenbeurten;
         if (uitkomst == TekenUitkomst::Fout)
-            Toon_foutmelding(app_, Reden(reden::kDelingDoorNul).tekst("."), "#F7-9");
+            Toon_foutmelding(app_, Reden(reden::kDelingDoorNul).zin(), "#F7-9");
         if (uitkomst == TekenUitkomst::Getekend) Set_titel();
     } catch (const std::exception& e) {
         Toon_foutmelding(app_, e, "#F7-9");

@@ -184,29 +184,8 @@ std::string summary_text(Toepassing& app, const ImportResult& r) {
 
 }  // namespace
 
-bool move_imported_file(const std::string& pad, const std::string& doel, Reden* error) {
-    // A read-only file of that name in the folder is kept, whichever way the file goes.
-    if (is_read_only_file(doel)) {
-        if (error) *error = Reden::met_pad(reden::kVervangen, doel).met_systeem(EACCES);
-        return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(os_path(pad), os_path(doel), ec);
-    if (!ec) return true;
-    // Another file system: a complete, flushed copy first; the bank file goes only then.
-    Reden fout;
-    const std::optional<std::string> bytes = read_whole_file(pad, &fout);
-    if (!bytes || !write_file_atomic(doel, *bytes, &fout)) {
-        if (error) *error = fout;
-        return false;
-    }
-    std::filesystem::remove(os_path(pad), ec);
-    if (ec) {
-        // "Can't delete PATH: REASON".
-        if (error) *error = Reden::met_pad(reden::kNietVerwijderd, pad).tekst(": ").systeem(ec);
-        return false;
-    }
-    return true;
+std::optional<std::string> move_imported_file(const std::string& pad, const std::string& doel, Reden* error) {
+    return move_to_free_name(pad, doel, error);
 }
 
 namespace {
@@ -605,10 +584,10 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
         if (res.geimporteerd + res.dubbel > 0 && !same_file(pad, doel)) {
             Reden fout;
             make_folders(d.Import_map);
-            if (move_imported_file(pad, doel, &fout)) {
+            if (const std::optional<std::string> gekregen = move_imported_file(pad, doel, &fout)) {
                 res.moved = true;
                 app.berichten.show(Regels({app.Tekst(16, 32), "", app.Tekst(16, 33) + " " + pad,
-                                           app.Tekst(16, 34) + " " + doel}),
+                                           app.Tekst(16, 34) + " " + *gekregen}),
                                    app.Tekst(16, 35), MsgIcon::Information, MsgButtons::Ok);
             } else {
                 Toon_foutmelding(app, fout, "#FF17-2");

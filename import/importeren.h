@@ -23,6 +23,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "app/toepassing.h"
@@ -65,10 +66,12 @@ struct ImportResult {
 ImportResult Importeer_mutatiebestand(Toepassing& app, const std::string& pad, Import_modus modus,
                                       Importvenster_poort* venster = nullptr);
 
-// Moves the bank file into the folder: renamed when it can be, else copied beside the
-// target, flushed and renamed over it, and only then removed. A file of that name in
-// the folder is replaced, unless it is read-only. False (and the bank file kept where
-// it stood) on failure, with the reason in *error.
-bool move_imported_file(const std::string& pad, const std::string& doel, Reden* error);
+// Moves the bank file into the folder under the name doel, or, where that name is taken
+// (last month's export of the same name, say), beside the earlier file under the first
+// free name of "name (2).ext", "name (3).ext", ...: nothing in the folder is replaced.
+// Renamed when it can be, else copied (complete and flushed) and only then removed.
+// The name it got, or nullopt (and the bank file kept where it stood) on failure, with
+// the reason in *error.
+std::optional<std::string> move_imported_file(const std::string& pad, const std::string& doel, Reden* error);
 
 }  // namespace qz

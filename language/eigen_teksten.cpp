@@ -70,6 +70,7 @@ std::string Systeemreden(const Taalteksten& taal, int nummer) {
 
 std::string In_taal(const Taalteksten& taal, const Reden& reden) {
     std::string uit;
+    bool na_woorden = false;
     for (const Reden::Deel& d : reden.delen()) {
         switch (d.soort) {
             case Reden::Deel::Soort::tekst:
@@ -81,7 +82,12 @@ std::string In_taal(const Taalteksten& taal, const Reden& reden) {
             case Reden::Deel::Soort::systeem:
                 uit += Systeemreden(taal, d.nummer);
                 break;
+            case Reden::Deel::Soort::zin:
+                // One full stop, whatever the language file's words end in.
+                Reden::eindig_zin(uit, na_woorden);
+                break;
         }
+        na_woorden = d.soort == Reden::Deel::Soort::woorden || d.soort == Reden::Deel::Soort::systeem;
     }
     return uit;
 }

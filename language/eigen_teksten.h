@@ -149,8 +149,8 @@ inline constexpr Tekstplaats kRedenNietVerwijderd = reden::kNietVerwijderd;
 std::string Eigen_tekst(const Taalteksten& taal, Tekstplaats plaats);
 
 // A reason in the language of the tables: each of the program's descriptions by its text,
-// each system reason by its number (Systeemreden), and every other text (a path, a name, a
-// number) exactly as it stands.
+// each system reason by its number (Systeemreden), the end of a sentence as one full stop
+// (Reden::zin), and every other text (a path, a name, a number) exactly as it stands.
 std::string In_taal(const Taalteksten& taal, const Reden& reden);
 // The system's reason for an error number in the language of the tables: its own text,
 // else text 20.71, a blank and the number.

@@ -5,6 +5,7 @@
 
 #include "app/functies.h"
 #include "base/tekst.h"
+#include "language/eigen_teksten.h"
 #include "programma_opties.h"
 
 namespace qz {
@@ -37,11 +38,38 @@ bool has_blank_or_control(std::string_view s) {
     return false;
 }
 
-// The box of a failed check: text 10.5, text 10.6, a blank line and what went wrong.
-void toon_fout(Toepassing& app, const std::string& beschrijving) {
-    const std::string t = Regels({app.Tekst(10, 5), app.Tekst(10, 6), "", beschrijving});
+// The box of a failed check: text 10.5, text 10.6, a blank line and what went wrong, in
+// the program's language.
+void toon_fout(Toepassing& app, const Reden& beschrijving) {
+    const std::string t = Regels({app.Tekst(10, 5), app.Tekst(10, 6), "", In_taal(app.taal, beschrijving)});
     app.berichten.show(t, "", MsgIcon::Critical, MsgButtons::Ok);
 }
+
+// The network errors that have a text of their own.
+struct Netwerktekst {
+    int nummer;
+    Tekstplaats plaats;
+};
+constexpr Netwerktekst kNetwerkteksten[] = {
+    {platform::net_error::kConnectionRefused, versie_reden::kVerbindingGeweigerd},
+    {platform::net_error::kRemoteHostClosed, versie_reden::kVerbindingVerbroken},
+    {platform::net_error::kHostNotFound, versie_reden::kServerNietGevonden},
+    {platform::net_error::kTimeout, versie_reden::kVerbindingTijdOp},
+    {platform::net_error::kOperationCanceled, versie_reden::kAfgebroken},
+    {platform::net_error::kSslHandshakeFailed, versie_reden::kBeveiliging},
+    {platform::net_error::kTemporaryNetworkFailure, versie_reden::kTijdelijk},
+    {platform::net_error::kNetworkSessionFailed, versie_reden::kSessie},
+    {platform::net_error::kBackgroundRequestNotAllowed, versie_reden::kAchtergrond},
+    {platform::net_error::kTooManyRedirects, versie_reden::kTeVaakDoorgestuurd},
+    {platform::net_error::kInsecureRedirect, versie_reden::kOnveiligDoorgestuurd},
+    {platform::net_error::kProxyConnectionRefused, versie_reden::kProxyGeweigerd},
+    {platform::net_error::kProxyConnectionClosed, versie_reden::kProxyVerbroken},
+    {platform::net_error::kProxyNotFound, versie_reden::kProxyNietGevonden},
+    {platform::net_error::kProxyTimeout, versie_reden::kProxyTijdOp},
+    {platform::net_error::kProxyAuthenticationRequired, versie_reden::kProxyAanmelden},
+    {platform::net_error::kProtocolUnknown, versie_reden::kProtocolOnbekend},
+    {platform::net_error::kProtocolFailure, versie_reden::kProtocolFout},
+};
 
 std::string status(const Toepassing& app, int item) {
     return ": " + app.Tekst(10, item);
@@ -50,9 +78,8 @@ std::string status(const Toepassing& app, int item) {
 // The answer has come in: read it, compare the versions and tell the user.
 VersionCheckOutcome verwerk_antwoord(Toepassing& app, platform::Clock& klok, VersionCheckView& venster,
                                      const HttpResponse& antwoord) {
-    const std::string geen_versie = "The server's answer holds no version number.";
     if (antwoord.body.empty() || antwoord.body_too_large || antwoord.body.size() > kMaxServerAnswer) {
-        toon_fout(app, geen_versie);
+        toon_fout(app, versie_reden::kGeenVersie);
         return VersionCheckOutcome::UnusableAnswer;
     }
     venster.show_status(status(app, 7));
@@ -72,7 +99,7 @@ VersionCheckOutcome verwerk_antwoord(Toepassing& app, platform::Clock& klok, Ver
     const auto lokaal = read_version_number(app.data.Programma_versie);
     const auto server = read_version_number(server_tekst);
     if (!server || !lokaal) {
-        toon_fout(app, geen_versie);
+        toon_fout(app, versie_reden::kGeenVersie);
         return VersionCheckOutcome::UnusableAnswer;
     }
     if (*lokaal < *server) {
@@ -87,6 +114,25 @@ VersionCheckOutcome verwerk_antwoord(Toepassing& app, platform::Clock& klok, Ver
 }
 
 }  // namespace
+
+Reden http_failure_reason(const HttpResponse& antwoord, std::string_view adres) {
+    switch (antwoord.outcome) {
+        case HttpResponse::Outcome::TimedOut:
+            return Reden(versie_reden::kGeenAntwoordBinnen)
+                .tekst(" " + std::to_string(antwoord.timeout.count()) + " ms.");
+        case HttpResponse::Outcome::NotWebAddress:
+            return Reden(versie_reden::kGeenWebadres).tekst(" ").tekst(adres);
+        case HttpResponse::Outcome::Failed:
+            for (const Netwerktekst& n : kNetwerkteksten)
+                if (n.nummer == antwoord.network_error) return n.plaats;
+            return Reden(versie_reden::kNetwerkfout).tekst(" " + std::to_string(antwoord.network_error));
+        case HttpResponse::Outcome::Answered:
+            break;
+    }
+    if (antwoord.status >= 400)
+        return Reden(versie_reden::kStatus).tekst(" " + std::to_string(antwoord.status));
+    return versie_reden::kGeenVersie;
+}
 
 std::vector<std::string> split_server_answer(std::string_view antwoord) {
     return split_terminated(antwoord, kVeldTeken);
@@ -138,7 +184,8 @@ VersionCheckOutcome Versievraag(Toepassing& app, platform::HttpClient& http, pla
             return VersionCheckOutcome::NoNetwork;
         }
 
-        const HttpResponse antwoord = http.get(update_server_address(app.data), timeout, kMaxServerAnswer);
+        const std::string adres = update_server_address(app.data);
+        const HttpResponse antwoord = http.get(adres, timeout, kMaxServerAnswer);
         if (!venster.is_open()) return VersionCheckOutcome::Abandoned;
 
         VersionCheckOutcome uitkomst;
@@ -148,20 +195,18 @@ VersionCheckOutcome Versievraag(Toepassing& app, platform::HttpClient& http, pla
                 venster.show_status(status(app, 4));
                 venster.set_progress(5);
                 venster.set_busy(false);
-                toon_fout(app,
-                          "The server did not answer within " + std::to_string(timeout.count()) + " ms.");
+                toon_fout(app, http_failure_reason(antwoord, adres));
                 uitkomst = VersionCheckOutcome::TimedOut;
                 break;
             case HttpResponse::Outcome::Failed:
-                toon_fout(app, antwoord.error);
+            case HttpResponse::Outcome::NotWebAddress:
+                toon_fout(app, http_failure_reason(antwoord, adres));
                 uitkomst = VersionCheckOutcome::TransferFailed;
                 break;
             case HttpResponse::Outcome::Answered:
             default:
                 if (antwoord.status >= 400) {
-                    std::string t = "HTTP " + std::to_string(antwoord.status);
-                    if (!antwoord.reason.empty()) t += " " + antwoord.reason;
-                    toon_fout(app, t);
+                    toon_fout(app, http_failure_reason(antwoord, adres));
                     uitkomst = VersionCheckOutcome::HttpError;
                 } else {
                     uitkomst = verwerk_antwoord(app, klok, venster, antwoord);

@@ -14,10 +14,54 @@
 #include <vector>
 
 #include "app/toepassing.h"
+#include "base/reden.h"
 #include "platform/diensten.h"
 #include "platform/http.h"
 
 namespace qz {
+
+// The descriptions of a failed check, in the tables' section 20, with their English words
+// for Patchwell, which shows English.
+namespace versie_reden {
+// No answer within the time-out: followed by a blank, the milliseconds and " ms.".
+inline constexpr Tekstplaats kGeenAntwoordBinnen{20, 121, "The server did not answer within"};
+inline constexpr Tekstplaats kGeenVersie{20, 122, "The server's answer holds no version number."};
+// An error status: followed by a blank and the status number.
+inline constexpr Tekstplaats kStatus{20, 123, "The server answered with status"};
+// An address the client does not ask: followed by a blank and the address.
+inline constexpr Tekstplaats kGeenWebadres{20, 124, "Only an http:// or https:// address can be asked:"};
+// A network error that no text below names: followed by a blank and its number.
+inline constexpr Tekstplaats kNetwerkfout{20, 125, "The network reported error"};
+// The network errors a transfer without an answer ends in (platform::net_error).
+inline constexpr Tekstplaats kVerbindingGeweigerd{20, 126, "The server refused the connection."};
+inline constexpr Tekstplaats kVerbindingVerbroken{20, 127,
+                                                  "The server closed the connection before it answered."};
+inline constexpr Tekstplaats kServerNietGevonden{20, 128, "The server's name was not found."};
+inline constexpr Tekstplaats kVerbindingTijdOp{20, 129, "The connection to the server timed out."};
+inline constexpr Tekstplaats kAfgebroken{20, 130, "The request was cancelled."};
+inline constexpr Tekstplaats kBeveiliging{20, 131,
+                                          "The secure connection to the server could not be set up."};
+inline constexpr Tekstplaats kTijdelijk{20, 132, "The network is temporarily unavailable."};
+inline constexpr Tekstplaats kSessie{20, 133, "The network connection failed."};
+inline constexpr Tekstplaats kAchtergrond{20, 134,
+                                          "The system does not allow this request in the background."};
+inline constexpr Tekstplaats kTeVaakDoorgestuurd{20, 135,
+                                                 "The server redirected the request too many times."};
+inline constexpr Tekstplaats kOnveiligDoorgestuurd{20, 136,
+                                                   "The server redirected the request to an unsafe address."};
+inline constexpr Tekstplaats kProxyGeweigerd{20, 137, "The proxy server refused the connection."};
+inline constexpr Tekstplaats kProxyVerbroken{20, 138, "The proxy server closed the connection."};
+inline constexpr Tekstplaats kProxyNietGevonden{20, 139, "The proxy server was not found."};
+inline constexpr Tekstplaats kProxyTijdOp{20, 140, "The connection to the proxy server timed out."};
+inline constexpr Tekstplaats kProxyAanmelden{20, 141, "The proxy server asks for a user name and password."};
+inline constexpr Tekstplaats kProtocolOnbekend{20, 142, "The address's protocol is not supported."};
+inline constexpr Tekstplaats kProtocolFout{20, 143, "The server's answer could not be read."};
+}  // namespace versie_reden
+
+// Why an answer of the server cannot be used, as the client knows it: no answer within
+// the time-out, the address refused, a network error (its own text, else its number), an
+// error status (its number); an answer without one, the version number it lacks.
+Reden http_failure_reason(const platform::HttpResponse& antwoord, std::string_view adres);
 
 // The address asked when the options file names none (update_server, programma_opties.h).
 inline constexpr const char* kDefaultUpdateServer = "https://update.quilloryzozadiz.example/version";

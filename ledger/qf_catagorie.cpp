@@ -189,7 +189,7 @@ void QF_Catagorie::Show_Catagorie(const std::string& id) {
         if (item(7) == "0") chk_overwrite.set_value(0);
         if (item(7) == "1") chk_overwrite.set_value(1);
         double kleur = 0;
-        if (!Lees_als_getal(item(4), kleur)) throw Fout(Reden(reden::kType).tekst("."));
+        if (!Lees_als_getal(item(4), kleur)) throw Fout(Reden(reden::kType).zin());
         if (kleur < 1 || kleur > 30 || kleur != static_cast<int>(kleur)) throw Fout(reden::kOngeldigeWaarde);
         combo_ca_kleur.set_list_index(static_cast<int>(kleur) - 1);
         txt_ca_budget.set_text(item(5));

@@ -257,7 +257,7 @@ void QF_tb_LijstCatagorien::Maak_catagorie_lijst() {
             rij_voor(f);
             if (f.size() < kCatagorieVelden) throw Fout(reden::kBereik);
             double kleur = 0;
-            if (!Lees_als_getal(f[Cat_kleur], kleur)) throw Fout(Reden(reden::kType).tekst("."));
+            if (!Lees_als_getal(f[Cat_kleur], kleur)) throw Fout(Reden(reden::kType).zin());
             kleuren_[f[Cat_CaID]] = static_cast<int>(kleur);
             std::string budget = f[Cat_budget];
             for (char& c : budget)

@@ -14,6 +14,26 @@
 namespace qz::platform {
 namespace {
 
+// The numbers of net_error are Qt's.
+static_assert(net_error::kConnectionRefused == QNetworkReply::ConnectionRefusedError);
+static_assert(net_error::kRemoteHostClosed == QNetworkReply::RemoteHostClosedError);
+static_assert(net_error::kHostNotFound == QNetworkReply::HostNotFoundError);
+static_assert(net_error::kTimeout == QNetworkReply::TimeoutError);
+static_assert(net_error::kOperationCanceled == QNetworkReply::OperationCanceledError);
+static_assert(net_error::kSslHandshakeFailed == QNetworkReply::SslHandshakeFailedError);
+static_assert(net_error::kTemporaryNetworkFailure == QNetworkReply::TemporaryNetworkFailureError);
+static_assert(net_error::kNetworkSessionFailed == QNetworkReply::NetworkSessionFailedError);
+static_assert(net_error::kBackgroundRequestNotAllowed == QNetworkReply::BackgroundRequestNotAllowedError);
+static_assert(net_error::kTooManyRedirects == QNetworkReply::TooManyRedirectsError);
+static_assert(net_error::kInsecureRedirect == QNetworkReply::InsecureRedirectError);
+static_assert(net_error::kProxyConnectionRefused == QNetworkReply::ProxyConnectionRefusedError);
+static_assert(net_error::kProxyConnectionClosed == QNetworkReply::ProxyConnectionClosedError);
+static_assert(net_error::kProxyNotFound == QNetworkReply::ProxyNotFoundError);
+static_assert(net_error::kProxyTimeout == QNetworkReply::ProxyTimeoutError);
+static_assert(net_error::kProxyAuthenticationRequired == QNetworkReply::ProxyAuthenticationRequiredError);
+static_assert(net_error::kProtocolUnknown == QNetworkReply::ProtocolUnknownError);
+static_assert(net_error::kProtocolFailure == QNetworkReply::ProtocolFailure);
+
 std::string to_cp1252(const QString& s) {
     const QByteArray utf8 = s.toUtf8();
     return utf8_to_cp1252(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
@@ -43,7 +63,7 @@ HttpResponse QtHttpClient::get(const std::string& url, std::chrono::milliseconds
     const QUrl address(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())), QUrl::StrictMode);
     const QString scheme = address.scheme().toLower();
     if (!address.isValid() || address.host().isEmpty() || (scheme != "http" && scheme != "https")) {
-        r.error = "Only an http:// or https:// address can be asked: " + url;
+        r.outcome = HttpResponse::Outcome::NotWebAddress;
         return r;
     }
 
@@ -76,12 +96,13 @@ HttpResponse QtHttpClient::get(const std::string& url, std::chrono::milliseconds
 
     if (timed_out) {
         r.outcome = HttpResponse::Outcome::TimedOut;
-        r.error = "No answer within " + std::to_string(timeout.count()) + " ms.";
+        r.timeout = timeout;
         return r;
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid() || status.toInt() <= 0) {
-        r.error = to_cp1252(reply->errorString());
+        // The network's error by its number; the program words it (Qt's own words are English).
+        r.network_error = static_cast<int>(reply->error());
         return r;
     }
     if (!too_large) body += reply->readAll();

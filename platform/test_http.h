@@ -23,7 +23,9 @@ class TestHttp : public HttpClient {
                      std::size_t max_body) override {
         requests.push_back({url, timeout, max_body});
         if (during_wait) during_wait();
-        return response;
+        HttpResponse r = response;
+        if (r.outcome == HttpResponse::Outcome::TimedOut) r.timeout = timeout;
+        return r;
     }
 
     bool connected = true;
@@ -40,10 +42,17 @@ class TestHttp : public HttpClient {
         r.body = std::move(body);
         return r;
     }
-    static HttpResponse failure(HttpResponse::Outcome outcome, std::string error) {
+    // A transfer that failed with the network's error number (net_error).
+    static HttpResponse failure(int network_error) {
         HttpResponse r;
-        r.outcome = outcome;
-        r.error = std::move(error);
+        r.outcome = HttpResponse::Outcome::Failed;
+        r.network_error = network_error;
+        return r;
+    }
+    // No answer within the time-out of the request (which get fills in).
+    static HttpResponse timed_out() {
+        HttpResponse r;
+        r.outcome = HttpResponse::Outcome::TimedOut;
         return r;
     }
 };

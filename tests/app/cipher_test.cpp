@@ -176,6 +176,19 @@ TEST_F(KeyFile, ADamagedFileIsReportedAndLeftAlone) {
     }
 }
 
+// A settings folder whose name holds NUL holds no key file: the keys of a file at the
+// name cut at the NUL are never taken, nor is that file written over.
+TEST_F(KeyFile, NoneInAFolderWhoseNameHoldsNul) {
+    ASSERT_TRUE(Schrijf_recordbestand(f.map.pad("ab"), RecordType(3, Veldsoort::Tekst),
+                                      tekst_record({identity_table(), "other", "words"}), nullptr));
+    const std::string bytes = test::lees_bytes(f.map.pad("ab"));
+    f.data.Instellingen_pad = f.map.pad("ab") + std::string("\0cd/qyfnset.dat", 15);
+    EXPECT_EQ(load_cipher_keys(f.app), KeyFileStatus::NotWritten);
+    EXPECT_EQ(f.data.Sleutels.Encryptie_sleutel, key());
+    EXPECT_TRUE(f.berichten.boxes.empty());
+    EXPECT_EQ(test::lees_bytes(f.map.pad("ab")), bytes);
+}
+
 TEST_F(KeyFile, NotWrittenWhenTheFolderIsMissing) {
     f.data.Instellingen_pad = f.map.pad("no folder/qyfnset.dat");
     EXPECT_EQ(load_cipher_keys(f.app), KeyFileStatus::NotWritten);

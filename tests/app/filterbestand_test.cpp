@@ -251,6 +251,46 @@ TEST_F(Files, ANotesFileTheUserMayNotReadIsSaidSoAndKept) {
         << berichten.boxes[0].text;
 }
 
+// A name holding NUL is no name of a file: filters and notes under such a name are refused
+// with the tables' reason, whether or not a file stands at the name cut at the NUL, and
+// never taken for that file, nor copied, nor saved over.
+TEST_F(Files, ANameHoldingNulIsRefusedNeverTakenForTheCutName) {
+    const std::string nul("\0cd", 3);
+    const auto box = [&](const char* code) {
+        return std::string("19.0\r\n\r\n20.118\r\nTorvane CODE:") + code;
+    };
+    data.Filter.FF[21] = "cut";
+    ASSERT_TRUE(Save_filter(app, map.pad("ab.fil")));
+    data.Notities_tekst = "cut";
+    ASSERT_TRUE(Save_notitie(app, map.pad("ab.dat")));
+    const std::string filter = test::lees_bytes(map.pad("ab.fil"));
+    const std::string notities = test::lees_bytes(map.pad("ab.dat"));
+    for (const char* naam : {"ab", "none"}) {  // beside a file of the cut name, and beside none
+        SCOPED_TRACE(naam);
+        berichten.boxes.clear();
+        data.Filter.FF[21] = "previous";
+        EXPECT_FALSE(Load_filter(app, map.pad(std::string(naam) + ".fil") + nul));
+        EXPECT_EQ(data.Filter.FF[21], "previous");
+
+        const std::string pad = map.pad(std::string(naam) + ".dat") + nul;
+        data.Notities_tekst = "typed";
+        EXPECT_FALSE(Load_notitie(app, pad));
+        EXPECT_EQ(data.Notities_tekst, "typed");
+        EXPECT_FALSE(Save_notitie(app, pad));
+        EXPECT_TRUE(copy_to_new_file(pad, map.pad("copy")));
+        EXPECT_FALSE(std::filesystem::exists(map.pad("copy")));
+
+        ASSERT_EQ(berichten.boxes.size(), 3u);
+        EXPECT_EQ(berichten.boxes[0].text, box("#FF1-4"));
+        EXPECT_NE(berichten.boxes[1].text.find("\r\n20.118\r\n"), std::string::npos)
+            << berichten.boxes[1].text;
+        EXPECT_TRUE(berichten.boxes[1].text.ends_with("#FF1-6"));
+        EXPECT_EQ(berichten.boxes[2].text, box("#FF1-5"));
+    }
+    EXPECT_EQ(test::lees_bytes(map.pad("ab.fil")), filter);
+    EXPECT_EQ(test::lees_bytes(map.pad("ab.dat")), notities);
+}
+
 // A filter that stands but that the user may not read, by its own rights or by those of its
 // folder, is said to be unreadable, and why, never to be missing; the definition stays.
 TEST_F(Files, AFilterTheUserMayNotReadIsSaidSoNotMissing) {

@@ -144,7 +144,7 @@ TEST_F(Redenen, RunTimeDescriptionsAreSaidByTheTables) {
         {reden::kGeenGetal, "20.103", "Typen komen niet overeen: de tekst is geen getal."},
         {reden::kGeenDatum, "20.104", "Typen komen niet overeen: de tekst is geen datum."},
         {reden::kType, "20.105", "Typen komen niet overeen"},
-        {Reden(reden::kType).tekst("."), "20.105.", "Typen komen niet overeen."},
+        {Reden(reden::kType).zin(), "20.105.", "Typen komen niet overeen."},
         {reden::kBereik, "20.106", "Index valt buiten het bereik."},
         {reden::kGeenRecord, "20.107", "Geen record heeft deze id."},
         {reden::kOverloop, "20.108", "Overloop"},
@@ -166,6 +166,33 @@ TEST_F(Redenen, RunTimeDescriptionsAreSaidByTheTables) {
         EXPECT_EQ(Foutmelding_tekst(nl, g.reden, "#FF8-7"),
                   nl.Tekst(19, 0) + "\r\n\r\n" + g.nederlands + "\r\nTorvane CODE:#FF8-7");
     }
+}
+
+// A description said as a sentence ends in one full stop, whatever the language file holds:
+// words without one get it, words that end in one (or more) keep one.
+TEST_F(Redenen, ADescriptionSaidAsASentenceEndsInOneFullStop) {
+    const struct {
+        const char* woorden;  // the tables' words for 20.108
+        const char* gezegd;
+    } gevallen[] = {
+        {"Overloop", "Overloop."},
+        {"Overloop.", "Overloop."},
+        {"Overloop..", "Overloop."},
+    };
+    Taalteksten nl;
+    Vul_taal_Nederlands(nl);
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.woorden);
+        nl.Slot(20, 108) = g.woorden;
+        EXPECT_EQ(In_taal(nl, Reden(reden::kOverloop).zin()), g.gezegd);
+        EXPECT_EQ(In_taal(nl, Reden().tekst("/a. ").woorden(reden::kOverloop).zin()),
+                  std::string("/a. ") + g.gezegd);
+    }
+    // A full stop after a text that is no description is added as it stands; the English
+    // words have one full stop too.
+    EXPECT_EQ(In_taal(nl, Reden().tekst("/a.").zin()), "/a..");
+    EXPECT_EQ(Reden(reden::kOverloop).zin().engels(), "Overflow.");
+    EXPECT_EQ(Reden(reden::kGeenNaam).zin().engels(), "No file name given.");
 }
 
 // A path is shown as it stands, whatever it holds: a name that ends in a reason's words, in
@@ -278,6 +305,10 @@ TEST_F(Redenen, ACaughtExceptionIsSaidByWhatItIs) {
         {std::make_exception_ptr(fs::filesystem_error("cannot copy", os_path(pad),
                                                       std::make_error_code(std::errc::permission_denied))),
          nullptr, pad + ": Toegang geweigerd"},
+        // Both paths of an error that names two (a copy, a rename).
+        {std::make_exception_ptr(fs::filesystem_error("cannot rename", os_path(pad), os_path(pad + " (2)"),
+                                                      std::make_error_code(std::errc::file_exists))),
+         nullptr, pad + ", " + pad + " (2): Bestand bestaat al"},
     };
     for (const auto& g : gevallen) {
         try {

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -30,6 +32,10 @@ class ReadFileBuffer : public ::testing::Test {
         const fs::path p = map_ / naam;
         std::ofstream(p, std::ios::binary) << bytes;
         return p.string();
+    }
+    static std::string test_bytes(const std::string& pad) {
+        std::ifstream in(pad, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
     }
     fs::path map_;
 };
@@ -148,6 +154,48 @@ TEST_F(ReadFileBuffer, ANameHoldingANulByteIsRefusedBeforeAnythingIsWritten) {
     EXPECT_FALSE(w.write("data", &fout));
     EXPECT_FALSE(w.commit(&fout));
     EXPECT_EQ(std::distance(fs::directory_iterator(map_), fs::directory_iterator()), 0);
+}
+
+// A name holding a NUL byte is no name of a file: every way of reading or finding a file
+// refuses it, as the writer does, and none takes it for the name cut at the NUL, though a
+// file of that name stands beside it.
+TEST_F(ReadFileBuffer, ANameHoldingANulByteIsRefusedByEveryReader) {
+    const std::string echt = schrijf("ab", "the cut name's bytes");
+    const std::string pad = echt + std::string("\0cd", 3);
+    const struct {
+        const char* naam;
+        std::function<bool(Reden*)> lees;  // true: something was read or moved
+    } gevallen[] = {
+        {"read_whole_file", [&](Reden* fout) { return read_whole_file(pad, fout).has_value(); }},
+        {"read_file_buffer", [&](Reden* fout) { return read_file_buffer(pad, fout).has_value(); }},
+        {"read_file_buffer on a team",
+         [&](Reden* fout) {
+             Werkploeg ploeg(2);
+             return read_file_buffer(pad, fout, &ploeg, [](char*, std::size_t) {}).has_value();
+         }},
+        {"File_reader::open",
+         [&](Reden* fout) {
+             File_reader lezer;
+             return lezer.open(pad, fout);
+         }},
+        {"move_to_free_name",
+         [&](Reden* fout) { return move_to_free_name(pad, (map_ / "moved").string(), fout).has_value(); }},
+        {"move_to_free_name to it",
+         [&](Reden* fout) { return move_to_free_name(echt, pad, fout).has_value(); }},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Reden fout;
+        EXPECT_FALSE(g.lees(&fout));
+        EXPECT_EQ(fout, Reden(reden::kNulInNaam));
+        EXPECT_EQ(test_bytes(echt), "the cut name's bytes");
+    }
+    EXPECT_FALSE(file_stands(pad));
+    EXPECT_FALSE(Bestand_bestaat(pad));
+    EXPECT_TRUE(file_stands(echt));
+    EXPECT_TRUE(Bestand_bestaat(echt));
+    EXPECT_FALSE(make_folders((map_ / "map").string() + std::string("\0x", 2)));
+    EXPECT_FALSE(fs::exists(map_ / "map"));
 }
 
 // The system's reasons in its own English words, whatever the desktop's language.

@@ -367,6 +367,19 @@ TEST_F(SummaryTest, UnsavedOrMissingFileLeavesTheLabels) {
     EXPECT_NE(berichten.boxes[0].text.find("Torvane CODE:#F3-2"), std::string::npos);
 }
 
+// A name holding NUL is refused with the tables' reason, whether or not a file stands at
+// the name cut at the NUL; that file is never described.
+TEST_F(SummaryTest, ANameHoldingNulIsRefused) {
+    for (const std::string& naam : {data.Huidig_bestand, map.pad("none.qfn")}) {
+        SCOPED_TRACE(naam);
+        berichten.boxes.clear();
+        data.Huidig_bestand = naam + std::string("\0cd", 3);
+        EXPECT_TRUE(file_summary(app, locale).values.empty());
+        ASSERT_EQ(berichten.boxes.size(), 1u);
+        EXPECT_EQ(berichten.boxes[0].text, "19.0\r\n\r\n20.118\r\nTorvane CODE:#F3-2");
+    }
+}
+
 // ---------------------------------------------------------------- the new-file command
 
 class NewFileTest : public ::testing::Test, public test::AppFixture {

@@ -4,6 +4,7 @@
 #include "import/importeren.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -422,8 +423,6 @@ TEST_F(ImportEngine, OddFilesEndWithTheSummary) {
 TEST_F(ImportEngine, MovesTheFileIntoImportedFiles) {
     const std::string line = abn("123456789", "20050301", "1,00", "a") + "\n";
     const std::string doel = fx.data.Import_map + "bank.tab";
-    std::filesystem::create_directories(fx.data.Import_map);
-    test::schrijf_bytes(doel, "old");
     const std::string pad = bank_file(line);
 
     EXPECT_TRUE(Importeer_mutatiebestand(fx.app, pad, Import_modus::Importeren).moved);
@@ -440,6 +439,42 @@ TEST_F(ImportEngine, MovesTheFileIntoImportedFiles) {
     EXPECT_TRUE(std::filesystem::exists(doel));
     ASSERT_EQ(fx.berichten.boxes.size(), 1u);
     EXPECT_EQ(fx.berichten.boxes[0].text, summary(1, 0, 1, 0, 0));
+}
+
+// Banks name their exports alike month after month: a bank file whose name is taken in
+// "Imported files" is kept beside the earlier one under the next free name, and the
+// earlier one stays as it was.
+TEST_F(ImportEngine, ABankFileOfATakenNameIsKeptBesideTheEarlierOne) {
+    const struct {
+        const char* naam;
+        const char* tweede;
+        const char* derde;
+    } gevallen[] = {
+        {"bank.tab", "bank (2).tab", "bank (3).tab"},
+        {"export", "export (2)", "export (3)"},
+        {"mutaties.2005.csv", "mutaties.2005 (2).csv", "mutaties.2005 (3).csv"},
+        {".tab", ".tab (2)", ".tab (3)"},
+    };
+    for (const auto& g : gevallen) {
+        const std::vector<std::string> doelen = {fx.data.Import_map + g.naam, fx.data.Import_map + g.tweede,
+                                                 fx.data.Import_map + g.derde};
+        std::vector<std::string> inhoud;
+        for (std::size_t k = 0; k < doelen.size(); ++k) {
+            fx.berichten.boxes.clear();
+            // Each month's export holds a line of its own, and a line seen before.
+            inhoud.push_back(abn("123456789", "20050301", "1,00", "a") + "\n" +
+                             abn("123456789", "2005030" + std::to_string(k + 2), "2,00", g.naam) + "\n");
+            const std::string pad = bank_file(inhoud.back(), g.naam);
+            const ImportResult r = Importeer_mutatiebestand(fx.app, pad, Import_modus::Importeren);
+            EXPECT_TRUE(r.moved) << g.naam << " " << k;
+            EXPECT_FALSE(std::filesystem::exists(pad)) << g.naam << " " << k;
+            ASSERT_EQ(fx.berichten.boxes.size(), 2u) << g.naam << " " << k;
+            EXPECT_EQ(fx.berichten.boxes[0].text,
+                      Regels({"16.32", "", "16.33 " + pad, "16.34 " + doelen[k]}));
+            for (std::size_t j = 0; j <= k; ++j)
+                EXPECT_EQ(test::lees_bytes(doelen[j]), inhoud[j]) << g.naam << " " << k << " " << j;
+        }
+    }
 }
 
 TEST_F(ImportEngine, AFailedMoveKeepsTheBankFile) {
@@ -761,26 +796,32 @@ TEST_F(ImportEngine, MovesOnlyAFileOfWhichALineWasUsed) {
     }
 }
 
-// A read-only file of the same name in "Imported files" is not replaced, whether the
-// bank file is renamed or copied: the move fails and the bank file stays.
-TEST_F(ImportEngine, AReadOnlyFileInImportedFilesIsKept) {
+// A read-only file of the same name in "Imported files" is not replaced, nor is anything
+// that stands under the name (a folder, a link): the bank file takes the next free name.
+TEST_F(ImportEngine, WhatStandsUnderTheNameInImportedFilesIsKept) {
     std::filesystem::create_directories(fx.data.Import_map);
     const std::string doel = fx.data.Import_map + "bank.tab";
     test::schrijf_bytes(doel, "old");
     std::filesystem::permissions(doel,
                                  std::filesystem::perms::owner_read | std::filesystem::perms::group_read,
                                  std::filesystem::perm_options::replace);
-    const std::string pad = bank_file(abn("123456789", "20050301", "1,00", "a") + "\n");
+    std::filesystem::create_directory(fx.data.Import_map + "bank (2).tab");
+    std::filesystem::create_symlink(fx.map.pad("nowhere"), fx.data.Import_map + "bank (3).tab");
+    const std::string line = abn("123456789", "20050301", "1,00", "a") + "\n";
+    const std::string pad = bank_file(line);
 
     const ImportResult r = Importeer_mutatiebestand(fx.app, pad, Import_modus::Importeren);
-    EXPECT_FALSE(r.moved);
+    EXPECT_TRUE(r.moved);
     EXPECT_EQ(r.geimporteerd, 1u);
-    EXPECT_TRUE(std::filesystem::exists(pad));
+    EXPECT_FALSE(std::filesystem::exists(pad));
     EXPECT_EQ(test::lees_bytes(doel), "old");
+    EXPECT_TRUE(std::filesystem::is_directory(fx.data.Import_map + "bank (2).tab"));
+    EXPECT_TRUE(std::filesystem::is_symlink(fx.data.Import_map + "bank (3).tab"));
+    EXPECT_FALSE(std::filesystem::exists(fx.map.pad("nowhere")));
+    EXPECT_EQ(test::lees_bytes(fx.data.Import_map + "bank (4).tab"), line);
     ASSERT_EQ(fx.berichten.boxes.size(), 2u);
-    EXPECT_NE(fx.berichten.boxes[0].text.find("#FF17-2"), std::string::npos);
-    // The reason in the program's language (here the tables' marker).
-    EXPECT_NE(fx.berichten.boxes[0].text.find(": 20.59"), std::string::npos) << fx.berichten.boxes[0].text;
+    EXPECT_EQ(fx.berichten.boxes[0].text,
+              Regels({"16.32", "", "16.33 " + pad, "16.34 " + fx.data.Import_map + "bank (4).tab"}));
 }
 
 // Message boxes that run out of memory at the n-th box, as any allocation of a run may.
@@ -857,6 +898,33 @@ TEST(MoveImportedFile, CopyFailureLeavesTheSource) {
     EXPECT_FALSE(move_imported_file(map.pad("a"), map.pad("missing/b"), &fout));
     EXPECT_FALSE(fout.empty());
     EXPECT_EQ(test::lees_bytes(map.pad("a")), "data");
+}
+
+// A bank file on another file system is copied: the copy, too, takes a free name and
+// leaves the earlier file as it was.
+TEST(MoveImportedFile, ACopyFromAnotherFileSystemKeepsTheEarlierFile) {
+    test::TempMap map;
+    char sjabloon[] = "/dev/shm/qz-test-XXXXXX";
+    struct stat hier {
+    }, daar{};
+    if (::mkdtemp(sjabloon) == nullptr) GTEST_SKIP() << "no /dev/shm";
+    const std::string ander = sjabloon;
+    if (::stat(map.map().c_str(), &hier) != 0 || ::stat(ander.c_str(), &daar) != 0 ||
+        hier.st_dev == daar.st_dev) {
+        std::filesystem::remove_all(ander);
+        GTEST_SKIP() << "/dev/shm is on the temporary folder's file system";
+    }
+    test::schrijf_bytes(map.pad("bank.tab"), "old");
+    test::schrijf_bytes(map.pad("bank (2).tab"), "older");
+    test::schrijf_bytes(ander + "/bank.tab", "new");
+    Reden fout;
+    EXPECT_EQ(move_imported_file(ander + "/bank.tab", map.pad("bank.tab"), &fout), map.pad("bank (3).tab"));
+    EXPECT_TRUE(fout.empty());
+    EXPECT_EQ(test::lees_bytes(map.pad("bank.tab")), "old");
+    EXPECT_EQ(test::lees_bytes(map.pad("bank (2).tab")), "older");
+    EXPECT_EQ(test::lees_bytes(map.pad("bank (3).tab")), "new");
+    EXPECT_FALSE(std::filesystem::exists(ander + "/bank.tab"));
+    std::filesystem::remove_all(ander);
 }
 
 // The import window's side: the progress bar and the finished state, only while its

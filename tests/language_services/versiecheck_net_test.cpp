@@ -124,7 +124,7 @@ TEST_F(VersiecheckNet, StatusOfAnErrorIsShown) {
     Testserver server(http_reply("503 Service Unavailable", ""));
     EXPECT_EQ(check(server), VersionCheckOutcome::HttpError);
     ASSERT_EQ(f.berichten.boxes.size(), 1u);
-    EXPECT_EQ(f.berichten.boxes[0].text, "10.5\r\n10.6\r\n\r\nHTTP 503 Service Unavailable");
+    EXPECT_EQ(f.berichten.boxes[0].text, "10.5\r\n10.6\r\n\r\n20.123 503");
 }
 
 TEST_F(VersiecheckNet, NoAnswerWithinTheTimeOut) {
@@ -136,7 +136,7 @@ TEST_F(VersiecheckNet, NoAnswerWithinTheTimeOut) {
     EXPECT_LT(waited, 3s);
     EXPECT_EQ(venster.status, ": 10.4");
     ASSERT_EQ(f.berichten.boxes.size(), 1u);
-    EXPECT_EQ(f.berichten.boxes[0].text, "10.5\r\n10.6\r\n\r\nThe server did not answer within 300 ms.");
+    EXPECT_EQ(f.berichten.boxes[0].text, "10.5\r\n10.6\r\n\r\n20.121 300 ms.");
 }
 
 TEST_F(VersiecheckNet, NobodyListening) {
@@ -148,14 +148,13 @@ TEST_F(VersiecheckNet, NobodyListening) {
     ASSERT_TRUE(write_option(options_path(f.data), kOptionUpdateServer, url, nullptr));
     EXPECT_EQ(Versievraag(f.app, http, klok, venster, 5000ms), VersionCheckOutcome::TransferFailed);
     ASSERT_EQ(f.berichten.boxes.size(), 1u);
-    EXPECT_EQ(f.berichten.boxes[0].text.rfind("10.5\r\n10.6\r\n\r\n", 0), 0u);
-    EXPECT_GT(f.berichten.boxes[0].text.size(), std::string("10.5\r\n10.6\r\n\r\n").size());
+    // The network's error by its number, worded by the tables.
+    EXPECT_EQ(f.berichten.boxes[0].text, "10.5\r\n10.6\r\n\r\n20.126");
 }
 
 TEST_F(VersiecheckNet, OnlyWebAddressesAreAsked) {
     const auto r = http.get("file:///etc/passwd", 300ms, 100);
-    EXPECT_EQ(r.outcome, platform::HttpResponse::Outcome::Failed);
-    EXPECT_FALSE(r.error.empty());
+    EXPECT_EQ(r.outcome, platform::HttpResponse::Outcome::NotWebAddress);
 }
 
 }  // namespace

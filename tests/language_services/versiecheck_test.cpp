@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "language/programma_opties.h"
+#include "language/vul_taal.h"
 #include "platform/test_diensten.h"
 #include "platform/test_http.h"
 #include "support/app_fixture.h"
@@ -114,43 +115,128 @@ TEST_F(Versievraag_test, SameOrOlderVersionSaysSo) {
     }
 }
 
-TEST_F(Versievraag_test, FailuresTellTheUserWhatHappened) {
-    struct Geval {
-        HttpResponse antwoord;
-        VersionCheckOutcome uitkomst;
-        std::string beschrijving;
-    };
+// The failures of a check: each answer the check cannot use, the outcome, and the
+// description the box ends in (under the marker tables) and its Dutch words.
+struct Mislukking {
+    const char* naam;
+    HttpResponse antwoord;
+    VersionCheckOutcome uitkomst;
+    std::string marker;
+    std::string nederlands;
+};
+
+std::vector<Mislukking> mislukkingen() {
+    namespace net = platform::net_error;
     HttpResponse te_lang = TestHttp::answer(std::string(kMaxServerAnswer, '1'));
     te_lang.body_too_large = true;
-    const std::string geen_versie = "The server's answer holds no version number.";
-    const std::vector<Geval> gevallen = {
-        {TestHttp::answer(""), VersionCheckOutcome::UnusableAnswer, geen_versie},
-        {TestHttp::answer("2.30"), VersionCheckOutcome::UnusableAnswer, geen_versie},
-        {TestHttp::answer("<html>portal</html>\xBD"), VersionCheckOutcome::UnusableAnswer, geen_versie},
-        {te_lang, VersionCheckOutcome::UnusableAnswer, geen_versie},
-        {TestHttp::answer("2.30\xBD", 404, "Not Found"), VersionCheckOutcome::HttpError,
-         "HTTP 404 Not Found"},
-        {TestHttp::answer("", 503, ""), VersionCheckOutcome::HttpError, "HTTP 503"},
-        {TestHttp::failure(Outcome::Failed, "Connection refused"), VersionCheckOutcome::TransferFailed,
-         "Connection refused"},
-        {TestHttp::failure(Outcome::TimedOut, ""), VersionCheckOutcome::TimedOut,
-         "The server did not answer within 3000 ms."},
+    HttpResponse geen_adres;
+    geen_adres.outcome = Outcome::NotWebAddress;
+    const std::string geen_versie = "Het antwoord van de server bevat geen versienummer.";
+    return {
+        {"empty", TestHttp::answer(""), VersionCheckOutcome::UnusableAnswer, "20.122", geen_versie},
+        {"no half", TestHttp::answer("2.30"), VersionCheckOutcome::UnusableAnswer, "20.122", geen_versie},
+        {"portal", TestHttp::answer("<html>portal</html>\xBD"), VersionCheckOutcome::UnusableAnswer, "20.122",
+         geen_versie},
+        {"too long", te_lang, VersionCheckOutcome::UnusableAnswer, "20.122", geen_versie},
+        {"404", TestHttp::answer("2.30\xBD", 404, "Not Found"), VersionCheckOutcome::HttpError, "20.123 404",
+         "De server antwoordde met status 404"},
+        {"503", TestHttp::answer("", 503, ""), VersionCheckOutcome::HttpError, "20.123 503",
+         "De server antwoordde met status 503"},
+        {"refused", TestHttp::failure(net::kConnectionRefused), VersionCheckOutcome::TransferFailed, "20.126",
+         "De server weigerde de verbinding."},
+        {"host not found", TestHttp::failure(net::kHostNotFound), VersionCheckOutcome::TransferFailed,
+         "20.128", "De naam van de server is niet gevonden."},
+        {"ssl", TestHttp::failure(net::kSslHandshakeFailed), VersionCheckOutcome::TransferFailed, "20.131",
+         "De beveiligde verbinding met de server kon niet tot stand komen."},
+        {"unknown network error", TestHttp::failure(99), VersionCheckOutcome::TransferFailed, "20.125 99",
+         "Het netwerk meldde fout 99"},
+        {"not a web address", geen_adres, VersionCheckOutcome::TransferFailed,
+         std::string("20.124 ") + kDefaultUpdateServer,
+         std::string("Alleen een http://- of https://-adres kan worden gevraagd: ") + kDefaultUpdateServer},
+        {"time-out", TestHttp::timed_out(), VersionCheckOutcome::TimedOut, "20.121 3000 ms.",
+         "De server antwoordde niet binnen 3000 ms."},
     };
-    for (const auto& g : gevallen) {
+}
+
+TEST_F(Versievraag_test, FailuresTellTheUserWhatHappened) {
+    for (const Mislukking& g : mislukkingen()) {
+        SCOPED_TRACE(g.naam);
         f.berichten.boxes.clear();
         venster = LogVersievenster();
         http.response = g.antwoord;
-        EXPECT_EQ(vraag(), g.uitkomst) << g.beschrijving;
-        ASSERT_EQ(f.berichten.boxes.size(), 1u) << g.beschrijving;
-        EXPECT_EQ(f.berichten.boxes[0].text, "10.5\r\n10.6\r\n\r\n" + g.beschrijving);
+        EXPECT_EQ(vraag(), g.uitkomst);
+        ASSERT_EQ(f.berichten.boxes.size(), 1u);
+        EXPECT_EQ(f.berichten.boxes[0].text, "10.5\r\n10.6\r\n\r\n" + g.marker);
         EXPECT_EQ(f.berichten.boxes[0].title, "QuilloryZozadiz");
         EXPECT_EQ(f.berichten.boxes[0].icon, MsgIcon::Critical);
         EXPECT_EQ(venster.log.back(), "sluit");
     }
 }
 
+// Under the Dutch tables a failed check says what went wrong in Dutch: no English words of
+// the check's own, of the server (its reason phrase) or of the network.
+TEST_F(Versievraag_test, FailuresAreSaidInTheTablesLanguage) {
+    Vul_taal_Nederlands(f.taal);
+    const std::string kop = f.taal.Tekst(10, 5) + "\r\n" + f.taal.Tekst(10, 6) + "\r\n\r\n";
+    for (const Mislukking& g : mislukkingen()) {
+        SCOPED_TRACE(g.naam);
+        f.berichten.boxes.clear();
+        venster = LogVersievenster();
+        http.response = g.antwoord;
+        vraag();
+        ASSERT_EQ(f.berichten.boxes.size(), 1u);
+        EXPECT_EQ(f.berichten.boxes[0].text, kop + g.nederlands);
+        for (const char* engels : {"The ", "HTTP", "Not Found", "answer", "network", "within", "refused"})
+            EXPECT_EQ(f.berichten.boxes[0].text.find(engels), std::string::npos) << engels;
+    }
+}
+
+// Every network error that ends a transfer without an answer has its own text; the
+// check's descriptions have their English words in the English tables and their own
+// in the Dutch ones.
+TEST(VersionCheckReasons, EveryNetworkErrorAndDescriptionHasItsWords) {
+    namespace net = platform::net_error;
+    namespace v = versie_reden;
+    const std::pair<int, Tekstplaats> fouten[] = {
+        {net::kConnectionRefused, v::kVerbindingGeweigerd},
+        {net::kRemoteHostClosed, v::kVerbindingVerbroken},
+        {net::kHostNotFound, v::kServerNietGevonden},
+        {net::kTimeout, v::kVerbindingTijdOp},
+        {net::kOperationCanceled, v::kAfgebroken},
+        {net::kSslHandshakeFailed, v::kBeveiliging},
+        {net::kTemporaryNetworkFailure, v::kTijdelijk},
+        {net::kNetworkSessionFailed, v::kSessie},
+        {net::kBackgroundRequestNotAllowed, v::kAchtergrond},
+        {net::kTooManyRedirects, v::kTeVaakDoorgestuurd},
+        {net::kInsecureRedirect, v::kOnveiligDoorgestuurd},
+        {net::kProxyConnectionRefused, v::kProxyGeweigerd},
+        {net::kProxyConnectionClosed, v::kProxyVerbroken},
+        {net::kProxyNotFound, v::kProxyNietGevonden},
+        {net::kProxyTimeout, v::kProxyTijdOp},
+        {net::kProxyAuthenticationRequired, v::kProxyAanmelden},
+        {net::kProtocolUnknown, v::kProtocolOnbekend},
+        {net::kProtocolFailure, v::kProtocolFout},
+    };
+    for (const auto& [nummer, plaats] : fouten)
+        EXPECT_EQ(http_failure_reason(TestHttp::failure(nummer), ""), Reden(plaats)) << nummer;
+    EXPECT_EQ(http_failure_reason(TestHttp::failure(0), ""), Reden(v::kNetwerkfout).tekst(" 0"));
+
+    std::vector<Tekstplaats> alle = {v::kGeenAntwoordBinnen, v::kGeenVersie, v::kStatus, v::kGeenWebadres,
+                                     v::kNetwerkfout};
+    for (const auto& f : fouten) alle.push_back(f.second);
+    Taalteksten en, nl;
+    Vul_taal_Engels(en);
+    Vul_taal_Nederlands(nl);
+    for (const Tekstplaats& p : alle) {
+        SCOPED_TRACE(std::to_string(p.sectie) + "." + std::to_string(p.item));
+        EXPECT_EQ(en.Tekst(p.sectie, p.item), p.engels);
+        EXPECT_FALSE(nl.Tekst(p.sectie, p.item).empty());
+        EXPECT_NE(nl.Tekst(p.sectie, p.item), p.engels);
+    }
+}
+
 TEST_F(Versievraag_test, TimeOutShowsTheStatusWithTheBarFull) {
-    http.response = TestHttp::failure(Outcome::TimedOut, "");
+    http.response = TestHttp::timed_out();
     vraag();
     EXPECT_EQ(log_zonder_start(),
               (std::vector<std::string>{"wachten", "status: 10.4", "voortgang 5", "normaal", "sluit"}));

@@ -251,7 +251,8 @@ void QF_update::cmd_update_Click() {
 
     using Outcome = platform::HttpResponse::Outcome;
     if (antwoord.outcome != Outcome::Answered) {
-        std::string info = antwoord.error;
+        // Patchwell shows English: the failure in the English words of its description.
+        std::string info = http_failure_reason(antwoord, update_server_address(instellingen_pad_)).engels();
         if (antwoord.outcome == Outcome::TimedOut) {
             const auto ms = omgeving_.versievraag_tijd.count();
             info = ms % 1000 == 0 ? "No answer within " + std::to_string(ms / 1000) + " seconds."
