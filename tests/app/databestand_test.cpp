@@ -637,6 +637,28 @@ TEST_F(DataFile, MissingFileOpensNothingAndSaysNothing) {
     EXPECT_FALSE(Is_bookmark(data, map.pad("missing.qfn")));
 }
 
+// A name holding NUL is no file's name: the file named by the part before it is never
+// opened in its place, the open file stays open, and the box says why.
+TEST_F(DataFile, ANameHoldingNulIsRefusedBeforeTheOpenFileIsClosed) {
+    vul_voorbeeld();
+    const std::string ab = map.pad("ab");
+    ASSERT_TRUE(Save_bestand(app, ab));
+    const std::string open = map.pad("open.qfn");
+    ASSERT_TRUE(Save_bestand(app, open));
+    Open_bestand(app, open);
+    ASSERT_EQ(data.Huidig_bestand, open);
+    const std::size_t records = data.lst_mutaties.size();
+    venster.log.clear();
+
+    Open_bestand(app, ab + std::string("\0cd", 3));
+    EXPECT_EQ(data.Huidig_bestand, open);
+    EXPECT_EQ(data.lst_mutaties.size(), records);
+    EXPECT_TRUE(venster.log.empty()) << "nothing closed";
+    EXPECT_FALSE(Is_bookmark(data, ab + std::string("\0cd", 3)));
+    ASSERT_EQ(berichten.boxes.size(), 1u);
+    EXPECT_NE(berichten.boxes[0].text.find("20.118"), std::string::npos) << berichten.boxes[0].text;
+}
+
 // A bookmarked data file that stands but that the user may not read (its folder closed to
 // him) is said to be unreadable, and why, and keeps its bookmark: it is not taken for a
 // file that is gone.
