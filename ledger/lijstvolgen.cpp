@@ -72,6 +72,16 @@ std::vector<int> Gekozen_rijen(const QF_Data& d, const Lijstrijen& rijen) {
     return met_id;
 }
 
+int Zelfde_rij(const Lijstrijen& rijen, const Record_keuze& rij) {
+    int eerste = 0;
+    for (int i : rijen.met_tekst(rij.id)) {
+        if (rijen.soort(i) != rij.soort) continue;
+        if (rij.positie && rijen.positie(i) == *rij.positie) return i;
+        if (eerste == 0) eerste = i;
+    }
+    return rij.soort == Rijsoort::Rest ? 0 : eerste;
+}
+
 int Gekozen_rij(int huidig, const std::vector<int>& geselecteerd) {
     if (geselecteerd.empty()) return 0;
     if (huidig > 0 && std::binary_search(geselecteerd.begin(), geselecteerd.end(), huidig)) return huidig;

@@ -81,6 +81,13 @@ std::optional<Na_volgen> Volg_lijstwijziging(Toepassing& app, Lijstopbouw& opbou
 // Selected_positie only.
 std::vector<int> Gekozen_rijen(const QF_Data& data, const Lijstrijen& rijen);
 
+// The row that shows what a row of an earlier build of the list showed (rij: its Text, its
+// record's place and its kind), for a rebuild that keeps the list where it stands: the row
+// of that Text and kind at that place, else the first of that Text and kind (its record
+// moved); a remainder row only at its place. 0 when there is none. Costs the rows of that
+// Text.
+int Zelfde_rij(const Lijstrijen& rijen, const Record_keuze& rij);
+
 // The row that the commands on one transaction act on, from what the list shows: the
 // current row (huidig, 0 for none) when it is highlighted, else the first highlighted
 // row (geselecteerd: the highlighted rows in list order); 0 when none is highlighted. A

@@ -11,6 +11,7 @@
 #include <array>
 #include <exception>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "app/databestand.h"
 #include "app/mutaties.h"
@@ -223,6 +224,10 @@ void QF_tb_LijstCatagorien::Set_taal() {
 // ---------------------------------------------------------------- rows
 
 void QF_tb_LijstCatagorien::Maak_catagorie_lijst() {
+    // Whatever asked for the build, the list stays where it stands on screen where the
+    // categories it shows still stand.
+    platform::ListView& lijst = LV_browse_categorien;
+    const platform::ScreenPlace<std::string> plaats(lijst, [&lijst](int i) { return lijst.sub_item(i, 1); });
     // The rows come and go here: the chosen category is set once they stand.
     const bool bouwde = bouwt_;
     bouwt_ = true;
@@ -294,6 +299,12 @@ void QF_tb_LijstCatagorien::Maak_catagorie_lijst() {
         app_.data.Selected_CaID = gekozen ? LV_browse_categorien.sub_item(gekozen, 1) : std::string();
         if (loaded()) Set_menu_status();
     }
+    std::unordered_map<std::string, int> rij_van;
+    for (int i = 1; i <= lijst.count(); ++i) rij_van.emplace(lijst.sub_item(i, 1), i);
+    plaats.put_back(lijst, [&rij_van](const std::string& id) {
+        const auto it = rij_van.find(id);
+        return it == rij_van.end() ? 0 : it->second;
+    });
 }
 
 std::vector<std::string> QF_tb_LijstCatagorien::ids_in_volgorde() const {

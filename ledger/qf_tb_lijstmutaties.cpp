@@ -536,8 +536,14 @@ void QF_tb_LijstMutaties::Set_taal() {
 
 void QF_tb_LijstMutaties::Maak_mutatie_lijst() {
     EigenKeuze eigen(*this);
+    platform::ListView& lv = LV_browse_mutaties;
+    // Whatever asked for the build, the list stays where it stands on screen where the
+    // rows it shows still stand.
+    const platform::ScreenPlace<Record_keuze> plaats(lv, [&lv](int i) { return keuze_van(lv.row(i)); });
     bouw_mutatie_lijst();
     kies_geselecteerde_rijen();
+    const Rijen rijen(*this);
+    plaats.put_back(lv, [&rijen](const Record_keuze& r) { return Zelfde_rij(rijen, r); });
 }
 
 void QF_tb_LijstMutaties::bouw_mutatie_lijst() {
@@ -1045,7 +1051,6 @@ void QF_tb_LijstMutaties::Delete_Mutatie() {
                 }
             }
             ProgressBar.set_value(gekozen.back());
-            const int boven = lv.top_index();
             Lijstwijziging wijziging;
             weg = Verwijder_records(d, rijen, nullptr, &wijziging);
             wijzig_einde();
@@ -1056,10 +1061,7 @@ void QF_tb_LijstMutaties::Delete_Mutatie() {
                 d.Selected_positie.reset();
                 // A few rows go where they stand; the list is built again after many.
                 // Either way the list keeps its place on screen.
-                if (!Volg_wijziging(wijziging, false)) {
-                    Maak_mutatie_lijst();
-                    if (boven > 0 && lv.count() > 0) lv.set_top_index(std::min(boven, lv.count()));
-                }
+                if (!Volg_wijziging(wijziging, false)) Maak_mutatie_lijst();
             }
         }
         // Nothing deleted leaves the file as it was.

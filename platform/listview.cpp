@@ -637,6 +637,9 @@ class ListView::View : public QTableView {
     explicit View(QWidget* parent) : QTableView(parent) {}
     ListView* owner = nullptr;  // cleared when the control goes
 
+    // Rows that came since the view last laid itself out are laid out now, so that the
+    // scroll range holds them before the view is scrolled.
+    void lay_out_now() { executeDelayedItemsLayout(); }
     // The column the current row's cell stands in: the first one shown (a hidden cell
     // is never scrolled to nor moved from).
     int first_shown_column() const {
@@ -1136,6 +1139,7 @@ void ListView::clear_selection() {
 }
 void ListView::ensure_visible(int index) {
     check_item(index, count());
+    static_cast<View*>(view())->lay_out_now();
     view()->scrollTo(model_->index(index - 1, static_cast<View*>(view())->first_shown_column()));
 }
 int ListView::top_index() const {
@@ -1145,8 +1149,22 @@ int ListView::top_index() const {
 }
 void ListView::set_top_index(int index) {
     check_item(index, count());
+    static_cast<View*>(view())->lay_out_now();
     view()->scrollTo(model_->index(index - 1, static_cast<View*>(view())->first_shown_column()),
                      QAbstractItemView::PositionAtTop);
+}
+
+int ListView::rows_in_view() const {
+    const int top = top_index();
+    const int hoogte = view()->viewport()->height();
+    if (top == 0 || hoogte <= 0) return 0;
+    const int bottom = view()->rowAt(hoogte - 1);
+    return (bottom < 0 ? count() : bottom + 1) - top + 1;
+}
+bool ListView::row_in_view(int index) const {
+    check_item(index, count());
+    const int y = view()->rowViewportPosition(index - 1);
+    return y >= 0 && y + view()->rowHeight(index - 1) <= view()->viewport()->height();
 }
 
 // ---- sorting

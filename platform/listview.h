@@ -31,6 +31,7 @@
 #pragma once
 
 #include <QTableView>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -151,6 +152,11 @@ class ListView : public Control {
     // scrolled so that a row stands at the top, or as near to it as the list's end allows.
     int top_index() const;
     void set_top_index(int index);
+    // The rows from the top one that stand in the view, wholly or in part (0 when the
+    // list is empty or has no room to show a row).
+    int rows_in_view() const;
+    // True when the row stands wholly in the view.
+    bool row_in_view(int index) const;
 
     // Sorting by a column (1-based), as text without regard to case; sorting stays on
     // while new rows arrive.
@@ -207,6 +213,59 @@ class ListView : public Control {
     void end_selection_group();
     void tell_selection_changed();
     void before_reset();
+};
+
+// Keeps a list where it stands on screen through a rebuild of its rows. Made before the
+// rows go, it remembers what the rows in view and the chosen row show, by key(i) of row i.
+// put_back, once the new rows and their highlight stand, finds them again by find(key)
+// (the row that now shows it, 0 when none does) and scrolls the list: the chosen row,
+// when it stood wholly in view and is highlighted again, back to its place on screen;
+// else the first row in view that still stands back to its place. A chosen row that is
+// then not wholly in view is brought into view; where nothing stands the list stays as the
+// rebuild left it. Both cost the rows in view, never the length of the list.
+template <typename Key>
+class ScreenPlace {
+  public:
+    template <typename KeyOf>
+    ScreenPlace(const ListView& list, KeyOf key) {
+        const int top = list.top_index();
+        if (top == 0) return;
+        const int n = list.rows_in_view();
+        in_view_.reserve(static_cast<std::size_t>(n));
+        for (int k = 0; k < n; ++k) in_view_.push_back(key(top + k));
+        const int chosen = list.selected_index();
+        if (chosen > 0 && list.row_in_view(chosen)) {
+            chosen_.push_back(key(chosen));
+            chosen_offset_ = chosen - top;
+        }
+    }
+
+    template <typename Find>
+    void put_back(ListView& list, Find find) const {
+        if (list.count() == 0) return;
+        bool found = false;
+        int top = 0;
+        if (!chosen_.empty()) {
+            const int now = find(chosen_.front());
+            if (now > 0 && list.item_selected(now)) {
+                found = true;
+                top = now - chosen_offset_;
+            }
+        }
+        for (std::size_t k = 0; !found && k < in_view_.size(); ++k)
+            if (const int now = find(in_view_[k]); now > 0) {
+                found = true;
+                top = now - static_cast<int>(k);
+            }
+        if (found) list.set_top_index(std::clamp(top, 1, list.count()));
+        const int chosen = list.selected_index();
+        if (chosen > 0 && !list.row_in_view(chosen)) list.ensure_visible(chosen);
+    }
+
+  private:
+    std::vector<Key> in_view_;
+    std::vector<Key> chosen_;  // none, or the chosen row when it stood wholly in view
+    int chosen_offset_ = 0;
 };
 
 }  // namespace qz::platform

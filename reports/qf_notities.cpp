@@ -202,6 +202,9 @@ void QF_Notities::toon_aantal() {
 }
 
 void QF_Notities::Laad_notities() {
+    // The notes read again are those the list shows, in its order (a delete stores them
+    // first): the list stays where it stands on screen.
+    const platform::ScreenPlace<int> plaats(LV_Notities, [](int i) { return i; });
     try {
         gelezen_ = Load_notitie(app_, notities_pad());
         LV_Notities.clear();
@@ -218,6 +221,7 @@ void QF_Notities::Laad_notities() {
                                 [this](std::string_view r) { Voeg_notitie_toe(std::string(r)); });
         }
         toon_aantal();
+        plaats.put_back(LV_Notities, [this](int i) { return i <= LV_Notities.count() ? i : 0; });
     } catch (const std::exception& e) {
         Toon_foutmelding(app_, e, "#F16-1");
     }

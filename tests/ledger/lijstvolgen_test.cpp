@@ -469,6 +469,39 @@ TEST_F(Lijstvolgen, RowsAfterAnEditAreShiftedInRuns) {
     EXPECT_EQ(als_tekst(rijen.r), als_tekst(bouw("2006").r));
 }
 
+// A rebuild finds the rows it showed before again: by id, kind and place; a record that
+// moved by its id and kind; a remainder row (every one has the same Text) at its place only.
+TEST_F(Lijstvolgen, ARowOfAnEarlierBuildIsFoundAgain) {
+    Vectorrijen rijen(opbouw);
+    const std::pair<const char*, std::pair<std::size_t, Rijsoort>> lijst[] = {
+        {"BNK-1", {0, Rijsoort::Transactie}}, {"BNK-1", {5, Rijsoort::Transactie}},
+        {"SPL-1", {0, Rijsoort::Deel}},       {"RST-", {2, Rijsoort::Rest}},
+        {"RST-", {7, Rijsoort::Rest}},        {"STD-2", {3, Rijsoort::Transactie}},
+    };
+    for (const auto& [tekst, plek] : lijst) {
+        Mutatie_lijstrij r;
+        r.Text = tekst;
+        r.positie = plek.first;
+        r.soort = plek.second;
+        rijen.r.push_back(r);
+    }
+    struct Geval {
+        Record_keuze rij;
+        int gevonden;
+    };
+    const Geval gevallen[] = {
+        {{"BNK-1", 5, Rijsoort::Transactie}, 2},  // its own, where another record has its id
+        {{"BNK-1", 9, Rijsoort::Transactie}, 1},  // its record moved
+        {{"SPL-1", 0, Rijsoort::Deel}, 3},
+        {{"SPL-1", 0, Rijsoort::Transactie}, 0},  // no row of that kind
+        {{"RST-", 7, Rijsoort::Rest}, 5},
+        {{"RST-", 8, Rijsoort::Rest}, 0},
+        {{"STD-9", 3, Rijsoort::Transactie}, 0},  // gone
+    };
+    for (const Geval& g : gevallen)
+        EXPECT_EQ(Zelfde_rij(rijen, g.rij), g.gevonden) << g.rij.id << " @" << *g.rij.positie;
+}
+
 // 93,000 bank payments of the largest amount in a later year take the balances of an
 // earlier year to the end of the 64-bit range: an expense added there is not followed
 // with sums that overflow, and the list then shows what a build shows.

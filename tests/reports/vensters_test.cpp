@@ -421,6 +421,29 @@ TEST_F(Notities, AddDeleteAndReopen) {
     });
 }
 
+// A delete reads the notes again: the list stays where it stood on screen, with the
+// deleted note's place taken by the one below it, sorted or not.
+TEST_F(Notities, ADeleteKeepsTheListWhereItStands) {
+    met_notities([&](QF_Notities& n) {
+        for (int i = 0; i < 40; ++i) voeg_toe(n, "note " + std::to_string(100 + i), 1 + i % 3);
+        platform::ListView& lv = n.LV_Notities;
+        for (const bool gesorteerd : {false, true}) {
+            SCOPED_TRACE(gesorteerd ? "sorted" : "as stored");
+            if (gesorteerd) n.LV_Notities_ColumnClick(4);
+            lv.set_top_index(14);
+            ASSERT_EQ(lv.top_index(), 14);
+            klik(n, 17);
+            const std::string bovenste = lv.sub_item(14, 3);
+            const std::string eronder = lv.sub_item(18, 3);
+            n.LV_Notities_KeyUp(46, 0);
+            EXPECT_EQ(lv.top_index(), 14);
+            EXPECT_EQ(lv.sub_item(14, 3), bovenste);
+            EXPECT_EQ(lv.sub_item(17, 3), eronder);
+            EXPECT_TRUE(lv.selected_indexes().empty());
+        }
+    });
+}
+
 // The list driven with real mouse and key events: after every step, Edit and Delete (the
 // menu command, the pop-up's item, the Delete key) act on the highlighted note or, when
 // none is, on nothing, and the notes file then holds every note but the one deleted.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 
 #include "tools/translator/tr_core.h"
 #include "tools/translator/tr_edit.h"
@@ -202,6 +203,84 @@ TEST_F(TrDialogenTest, ReturnSavesAndEscapeCancels) {
         },
         [&] { core->lst_forms.on_double_click(); });
     EXPECT_EQ(core->lst_forms.list(1), "Form 2");
+}
+
+// Every command that shows the lists again leaves them where they stood on screen: the
+// first row in view and the highlighted row's place below it, in the row list and in the
+// form list.
+TEST_F(TrDialogenTest, TheListsKeepTheirPlaceOnScreen) {
+    using platform::MsgAnswer;
+    struct Geval {
+        const char* naam;
+        std::function<void()> doe;
+        int gekozen_na;  // the highlighted row afterwards (-1: none)
+    };
+    const auto bewerk = [this](auto&& open, const char* tekst) {
+        met_dialoog<TR_Edit>(
+            [tekst](TR_Edit& e) {
+                typ(e.txt_newtxt, tekst);
+                e.cmd_save.click();
+            },
+            open);
+    };
+    const Geval gevallen[] = {
+        {"edit", [&] { bewerk([this] { core->mnu_text_edit_Click(); }, "edited"); }, 84},
+        {"new text", [&] { bewerk([this] { core->mnu_text_new_Click(); }, "added"); }, 84},
+        {"replace",
+         [this] {
+             met_dialoog<TR_Replace>(
+                 [](TR_Replace& r) {
+                     typ(r.txt_zoek, "t1");
+                     typ(r.txt_vervang, "T1");
+                     r.cmd_replace.click();
+                     r.cmd_annuleer.click();
+                 },
+                 [this] { core->Toolbar1().click(9); });
+         },
+         84},
+        {"insert",
+         [this] {
+             diensten.messages.answers = {MsgAnswer::Yes};
+             core->mnu_text_insert_Click();
+         },
+         84},
+        {"delete",
+         [this] {
+             diensten.messages.answers = {MsgAnswer::Yes};
+             core->mnu_text_delete_Click();
+         },
+         -1},
+        {"form name",
+         [this] {
+             met_dialoog<TR_Form>(
+                 [](TR_Form& f) {
+                     typ(f.txt_form, "Renamed");
+                     f.cmd_save.click();
+                 },
+                 [this] { core->lst_forms.on_double_click(); });
+         },
+         84},
+    };
+    std::vector<std::string> rijen;
+    for (int i = 0; i < 190; ++i) rijen.push_back("t" + std::to_string(i));
+    open_form2(rijen);
+    QListWidget* lijst = core->lst_lang.list_widget();
+    QListWidget* formen = core->lst_forms.list_widget();
+    auto boven = [](QListWidget* l) { return l->indexAt(QPoint(2, 2)).row(); };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        kies_rij(84);
+        lijst->scrollToItem(lijst->item(78), QAbstractItemView::PositionAtTop);
+        formen->scrollToItem(formen->item(1), QAbstractItemView::PositionAtTop);
+        ASSERT_EQ(boven(lijst), 78);
+        ASSERT_EQ(boven(formen), 1);
+        g.doe();
+        QCoreApplication::processEvents();  // a list box lays out its rows after a change
+        EXPECT_EQ(boven(lijst), 78);
+        EXPECT_EQ(boven(formen), 1);
+        EXPECT_EQ(core->lst_lang.list_index(), g.gekozen_na);
+        EXPECT_EQ(core->lst_forms.list_index(), 1);
+    }
 }
 
 }  // namespace

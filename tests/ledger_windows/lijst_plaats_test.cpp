@@ -1,0 +1,275 @@
+// The transaction list and the category list keep their place on screen through every
+// rebuild: with each list scrolled halfway and a row highlighted in the middle of the
+// view, the first row in view and the highlighted row's place on screen are the same
+// after categorising, a category edit, search and name, a refresh and a language pick;
+// a chosen row that was out of view, or that the rebuild put elsewhere, is brought into
+// view.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTableView>
+#include <functional>
+
+#include "app/instellingen.h"
+#include "app/mutaties.h"
+#include "app_windows/qt_app.h"
+#include "ledger/catagorien.h"
+#include "ledger/qf_catagorie.h"
+#include "ledger/qf_mutatie.h"
+#include "ledger/qf_tb_lijstcatagorien.h"
+#include "ledger/qf_tb_lijstmutaties.h"
+#include "ledger/qf_zoek_benoem.h"
+#include "platform/test_diensten.h"
+#include "support/app_fixture.h"
+#include "support/mutatie_records.h"
+#include "support/temp_map.h"
+
+namespace qz {
+namespace {
+
+using test::mut;
+
+// A category record with these keywords.
+std::string categorie(int k, const std::string& trefwoorden) {
+    std::string r;
+    for (const std::string& v :
+         {"Cat " + std::to_string(k), std::string("about it"), std::string("0"), "CAT-" + std::to_string(k),
+          std::string("3"), std::string("10"), trefwoorden, std::string("1")})
+        r += v + kVeldTeken;
+    return r;
+}
+
+// Where a list stands on screen: its first row in view and the highlighted row's place
+// below it, with what both show.
+struct Stand {
+    int boven = 0;
+    int afstand = 0;
+    std::string bovenste;
+    std::string gekozen;
+    bool operator==(const Stand&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Stand& s) {
+    return os << "top " << s.boven << " (" << s.bovenste << "), highlighted " << s.afstand << " below it ("
+              << s.gekozen << ")";
+}
+
+// True when row i stands wholly in the list's view.
+bool in_beeld(platform::ListView& lv, int i) {
+    QTableView* v = lv.view();
+    const int y = v->rowViewportPosition(i - 1);
+    return y >= 0 && y + v->rowHeight(i - 1) <= v->viewport()->height();
+}
+
+class LijstPlaats : public ::testing::Test {
+  protected:
+    LijstPlaats() {
+        test::vul_markeringen(taal);
+        data.Programma_naam = "Quillory ZODERUV";
+        data.Instellingen_pad = map.pad("qyfnset.dat");
+        data.Aanbevolen_maximum = 100000;
+        for (int k = 0; k < kAantalInstellingen; ++k) data.Instelling[k] = Standaard_instelling(k);
+        data.Instelling[Instelling_meldjaar] = "0";
+        for (const char* v : {"NL01", "1000,00", "", "", "EUR", ""}) data.lst_filesettings.append(v);
+        data.Huidige_munteenheid = "EUR";
+        diensten.locale.separator = ',';
+        diensten.clock.moment = std::chrono::system_clock::from_time_t(1181908800);  // 15 Jun 2007
+        // Enough categories and transactions for both lists to scroll; category k's
+        // keyword names the transactions of party k.
+        for (int k = 10; k < 50; ++k) data.lst_catagorien.append(categorie(k, "party " + std::to_string(k)));
+        for (int i = 0; i < 160; ++i)
+            data.lst_mutaties.append(mut((i % 3 ? "BNK-" : "STD-") + std::to_string(i), std::to_string(i % 2),
+                                         std::to_string(1 + i) + ".25", std::to_string(1 + i % 28),
+                                         std::to_string(1 + i % 12), "2007", "party " + std::to_string(i)));
+        core = std::make_unique<QF_Core>(data, taal, diensten.services());
+        Sorteer_mutaties(core->app(), platform::no_progress());
+        core->resize(1400, 900);
+        core->show();
+        connect_lijstmutaties(*core);
+        connect_mutatie_vensters(*core);
+        connect_catagorie_vensters(*core);
+        core->places.Rechthoek_lijstmutaties = {13000, 6000, 0, 0};
+        core->places.Rechthoek_lijstcatagorien = {7000, 4000, 0, 0};
+        mutaties = Lijstmutaties::open(*core);
+        core->mnu_catagorie_Click();
+        categorieen =
+            dynamic_cast<QF_tb_LijstCatagorien*>(core->windows().loaded(Venster::QF_tb_LijstCatagorien));
+        if (!mutaties || !categorieen) throw std::runtime_error("the lists did not open");
+    }
+    ~LijstPlaats() override {
+        platform::set_modal_driver(nullptr);
+        core.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    platform::ListView& mlv() { return mutaties->LV_browse_mutaties; }
+    platform::ListView& clv() { return categorieen->LV_browse_categorien; }
+    // What row i shows: the id of its transaction or category.
+    static std::string rij_id(platform::ListView& lv, int i) {
+        return i < 1 ? "" : lv.column_count() > 5 ? lv.item_text(i) : lv.sub_item(i, 1);
+    }
+    static Stand stand(platform::ListView& lv) {
+        const int boven = lv.top_index();
+        const int gekozen = lv.selected_index();
+        return {boven, gekozen ? gekozen - boven : -1, rij_id(lv, boven), rij_id(lv, gekozen)};
+    }
+    // The list scrolled so that row boven is the first in view, row gekozen highlighted as
+    // a click does.
+    static void zet(platform::ListView& lv, int boven, int gekozen) {
+        lv.set_selected_index(gekozen);
+        lv.set_top_index(boven);
+        ASSERT_EQ(lv.top_index(), boven);
+    }
+    // Opens a modal window with open; doe acts on it.
+    template <typename T>
+    void met(const std::function<void()>& open, const std::function<void(T&)>& doe) {
+        platform::set_modal_driver([&](platform::Form& f) { doe(dynamic_cast<T&>(f)); });
+        open();
+        platform::set_modal_driver(nullptr);
+    }
+    void geen_trefwoord_past() {
+        for (std::size_t i = 0; i < data.lst_catagorien.size(); ++i)
+            data.lst_catagorien.set(i, categorie(static_cast<int>(10 + i), "nowhere"));
+    }
+
+    test::QtApp app;
+    test::TempMap map;
+    QF_Data data;
+    Taalteksten taal;
+    platform::TestServices diensten;
+    std::unique_ptr<QF_Core> core;
+    QF_tb_LijstMutaties* mutaties = nullptr;
+    QF_tb_LijstCatagorien* categorieen = nullptr;
+};
+
+// Every rebuild of either list leaves both where they stood on screen.
+TEST_F(LijstPlaats, ARebuildKeepsBothListsWhereTheyStand) {
+    struct Geval {
+        const char* naam;
+        std::function<void()> doe;
+    };
+    const Geval gevallen[] = {
+        {"categorise", [this] { core->mnu_categoriseer_Click(); }},
+        {"categorise, nothing matches",
+         [this] {
+             geen_trefwoord_past();
+             core->mnu_categoriseer_Click();
+         }},
+        {"categorise all", [this] { core->mnu_categoriseer_alles_Click(); }},
+        {"categorise all, nothing matches",
+         [this] {
+             geen_trefwoord_past();
+             core->mnu_categoriseer_alles_Click();
+         }},
+        {"category edit",
+         [this] {
+             met<QF_Catagorie>([&] { core->mnu_catagorie_bewerken_Click(); },
+                               [](QF_Catagorie& e) {
+                                   e.txt_ca_budget.set_text("77");
+                                   e.cmd_opslaan.click();
+                               });
+         }},
+        {"search and name",
+         [this] {
+             met<QF_Zoek_Benoem>([&] { core->mnu_zoekbenoem_Click(); },
+                                 [](QF_Zoek_Benoem& z) {
+                                     z.txt_zoek.set_text("party 4");
+                                     z.txt_vanaan.set_text("Fourth party");
+                                     z.cmd_replace.click();
+                                     z.unload();
+                                 });
+         }},
+        {"refresh", [this] { mutaties->Toolbar.click(7); }},
+        {"language pick",
+         [this] {
+             taal.Slot(11, 0) = "Categorieen";
+             for (TranslatableWindow* w : std::initializer_list<TranslatableWindow*>{mutaties, categorieen})
+                 w->Set_taal();
+         }},
+        // Not a rebuild: an edit that the list follows in place.
+        {"an edit followed in place",
+         [this] {
+             met<QF_Mutatie>([&] { core->mnu_mutatie_bewerken_Click(); },
+                             [](QF_Mutatie& e) {
+                                 e.txt_mu_omschrijving.set_text("changed");
+                                 e.cmd_opslaan.click();
+                             });
+         }},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        zet(mlv(), 78, 84);
+        zet(clv(), 14, 17);
+        const Stand m = stand(mlv());
+        const Stand c = stand(clv());
+        ASSERT_EQ(m.afstand, 6);
+        ASSERT_EQ(c.afstand, 3);
+        ASSERT_TRUE(in_beeld(clv(), 17));
+        g.doe();
+        EXPECT_EQ(stand(mlv()), m) << "transaction list";
+        EXPECT_EQ(stand(clv()), c) << "category list";
+    }
+}
+
+// Where the highlighted row is gone, the first row in view stays; where rows above the
+// highlighted one are gone, it stays where it was on screen.
+TEST_F(LijstPlaats, WhatIsGoneLeavesTheRestWhereItStands) {
+    // The highlighted category deleted: nothing is highlighted, the list stays.
+    zet(clv(), 14, 17);
+    const std::string bovenste = rij_id(clv(), 14);
+    categorieen->Delete_Catagorie();
+    EXPECT_EQ(stand(clv()), (Stand{14, -1, bovenste, ""}));
+
+    // The first transaction in view, or one between it and the highlighted one, taken out
+    // of the file: the highlighted one stays put, the rows above it close up from above.
+    for (const int weg : {78, 81}) {
+        SCOPED_TRACE(weg);
+        zet(mlv(), 78, 84);
+        const std::string gekozen = rij_id(mlv(), 84);
+        const std::string erboven = rij_id(mlv(), 77);
+        const std::string id = rij_id(mlv(), weg);
+        for (std::size_t i = 0; i < data.lst_mutaties.size(); ++i)
+            if (split_fields(data.lst_mutaties[i])[Veld_MuID] == id) data.lst_mutaties.remove(i);
+        mutaties->Toolbar.click(7);
+        EXPECT_EQ(stand(mlv()), (Stand{77, 6, erboven, gekozen}));
+    }
+}
+
+// A chosen row that was out of view, or that the rebuild put far from where it stood, is
+// brought into view as a fresh build brings it; the first row in view stays where it can.
+TEST_F(LijstPlaats, AChosenRowOutOfViewIsBroughtIntoView) {
+    // Out of view above and below.
+    for (const auto& [boven, gekozen] : {std::pair{78, 5}, std::pair{20, 120}}) {
+        SCOPED_TRACE(std::to_string(boven) + ", " + std::to_string(gekozen));
+        zet(mlv(), boven, gekozen);
+        ASSERT_FALSE(in_beeld(mlv(), gekozen));
+        const std::string id = rij_id(mlv(), gekozen);
+        mutaties->Toolbar.click(7);
+        EXPECT_EQ(rij_id(mlv(), mlv().selected_index()), id);
+        EXPECT_TRUE(in_beeld(mlv(), mlv().selected_index()));
+    }
+    zet(clv(), 20, 2);
+    ASSERT_FALSE(in_beeld(clv(), 2));
+    core->mnu_categoriseer_Click();
+    EXPECT_EQ(clv().selected_index(), 2);
+    EXPECT_TRUE(in_beeld(clv(), 2));
+
+    // The highlighted transaction moved to the other end of the year by its date.
+    zet(mlv(), 78, 84);
+    const std::string id = rij_id(mlv(), 84);
+    for (std::size_t i = 0; i < data.lst_mutaties.size(); ++i)
+        if (split_fields(data.lst_mutaties[i])[Veld_MuID] == id) {
+            std::vector<std::string> f = split_fields(data.lst_mutaties[i]);
+            data.lst_mutaties.set(i,
+                                  mut(id, f[Veld_soort], f[Veld_bedrag], "1", "1", "2007", f[Veld_vanaan]));
+        }
+    Sorteer_mutaties(core->app(), platform::no_progress());
+    mutaties->Toolbar.click(7);
+    ASSERT_EQ(rij_id(mlv(), mlv().selected_index()), id);
+    EXPECT_GT(std::abs(mlv().selected_index() - 84), 40);
+    EXPECT_TRUE(in_beeld(mlv(), mlv().selected_index()));
+}
+
+}  // namespace
+}  // namespace qz
