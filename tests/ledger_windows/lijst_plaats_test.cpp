@@ -1,7 +1,8 @@
 // The transaction list and the category list keep their place on screen through every
 // rebuild: with each list scrolled halfway and a row highlighted in the middle of the
 // view, the first row in view and the highlighted row's place on screen are the same
-// after categorising, a category edit, search and name, a refresh and a language pick;
+// after categorising, a category edit, search and name, a refresh, a change of the file
+// settings or the program settings and a language pick;
 // a chosen row that was out of view, or that the rebuild put elsewhere, is brought into
 // view.
 
@@ -181,6 +182,18 @@ TEST_F(LijstPlaats, ARebuildKeepsBothListsWhereTheyStand) {
                                  });
          }},
         {"refresh", [this] { mutaties->Toolbar.click(7); }},
+        // The file settings window and the program settings dialog announce their saves.
+        {"file settings",
+         [this] {
+             data.lst_filesettings.set(4, "$");
+             data.Huidige_munteenheid = "$";
+             core->changes().announce(Change::FileSettings);
+         }},
+        {"program settings",
+         [this] {
+             data.Instelling[Instelling_datum] = "1";
+             core->changes().announce(Change::ProgramSettings);
+         }},
         {"language pick",
          [this] {
              taal.Slot(11, 0) = "Categorieen";
