@@ -1,7 +1,8 @@
 // The transaction list on a data file of 100,000 transactions over ten years with
 // 2,000 split parts: building the rows of one year (balance walk and shading
 // included), a search over every year, the same build in the window on the
-// offscreen platform, the update of one row and the totals of 10,000 selected rows.
+// offscreen platform, the same list following a change of the file settings or the program
+// settings, the update of one row and the totals of 10,000 selected rows.
 
 #include <benchmark/benchmark.h>
 
@@ -145,6 +146,22 @@ void BM_Window_rebuild_one_year(benchmark::State& state) {
     state.counters["rows"] = v.w->LV_browse_mutaties.count();
 }
 BENCHMARK(BM_Window_rebuild_one_year)->Unit(benchmark::kMillisecond);
+
+// A change of the file settings or the program settings reaches the open list: it costs a
+// fresh build of the year (the baseline above), nothing more.
+void BM_Window_file_settings_change(benchmark::State& state) {
+    Window& v = window();
+    for (auto _ : state) v.core->changes().announce(Change::FileSettings);
+    state.counters["rows"] = v.w->LV_browse_mutaties.count();
+}
+BENCHMARK(BM_Window_file_settings_change)->Unit(benchmark::kMillisecond);
+
+void BM_Window_program_settings_change(benchmark::State& state) {
+    Window& v = window();
+    for (auto _ : state) v.core->changes().announce(Change::ProgramSettings);
+    state.counters["rows"] = v.w->LV_browse_mutaties.count();
+}
+BENCHMARK(BM_Window_program_settings_change)->Unit(benchmark::kMillisecond);
 
 void BM_Window_search_all_years(benchmark::State& state) {
     Window& v = window();
