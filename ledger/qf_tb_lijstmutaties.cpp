@@ -1000,6 +1000,14 @@ void QF_tb_LijstMutaties::Volg_instellingen() {
     staat.Zoektekst.clear();
 }
 
+void QF_tb_LijstMutaties::Volg_bestandsinstellingen() {
+    trap("#F11-5", [&] {
+        staat.Zoektekst = getoonde_zoektekst_;
+        Maak_mutatie_lijst();
+    });
+    staat.Zoektekst.clear();
+}
+
 // ---------------------------------------------------------------- commands
 
 void QF_tb_LijstMutaties::ververs_grafieken() {
@@ -1332,8 +1340,9 @@ void connect_lijstmutaties(QF_Core& core) {
     // The file's balances and currency, and the program settings the list reads (date
     // order, shading, the balance column, split parts), reach the open list at once.
     core.changes().subscribe_permanently([&core](Change change) {
-        if (change != Change::FileSettings && change != Change::ProgramSettings) return;
-        if (QF_tb_LijstMutaties* w = Lijstmutaties::venster(core)) w->Volg_instellingen();
+        QF_tb_LijstMutaties* w = Lijstmutaties::venster(core);
+        if (w && change == Change::FileSettings) w->Volg_bestandsinstellingen();
+        if (w && change == Change::ProgramSettings) w->Volg_instellingen();
     });
 
     // Steps of the program's own smoke test: what the list shows (caption, rows, years in

@@ -81,10 +81,13 @@ class QF_tb_LijstMutaties : public platform::Form, public TranslatableWindow {
     // highlighted again where the list shows them (kies_geselecteerde_rijen).
     void Maak_mutatie_lijst();
     void Set_taal() override;
-    // After the file settings or the program settings were saved: the balance column, the
-    // tool-bar buttons, the shading and the rows (balances, amounts, dates) as a fresh
-    // opening of the window shows them, for the year or search shown.
+    // After the program settings were saved: the balance column, the tool-bar buttons, the
+    // shading and the rows (dates, split parts) as a fresh opening of the window shows them,
+    // for the year or search shown.
     void Volg_instellingen();
+    // After the file settings were saved: the rows (balances, amounts in the currency) and
+    // totals built again for the year or search shown.
+    void Volg_bestandsinstellingen();
 
     // The row shading, red and green or blue (settings 15).
     void Kleur_mutatie_rijen();
