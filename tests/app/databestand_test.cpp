@@ -605,6 +605,20 @@ TEST_F(DataFile, AnOpenThatStopsAfterTheOpenFileWasClosedLeavesNoFileOpen) {
         EXPECT_NE(berichten.boxes[0].text.find("#FF1-0"), std::string::npos) << berichten.boxes[0].text;
         data.Opgeslagen_wachtwoord.clear();
     }
+
+    // The lists' build itself stopping.
+    vul_voorbeeld();
+    ASSERT_TRUE(Save_bestand(app, pad));
+    struct Stap {
+        ~Stap() { na_de_telling() = nullptr; }
+    } herstel;
+    na_de_telling() = [] { throw std::bad_alloc(); };
+    berichten.boxes.clear();
+    Open_bestand(app, pad);
+    EXPECT_EQ(data.Huidig_bestand, "");
+    for (const Recordlijst* l : data.Opgeslagen_lijsten()) EXPECT_TRUE(l->empty());
+    ASSERT_EQ(berichten.boxes.size(), 1u);
+    EXPECT_NE(berichten.boxes[0].text.find("20.88"), std::string::npos) << berichten.boxes[0].text;
 }
 
 TEST_F(DataFile, OtherVersionAsksFirst) {

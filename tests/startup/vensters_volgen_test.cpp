@@ -301,6 +301,13 @@ TEST_F(VenstersVolgen, AfterEveryCommandEachOpenWindowShowsWhatAFreshOpeningShow
              kies_rij("STD-C");
              bewerk([&] { core->mnu_mutatie_bewerken_Click(); }, "", 9, 7);
          }},
+        {"edits that empty a month",
+         [&] {
+             for (const char* id : {"BNK-A", "BNK-B"}) {
+                 kies_rij(id);
+                 bewerk([&] { core->mnu_mutatie_bewerken_Click(); }, "", 8, 7);
+             }
+         }},
         {"edit of an amount",
          [&] {
              kies_rij("BNK-A");
