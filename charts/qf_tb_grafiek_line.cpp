@@ -311,6 +311,10 @@ void QF_tb_Grafiek_Line::Refresh_grafiek_Line() {
 }
 
 void QF_tb_Grafiek_Line::Volg_bestandsinstellingen() {
+    bouw_als_getoond();
+}
+
+void QF_tb_Grafiek_Line::bouw_als_getoond() {
     if (Toolbar.pressed(kKnopAutomatisch) || Grafiek_type != kGrafiekGeen) bouw_getoonde_grafiek();
 }
 
@@ -337,8 +341,7 @@ void QF_tb_Grafiek_Line::Volg_instellingen() {
                 opnieuw = true;
             }
         }
-        if (opnieuw && (Toolbar.pressed(kKnopAutomatisch) || Grafiek_type != kGrafiekGeen))
-            bouw_getoonde_grafiek();
+        if (opnieuw) bouw_als_getoond();
     } catch (const std::exception& e) {
         Toon_foutmelding(app_, e, "#F7-0");
     }

@@ -120,6 +120,8 @@ class QF_tb_Grafiek_Line : public platform::Form, public TranslatableWindow, pub
     void na_bouw(LijnUitkomst uitkomst);
     // Builds the graph of the pressed graph button.
     void bouw_getoonde_grafiek();
+    // The same, where a graph is shown or the window refreshes itself.
+    void bouw_als_getoond();
     // The width of the info bar for its texts: 1755 twips, or more for a long text.
     int infobalk_breedte() const;
     std::string jaar() const { return jaar_ ? jaar_() : std::string(); }

@@ -527,9 +527,7 @@ void QF_tb_LijstMutaties::Set_taal() {
     // A list already made: its title, rows and count again, in the language, for the
     // same year or search.
     if (caption().empty()) return;
-    staat.Zoektekst = getoonde_zoektekst_;
-    Maak_mutatie_lijst();
-    staat.Zoektekst.clear();
+    Volg_bestandsinstellingen();
 }
 
 // ---------------------------------------------------------------- rows

@@ -85,8 +85,8 @@ class QF_tb_LijstMutaties : public platform::Form, public TranslatableWindow {
     // shading and the rows (dates, split parts) as a fresh opening of the window shows them,
     // for the year or search shown.
     void Volg_instellingen();
-    // After the file settings were saved: the rows (balances, amounts in the currency) and
-    // totals built again for the year or search shown.
+    // After the file settings were saved (or the language picked): the rows (balances,
+    // amounts in the currency, texts) and totals built again for the year or search shown.
     void Volg_bestandsinstellingen();
 
     // The row shading, red and green or blue (settings 15).
