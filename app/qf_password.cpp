@@ -37,7 +37,7 @@ QF_Password::QF_Password(Toepassing& app, platform::ScreenFacts& screen, std::fu
     lbl_3.move(120, 1320, 1200, 300);
     txt_pass.move(1440, 1290, 3480, 330);
     txt_pass.set_password(true);
-    txt_pass.set_max_length(15);
+    txt_pass.set_max_length(kWachtwoordTekens);
     txt_pass.line_edit()->setValidator(new Cp1252Validator(txt_pass.line_edit()));
     cmd_annuleer.move(2280, 1800, 1200, 375);
     cmd_ok.move(3600, 1800, 1320, 375);

@@ -16,6 +16,10 @@
 
 namespace qz {
 
+// The most characters a password takes, where it is set (the file settings) and where it is
+// asked: the same keys give the same password in both.
+inline constexpr int kWachtwoordTekens = 15;
+
 class QF_Password : public platform::Form, public TranslatableWindow {
   public:
     // list_width: the width in twips of the transaction list window, asked only while

@@ -399,6 +399,7 @@ std::span<const Ingebouwde_tekst> Engelse_teksten() {
         {6, 27, "Press OK to continue and change the current amount."},
         {6, 28, "BEWARE!"},
         {6, 29, "An amount may have at most two decimals."},
+        {6, 30, "The date typed does not exist or is not complete."},
 
         {7, 0, "Torvane wants to thank the following people for their contribution:"},
         {7, 1, "Version:"},

@@ -2,7 +2,6 @@
 #include "ledger/qf_mutatie.h"
 
 #include <QDate>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -161,9 +160,8 @@ void QF_Mutatie::Set_taal() {
 // ---------------------------------------------------------------- opening
 
 void QF_Mutatie::zet_datum_formaat() {
-    dtpick_mu_datum.date_edit()->setDisplayFormat(app_.data.Instelling[Instelling_datum] == "1"
-                                                      ? QStringLiteral("M-d-yyyy")
-                                                      : QStringLiteral("d-M-yyyy"));
+    dtpick_mu_datum.set_display_format(app_.data.Instelling[Instelling_datum] == "1" ? "M-d-yyyy"
+                                                                                     : "d-M-yyyy");
 }
 
 void QF_Mutatie::zet_vandaag() {
@@ -178,6 +176,11 @@ std::string QF_Mutatie::datum_tekst() const {
 
 void QF_Mutatie::Show_datum() {
     try {
+        // A text that is no whole date says so where the long date stands.
+        if (!dtpick_mu_datum.has_date()) {
+            lbl_datum.set_caption(Eigen_tekst(app_.taal, eigen_tekst::kGeenDatum));
+            return;
+        }
         const QDate d(dtpick_mu_datum.year(), dtpick_mu_datum.month(), dtpick_mu_datum.day());
         lbl_datum.set_caption(platform::from_qt(QLocale().toString(d, QLocale::LongFormat)));
     } catch (const std::exception& e) {
@@ -386,6 +389,14 @@ void QF_Mutatie::cmd_opslaan_Click() {
         for (const std::string& t : {txt_mu_bedrag.text(), txt_mu_rek.text(), txt_mu_vanaan.text(),
                                      txt_mu_omschrijving.text(), combo_mu_cat.text(), txt_mu_details.text()})
             if (!Is_geldige_naam(t)) return weiger();
+        // The date box holds a text that is no date: nothing is stored on another day.
+        if (!dtpick_mu_datum.has_date()) {
+            app_.berichten.show(Eigen_tekst(app_.taal, eigen_tekst::kGeenDatum), "", MsgIcon::Exclamation,
+                                MsgButtons::Ok);
+            dtpick_mu_datum.set_focus();
+            dtpick_mu_datum.line_edit()->selectAll();
+            return;
+        }
         // A new or changed amount is a number with at most two decimals, however it
         // came into the box: nothing is rounded away on the way to the record.
         // A character the box does not take is refused as any reserved character is; too

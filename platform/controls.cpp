@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QCursor>
-#include <QDateEdit>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFont>
@@ -855,68 +854,6 @@ int TabStrip::selected() const {
 }
 void TabStrip::set_selected(int tab) {
     tab_bar()->setCurrentIndex(tab - 1);
-}
-
-// ---------------------------------------------------------------- DatePicker
-
-// The keys of the date box. Tab and Shift+Tab leave the box for the next or previous box of
-// the window, as they do everywhere else (the parts of the date are reached with the arrow
-// keys and the separators). A part that is complete moves the box on to the next part by
-// itself; the separator the user types after it then belongs to the part already left
-// behind and must not skip the part that is now selected (it would leave the month or the
-// year as it was).
-class DatePicker::SeparatorFilter : public QObject {
-  public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-        auto* box = static_cast<QWidget*>(watched);
-        if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && box->parentWidget()) {
-            // The box's parent moves the focus on from the box, skipping its parts.
-            QKeyEvent verder(QEvent::KeyPress, key->key(), key->modifiers());
-            QCoreApplication::sendEvent(box->parentWidget(), &verder);
-            return true;
-        }
-        const QString typed = key->text();
-        if (typed.size() != 1 || typed.at(0).isLetterOrNumber() || !typed.at(0).isPrint())
-            return QObject::eventFilter(watched, event);
-        const auto* line = static_cast<QWidget*>(watched)->findChild<QLineEdit*>();
-        if (!line) return QObject::eventFilter(watched, event);
-        const int at = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
-        // Right behind that separator already: the key has nothing left to do.
-        return at > 0 && line->text().at(at - 1) == typed.at(0);
-    }
-};
-
-DatePicker::DatePicker(QWidget* parent) : Control(new QDateEdit(parent)) {
-    date_edit()->setCalendarPopup(true);
-    filter_ = std::make_unique<SeparatorFilter>();
-    date_edit()->installEventFilter(filter_.get());
-    keep(QObject::connect(date_edit(), &QDateEdit::dateChanged, [this](QDate) {
-        if (on_change) on_change();
-    }));
-}
-DatePicker::~DatePicker() {
-    if (widget()) widget()->removeEventFilter(filter_.get());
-}
-QDateEdit* DatePicker::date_edit() const {
-    return static_cast<QDateEdit*>(widget());
-}
-int DatePicker::year() const {
-    return date_edit()->date().year();
-}
-int DatePicker::month() const {
-    return date_edit()->date().month();
-}
-int DatePicker::day() const {
-    return date_edit()->date().day();
-}
-bool DatePicker::set_date(int year, int month, int day) {
-    const QDate d(year, month, day);
-    if (!d.isValid()) return false;
-    date_edit()->setDate(d);
-    return true;
 }
 
 // ---------------------------------------------------------------- PictureBox

@@ -27,7 +27,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QIcon;
 class QImage;
@@ -367,18 +366,39 @@ class TabStrip : public Control {
 class DatePicker : public Control {
   public:
     explicit DatePicker(QWidget* parent);
+    ~DatePicker() override;
+    // The date the box holds: the last whole date it showed (typed, picked or set).
     int year() const;
     int month() const;
     int day() const;
     // False (and no change) for a date that does not exist.
     bool set_date(int year, int month, int day);
-    QDateEdit* date_edit() const;
+    // False while the box shows a text that is no whole date (typed and not yet a date):
+    // what the user typed stays in front of them, and year(), month() and day() keep the
+    // date the box had.
+    bool has_date() const;
+    // The order and look of the text: "d-M-yyyy", "M-d-yyyy", "dd-MM-yyyy" and so on.
+    void set_display_format(std::string_view format);
+    std::string display_format() const;
+    // The text box the date is typed in, and the calendar that its button opens (while it
+    // is open, else nullptr).
+    QLineEdit* line_edit() const;
+    QWidget* calendar() const;
+    void show_calendar();
+    // Runs when the date changes or the text becomes or stops being a date, by the user or
+    // the program.
     std::function<void()> on_change;
-    ~DatePicker() override;
 
   private:
-    class SeparatorFilter;
-    std::unique_ptr<SeparatorFilter> filter_;
+    class Box;
+    friend class Box;
+    void typed();
+    void take_text();
+    void show_date();
+    void step(int steps);
+    Box* box() const;
+    struct State;
+    std::unique_ptr<State> state_;
 };
 
 // Picture box: shows a picture, or what its on_paint draws.

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDateEdit>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -17,6 +16,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -30,6 +30,7 @@
 #include <random>
 
 #include "platform/controls.h"
+#include "platform/date_typing.h"
 #include "platform/form.h"
 #include "platform/listview.h"
 #include "platform/qt_diensten.h"
@@ -106,9 +107,9 @@ TEST_F(PlatformTest, MaximumLengthLimitsTypingOnly) {
     EXPECT_EQ(box.text(), "abcd");
 }
 
-// A date typed in full, separators and all, as the box shows it: each part lands in its
-// own place, also after a part that was complete (and so moved on by itself) before its
-// separator was typed.
+// A date typed in full, separators and all, from its first part selected (where Tab puts
+// the user): each part lands in its own place, also after a part that was complete (and so
+// moved on by itself) before its separator was typed.
 TEST_F(PlatformTest, ADateTypedInFullKeepsEveryPart) {
     struct Case {
         const char* format;
@@ -122,20 +123,77 @@ TEST_F(PlatformTest, ADateTypedInFullKeepsEveryPart) {
         {"d-M-yyyy", "31-12-2024", 2024, 12, 31},
         {"d-M-yyyy", "25112025", 2025, 11, 25},    // no separators at all
         {"M-d-yyyy", "12-25-2024", 2024, 12, 25},  // the American order
+        {"dd/MM/yyyy", "7/3/2025", 2025, 3, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         DatePicker picker(&parent);
-        picker.date_edit()->setDisplayFormat(QString::fromLatin1(c.format));
+        picker.set_display_format(c.format);
         ASSERT_TRUE(picker.set_date(2026, 6, 14));
-        // Where Tab puts the user: the first part selected.
-        picker.date_edit()->setCurrentSectionIndex(0);
-        picker.date_edit()->setSelectedSection(picker.date_edit()->sectionAt(0));
-        QTest::keyClicks(picker.date_edit(), c.typed);
+        const int eerste = static_cast<int>(picker.line_edit()->text().indexOf(QRegularExpression("[-/.]")));
+        picker.line_edit()->setSelection(0, eerste);
+        QTest::keyClicks(picker.line_edit(), c.typed);
+        EXPECT_TRUE(picker.has_date());
         EXPECT_EQ(picker.year(), c.year);
         EXPECT_EQ(picker.month(), c.month);
         EXPECT_EQ(picker.day(), c.day);
     }
+}
+
+// What the date box reads as a whole date, in either order of day and month: three groups
+// with any of the separators, or digits alone where they read one way only; nothing for a
+// date that does not exist or a text that is no whole date.
+TEST(DateText, WholeDatesAreReadAndNothingElse) {
+    struct Case {
+        const char* text;
+        bool month_first;
+        int year, month, day;  // year 0: no date
+    };
+    const Case cases[] = {
+        {"25-03-2026", false, 2026, 3, 25},
+        {"03-25-2026", true, 2026, 3, 25},
+        {"7.3.2025", false, 2025, 3, 7},
+        {"3/7/2025", true, 2025, 3, 7},
+        {" 14-02-2027\n", false, 2027, 2, 14},
+        {"25-3/2026", false, 2026, 3, 25},
+        {"28022025", false, 2025, 2, 28},
+        {"02282025", true, 2025, 2, 28},
+        {"732025", false, 2025, 3, 7},
+        {"3132025", false, 2025, 3, 31},  // 7 digits, one reading
+        {"1122025", false, 0, 0, 0},      // 1-12 or 11-2: the user must say which
+        {"29-02-2024", false, 2024, 2, 29},
+        {"29-02-2025", false, 0, 0, 0},
+        {"31-04-2026", false, 0, 0, 0},
+        {"25-03-2026", true, 0, 0, 0},
+        {"25-03-26", false, 0, 0, 0},
+        {"25-03", false, 0, 0, 0},
+        {"2026-03-25", false, 0, 0, 0},
+        {"1-1-0999", false, 0, 0, 0},
+        {"", false, 0, 0, 0},
+        {"25 03 2026", false, 0, 0, 0},
+        {"0-3-2026", false, 0, 0, 0},
+        {"99999999999999999999", false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        DateLayout layout;
+        layout.month_first = c.month_first;
+        const auto d = read_date(c.text, layout);
+        ASSERT_EQ(d.has_value(), c.year != 0);
+        if (d) EXPECT_EQ(*d, (TypedDate{c.year, c.month, c.day}));
+    }
+    // The layouts the box takes, and how it writes a date in them.
+    for (const auto& [format, text] :
+         std::vector<std::pair<std::string, std::string>>{{"d-M-yyyy", "5-3-2026"},
+                                                          {"M-d-yyyy", "3-5-2026"},
+                                                          {"dd/MM/yyyy", "05/03/2026"},
+                                                          {"MM.dd.yyyy", "03.05.2026"}}) {
+        const auto layout = DateLayout::from_format(format);
+        ASSERT_TRUE(layout.has_value()) << format;
+        EXPECT_EQ(layout->format(), format);
+        EXPECT_EQ(write_date({2026, 3, 5}, *layout), text);
+    }
+    EXPECT_FALSE(DateLayout::from_format("yyyy-MM-dd").has_value());
 }
 
 TEST_F(PlatformTest, PasswordBoxShowsStars) {

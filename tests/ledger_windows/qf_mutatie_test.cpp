@@ -6,14 +6,24 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QClipboard>
 #include <QCoreApplication>
-#include <QDateEdit>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QTest>
 #include <ctime>
+#include <optional>
 
 #include "app/instellingen.h"
 #include "app/mutaties.h"
 #include "app_windows/qt_app.h"
+#include "language/eigen_teksten.h"
 #include "ledger/qf_tb_lijstmutaties.h"
+#include "platform/qt_tekst.h"
 #include "platform/test_diensten.h"
 #include "support/app_fixture.h"
 #include "support/mutatie_records.h"
@@ -151,7 +161,7 @@ TEST_F(Editor, NewRecordsOpenWithTodayAndTheirKind) {
                    EXPECT_FALSE(e.opt_soort_0.enabled());
                    EXPECT_EQ(e.lbl_3.caption(), "6.22");
                    EXPECT_EQ(e.help_context(), 310);
-                   EXPECT_EQ(e.dtpick_mu_datum.date_edit()->displayFormat().toStdString(), "M-d-yyyy");
+                   EXPECT_EQ(e.dtpick_mu_datum.display_format(), "M-d-yyyy");
                    EXPECT_EQ(e.dtpick_mu_datum.day(), nu().tm_mday);
                    EXPECT_FALSE(e.lbl_datum.caption().empty());
                    EXPECT_EQ(e.combo_mu_cat.list_count(), 2);
@@ -163,7 +173,7 @@ TEST_F(Editor, NewRecordsOpenWithTodayAndTheirKind) {
                    EXPECT_EQ(e.caption(), "6.19");
                    EXPECT_TRUE(e.opt_soort_0.value());
                    EXPECT_EQ(e.lbl_3.caption(), "6.21");
-                   EXPECT_EQ(e.dtpick_mu_datum.date_edit()->displayFormat().toStdString(), "d-M-yyyy");
+                   EXPECT_EQ(e.dtpick_mu_datum.display_format(), "d-M-yyyy");
                });
     data.Selected_MuID = "BNK-A";
     met_editor([&] { core->mnu_mutatie_split_Click(); },
@@ -451,6 +461,255 @@ TEST_F(Editor, TheSavedRowsAloneAreSelectedAndTheStatusTotalsAreTheirs) {
     ASSERT_EQ(gekozen_ids().size(), 1u);
     EXPECT_EQ(Mutatie_type(gekozen_ids()[0]), "SPL-");
     EXPECT_EQ(totalen(), "0,00 |1,00 |-1,00 ");
+}
+
+// ---------------------------------------------------------------- the date as typed
+
+// Real keys and clicks on the shown editor's date box, as the desktop sends them.
+class DateTyping : public Editor {
+  protected:
+    static QLineEdit* vak(QF_Mutatie& e) { return e.dtpick_mu_datum.line_edit(); }
+    // The first place in the box where a click puts the caret at character `plaats`.
+    static QPoint bij(QLineEdit* box, int plaats) {
+        for (int x = 0; x < box->width(); ++x)
+            if (box->cursorPositionAt(QPoint(x, box->height() / 2)) == plaats) return {x, box->height() / 2};
+        return {box->width() - 2, box->height() / 2};
+    }
+    static void toets(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, mods);
+    }
+    static void typ(const std::string& tekst) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(tekst));
+    }
+
+    // Opens the editor in one of its three modes (0 a new income, 1 the edit of STD-X, 2 a
+    // new split part of STD-S), shows it as the desktop does and runs doe on it; returns
+    // the record it stored, or nothing.
+    std::optional<std::vector<std::string>> in_editor(int modus, const std::string& bedrag,
+                                                      const std::function<void(QF_Mutatie&)>& doe) {
+        const std::size_t delen = data.lst_split.size();
+        const auto driver = [&](QF_Mutatie& e) {
+            e.show();
+            e.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+            if (modus != 1) e.txt_mu_bedrag.set_text(bedrag);
+            doe(e);
+            if (e.loaded()) e.unload();
+        };
+        if (modus == 0) met_editor([&] { core->mnu_mutatie_inkomsten_Click(); }, driver);
+        if (modus == 1) bewerk("STD-X", driver);
+        if (modus == 2) {
+            data.Selected_MuID = "STD-S";
+            data.Selected_soort = Rijsoort::Transactie;
+            met_editor([&] { core->mnu_mutatie_split_Click(); }, driver);
+        }
+        if (modus == 2) {
+            if (data.lst_split.size() == delen) return std::nullopt;
+            return split_fields(data.lst_split[data.lst_split.size() - 1]);
+        }
+        for (std::string_view r : data.lst_mutaties) {
+            std::vector<std::string> f = split_fields(r);
+            if (modus == 1 ? f[Veld_MuID] == "STD-X"
+                           : f[Veld_bedrag] == bedrag.substr(0, bedrag.find(',')) + ".00")
+                return f;
+        }
+        return std::nullopt;
+    }
+};
+
+// However the user gets into the box (everything selected by keys, three clicks or a drag;
+// the caret put anywhere; Tab; a part double-clicked or clicked; the text erased first; a
+// paste), a whole date typed in the order the box shows, with or without zeros and with any
+// separator, is the date the box holds, the long date beside it says, and the record keeps:
+// in a new transaction, an edited one and a new split part alike.
+TEST_F(DateTyping, AWholeDateTypedOverTheBoxIsTheDateStored) {
+    using Ingang = std::function<void(QF_Mutatie&)>;
+    const auto klik = [](QF_Mutatie& e, int plaats) {
+        QTest::mouseClick(vak(e), Qt::LeftButton, Qt::NoModifier, bij(vak(e), plaats));
+    };
+    const auto maanddeel = [](QF_Mutatie& e) {  // the first place of the middle part
+        return static_cast<int>(vak(e)->text().indexOf('-')) + 1;
+    };
+    const std::pair<const char*, Ingang> ingangen[] = {
+        {"Ctrl+A",
+         [](QF_Mutatie& e) {
+             e.dtpick_mu_datum.set_focus();
+             toets(Qt::Key_A, Qt::ControlModifier);
+         }},
+        {"three clicks",
+         [](QF_Mutatie& e) {
+             const QPoint p = bij(vak(e), 1);
+             QTest::mouseDClick(vak(e), Qt::LeftButton, Qt::NoModifier, p);
+             QTest::mouseClick(vak(e), Qt::LeftButton, Qt::NoModifier, p);
+             EXPECT_EQ(vak(e)->selectedText(), vak(e)->text());
+         }},
+        {"a drag over it all",
+         [](QF_Mutatie& e) {
+             QLineEdit* box = vak(e);
+             const QPoint van = bij(box, 0), tot = bij(box, static_cast<int>(box->text().size()));
+             QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, van);
+             QMouseEvent beweeg(QEvent::MouseMove, QPointF(tot), QPointF(box->mapToGlobal(tot)), Qt::NoButton,
+                                Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(box, &beweeg);
+             QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, tot);
+             EXPECT_EQ(box->selectedText(), box->text());
+         }},
+        {"Home",
+         [&](QF_Mutatie& e) {
+             klik(e, 1);
+             toets(Qt::Key_Home);
+         }},
+        {"End",
+         [&](QF_Mutatie& e) {
+             klik(e, 1);
+             toets(Qt::Key_End);
+         }},
+        {"a click on the year", [&](QF_Mutatie& e) { klik(e, static_cast<int>(vak(e)->text().size())); }},
+        {"a click on the middle part", [&](QF_Mutatie& e) { klik(e, maanddeel(e)); }},
+        {"Tab from the amount",
+         [](QF_Mutatie& e) {
+             e.txt_mu_bedrag.set_focus();
+             toets(Qt::Key_Tab);
+             ASSERT_EQ(QApplication::focusWidget(), vak(e));
+         }},
+        {"a double-click on the first part",
+         [](QF_Mutatie& e) { QTest::mouseDClick(vak(e), Qt::LeftButton, Qt::NoModifier, bij(vak(e), 1)); }},
+        {"a double-click on the middle part",
+         [&](QF_Mutatie& e) {
+             QTest::mouseDClick(vak(e), Qt::LeftButton, Qt::NoModifier, bij(vak(e), maanddeel(e)));
+         }},
+        {"Ctrl+A and Backspace",
+         [](QF_Mutatie& e) {
+             e.dtpick_mu_datum.set_focus();
+             toets(Qt::Key_A, Qt::ControlModifier);
+             toets(Qt::Key_Backspace);
+             EXPECT_EQ(vak(e)->text(), "");
+         }},
+        {"End and Backspace to the start",
+         [&](QF_Mutatie& e) {
+             klik(e, 1);
+             toets(Qt::Key_End);
+             for (int i = 0; i < 10; ++i) toets(Qt::Key_Backspace);
+         }},
+    };
+    struct Datum {
+        const char* dag_eerst;
+        const char* maand_eerst;
+        const char *dag, *maand, *jaar;
+    };
+    const Datum datums[] = {
+        {"25-03-2026", "03-25-2026", "25", "03", "2026"},  // two-digit day, a month with a zero
+        {"05-11-2025", "11-05-2025", "05", "11", "2025"},  // a day with a leading zero
+        {"7-3-2025", "3-7-2025", "07", "03", "2025"},      // one digit each
+        {"31.12.2024", "12.31.2024", "31", "12", "2024"},  // a month's last day, dots
+        {"03/02/2025", "02/03/2025", "03", "02", "2025"},  // also reads the other way round
+        {"28022025", "02282025", "28", "02", "2025"},      // no separators at all
+    };
+    int geval = 0;
+    for (const bool maand_eerst : {false, true}) {
+        data.Instelling[Instelling_datum] = maand_eerst ? "1" : "0";
+        for (const auto& [naam, ingang] : ingangen) {
+            for (const Datum& d : datums) {
+                const std::string getypt = maand_eerst ? d.maand_eerst : d.dag_eerst;
+                const int modus = geval % 3;
+                SCOPED_TRACE(std::string(naam) + ", " + getypt + (maand_eerst ? ", month first" : "") +
+                             ", mode " + std::to_string(modus));
+                const std::string bedrag = std::to_string(100 + geval++) + ",00";
+                std::string lang;
+                const auto record = in_editor(modus, bedrag, [&](QF_Mutatie& e) {
+                    ingang(e);
+                    typ(getypt);
+                    lang = e.lbl_datum.caption();
+                    toets(Qt::Key_Return);
+                });
+                ASSERT_TRUE(record.has_value());
+                EXPECT_EQ((*record)[Veld_dag] + "-" + (*record)[Veld_maand] + "-" + (*record)[Veld_jaar],
+                          std::string(d.dag) + "-" + d.maand + "-" + d.jaar);
+                const QDate datum(std::stoi(d.jaar), std::stoi(d.maand), std::stoi(d.dag));
+                EXPECT_EQ(lang, platform::from_qt(QLocale().toString(datum, QLocale::LongFormat)));
+            }
+        }
+    }
+    // Pasted as text, with the blanks a copy brings along.
+    data.Instelling[Instelling_datum] = "0";
+    QGuiApplication::clipboard()->setText(QStringLiteral(" 14-02-2027\n"));
+    const auto record = in_editor(0, "99,00", [&](QF_Mutatie& e) {
+        klik(e, maanddeel(e));
+        toets(Qt::Key_V, Qt::ControlModifier);
+        toets(Qt::Key_Return);
+    });
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ((*record)[Veld_dag] + "-" + (*record)[Veld_maand] + "-" + (*record)[Veld_jaar], "14-02-2027");
+}
+
+// A date that does not exist, or a text that is no whole date, is never stored on another
+// day: the box keeps the text, the long date says it is no date, Save says what is wrong
+// and stores nothing; the date typed right then is stored.
+TEST_F(DateTyping, ATextThatIsNoDateIsRefusedWhereTheUserSeesIt) {
+    const std::string melding = Eigen_tekst(taal, eigen_tekst::kGeenDatum);
+    int geval = 0;
+    for (const char* getypt : {"31-02-2026", "29-02-2025", "25-03", "2026-03-25", "32122025", "1122025"}) {
+        SCOPED_TRACE(getypt);
+        const std::string bedrag = std::to_string(70 + geval++) + ",00";
+        const std::vector<std::string> mutaties = data.lst_mutaties.kopie();
+        diensten.messages.boxes.clear();
+        const auto record = in_editor(0, bedrag, [&](QF_Mutatie& e) {
+            e.dtpick_mu_datum.set_focus();
+            toets(Qt::Key_A, Qt::ControlModifier);
+            typ(getypt);
+            toets(Qt::Key_Return);
+            EXPECT_TRUE(e.loaded());
+            ASSERT_EQ(diensten.messages.boxes.size(), 1u);
+            EXPECT_EQ(diensten.messages.boxes[0].text, melding);
+            EXPECT_EQ(platform::from_qt(vak(e)->text()), getypt);
+            EXPECT_FALSE(e.dtpick_mu_datum.has_date());
+            EXPECT_EQ(e.lbl_datum.caption(), melding);
+            EXPECT_EQ(data.lst_mutaties.kopie(), mutaties);
+            // Save from the button, after the box was left, refuses the same way.
+            e.cmd_opslaan.click();
+            EXPECT_EQ(diensten.messages.boxes.size(), 2u);
+            EXPECT_EQ(data.lst_mutaties.kopie(), mutaties);
+            // The date typed over it is stored.
+            e.dtpick_mu_datum.set_focus();
+            toets(Qt::Key_A, Qt::ControlModifier);
+            typ("1-4-2026");
+            toets(Qt::Key_Return);
+        });
+        ASSERT_TRUE(record.has_value());
+        EXPECT_EQ((*record)[Veld_dag] + "-" + (*record)[Veld_maand] + "-" + (*record)[Veld_jaar],
+                  "01-04-2026");
+    }
+}
+
+// The keys that were there before typing keep their meaning: a part typed alone after Tab
+// or a click keeps the other parts, Up and Down step the part the user stands on, Left and
+// Right go from part to part, and the calendar picks a date.
+TEST_F(DateTyping, APartAloneTheArrowsAndTheCalendarKeepTheirMeaning) {
+    const auto record = in_editor(1, "", [&](QF_Mutatie& e) {  // STD-X of 5-3-2005
+        e.txt_mu_bedrag.set_focus();
+        toets(Qt::Key_Tab);
+        typ("12");  // the day alone
+        EXPECT_EQ(vak(e)->text(), "12-3-2005");
+        toets(Qt::Key_Right);  // from the year back to the month
+        toets(Qt::Key_Left);
+        EXPECT_EQ(vak(e)->selectedText(), "3");
+        toets(Qt::Key_Up);
+        toets(Qt::Key_Up);
+        EXPECT_EQ(vak(e)->text(), "12-5-2005");
+        QTest::mouseDClick(vak(e), Qt::LeftButton, Qt::NoModifier,
+                           bij(vak(e), static_cast<int>(vak(e)->text().size())));
+        typ("2004");  // the year alone
+        EXPECT_EQ(e.dtpick_mu_datum.year(), 2004);
+        toets(Qt::Key_Down, Qt::AltModifier);
+        auto* kalender = dynamic_cast<QCalendarWidget*>(e.dtpick_mu_datum.calendar());
+        ASSERT_NE(kalender, nullptr);
+        EXPECT_EQ(kalender->selectedDate(), QDate(2004, 5, 12));
+        emit kalender->clicked(QDate(2004, 5, 20));
+        EXPECT_EQ(vak(e)->text(), "20-5-2004");
+        e.cmd_opslaan.click();
+    });
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ((*record)[Veld_dag] + "-" + (*record)[Veld_maand] + "-" + (*record)[Veld_jaar], "20-05-2004");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,42 @@ TEST(Rooktest, DatesTypedWithTheKeyboardAloneReachTheFile) {
             EXPECT_EQ(v[Veld_omschrijving], "Krant");
         }
     }
+}
+
+// In the built program, a date typed over the whole date box (Ctrl+A) or from its start
+// (Home) is the transaction's date: the list shows the new row on that date, in its year,
+// and the file keeps it.
+TEST(Rooktest, ADateTypedOverTheSelectedDateIsTheDateTheListShows) {
+    test::TempMap map;
+    test::RooktestProgramma programma(map.pad("home"));
+    programma.instellingen().Instelling[40] = "0";
+    const std::string pad = schrijf_twee_jaren(programma.home() + "/Huishouden.qfn");
+
+    const test::RooktestUitkomst uit = programma.start(
+        {"toetsen mnu_mutatie_inkomsten|12,50{Tab}{Ctrl+A}25-03-2025{Tab}Bakker{Return}", "lijst", "selectie",
+         "toetsen mnu_mutatie_uitgave|7,25{Tab}{Home}7-3-2025{Tab}Kiosk{Return}", "selectie", "cellen 1",
+         "cellen 2", "menu mnu_save_file"},
+        {pad});
+    ASSERT_TRUE(uit.beeindigd);
+    EXPECT_EQ(uit.exit_code, 0);
+    ASSERT_EQ(uit.regels.size(), 9u);
+    // The year of the typed date is shown, with the new row in it, highlighted.
+    EXPECT_EQ(na_jaartitel(uit.regels[1]), "2025|1|3");
+    EXPECT_EQ(uit.regels[2].rfind("selectie STD-", 0), 0u);
+    EXPECT_NE(uit.regels[2].find("|12.50 |"), std::string::npos);
+    // Newest first: both rows on the dates typed.
+    EXPECT_NE(uit.regels[5].find("25-3-2025"), std::string::npos) << uit.regels[5];
+    EXPECT_NE(uit.regels[6].find("7-3-2025"), std::string::npos) << uit.regels[6];
+
+    test::AppFixture f;
+    Open_bestand(f.app, pad);
+    std::map<std::string, std::string> datum;
+    for (std::string_view r : f.data.lst_mutaties) {
+        std::vector<std::string> v = split_fields(r);
+        datum[v[Veld_bedrag]] = v[Veld_dag] + "-" + v[Veld_maand] + "-" + v[Veld_jaar];
+    }
+    EXPECT_EQ(datum["12.50"], "25-03-2025");
+    EXPECT_EQ(datum["7.25"], "07-03-2025");
 }
 
 // A user picks a transaction in the list, changes its description in the editor and

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "app/instellingen.h"
+#include "app/qf_filesettings.h"
 #include "startup_fixture.h"
 
 namespace qz {
@@ -121,6 +122,53 @@ TEST_F(ProtectedFile, TypingIsLimitedToFifteenCharactersADataFileCanHold) {
     EXPECT_EQ(getypt[0], "0123456789abcde");
     EXPECT_EQ(getypt[1], "caf\xC3\xA9");
     EXPECT_EQ(data.Huidig_bestand, pad);
+}
+
+// A password set in the file settings is typed there key by key, saved with the file, and
+// typed the same way at the prompt when the file is opened again: the same keys open it,
+// whatever its length up to what the prompt takes; anything else is still refused.
+TEST_F(ProtectedFile, APasswordTypedInTheFileSettingsOpensTheFileTypedTheSameWay) {
+    struct Geval {
+        const char* wachtwoord;
+        const char* bij_openen;
+        bool opent;
+    };
+    const Geval gevallen[] = {
+        {"0123456789", "0123456789", true},
+        {"huishoudboek", "huishoudboek", true},        // 12 keys
+        {"Spaarpot 2026!x", "Spaarpot 2026!x", true},  // 15 keys, blanks and signs
+        {"huishoudboek", "huishoudbo", false},         // its first ten keys are not it
+        {"Spaarpot 2026!x", "spaarpot 2026!x", false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.wachtwoord) + " / " + g.bij_openen);
+        test::schrijf_databestand(pad);
+        Open_bestand(core->app(), pad);
+        ASSERT_EQ(data.Huidig_bestand, pad);
+        std::string in_vak;
+        on_modal["QF_FileSettings"] = [&](Form& f) {
+            auto& w = dynamic_cast<QF_FileSettings&>(f);
+            w.txt_pass.set_focus();
+            typ(w.txt_pass.line_edit(), QString::fromLatin1(g.wachtwoord));
+            in_vak = w.txt_pass.text();
+            w.cmd_opslaan.click();
+        };
+        core->menu("mnu_instellingen_bestand").click();
+        EXPECT_EQ(in_vak, g.wachtwoord);
+        core->menu("mnu_save_file").click();
+        Wis_data(core->app());
+        ASSERT_TRUE(data.Huidig_bestand.empty());
+
+        diensten.messages.boxes.clear();
+        getypt.clear();
+        typ_in_volgorde({g.bij_openen}, true);
+        Open_bestand(core->app(), pad);
+        EXPECT_EQ(data.Huidig_bestand.empty(), !g.opent);
+        EXPECT_EQ(data.Wachtwoord_geaccepteerd, g.opent);
+        // A refused password says so; an accepted one says nothing.
+        EXPECT_EQ(diensten.messages.boxes.size(), g.opent ? 0u : 1u);
+        Wis_data(core->app());
+    }
 }
 
 TEST_F(ProtectedFile, AFileOfAnotherVersionAsksAndNoLeavesItClosed) {

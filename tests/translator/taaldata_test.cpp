@@ -287,7 +287,8 @@ TEST_F(TaaldataTest, TheGuardingMessagesAreListedEditedAndAddedLikeEveryRow) {
 
     // A file made before them: the rows are added after the last one, in their slots.
     d.Lijst_formulier(6);
-    ASSERT_EQ(d.rijen().back().slot, 29);
+    ASSERT_EQ(d.rijen().back().slot, 30);
+    d.Rij_verwijderen(d.rij_count() - 1);
     d.Rij_verwijderen(d.rij_count() - 1);
     d.Refresh_taaldata(vakken_van(d.taal));
     d.Lijst_formulier(6);
@@ -300,6 +301,9 @@ TEST_F(TaaldataTest, TheGuardingMessagesAreListedEditedAndAddedLikeEveryRow) {
     Lees_taalbestand(programma, map.pad("vertaald.lsf"), berichten);
     EXPECT_EQ(Eigen_tekst(programma, eigen_tekst::kNietGeopend), "Kon niet worden geopend.");
     EXPECT_EQ(Eigen_tekst(programma, eigen_tekst::kTweeDecimalen), "Hoogstens twee decimalen.");
+    // The one left out shows the built-in English text.
+    EXPECT_EQ(Eigen_tekst(programma, eigen_tekst::kGeenDatum),
+              "The date typed does not exist or is not complete.");
     EXPECT_EQ(Eigen_tekst(programma, eigen_tekst::kBestandGeschreven), "Het bestand is opgeslagen:");
     EXPECT_TRUE(berichten.boxes.empty());
 }

@@ -229,7 +229,7 @@ TEST(AmountBox, TabLeavesTheAmountForTheDate) {
                      e.txt_mu_bedrag.set_focus();
                      type("1500,00");
                      press(Qt::Key_Tab);
-                     ASSERT_EQ(QApplication::focusWidget(), e.dtpick_mu_datum.date_edit());
+                     ASSERT_EQ(QApplication::focusWidget(), e.dtpick_mu_datum.line_edit());
                      // Tab selected the date's first part (the day), which the keys replace.
                      type("25");
                      EXPECT_EQ(e.txt_mu_bedrag.text(), "1500,00");
@@ -258,11 +258,11 @@ TEST(DateBox, TabMovesOnToTheNextBox) {
                      e.txt_mu_bedrag.set_focus();
                      type("12,50");
                      press(Qt::Key_Tab);
-                     ASSERT_EQ(QApplication::focusWidget(), e.dtpick_mu_datum.date_edit());
+                     ASSERT_EQ(QApplication::focusWidget(), e.dtpick_mu_datum.line_edit());
                      press(Qt::Key_Tab);
                      EXPECT_EQ(QApplication::focusWidget(), e.txt_mu_vanaan.line_edit());
                      press(Qt::Key_Tab, Qt::ShiftModifier);
-                     ASSERT_EQ(QApplication::focusWidget(), e.dtpick_mu_datum.date_edit());
+                     ASSERT_EQ(QApplication::focusWidget(), e.dtpick_mu_datum.line_edit());
                      press(Qt::Key_Tab, Qt::ShiftModifier);
                      EXPECT_EQ(QApplication::focusWidget(), e.txt_mu_bedrag.line_edit());
                      // Typed in full, the date keeps what was typed and Tab still moves on.
