@@ -17,9 +17,10 @@ namespace qz {
 
 namespace eigen_tekst {
 // Transaction editor: an amount with more than two decimals is refused; the date box holds
-// a text that is no whole date.
+// a text that is no whole date (said by Save, and short beside the box).
 inline constexpr Tekstplaats kTweeDecimalen{6, 29};
 inline constexpr Tekstplaats kGeenDatum{6, 30};
+inline constexpr Tekstplaats kGeenDatumKort{6, 31};
 // Import: memory ran out before anything was kept; the bank balance would pass the
 // largest amount the program holds.
 inline constexpr Tekstplaats kImportGeheugen{16, 36};

@@ -400,6 +400,7 @@ std::span<const Ingebouwde_tekst> Engelse_teksten() {
         {6, 28, "BEWARE!"},
         {6, 29, "An amount may have at most two decimals."},
         {6, 30, "The date typed does not exist or is not complete."},
+        {6, 31, "No valid date"},
 
         {7, 0, "Torvane wants to thank the following people for their contribution:"},
         {7, 1, "Version:"},

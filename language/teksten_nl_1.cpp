@@ -394,6 +394,7 @@ std::span<const Ingebouwde_tekst> Nederlandse_teksten_1() {
         {6, 28, "Let op"},
         {6, 29, "Een bedrag mag ten hoogste twee cijfers achter de komma hebben."},
         {6, 30, "De getypte datum bestaat niet of is niet volledig."},
+        {6, 31, "Geen geldige datum"},
         {7, 0, "Torvane wil de volgende mensen bedanken voor hun bijdrage:"},
         {7, 1, "Versie:"},
         {7, 4, "Meer informatie over Quillory ZODERUV vindt u op www.torvane.example"},

@@ -178,7 +178,7 @@ void QF_Mutatie::Show_datum() {
     try {
         // A text that is no whole date says so where the long date stands.
         if (!dtpick_mu_datum.has_date()) {
-            lbl_datum.set_caption(Eigen_tekst(app_.taal, eigen_tekst::kGeenDatum));
+            lbl_datum.set_caption(Eigen_tekst(app_.taal, eigen_tekst::kGeenDatumKort));
             return;
         }
         const QDate d(dtpick_mu_datum.year(), dtpick_mu_datum.month(), dtpick_mu_datum.day());

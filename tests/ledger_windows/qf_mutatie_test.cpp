@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
@@ -22,6 +23,7 @@
 #include "app/mutaties.h"
 #include "app_windows/qt_app.h"
 #include "language/eigen_teksten.h"
+#include "language/vul_taal.h"
 #include "ledger/qf_tb_lijstmutaties.h"
 #include "platform/qt_tekst.h"
 #include "platform/test_diensten.h"
@@ -663,7 +665,15 @@ TEST_F(DateTyping, ATextThatIsNoDateIsRefusedWhereTheUserSeesIt) {
             EXPECT_EQ(diensten.messages.boxes[0].text, melding);
             EXPECT_EQ(platform::from_qt(vak(e)->text()), getypt);
             EXPECT_FALSE(e.dtpick_mu_datum.has_date());
-            EXPECT_EQ(e.lbl_datum.caption(), melding);
+            EXPECT_EQ(e.lbl_datum.caption(), Eigen_tekst(taal, eigen_tekst::kGeenDatumKort));
+            // Said whole beside the box, in English and in Dutch.
+            for (const auto vul : {&Vul_taal_Engels, &Vul_taal_Nederlands}) {
+                Taalteksten t;
+                vul(t);
+                const QString kort = platform::to_qt(Eigen_tekst(t, eigen_tekst::kGeenDatumKort));
+                EXPECT_LE(e.lbl_datum.label()->fontMetrics().horizontalAdvance(kort),
+                          e.lbl_datum.label()->width());
+            }
             EXPECT_EQ(data.lst_mutaties.kopie(), mutaties);
             // Save from the button, after the box was left, refuses the same way.
             e.cmd_opslaan.click();

@@ -287,9 +287,8 @@ TEST_F(TaaldataTest, TheGuardingMessagesAreListedEditedAndAddedLikeEveryRow) {
 
     // A file made before them: the rows are added after the last one, in their slots.
     d.Lijst_formulier(6);
-    ASSERT_EQ(d.rijen().back().slot, 30);
-    d.Rij_verwijderen(d.rij_count() - 1);
-    d.Rij_verwijderen(d.rij_count() - 1);
+    ASSERT_EQ(d.rijen().back().slot, 31);
+    for (int i = 0; i < 3; ++i) d.Rij_verwijderen(d.rij_count() - 1);
     d.Refresh_taaldata(vakken_van(d.taal));
     d.Lijst_formulier(6);
     ASSERT_TRUE(d.Rij_toevoegen("Hoogstens twee decimalen."));
