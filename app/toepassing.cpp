@@ -36,9 +36,9 @@ bool Mag_opslaan_over(Toepassing& app, const Bekende_stand& known, const std::st
     if (!gewijzigd_sinds(known, path, &nu)) return true;
     using namespace eigen_tekst;
     const auto tekst = [&app](Tekstplaats p) { return Eigen_tekst(app.taal, p); };
-    const auto moment = std::chrono::system_clock::time_point(std::chrono::duration_cast<
-        std::chrono::system_clock::duration>(std::chrono::seconds(nu.gewijzigd_sec) +
-                                             std::chrono::nanoseconds(nu.gewijzigd_nsec)));
+    const auto moment =
+        std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::seconds(nu.gewijzigd_sec) + std::chrono::nanoseconds(nu.gewijzigd_nsec)));
     const std::string wanneer = app.venster.Datum_tijd(moment);
     std::string t;
     if (vraag == Overschrijfvraag::Databestand) {

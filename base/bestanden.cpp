@@ -68,7 +68,8 @@ std::optional<Bestandsstand> stand_van(const std::string& path) {
     if (path.empty() || name_holds_nul(path)) return std::nullopt;
     struct stat st {};
     if (::stat(os_path(path).c_str(), &st) != 0)
-        return errno == ENOENT || errno == ENOTDIR ? std::optional<Bestandsstand>(Bestandsstand{}) : std::nullopt;
+        return errno == ENOENT || errno == ENOTDIR ? std::optional<Bestandsstand>(Bestandsstand{})
+                                                   : std::nullopt;
     if (S_ISDIR(st.st_mode)) return Bestandsstand{};
     return stand_uit(st);
 }

@@ -994,7 +994,8 @@ std::span<const Ingebouwde_tekst> Engelse_teksten() {
         {21, 30, "The notes file could not be read, so it is not replaced:"},
         {21, 31, "The notes file has been changed or replaced on disk since the notes were read here:"},
         {21, 32,
-         "Do you want to save the notes over it? Choose No to leave the file as it is and see its notes; what "
+         "Do you want to save the notes over it? Choose No to leave the file as it is and see its notes; "
+         "what "
          "you typed stays in the box below."},
         {21, 33, "A note you wrote has not been saved in the notes file."},
         {21, 34, "The note below has not been saved yet."},

@@ -571,7 +571,8 @@ std::span<const Ingebouwde_tekst> Nederlandse_teksten_2() {
         {21, 28, "Het notitiebestand kan niet worden gelezen:"},
         {21, 29, "Het notitiebestand kon niet worden gelezen."},
         {21, 30, "Het notitiebestand kon niet worden gelezen en wordt daarom niet vervangen:"},
-        {21, 31, "Het notitiebestand is op schijf gewijzigd of vervangen sinds de notities hier zijn gelezen:"},
+        {21, 31,
+         "Het notitiebestand is op schijf gewijzigd of vervangen sinds de notities hier zijn gelezen:"},
         {21, 32,
          "Wilt u de notities eroverheen opslaan? Kies Nee om het bestand te laten zoals het is en de "
          "notities erin te zien; wat u hebt getypt blijft in het vak hieronder staan."},

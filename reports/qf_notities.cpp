@@ -233,7 +233,8 @@ void QF_Notities::toon_aantal() {
     std::string t = !gelezen_ && LV_Notities.count() == 0
                         ? Eigen_tekst(app_.taal, eigen_tekst::kNotitiesNietGelezen)
                         : std::to_string(LV_Notities.count()) + " " + app_.Tekst(21, 13);
-    if (app_.data.Notitie_onbewaard.open) t += " " + Eigen_tekst(app_.taal, eigen_tekst::kNotitieWachtHieronder);
+    if (app_.data.Notitie_onbewaard.open)
+        t += " " + Eigen_tekst(app_.taal, eigen_tekst::kNotitieWachtHieronder);
     StatusBar->set_panel_text(2, t);
 }
 

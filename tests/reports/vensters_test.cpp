@@ -17,8 +17,8 @@
 
 #include "app/instellingen.h"
 #include "app/programmastart.h"
-#include "base/bestanden.h"
 #include "app_windows/qt_app.h"
+#include "base/bestanden.h"
 #include "base/recordbestand.h"
 #include "language/vul_taal.h"
 #include "ledger/qf_tb_lijstmutaties.h"

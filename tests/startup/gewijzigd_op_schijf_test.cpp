@@ -3,15 +3,14 @@
 // replaced, touched or deleted by another program while it is open.
 
 #include <fcntl.h>
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
 #include <memory>
-#include <thread>
 #include <string>
+#include <thread>
 
 #include "app/bestandscommandos.h"
 #include "app/instellingen.h"
@@ -54,7 +53,9 @@ class OpSchijfGewijzigd : public ::testing::Test, public test::StartupFixture {
 
     // A change in a window: one more transaction, so that each window's file differs.
     static void verander(QF_Core& c, const char* id) {
-        c.app().data.lst_mutaties.append(std::string(id) + "\xBD" "2006\xBD");
+        c.app().data.lst_mutaties.append(std::string(id) +
+                                         "\xBD"
+                                         "2006\xBD");
         c.app().data.Bestand_gewijzigd = 1;
         c.Set_knoppen_status();
     }
@@ -66,7 +67,8 @@ class OpSchijfGewijzigd : public ::testing::Test, public test::StartupFixture {
         return v;
     }
     std::string vraag_over(const std::string& p) const {
-        return "20.149|20.144\r\n" + p + "\r\n20.145 12-03-2024 10:15:00\r\n\r\n20.146\r\n20.147\r\n\r\n20.148";
+        return "20.149|20.144\r\n" + p +
+               "\r\n20.145 12-03-2024 10:15:00\r\n\r\n20.146\r\n20.147\r\n\r\n20.148";
     }
 
     const std::string pad = home() + "/huishouden.qfn";
@@ -215,7 +217,8 @@ TEST(TwoProgramsSmoke, TheSecondSaveOnOneFileAsksBeforeItReplacesTheFirst) {
     const std::string a_open = map.pad("a-open"), b_klaar = map.pad("b-klaar"), a_nee = map.pad("a-nee"),
                       gezien = map.pad("gezien");
     auto wacht_op = [](const std::string& p) {
-        for (int i = 0; i < 6000 && !fs::exists(p); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int i = 0; i < 6000 && !fs::exists(p); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         return fs::exists(p);
     };
     test::RooktestProgramma a(map.pad("home-a")), b(map.pad("home-b"));
@@ -223,9 +226,9 @@ TEST(TwoProgramsSmoke, TheSecondSaveOnOneFileAsksBeforeItReplacesTheFirst) {
         p->instellingen().Instelling[Instelling_meldjaar] = "0";
         p->instellingen().Instelling[Instelling_bankfilter] = "";
     }
-    ASSERT_TRUE(a.begin({"meld " + a_open, "wacht " + b_klaar, "uitgave 3,00|Kiosk|from A", "klik mnu_save_file",
-                         "meld " + a_nee, "wacht " + gezien, "klik_ja mnu_save_file", "uitgave 2,00|Shop|again A",
-                         "klik mnu_save_file"},
+    ASSERT_TRUE(a.begin({"meld " + a_open, "wacht " + b_klaar, "uitgave 3,00|Kiosk|from A",
+                         "klik mnu_save_file", "meld " + a_nee, "wacht " + gezien, "klik_ja mnu_save_file",
+                         "uitgave 2,00|Shop|again A", "klik mnu_save_file"},
                         {pad}));
     ASSERT_TRUE(wacht_op(a_open));
     const auto uit_b = b.start({"uitgave 5,00|Shop|from B", "klik mnu_save_file", "meld " + b_klaar}, {pad});
@@ -241,9 +244,10 @@ TEST(TwoProgramsSmoke, TheSecondSaveOnOneFileAsksBeforeItReplacesTheFirst) {
     const auto uit_a = a.einde();
     ASSERT_TRUE(uit_a.beeindigd) << ::testing::PrintToString(uit_a.regels);
     ASSERT_EQ(uit_a.regels.size(), 10u);
-    const std::string vraag = "[File changed on disk: This file has been changed or replaced on disk since you "
-                              "opened or last saved it here:/" +
-                              pad + "/Last changed: ";
+    const std::string vraag =
+        "[File changed on disk: This file has been changed or replaced on disk since you "
+        "opened or last saved it here:/" +
+        pad + "/Last changed: ";
     EXPECT_EQ(uit_a.regels[3].rfind("klik mnu_save_file " + vraag, 0), 0u) << uit_a.regels[3];
     EXPECT_TRUE(uit_a.regels[3].ends_with(" changed")) << uit_a.regels[3];
     EXPECT_EQ(uit_a.regels[6].rfind("klik_ja mnu_save_file " + vraag, 0), 0u) << uit_a.regels[6];
