@@ -56,7 +56,11 @@ void save_file_command(Toepassing& app, platform::FileDialogs& dialogs) {
             save_file_as_command(app, dialogs);
             return;
         }
-        if (Save_bestand(app, d.Huidig_bestand)) d.Bestand_gewijzigd = 0;
+        // A file changed on disk since it was read or saved here is replaced only when
+        // the user says so; No writes nothing and leaves the changes unsaved.
+        if (Mag_opslaan_over(app, d.Bestand_stand, d.Huidig_bestand, Overschrijfvraag::Databestand) &&
+            Save_bestand(app, d.Huidig_bestand))
+            d.Bestand_gewijzigd = 0;
         ververs_venster(app);
     } catch (const std::exception& e) {
         Toon_foutmelding(app, e, "#F2-35");

@@ -14,7 +14,10 @@ namespace qz {
 void open_file_command(Toepassing& app, platform::FileDialogs& dialogs);
 
 // Save: writes the open file to its path, or runs Save As for a new file without one.
-// A failed save has been reported by the writer and leaves the file marked as changed.
+// A file that has changed on disk since it was opened or saved here (another program, or
+// another window of this one, wrote it) is saved over only when the user says Yes; No
+// writes nothing and leaves the file marked as changed, as a failed save does (the writer
+// has reported that).
 // A failure shows the common error box (#F2-35).
 void save_file_command(Toepassing& app, platform::FileDialogs& dialogs);
 

@@ -818,8 +818,10 @@ void Laad_bestand(Toepassing& app, const std::string& path, File_reader& lezer) 
 
     d.Huidige_munteenheid = d.lst_filesettings.size() > 4 ? d.lst_filesettings[4] : std::string();
     d.Bestand_gewijzigd = 0;
-    // Only now, with every list built, is this the open file.
+    // Only now, with every list built, is this the open file; a save asks before it
+    // replaces the file should it no longer be the one read.
     d.Huidig_bestand = path;
+    d.Bestand_stand = {path, lezer.state()};
     app.venster.Statusbalk_paneel(2, path);
     app.venster.Set_knoppen_status();
 
@@ -921,6 +923,8 @@ bool Save_bestand(Toepassing& app, const std::string& path) {
         sectie_lengte = 0;
     }
     if (!schrijf_blok() || !schrijver.commit(&fout)) return mislukt(fout);
+    // The file as this program left it: a next save replaces it without a question.
+    d.Bestand_stand = {path, schrijver.written_state()};
     return true;
 }
 

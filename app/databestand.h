@@ -50,7 +50,8 @@ std::size_t open_hulpdraden();
 
 // Writes the data store into a data file at path. Gives false when nothing was written
 // (an empty path) or the write failed (after the error box, #FF1-1); the file that was
-// at path is then untouched.
+// at path is then untouched. After a good write, Bestand_stand holds the state of the
+// file written (an open holds that of the file read).
 bool Save_bestand(Toepassing& app, const std::string& path);
 
 // The value of a text as the encryption flag reads it; false when it is not a number.

@@ -86,7 +86,8 @@ bool Load_filter(Toepassing& app, const std::string& path) {
     return true;
 }
 
-bool Save_notitie(Toepassing& app, const std::string& path) {
+bool Save_notitie(Toepassing& app, const std::string& path, bool* declined) {
+    if (declined) *declined = false;
     std::string& bewaren = app.data.notes_file_to_keep;
     // A name holding NUL names no file to protect; the writer refuses it with its reason.
     if (!bewaren.empty() && bewaren == path && !name_holds_nul(path)) {
@@ -97,11 +98,20 @@ bool Save_notitie(Toepassing& app, const std::string& path) {
         }
         bewaren.clear();  // moved away: nothing left to protect
     }
+    // Notes that another program (or another copy of this one) stored since they were
+    // read here are replaced only when the user says so.
+    if (!Mag_opslaan_over(app, app.data.Notities_stand, path, Overschrijfvraag::Notities)) {
+        if (declined) *declined = true;
+        return false;
+    }
     Reden fout;
-    if (!Schrijf_recordbestand(path, Notitie_record_type(), tekst_record({app.data.Notities_tekst}), &fout)) {
+    Bestandsstand geschreven;
+    if (!Schrijf_recordbestand(path, Notitie_record_type(), tekst_record({app.data.Notities_tekst}), &fout,
+                               &geschreven)) {
         Toon_foutmelding(app, fout, "#FF1-5");
         return false;
     }
+    app.data.Notities_stand = {path, geschreven};
     return true;
 }
 
@@ -155,12 +165,16 @@ bool Load_notitie(Toepassing& app, const std::string& path, const FileCopy& copy
     const fs::file_status staat = geen_naam ? fs::file_status() : fs::status(os_path(path), ec);
     // No file (or a folder of that name): no notes. A file the system may not even look
     // at, in a folder the user may not enter, may well hold notes: it is not read.
-    if (!geen_naam && (staat.type() == fs::file_type::not_found || (!ec && !fs::is_regular_file(staat))))
+    if (!geen_naam && (staat.type() == fs::file_type::not_found || (!ec && !fs::is_regular_file(staat)))) {
+        // A file that turns up later was not read here: a save asks before replacing it.
+        app.data.Notities_stand = {path, Bestandsstand{}};
         return true;
+    }
     Reden fout;
     std::optional<std::string> bytes;
+    Bestandsstand gelezen;
     if (!ec)
-        bytes = read_whole_file(path, &fout);
+        bytes = read_whole_file(path, &fout, &gelezen);
     else if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted)
         fout = Reden::met_pad(reden::kGeenToegang, path);
     else
@@ -179,6 +193,8 @@ bool Load_notitie(Toepassing& app, const std::string& path, const FileCopy& copy
                          "#FF1-6");
         return false;
     }
+    // Read (a damaged file too, which the user is told of below): a save may replace it.
+    app.data.Notities_stand = {path, gelezen};
     const auto record = decode_recordbestand(*bytes, Notitie_record_type(), &fout);
     if (!record) {
         Reden kopie_fout;

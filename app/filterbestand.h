@@ -25,8 +25,10 @@ bool Save_filter(Toepassing& app, const std::string& path);
 bool Load_filter(Toepassing& app, const std::string& path);
 
 // Writes Notities_tekst to path. False after the error box (#FF1-5). A notes file that
-// could not be read and not be copied aside (notes_file_to_keep) is never replaced.
-bool Save_notitie(Toepassing& app, const std::string& path);
+// could not be read and not be copied aside (notes_file_to_keep) is never replaced; one
+// that changed on disk since it was last read or written here (Notities_stand) only after
+// the user said Yes (false, without an error box, after No; then *declined is set).
+bool Save_notitie(Toepassing& app, const std::string& path, bool* declined = nullptr);
 
 // Copies the file at from to the new file to: the error of the attempt, none when it
 // worked. A signal can break a copy off (std::errc::interrupted).

@@ -12,6 +12,7 @@
 #include "app/standaard_bestanden.h"
 #include "base/tekst.h"
 #include "language/bestandstype.h"
+#include "language/eigen_teksten.h"
 #include "language/taalbestanden.h"
 #include "platform/qt_tekst.h"
 
@@ -109,9 +110,21 @@ void Open_commandline_bestand(QF_Core& core, const std::vector<std::string>& arg
 
 bool MDIForm_QueryUnload(QF_Core& core) {
     Toepassing& app = core.app();
-    if (app.data.Bestand_gewijzigd != 1) return true;
-    const std::string t = Regels({app.Tekst(1, 117), app.Tekst(1, 118)});
-    return app.berichten.show(t, app.Tekst(1, 116), MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes;
+    if (app.data.Bestand_gewijzigd == 1) {
+        const std::string t = Regels({app.Tekst(1, 117), app.Tekst(1, 118)});
+        if (app.berichten.show(t, app.Tekst(1, 116), MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes)
+            return false;
+    }
+    // A note whose save failed waits in the notes window: it is asked about as the data
+    // file is.
+    if (app.data.Notitie_onbewaard.open) {
+        const std::string t =
+            Regels({Eigen_tekst(app.taal, eigen_tekst::kNotitieNietOpgeslagen),
+                    Eigen_tekst(app.taal, eigen_tekst::kNotitieGaatVerloren), app.Tekst(1, 118)});
+        if (app.berichten.show(t, app.Tekst(1, 116), MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes)
+            return false;
+    }
+    return true;
 }
 
 void MDIForm_Unload(QF_Core& core) {

@@ -38,8 +38,9 @@ void MDIForm_Load(QF_Core& core, const std::vector<std::string>& arguments);
 // double quote removed. A path where no file is leaves no file open, without a message.
 void Open_commandline_bestand(QF_Core& core, const std::vector<std::string>& arguments);
 
-// The question when the main window is closed with unsaved changes; false keeps the
-// program open with everything as it was.
+// The question when the main window is closed with unsaved changes, and the one when a
+// note the user wrote could not be stored; false (No to either) keeps the program open
+// with everything as it was.
 bool MDIForm_QueryUnload(QF_Core& core);
 // The main window goes: its windows are unloaded and the records of the open file let
 // go. The settings are not saved here (they are saved at every change).

@@ -113,6 +113,7 @@ class QF_Core : public QMainWindow, public Hoofdvenster_poort {
     void Toon_wachtwoord_prompt() override;
     void Quickscreen(int layout) override;
     void Refresh_bookmarks() override;
+    std::string Datum_tijd(std::chrono::system_clock::time_point moment) override;
 
     // Public members run by other windows.
     void Clear_screen();

@@ -54,6 +54,10 @@ void QF_Core::Statusbalk_paneel(int paneel, const std::string& tekst) {
     if (paneel >= 1 && paneel <= StatusBar_->panel_count()) StatusBar_->set_panel_text(paneel, tekst);
 }
 
+std::string QF_Core::Datum_tijd(std::chrono::system_clock::time_point moment) {
+    return services().locale.general_date(moment);
+}
+
 void QF_Core::Set_menu_bitmaps() {
     // The picture pairs (picIcon_N): the picture shown beside an item, also while it
     // carries a check mark.

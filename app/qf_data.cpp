@@ -36,6 +36,7 @@ void QF_Data::Wis_lijsten() {
     for (Recordlijst* l : Opgeslagen_lijsten()) l->clear();
     temp_filter.clear();
     Huidig_bestand.clear();
+    Bestand_stand = {};
     Selected_MuID.clear();
     Selected_positie.reset();
     Selected_soort = Rijsoort::Transactie;

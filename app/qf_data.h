@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/mutatiesoort.h"
+#include "base/bestanden.h"
 #include "base/cipher.h"
 #include "base/geheugen.h"
 #include "base/regellijst.h"
@@ -369,6 +370,9 @@ class QF_Data {
     int Max_catagorien = 0;
     int Aanbevolen_maximum = 0;
     std::string Huidig_bestand;
+    // The state of the data file as this program last read or wrote it: Save asks before
+    // it replaces a file that has changed since.
+    Bekende_stand Bestand_stand;
     int Bestand_gewijzigd = 0;
     std::string Huidige_munteenheid;
     std::string Selected_MuID;
@@ -403,6 +407,18 @@ class QF_Data {
     // readable form of those notes, which saving the notes must not replace ("" for
     // none; filterbestand.h).
     std::string notes_file_to_keep;
+    // The state of the notes file as the program last read or wrote it.
+    Bekende_stand Notities_stand;
+    // A note the user wrote that is not in the notes file (its save failed, or the user
+    // would not save over a changed file): it waits in the notes window's text box until a
+    // save stores it, and Exit asks about it. origineel is the stored note (importance
+    // digit and text) that it replaces, "" for a new note.
+    struct Onbewaarde_notitie {
+        bool open = false;
+        std::string belang;
+        std::string tekst;
+        std::string origineel;
+    } Notitie_onbewaard;
 
     std::array<int, static_cast<std::size_t>(Venster::Aantal)> Venster_open_vlag{};
     int& Vlag(Venster v) { return Venster_open_vlag.at(static_cast<std::size_t>(v)); }

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -12,10 +13,12 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTableView>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -83,17 +86,19 @@ std::string toestand(QF_Core& core) {
 // text) and closed as a user who changes his mind would: No where it asks, else OK,
 // Cancel or the close box. Reports "klik NAME [what was shown] " and the main window's
 // state afterwards, or "klik NAME disabled".
-void klik(QF_Core& core, const std::string& naam, std::ostream& verslag) {
+// With ja, a question is answered Yes instead ("klik_ja NAME", reported as klik_ja).
+void klik(QF_Core& core, const std::string& naam, std::ostream& verslag, bool ja = false) {
+    const char* stap = ja ? "klik_ja " : "klik ";
     platform::MenuItem& item = core.menu(naam);
     if (!item.enabled()) {
-        verslag << "klik " << naam << " disabled\n";
+        verslag << stap << naam << " disabled\n";
         return;
     }
     auto getoond = std::make_shared<std::vector<std::string>>();
     auto bezig = std::make_shared<std::set<QWidget*>>();
     QTimer sluiter;
     sluiter.setInterval(10);
-    QObject::connect(&sluiter, &QTimer::timeout, &core, [getoond, bezig] {
+    QObject::connect(&sluiter, &QTimer::timeout, &core, [getoond, bezig, ja] {
         QWidget* w = QApplication::activeModalWidget();
         if (!w || !w->isVisible() || bezig->count(w)) return;
         bezig->insert(w);
@@ -102,7 +107,7 @@ void klik(QF_Core& core, const std::string& naam, std::ostream& verslag) {
         QPointer<QWidget> venster(w);
         if (auto* box = qobject_cast<QMessageBox*>(w)) {
             t += ": " + platform::op_een_regel(platform::from_qt(box->text()));
-            QAbstractButton* knop = box->button(QMessageBox::No);
+            QAbstractButton* knop = box->button(ja ? QMessageBox::Yes : QMessageBox::No);
             if (!knop) knop = box->button(QMessageBox::Ok);
             if (!knop) knop = box->escapeButton();
             // Answered from the event loop, not from inside this timer.
@@ -123,7 +128,7 @@ void klik(QF_Core& core, const std::string& naam, std::ostream& verslag) {
     sluiter.start();
     item.click();
     sluiter.stop();
-    verslag << "klik " << naam << " [";
+    verslag << stap << naam << " [";
     for (std::size_t i = 0; i < getoond->size(); ++i) verslag << (i ? " | " : "") << (*getoond)[i];
     verslag << "] " << toestand(core) << "\n";
 }
@@ -409,8 +414,29 @@ void venster_lijst(QF_Core& core, const std::string& argument, std::ostream& ver
 }
 
 void registreer_ingebouwde_stappen() {
-    registreer_rooktest_stap("klik", klik);
+    registreer_rooktest_stap("klik", [](QF_Core& core, const std::string& naam, std::ostream& verslag) {
+        klik(core, naam, verslag);
+    });
+    registreer_rooktest_stap("klik_ja", [](QF_Core& core, const std::string& naam, std::ostream& verslag) {
+        klik(core, naam, verslag, true);
+    });
     registreer_rooktest_stap("toetsen", toetsen);
+    // "wacht PATH": waits (the program going on with its events) until a file stands at
+    // PATH, at most a minute, so that two running programs can take turns; "meld PATH"
+    // makes an empty file there.
+    registreer_rooktest_stap("wacht", [](QF_Core&, const std::string& pad, std::ostream& verslag) {
+        QElapsedTimer klok;
+        klok.start();
+        while (!std::filesystem::exists(pad) && klok.elapsed() < 60000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(10);
+        }
+        verslag << "wacht " << (std::filesystem::exists(pad) ? "ok" : "timeout") << "\n";
+    });
+    registreer_rooktest_stap("meld", [](QF_Core&, const std::string& pad, std::ostream& verslag) {
+        std::ofstream(pad).close();
+        verslag << "meld\n";
+    });
     registreer_rooktest_stap("venster_lijst", venster_lijst);
     registreer_rooktest_stap("menu", [](QF_Core& core, const std::string& naam, std::ostream& verslag) {
         core.menu(naam).click();

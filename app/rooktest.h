@@ -10,7 +10,9 @@
 // Built in: "menu NAME" clicks the main window's menu item NAME and reports "menu NAME";
 // "bestand" reports the path of the open data file; "klik NAME" clicks the menu item
 // NAME, closes every modal window or message that the command shows, and reports their
-// titles and the main window's state afterwards.
+// titles and the main window's state afterwards; "klik_ja NAME" does the same but answers
+// Yes where a message asks. "wacht PATH" waits until a file stands at PATH (at most a
+// minute) and "meld PATH" makes one there, so that two programs can take turns.
 
 #pragma once
 

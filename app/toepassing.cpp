@@ -30,6 +30,31 @@ void Toon_foutmelding(Toepassing& app, const std::exception& fout, std::string_v
     Toon_foutmelding(app, Reden_van(fout), code);
 }
 
+bool Mag_opslaan_over(Toepassing& app, const Bekende_stand& known, const std::string& path,
+                      Overschrijfvraag vraag) {
+    Bestandsstand nu;
+    if (!gewijzigd_sinds(known, path, &nu)) return true;
+    using namespace eigen_tekst;
+    const auto tekst = [&app](Tekstplaats p) { return Eigen_tekst(app.taal, p); };
+    const auto moment =
+        std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::seconds(nu.gewijzigd_sec) + std::chrono::nanoseconds(nu.gewijzigd_nsec)));
+    const std::string wanneer = app.venster.Datum_tijd(moment);
+    std::string t;
+    if (vraag == Overschrijfvraag::Databestand) {
+        t = Regels({tekst(kBestandGewijzigdOpSchijf), path});
+        if (!wanneer.empty()) t += std::string(kCrLf) + tekst(kLaatstGewijzigd) + " " + wanneer;
+        t += std::string(kCrLf) + Regels({"", tekst(kOverschrijvenKost), tekst(kOverschrijvenVraag), "",
+                                          tekst(kOverschrijvenNee)});
+    } else {
+        t = Regels({tekst(kNotitiesGewijzigdOpSchijf), path});
+        if (!wanneer.empty()) t += std::string(kCrLf) + tekst(kLaatstGewijzigd) + " " + wanneer;
+        t += std::string(kCrLf) + Regels({"", tekst(kNotitiesOverschrijvenVraag)});
+    }
+    return app.berichten.show(t, tekst(kGewijzigdOpSchijfTitel), platform::MsgIcon::Exclamation,
+                              platform::MsgButtons::YesNo) == platform::MsgAnswer::Yes;
+}
+
 void Wis_data(Toepassing& app) {
     app.venster.Sluit_alle_vensters();
     app.data.Wis_lijsten();

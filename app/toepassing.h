@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <chrono>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -34,6 +35,8 @@ class Hoofdvenster_poort {
     virtual void Sluit_alle_vensters() {}
     // Tells the open windows what changed (the main window's notifier).
     virtual void Meld_wijziging(Change /*wijziging*/) {}
+    // A moment as the desktop writes a date and time ("" where no main window says).
+    virtual std::string Datum_tijd(std::chrono::system_clock::time_point /*moment*/) { return {}; }
 };
 
 struct Toepassing {
@@ -57,6 +60,16 @@ std::string Regels(std::initializer_list<std::string_view> regels);
 std::string Foutmelding_tekst(const Taalteksten& taal, const Reden& beschrijving, std::string_view code);
 void Toon_foutmelding(Toepassing& app, const Reden& beschrijving, std::string_view code);
 void Toon_foutmelding(Toepassing& app, const std::exception& fout, std::string_view code);
+
+// Before a save replaces the file at path: true when it may. A file that stands there in
+// another state than the program last read or wrote it (known: changed, touched or
+// replaced since, by another program or another window of this one) is replaced only when
+// the user says Yes to the question, which names the path and when it was changed: that
+// of the data file, or that of the notes file. Nothing to replace (a file gone since),
+// nothing known of the name, or a file as it was left: no question.
+enum class Overschrijfvraag { Databestand, Notities };
+bool Mag_opslaan_over(Toepassing& app, const Bekende_stand& known, const std::string& path,
+                      Overschrijfvraag vraag);
 
 // Closes the windows that show the open file, clears all its data, then shows "no file" in
 // the commands and status bar: no window keeps showing or acting on records the store no

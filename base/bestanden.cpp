@@ -51,6 +51,44 @@ bool Bestand_bestaat(const std::string& path) {
 
 namespace {
 
+Bestandsstand stand_uit(const struct stat& st) {
+    Bestandsstand s;
+    s.bestaat = true;
+    s.apparaat = static_cast<std::uint64_t>(st.st_dev);
+    s.inode = static_cast<std::uint64_t>(st.st_ino);
+    s.grootte = static_cast<std::uint64_t>(st.st_size);
+    s.gewijzigd_sec = static_cast<std::int64_t>(st.st_mtim.tv_sec);
+    s.gewijzigd_nsec = static_cast<std::int64_t>(st.st_mtim.tv_nsec);
+    return s;
+}
+
+}  // namespace
+
+std::optional<Bestandsstand> stand_van(const std::string& path) {
+    if (path.empty() || name_holds_nul(path)) return std::nullopt;
+    struct stat st {};
+    if (::stat(os_path(path).c_str(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? std::optional<Bestandsstand>(Bestandsstand{})
+                                                   : std::nullopt;
+    if (S_ISDIR(st.st_mode)) return Bestandsstand{};
+    return stand_uit(st);
+}
+
+bool gewijzigd_sinds(const Bekende_stand& known, const std::string& path, Bestandsstand* now) {
+    if (known.pad.empty() || known.pad != path) return false;
+    const std::optional<Bestandsstand> nu = stand_van(path);
+    if (!nu || !nu->bestaat) return false;
+    if (now) *now = *nu;
+    return *nu != known.stand;
+}
+
+std::function<int(const std::string& path)>& schrijfstoring() {
+    static std::function<int(const std::string&)> storing;
+    return storing;
+}
+
+namespace {
+
 // Read-only is the file's own mode: no write right for its owner, or none for this
 // user. The mode decides also for root, whom the system lets write anyway.
 bool read_only_mode(const fs::path& p, const struct stat& st) {
@@ -116,7 +154,7 @@ Reden read_error(const std::string& path, int fout) {
 
 }  // namespace
 
-std::optional<std::string> read_whole_file(const std::string& path, Reden* error) {
+std::optional<std::string> read_whole_file(const std::string& path, Reden* error, Bestandsstand* read_state) {
     const int fd = open_for_reading(path, error);
     if (fd < 0) return std::nullopt;
     struct Closer {
@@ -128,6 +166,7 @@ std::optional<std::string> read_whole_file(const std::string& path, Reden* error
         if (error) *error = read_error(path, errno);
         return std::nullopt;
     }
+    if (read_state) *read_state = stand_uit(st);
     // A file that shrinks meanwhile gives what it still holds; one that grows, its old size.
     std::string data(static_cast<std::size_t>(st.st_size), '\0');
     std::size_t done = 0;
@@ -266,6 +305,7 @@ bool File_reader::open(const std::string& path, Reden* error) {
         return false;
     }
     size_ = static_cast<std::uint64_t>(st.st_size);
+    state_ = stand_uit(st);
     return true;
 }
 
@@ -374,6 +414,14 @@ bool Atomic_file_writer::write(std::string_view data, Reden* error) {
         if (error) *error = Reden::met_pad(reden::kSchrijven, path_);
         return false;
     }
+    if (schrijfstoring()) {
+        if (const int storing = schrijfstoring()(path_)) {
+            errno = storing;
+            if (error) *error = errno_text(reden::kSchrijven, path_);
+            abandon();
+            return false;
+        }
+    }
     std::size_t done = 0;
     while (done < data.size()) {
         const ssize_t n = ::write(fd_, data.data() + done, data.size() - done);
@@ -406,6 +454,10 @@ bool Atomic_file_writer::commit(Reden* error) {
         return false;
     }
     const bool synced = ::fsync(fd_) == 0;
+    // What was written, as it now stands on disk: the rename below changes neither the
+    // file nor its time of change, only the name it stands under.
+    struct stat st {};
+    const bool gezien = synced && ::fstat(fd_, &st) == 0;
     const bool closed = ::close(fd_) == 0;
     fd_ = -1;
     if (!synced || !closed) {
@@ -418,6 +470,7 @@ bool Atomic_file_writer::commit(Reden* error) {
         ::unlink(temp_.c_str());
         return false;
     }
+    written_ = gezien ? stand_uit(st) : Bestandsstand{};
     return true;
 }
 
@@ -432,9 +485,11 @@ Atomic_file_writer::~Atomic_file_writer() {
     abandon();
 }
 
-bool write_file_atomic(const std::string& path, std::string_view data, Reden* error) {
+bool write_file_atomic(const std::string& path, std::string_view data, Reden* error, Bestandsstand* written) {
     Atomic_file_writer w;
-    return w.begin(path, error) && w.write(data, error) && w.commit(error);
+    if (!w.begin(path, error) || !w.write(data, error) || !w.commit(error)) return false;
+    if (written) *written = w.written_state();
+    return true;
 }
 
 std::string numbered_name(const std::string& path, int n) {

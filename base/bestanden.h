@@ -40,12 +40,45 @@ bool file_stands(const std::string& path);
 // A folder, an empty path or a file without read access gives false.
 bool Bestand_bestaat(const std::string& path);
 
+// One state of a file on disk: which file stands at a name (its device and inode) and
+// its size and last change, to the nanosecond. A file replaced by another, written to
+// or touched since has another state. bestaat is false where nothing stands at the name.
+struct Bestandsstand {
+    bool bestaat = false;
+    std::uint64_t apparaat = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t grootte = 0;
+    std::int64_t gewijzigd_sec = 0;
+    std::int64_t gewijzigd_nsec = 0;
+    bool operator==(const Bestandsstand&) const = default;
+};
+
+// The state of the file at path now (a link is followed). nullopt where the system could
+// not look (no right to enter a folder on the way, a name holding NUL); a state with
+// bestaat false where nothing (or a folder) stands there.
+std::optional<Bestandsstand> stand_van(const std::string& path);
+
+// What the program last read from or wrote to a file: its name and the state it left.
+// A save compares it with the file's state now, so as never to replace unasked what
+// another program (or another window of ours) put there meanwhile.
+struct Bekende_stand {
+    std::string pad;  // "" for none
+    Bestandsstand stand;
+};
+// True when the file at path stands there in another state than known says: changed,
+// touched, or replaced since it was read or written. False when nothing stands there any
+// more (it may be written anew), when nothing is known of that name, or when the system
+// cannot look (the write reports why).
+bool gewijzigd_sinds(const Bekende_stand& known, const std::string& path, Bestandsstand* now = nullptr);
+
 // Reads a whole file. On failure gives nullopt and the reason in *error: "File not found:
 // PATH" only where nothing stands at the path, "Permission denied: PATH" where the user
 // may not read the file or enter a folder on its way, "A folder has this name: PATH",
 // else "Could not read the file: PATH" and, where the system gave one, ": " and its
 // reason.
-std::optional<std::string> read_whole_file(const std::string& path, Reden* error);
+// read_state: where given, the state of the file that was read.
+std::optional<std::string> read_whole_file(const std::string& path, Reden* error,
+                                           Bestandsstand* read_state = nullptr);
 
 // The bytes of a whole file, read once into a buffer of exactly its size (not filled
 // with zeros first). A reader that builds its own structures from the bytes hands them
@@ -102,6 +135,8 @@ class File_reader {
     bool open(const std::string& path, Reden* error);
     // The size when it was opened.
     std::uint64_t size() const { return size_; }
+    // The state of the file it opened, as it was then.
+    const Bestandsstand& state() const { return state_; }
     // Reads up to n bytes from offset into out; got is how many came (fewer only at the
     // end of the file). On failure gives false and "Could not read the file: PATH: " and
     // the system's reason.
@@ -111,6 +146,7 @@ class File_reader {
     std::string path_;
     int fd_ = -1;
     std::uint64_t size_ = 0;
+    Bestandsstand state_;
 };
 
 // Writes a file through a temporary file beside it: begin() creates the temporary
@@ -129,6 +165,8 @@ class Atomic_file_writer {
     bool begin(const std::string& path, Reden* error);
     bool write(std::string_view data, Reden* error);
     bool commit(Reden* error);
+    // After a commit: the state of the file now at the path, the one this writer wrote.
+    const Bestandsstand& written_state() const { return written_; }
 
   private:
     void abandon();
@@ -138,11 +176,19 @@ class Atomic_file_writer {
     int fd_ = -1;
     std::uint64_t geschreven_ = 0;   // the bytes written so far
     std::uint64_t naar_schijf_ = 0;  // the bytes of them handed to the disk before the flush
+    Bestandsstand written_;
 };
+
+// For tests: a failure that the writers meet as if the system gave it. Given the path
+// a writer writes, the error number its writing is to fail with (ENOSPC for a full
+// disk, say), or 0 to write. None unless set.
+std::function<int(const std::string& path)>& schrijfstoring();
 
 // Writes data to a temporary file beside path, flushes it to disk and renames it
 // over path, so that a failed write never damages the file that was there.
-bool write_file_atomic(const std::string& path, std::string_view data, Reden* error);
+// written: where given, the state of the file it wrote.
+bool write_file_atomic(const std::string& path, std::string_view data, Reden* error,
+                       Bestandsstand* written = nullptr);
 
 // The n-th name of a series of names kept side by side: the name itself for 1, else the
 // name with " (n)" before its extension ("bank (2).tab"; "export (2)" for a name without

@@ -182,8 +182,8 @@ std::optional<std::vector<std::string_view>> decode_tekstvelden(std::string_view
 }
 
 bool Schrijf_recordbestand(const std::string& path, const RecordType& type, const Record& record,
-                           Reden* error) {
-    return write_file_atomic(path, encode_recordbestand(type, record), error);
+                           Reden* error, Bestandsstand* written) {
+    return write_file_atomic(path, encode_recordbestand(type, record), error, written);
 }
 
 std::optional<Record> Lees_recordbestand(const std::string& path, const RecordType& type, Reden* error) {

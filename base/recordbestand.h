@@ -17,6 +17,7 @@
 #include <variant>
 #include <vector>
 
+#include "base/bestanden.h"
 #include "base/reden.h"
 
 namespace qz {
@@ -49,8 +50,9 @@ std::optional<std::vector<std::string_view>> decode_tekstvelden(std::string_view
 
 // Writes the record as a file at path (temporary file and rename). False with a
 // description when the file could not be written; the old file is then untouched.
+// written: where given, the state of the file it wrote.
 bool Schrijf_recordbestand(const std::string& path, const RecordType& type, const Record& record,
-                           Reden* error);
+                           Reden* error, Bestandsstand* written = nullptr);
 
 // Reads the first record of the file at path, or nullopt with a description.
 std::optional<Record> Lees_recordbestand(const std::string& path, const RecordType& type, Reden* error);

@@ -3,7 +3,8 @@
 //   BM_Open: reading the file's bytes into memory (open, read, close) | open plain |
 //            open of the same store enciphered;
 //   BM_Save: writing the file's bytes to a temporary file with fsync and rename |
-//            save plain | save enciphered.
+//            save plain | save enciphered, each save with the look at the file on disk
+//            that Save makes first (has it changed since it was read or written?).
 // The counters give the times of each and the ratios the goals are stated in.
 //
 // Peak memory (growth of the resident set, in a process that does nothing else):
@@ -212,9 +213,11 @@ void BM_Save(benchmark::State& state) {
         schrijf_bytes(uit, bytes);
         const auto b = Clock::now();
         c.data.Versleuteld = plain_eerst ? "0" : "1";
+        benchmark::DoNotOptimize(gewijzigd_sinds(c.data.Bestand_stand, uit));
         Save_bestand(c.app, uit);
         const auto d = Clock::now();
         c.data.Versleuteld = plain_eerst ? "1" : "0";
+        benchmark::DoNotOptimize(gewijzigd_sinds(c.data.Bestand_stand, uit));
         Save_bestand(c.app, uit);
         const auto e = Clock::now();
         const double t_plain = plain_eerst ? seconds(b, d) : seconds(d, e);

@@ -58,6 +58,23 @@ inline constexpr Tekstplaats kNotitiesNietOpgeslagen{21, 27};
 inline constexpr Tekstplaats kNotitiesNietLeesbaar{21, 28};
 inline constexpr Tekstplaats kNotitiesNietGelezen{21, 29};
 inline constexpr Tekstplaats kNotitiesNietVervangen{21, 30};
+// A save over a file that changed on disk since the program read or wrote it: the data
+// file (followed by a line break and the path; "Last changed:" with a blank and the time;
+// what saving costs; the question; what No does; the box's title), and the notes file
+// (followed by a line break and the path; the question with what No does).
+inline constexpr Tekstplaats kBestandGewijzigdOpSchijf{20, 144};
+inline constexpr Tekstplaats kLaatstGewijzigd{20, 145};
+inline constexpr Tekstplaats kOverschrijvenKost{20, 146};
+inline constexpr Tekstplaats kOverschrijvenVraag{20, 147};
+inline constexpr Tekstplaats kOverschrijvenNee{20, 148};
+inline constexpr Tekstplaats kGewijzigdOpSchijfTitel{20, 149};
+inline constexpr Tekstplaats kNotitiesGewijzigdOpSchijf{21, 31};
+inline constexpr Tekstplaats kNotitiesOverschrijvenVraag{21, 32};
+// A note the user wrote that is not in the notes file: said by Exit (with "It is still in
+// the notes window ...") and by the notes window's status while the note waits there.
+inline constexpr Tekstplaats kNotitieNietOpgeslagen{21, 33};
+inline constexpr Tekstplaats kNotitieWachtHieronder{21, 34};
+inline constexpr Tekstplaats kNotitieGaatVerloren{21, 35};
 // A help page that stands but that the desktop did not show (followed by its path).
 inline constexpr Tekstplaats kHelpNietGeopend{20, 49};
 // Why a file could not be read or written: the opening words of the file routines'

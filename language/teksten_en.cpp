@@ -948,6 +948,14 @@ std::span<const Ingebouwde_tekst> Engelse_teksten() {
         {20, 141, "The proxy server asks for a user name and password."},
         {20, 142, "The address's protocol is not supported."},
         {20, 143, "The server's answer could not be read."},
+        {20, 144, "This file has been changed or replaced on disk since you opened or last saved it here:"},
+        {20, 145, "Last changed:"},
+        {20, 146, "If you save now, the changes made there are lost."},
+        {20, 147, "Do you want to save over it?"},
+        {20, 148,
+         "Choose No to leave the file as it is: your changes stay open, and Save as keeps them under another "
+         "name."},
+        {20, 149, "File changed on disk"},
 
         {21, 0, "Notes"},
         {21, 1, "Notes"},
@@ -986,6 +994,14 @@ std::span<const Ingebouwde_tekst> Engelse_teksten() {
         {21, 28, "The notes file cannot be read:"},
         {21, 29, "The notes file could not be read."},
         {21, 30, "The notes file could not be read, so it is not replaced:"},
+        {21, 31, "The notes file has been changed or replaced on disk since the notes were read here:"},
+        {21, 32,
+         "Do you want to save the notes over it? Choose No to leave the file as it is and see its notes; "
+         "what "
+         "you typed stays in the box below."},
+        {21, 33, "A note you wrote has not been saved in the notes file."},
+        {21, 34, "The note below has not been saved yet."},
+        {21, 35, "It is still in the notes window and is lost when you exit."},
 
         {22, 0, "E-Mail a filter to Torvane"},
         {22, 1,

@@ -523,6 +523,16 @@ std::span<const Ingebouwde_tekst> Nederlandse_teksten_2() {
         {20, 141, "De proxyserver vraagt om een gebruikersnaam en wachtwoord."},
         {20, 142, "Het protocol van het adres wordt niet ondersteund."},
         {20, 143, "Het antwoord van de server kon niet worden gelezen."},
+        {20, 144,
+         "Dit bestand is op schijf gewijzigd of vervangen sinds u het hier hebt geopend of voor het laatst "
+         "hebt opgeslagen:"},
+        {20, 145, "Laatst gewijzigd:"},
+        {20, 146, "Als u nu opslaat, gaan de wijzigingen die daar zijn gemaakt verloren."},
+        {20, 147, "Wilt u het bestand overschrijven?"},
+        {20, 148,
+         "Kies Nee om het bestand te laten zoals het is: uw wijzigingen blijven open en met Opslaan als "
+         "bewaart u ze onder een andere naam."},
+        {20, 149, "Bestand op schijf gewijzigd"},
         {21, 0, "Notities"},
         {21, 1, "Notities"},
         {21, 2, "Notities"},
@@ -561,6 +571,14 @@ std::span<const Ingebouwde_tekst> Nederlandse_teksten_2() {
         {21, 28, "Het notitiebestand kan niet worden gelezen:"},
         {21, 29, "Het notitiebestand kon niet worden gelezen."},
         {21, 30, "Het notitiebestand kon niet worden gelezen en wordt daarom niet vervangen:"},
+        {21, 31,
+         "Het notitiebestand is op schijf gewijzigd of vervangen sinds de notities hier zijn gelezen:"},
+        {21, 32,
+         "Wilt u de notities eroverheen opslaan? Kies Nee om het bestand te laten zoals het is en de "
+         "notities erin te zien; wat u hebt getypt blijft in het vak hieronder staan."},
+        {21, 33, "Een notitie die u hebt geschreven, is niet in het notitiebestand opgeslagen."},
+        {21, 34, "De notitie hieronder is nog niet opgeslagen."},
+        {21, 35, "Deze staat nog in het notitievenster en gaat verloren als u het programma afsluit."},
         {22, 0, "Een filter e-mailen naar Torvane"},
         {22, 1,
          "E-mail een nieuw filter naar Torvane. Selecteer het filter, kopieer de gegenereerde code in een "

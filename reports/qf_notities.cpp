@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QStatusBar>
 #include <exception>
+#include <utility>
 
 #include "app/filterbestand.h"
 #include "app/functies.h"
@@ -132,10 +133,45 @@ void QF_Notities::on_load() {
     Set_taal();
     Combo_belang.set_list_index(0);
     Laad_notities();
+    // A note that could not be stored is in front of the user again, to be saved.
+    const auto& wacht = app_.data.Notitie_onbewaard;
+    if (wacht.open) {
+        txt_tekst.set_text(wacht.tekst);
+        const int belang = leading_int(wacht.belang);
+        Combo_belang.set_list_index(belang >= 1 && belang <= 3 ? belang - 1 : 0);
+        neem_bewerking_op(wacht.origineel);
+        toon_aantal();
+    }
 }
 
 void QF_Notities::on_unload() {
     store_size(*this, core_.places.Notities_formaat);
+    // The note that waits for a save keeps what the box holds now; emptied, it is let go.
+    auto& wacht = app_.data.Notitie_onbewaard;
+    if (wacht.open) {
+        if (txt_tekst.text().empty()) {
+            wacht = {};
+        } else {
+            wacht.tekst = txt_tekst.text();
+            wacht.belang = std::to_string(Combo_belang.list_index() + 1);
+            const int i = Bewerk_modus == 1 ? rij_van_nummer(Bewerkte_rij) : 0;
+            wacht.origineel = i > 0 ? LV_Notities.sub_item(i, 2) + LV_Notities.sub_item(i, 3) : std::string();
+        }
+    }
+}
+
+// Edit mode on the listed note whose record is origineel (the first such), or a new note
+// when it is "" or no longer listed.
+void QF_Notities::neem_bewerking_op(const std::string& origineel) {
+    Bewerk_modus = 0;
+    Bewerkte_rij = 0;
+    if (origineel.empty()) return;
+    for (int i = 1; i <= LV_Notities.count(); ++i) {
+        if (LV_Notities.sub_item(i, 2) + LV_Notities.sub_item(i, 3) != origineel) continue;
+        Bewerk_modus = 1;
+        Bewerkte_rij = static_cast<float>(leading_number(LV_Notities.sub_item(i, 1)));
+        return;
+    }
 }
 
 void QF_Notities::resizeEvent(QResizeEvent* event) {
@@ -194,19 +230,20 @@ void QF_Notities::Set_layout() {
 }
 
 void QF_Notities::toon_aantal() {
-    if (!gelezen_ && LV_Notities.count() == 0) {
-        StatusBar->set_panel_text(2, Eigen_tekst(app_.taal, eigen_tekst::kNotitiesNietGelezen));
-        return;
-    }
-    StatusBar->set_panel_text(2, std::to_string(LV_Notities.count()) + " " + app_.Tekst(21, 13));
+    std::string t = !gelezen_ && LV_Notities.count() == 0
+                        ? Eigen_tekst(app_.taal, eigen_tekst::kNotitiesNietGelezen)
+                        : std::to_string(LV_Notities.count()) + " " + app_.Tekst(21, 13);
+    if (app_.data.Notitie_onbewaard.open)
+        t += " " + Eigen_tekst(app_.taal, eigen_tekst::kNotitieWachtHieronder);
+    StatusBar->set_panel_text(2, t);
 }
 
-void QF_Notities::Laad_notities() {
+void QF_Notities::Laad_notities(bool lees_bestand) {
     // The notes read again are those the list shows, in its order (a delete stores them
     // first): the list stays where it stands on screen.
     const platform::ScreenPlace<int> plaats(LV_Notities, [](int i) { return i; });
     try {
-        gelezen_ = Load_notitie(app_, notities_pad());
+        if (lees_bestand) gelezen_ = Load_notitie(app_, notities_pad());
         LV_Notities.clear();
         LV_Notities.clear_columns();
         LV_Notities.add_column("", 400);
@@ -245,14 +282,18 @@ void QF_Notities::Voeg_notitie_toe(const std::string& record) {
     }
 }
 
-bool QF_Notities::Bewaar_notities() {
+bool QF_Notities::Bewaar_notities(bool* geweigerd) {
     try {
         std::string tekst;
         for (int i = 1; i <= LV_Notities.count(); ++i)
             tekst += LV_Notities.sub_item(i, 2) + LV_Notities.sub_item(i, 3) + kVeldTeken;
-        app_.data.Notities_tekst = tekst;
+        // The notes text is what the file holds: the new text only once it is stored.
+        std::string vorige = std::exchange(app_.data.Notities_tekst, tekst);
         make_folders(app_.data.Notities_map);
-        if (!Save_notitie(app_, notities_pad())) return false;
+        if (!Save_notitie(app_, notities_pad(), geweigerd)) {
+            app_.data.Notities_tekst = std::move(vorige);
+            return false;
+        }
         gelezen_ = true;
         return true;
     } catch (const std::exception& e) {
@@ -286,17 +327,32 @@ void QF_Notities::cmd_opslaan_Click() {
             return;
         }
         const std::string belang = std::to_string(Combo_belang.list_index() + 1);
+        std::string origineel;  // the stored note that an edit replaces
         if (Bewerk_modus == 0) {
             Voeg_notitie_toe(belang + tekst);
         } else {
             // The note that Edit took up, whichever row was clicked since.
             const int i = rij_van_nummer(Bewerkte_rij);
             if (i > 0) {
+                origineel = LV_Notities.sub_item(i, 2) + LV_Notities.sub_item(i, 3);
                 LV_Notities.set_sub_item(i, 2, belang);
                 LV_Notities.set_sub_item(i, 3, tekst);
             }
         }
-        Bewaar_notities();
+        bool geweigerd = false;
+        if (!Bewaar_notities(&geweigerd)) {
+            // Not stored (a full disk, say, or No to saving over notes stored elsewhere
+            // meanwhile): the list shows what the notes file holds (read again after a
+            // No), and what the user wrote stays in the box, to be saved later; Exit asks
+            // about it.
+            app_.data.Notitie_onbewaard = {true, belang, tekst, origineel};
+            Laad_notities(geweigerd);
+            neem_bewerking_op(origineel);
+            LV_Notities.refresh();
+            return;
+        }
+        app_.data.Notitie_onbewaard = {};
+        toon_aantal();
         LV_Notities.refresh();
         Bewerk_modus = 0;
         Bewerkte_rij = 0;
@@ -370,6 +426,11 @@ void QF_Notities::LV_Notities_ColumnClick(int column) {
 }
 
 void QF_Notities::mnu_new_Click() {
+    // A new note in the box lets go of one that waited there for a save.
+    if (app_.data.Notitie_onbewaard.open) {
+        app_.data.Notitie_onbewaard = {};
+        toon_aantal();
+    }
     Bewerk_modus = 0;
     Bewerkte_rij = 0;
     txt_tekst.set_text("");
@@ -402,8 +463,10 @@ void QF_Notities::mnu_del_Click() {
         }
         const int bewerkt = Bewerkte_rij > 0 ? rij_van_nummer(Bewerkte_rij) : 0;
         Geselecteerde_rij = 0;
-        Bewaar_notities();
-        Laad_notities();
+        bool geweigerd = false;
+        const bool bewaard = Bewaar_notities(&geweigerd);
+        // Not stored: the list shows the notes the file holds, read again after a No.
+        Laad_notities(bewaard || geweigerd);
         Bewerkte_rij = static_cast<float>(bewerkt);
     } catch (const std::exception& e) {
         Toon_foutmelding(app_, e, "#F16-5");

@@ -8,6 +8,12 @@
 // note being edited is remembered by its row number, so that Save changes that note
 // even when another row was clicked meanwhile. A stored note whose importance does not
 // read as a number is kept, with the lowest importance.
+//
+// The list shows what the notes file holds. A note whose save failed (a full disk, or No
+// to saving over notes stored elsewhere meanwhile) is not listed as stored: it stays in
+// the text box, with its importance and, for an edit, the note it replaces, also when the
+// window is closed and opened again, until a save stores it or the user lets it go (New,
+// or an emptied box); the status says so, and Exit asks about it.
 
 #pragma once
 
@@ -75,12 +81,17 @@ class QF_Notities : public platform::Form, public TranslatableWindow {
 
   private:
     void Set_layout();
-    void Laad_notities();
+    // lees_bestand false: the list built again from the notes text as the program holds
+    // it, without reading the file.
+    void Laad_notities(bool lees_bestand = true);
     void Voeg_notitie_toe(const std::string& record);
-    bool Bewaar_notities();
+    // False when the notes were not stored; *geweigerd then says whether the user would
+    // not save over notes stored elsewhere meanwhile.
+    bool Bewaar_notities(bool* geweigerd = nullptr);
     void Set_menu_status();
     void toon_aantal();
     int rij_van_nummer(float nummer) const;
+    void neem_bewerking_op(const std::string& origineel);
     void paint_row(QPainter& p, const QRect& rect, int index) const;
     class Toetsfilter;
 

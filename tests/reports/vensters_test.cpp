@@ -11,11 +11,14 @@
 #include <QMenu>
 #include <QTableView>
 #include <QTest>
+#include <cerrno>
 #include <filesystem>
 #include <random>
 
 #include "app/instellingen.h"
+#include "app/programmastart.h"
 #include "app_windows/qt_app.h"
+#include "base/bestanden.h"
 #include "base/recordbestand.h"
 #include "language/vul_taal.h"
 #include "ledger/qf_tb_lijstmutaties.h"
@@ -315,6 +318,7 @@ TEST_F(Vensters, CsvCommandWritesTheChosenFileAndOpensIt) {
 
 class Notities : public Vensters {
   protected:
+    ~Notities() override { schrijfstoring() = nullptr; }
     // Opens the notes window through the menu; f runs while it is shown.
     void met_notities(const std::function<void(QF_Notities&)>& f) {
         platform::set_modal_driver([&](platform::Form& form) { f(dynamic_cast<QF_Notities&>(form)); });
@@ -676,6 +680,131 @@ TEST_F(Notities, ANotesFileThatMustBeKeptIsNotReplaced) {
         n.unload();
     });
     EXPECT_EQ(test::lees_bytes(pad), "damaged");
+}
+
+// A notes file that cannot be written (a full disk): the note is not listed as stored,
+// what the user wrote stays in the box (also when the window is closed and opened again),
+// Exit asks about it and No keeps the program open with it; a save once there is room
+// stores it, and Exit then asks nothing.
+TEST_F(Notities, ANoteOnAFullDiskStaysInFrontOfTheUserUntilASaveStoresIt) {
+    core->MDIForm_QueryUnload = [this] { return MDIForm_QueryUnload(*core); };
+    const std::string pad = data.Notities_map + "MyNotes.dat";
+    schrijfstoring() = [](const std::string& p) { return p.ends_with("MyNotes.dat") ? ENOSPC : 0; };
+    met_notities([&](QF_Notities& n) {
+        voeg_toe(n, "Pay the rent", 3);
+        ASSERT_EQ(diensten.messages.boxes.size(), 1u);
+        EXPECT_NE(diensten.messages.boxes[0].text.find("No space left on device"), std::string::npos);
+        EXPECT_NE(diensten.messages.boxes[0].text.find("#FF1-5"), std::string::npos);
+        EXPECT_EQ(rijen(n), std::vector<std::string>{});
+        EXPECT_EQ(n.txt_tekst.text(), "Pay the rent");
+        EXPECT_EQ(n.Combo_belang.list_index(), 2);
+        EXPECT_EQ(n.StatusBar->panel_text(2), "0 Notes found. The note below has not been saved yet.");
+        n.unload();
+    });
+    EXPECT_FALSE(std::filesystem::exists(pad));
+    met_notities([&](QF_Notities& n) {
+        EXPECT_EQ(rijen(n), std::vector<std::string>{});
+        EXPECT_EQ(n.txt_tekst.text(), "Pay the rent");
+        EXPECT_EQ(n.Combo_belang.list_index(), 2);
+        n.unload();
+    });
+
+    diensten.messages.boxes.clear();
+    diensten.messages.answers = {platform::MsgAnswer::No};
+    core->menu("mnu_exit").click();
+    ASSERT_EQ(diensten.messages.boxes.size(), 1u);
+    EXPECT_EQ(diensten.messages.boxes[0].text,
+              "A note you wrote has not been saved in the notes file.\r\n"
+              "It is still in the notes window and is lost when you exit.\r\n" +
+                  taal.Tekst(1, 118));
+    EXPECT_EQ(diensten.messages.boxes[0].title, taal.Tekst(1, 116));
+    EXPECT_TRUE(core->isVisible());
+
+    schrijfstoring() = nullptr;
+    met_notities([&](QF_Notities& n) {
+        EXPECT_EQ(n.txt_tekst.text(), "Pay the rent");
+        n.cmd_opslaan.click();
+        EXPECT_EQ(rijen(n), std::vector<std::string>{"1:3:Pay the rent"});
+        EXPECT_EQ(n.txt_tekst.text(), "");
+        EXPECT_EQ(n.StatusBar->panel_text(2), "1 Notes found.");
+        n.unload();
+    });
+    EXPECT_EQ(bestand(), "3Pay the rent\xBD");
+    diensten.messages.boxes.clear();
+    EXPECT_TRUE(MDIForm_QueryUnload(*core));
+    EXPECT_TRUE(diensten.messages.boxes.empty());
+}
+
+// An edit whose save fails leaves the stored note listed as stored and the edited text in
+// the box, still the edit of that note after the window is opened again.
+TEST_F(Notities, AnEditOnAFullDiskKeepsTheStoredNoteAndTheEdit) {
+    met_notities([&](QF_Notities& n) {
+        voeg_toe(n, "Call the bank", 1);
+        voeg_toe(n, "Pay the rent", 3);
+        schrijfstoring() = [](const std::string&) { return ENOSPC; };
+        klik(n, 2);
+        n.mnu_edit_Click();
+        n.txt_tekst.set_text("Pay the rent today");
+        n.cmd_opslaan.click();
+        EXPECT_EQ(rijen(n), (std::vector<std::string>{"1:1:Call the bank", "2:3:Pay the rent"}));
+        EXPECT_EQ(n.txt_tekst.text(), "Pay the rent today");
+        n.unload();
+    });
+    met_notities([&](QF_Notities& n) {
+        EXPECT_EQ(n.txt_tekst.text(), "Pay the rent today");
+        schrijfstoring() = nullptr;
+        n.cmd_opslaan.click();
+        EXPECT_EQ(rijen(n), (std::vector<std::string>{"1:1:Call the bank", "2:3:Pay the rent today"}));
+        n.unload();
+    });
+    EXPECT_EQ(bestand(),
+              "1Call the bank\xBD"
+              "3Pay the rent today\xBD");
+}
+
+// Notes stored by another program (or another copy of this one) since the window read
+// them are not replaced unasked: No keeps the file, shows its notes and keeps what the
+// user typed; a save after that, or right after one's own, asks nothing, nor does one
+// over a file deleted meanwhile.
+TEST_F(Notities, NotesChangedOnDiskAreNotReplacedUnasked) {
+    const std::string pad = data.Notities_map + "MyNotes.dat";
+    auto ander_schrijft = [&](const std::string& tekst) {
+        ASSERT_TRUE(Schrijf_recordbestand(pad, Notitie_record_type(), tekst_record({tekst}), nullptr));
+    };
+    met_notities([&](QF_Notities& n) {
+        voeg_toe(n, "Mine", 1);
+        ander_schrijft("2Theirs\xBD");
+        diensten.messages.boxes.clear();
+        diensten.messages.answers = {platform::MsgAnswer::No};
+        voeg_toe(n, "Second", 2);
+        ASSERT_EQ(diensten.messages.boxes.size(), 1u);
+        EXPECT_EQ(diensten.messages.boxes[0].text,
+                  "The notes file has been changed or replaced on disk since the notes were read here:\r\n" +
+                      pad + "\r\nLast changed: " + diensten.locale.date_text + "\r\n\r\n" +
+                      taal.Tekst(21, 32));
+        EXPECT_EQ(bestand(), "2Theirs\xBD");
+        EXPECT_EQ(rijen(n), std::vector<std::string>{"1:2:Theirs"});
+        EXPECT_EQ(n.txt_tekst.text(), "Second");
+
+        n.cmd_opslaan.click();
+        voeg_toe(n, "Third", 1);
+        EXPECT_EQ(diensten.messages.boxes.size(), 1u);
+        EXPECT_EQ(bestand(),
+                  "2Theirs\xBD"
+                  "2Second\xBD"
+                  "1Third\xBD");
+
+        std::filesystem::remove(pad);
+        voeg_toe(n, "Fourth", 1);
+        EXPECT_EQ(diensten.messages.boxes.size(), 1u);
+        EXPECT_EQ(rijen(n).size(), 4u);
+        n.unload();
+    });
+    EXPECT_EQ(bestand(),
+              "2Theirs\xBD"
+              "2Second\xBD"
+              "1Third\xBD"
+              "1Fourth\xBD");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -67,6 +68,13 @@ class RooktestProgramma {
     // steps and waits for it to end (at most timeout_ms); a program that does not end is killed.
     RooktestUitkomst start(const std::vector<std::string>& stappen,
                            const std::vector<std::string>& argumenten = {}, int timeout_ms = 60000) {
+        if (!begin(stappen, argumenten)) return {};
+        return einde(timeout_ms);
+    }
+
+    // Starts the program as start() does without waiting for it, so that two programs can
+    // run side by side; false when it did not start. einde() then waits for it.
+    bool begin(const std::vector<std::string>& stappen, const std::vector<std::string>& argumenten = {}) {
         {
             Omgeving h("HOME", home_), d("XDG_DATA_HOME", home_ + "/.local/share"),
                 c("XDG_CONFIG_HOME", home_ + "/.config");
@@ -74,13 +82,12 @@ class RooktestProgramma {
             Toepassing app{vorig_, f.taal, f.berichten, f.venster};
             Save_instellingen(app);
         }
-        const std::string verslag = home_ + "/rooktest-verslag.txt";
         const std::string opdrachten = home_ + "/rooktest-stappen.txt";
         {
             std::ofstream uit(opdrachten, std::ios::binary | std::ios::trunc);
             for (const std::string& s : stappen) uit << s << "\n";
         }
-        std::filesystem::remove(verslag);
+        std::filesystem::remove(verslag());
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", QString::fromStdString(home_));
@@ -89,14 +96,15 @@ class RooktestProgramma {
         env.insert("XDG_RUNTIME_DIR", QString::fromStdString(home_ + "/run"));
         env.insert("QT_QPA_PLATFORM",
                    QString::fromStdString("offscreen:configfile=" + home_ + "/screen.json"));
-        env.insert("QZ_ROOKTEST", QString::fromStdString(verslag));
+        env.insert("QZ_ROOKTEST", QString::fromStdString(verslag()));
         env.insert("QZ_ROOKTEST_STAPPEN", QString::fromStdString(opdrachten));
         for (const auto& [naam, waarde] : omgeving)
             env.insert(QString::fromStdString(naam), QString::fromStdString(waarde));
 
         QStringList args;
         for (const std::string& a : argumenten) args << QString::fromStdString(a);
-        QProcess programma;
+        programma_ = std::make_unique<QProcess>();
+        QProcess& programma = *programma_;
         programma.setProcessEnvironment(env);
         // (A forwarded channel takes no file: Qt would ignore it.)
         programma.setProcessChannelMode(standaard_fout.empty() ? QProcess::ForwardedChannels
@@ -104,8 +112,15 @@ class RooktestProgramma {
         if (!standaard_fout.empty()) programma.setStandardErrorFile(QString::fromStdString(standaard_fout));
         if (voor_start) programma.setChildProcessModifier(voor_start);
         programma.start(QStringLiteral(QZ_PROGRAM), args);
+        return programma.waitForStarted(10000);
+    }
+
+    // Waits for the program that begin() started to end (at most timeout_ms; one that does
+    // not end is killed) and gives its report.
+    RooktestUitkomst einde(int timeout_ms = 60000) {
         RooktestUitkomst uit;
-        if (!programma.waitForStarted(10000)) return uit;
+        if (!programma_) return uit;
+        QProcess& programma = *programma_;
         uit.beeindigd = programma.waitForFinished(timeout_ms);
         if (!uit.beeindigd) {
             programma.kill();
@@ -113,7 +128,8 @@ class RooktestProgramma {
         } else if (programma.exitStatus() == QProcess::NormalExit) {
             uit.exit_code = programma.exitCode();
         }
-        std::ifstream in(verslag);
+        programma_.reset();
+        std::ifstream in(verslag());
         for (std::string r; std::getline(in, r);) uit.regels.push_back(r);
         return uit;
     }
@@ -140,8 +156,11 @@ class RooktestProgramma {
         std::optional<std::string> oud_;
     };
 
+    std::string verslag() const { return home_ + "/rooktest-verslag.txt"; }
+
     std::string home_;
     QF_Data vorig_;
+    std::unique_ptr<QProcess> programma_;
 };
 
 }  // namespace qz::test

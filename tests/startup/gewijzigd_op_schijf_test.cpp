@@ -1,0 +1,263 @@
+// Save never replaces unasked a data file that changed on disk since this window read or
+// wrote it: two main windows on one file, as two running programs would be, and a file
+// replaced, touched or deleted by another program while it is open.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "app/bestandscommandos.h"
+#include "app/instellingen.h"
+#include "startup_fixture.h"
+#include "support/mutatie_records.h"
+#include "support/rooktest_programma.h"
+
+namespace qz {
+namespace {
+
+using platform::MsgAnswer;
+using platform::MsgIcon;
+
+// A second main window with data, texts and doubles of its own, as a second running
+// program has them.
+struct TweedeVenster {
+    explicit TweedeVenster(const std::string& home) {
+        test::vul_markeringen(taal);
+        data.Programma_versie = kProgrammaVersie;
+        data.Programma_naam = "Quillory ZODERUV";
+        data.Data_map = home + "/";
+        data.Instellingen_pad = home + "/qyfnset-2.dat";
+        core = std::make_unique<QF_Core>(data, taal, diensten.services());
+        connect_qf_core(*core);
+    }
+    QF_Data data;
+    Taalteksten taal;
+    platform::TestServices diensten;
+    std::unique_ptr<QF_Core> core;
+};
+
+class OpSchijfGewijzigd : public ::testing::Test, public test::StartupFixture {
+  protected:
+    OpSchijfGewijzigd() : b(home()) {
+        diensten.locale.date_text = "12-03-2024 10:15:00";
+        b.diensten.locale.date_text = "12-03-2024 10:15:00";
+        core->show();
+        test::schrijf_databestand(pad);
+    }
+
+    // A change in a window: one more transaction, so that each window's file differs.
+    static void verander(QF_Core& c, const char* id) {
+        c.app().data.lst_mutaties.append(std::string(id) +
+                                         "\xBD"
+                                         "2006\xBD");
+        c.app().data.Bestand_gewijzigd = 1;
+        c.Set_knoppen_status();
+    }
+    static void bewaar(QF_Core& c) { c.menu("mnu_save_file").click(); }
+    // The questions a window's double was asked about a changed file.
+    static std::vector<std::string> vragen(platform::TestServices& d) {
+        std::vector<std::string> v;
+        for (const auto& box : d.messages.boxes) v.push_back(box.title + "|" + box.text);
+        return v;
+    }
+    std::string vraag_over(const std::string& p) const {
+        return "20.149|20.144\r\n" + p +
+               "\r\n20.145 12-03-2024 10:15:00\r\n\r\n20.146\r\n20.147\r\n\r\n20.148";
+    }
+
+    const std::string pad = home() + "/huishouden.qfn";
+    TweedeVenster b;
+};
+
+// A saves, then B saves over it: B is asked; No leaves A's file byte for byte and B's
+// changes unsaved, Yes writes B's. A save right after one's own asks nothing.
+TEST_F(OpSchijfGewijzigd, TwoWindowsOnOneFileAskBeforeTheSecondSaveReplacesTheFirst) {
+    Open_bestand(core->app(), pad);
+    Open_bestand(b.core->app(), pad);
+    ASSERT_EQ(data.Huidig_bestand, pad);
+    ASSERT_EQ(b.data.Huidig_bestand, pad);
+
+    verander(*core, "BNK-A");
+    bewaar(*core);
+    EXPECT_TRUE(diensten.messages.boxes.empty());
+    EXPECT_EQ(data.Bestand_gewijzigd, 0);
+    const std::string van_a = test::lees_bytes(pad);
+
+    verander(*b.core, "BNK-B");
+    b.diensten.messages.answers = {MsgAnswer::No};
+    bewaar(*b.core);
+    ASSERT_EQ(vragen(b.diensten), std::vector<std::string>{vraag_over(pad)});
+    EXPECT_EQ(b.diensten.messages.boxes[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(test::lees_bytes(pad), van_a);
+    EXPECT_EQ(b.data.Bestand_gewijzigd, 1);
+
+    b.diensten.messages.answers = {MsgAnswer::Yes};
+    bewaar(*b.core);
+    EXPECT_EQ(b.diensten.messages.boxes.size(), 2u);
+    EXPECT_EQ(b.data.Bestand_gewijzigd, 0);
+    const std::string van_b = test::lees_bytes(pad);
+    EXPECT_NE(van_b, van_a);
+    EXPECT_NE(van_b.find("BNK-B"), std::string::npos);
+    EXPECT_EQ(van_b.find("BNK-A"), std::string::npos);
+
+    // B's own saves, one right after the other: nothing asked.
+    bewaar(*b.core);
+    verander(*b.core, "BNK-C");
+    bewaar(*b.core);
+    EXPECT_EQ(b.diensten.messages.boxes.size(), 2u);
+
+    // And A, whose file B replaced, is asked in its turn.
+    verander(*core, "BNK-D");
+    diensten.messages.answers = {MsgAnswer::No};
+    bewaar(*core);
+    EXPECT_EQ(vragen(diensten), std::vector<std::string>{vraag_over(pad)});
+    EXPECT_EQ(data.Bestand_gewijzigd, 1);
+}
+
+// B saves as the name A has open (the save dialog asked before replacing it), then A
+// saves: A is asked. B's own Save after its Save As asks nothing.
+TEST_F(OpSchijfGewijzigd, SaveAsOntoTheFileAnotherWindowHasOpenMakesThatWindowAsk) {
+    const std::string ander = home() + "/ander.qfn";
+    test::schrijf_databestand(ander);
+    Open_bestand(core->app(), pad);
+    Open_bestand(b.core->app(), ander);
+
+    verander(*b.core, "BNK-B");
+    b.diensten.file_dialogs.answers.push_back(pad);
+    b.core->menu("mnu_save_file_as").click();
+    ASSERT_EQ(b.data.Huidig_bestand, pad);
+    const std::string van_b = test::lees_bytes(pad);
+    ASSERT_NE(van_b.find("BNK-B"), std::string::npos);
+    bewaar(*b.core);
+    EXPECT_TRUE(b.diensten.messages.boxes.empty());
+
+    verander(*core, "BNK-A");
+    diensten.messages.answers = {MsgAnswer::No};
+    bewaar(*core);
+    EXPECT_EQ(vragen(diensten), std::vector<std::string>{vraag_over(pad)});
+    EXPECT_EQ(test::lees_bytes(pad), van_b);
+    EXPECT_EQ(data.Bestand_gewijzigd, 1);
+}
+
+// What another program does to the open file before Save: replaced by a copy, written
+// anew in place, only touched, or deleted. A deleted file is written without a question;
+// the others are asked about (No keeps what stands there), and a file left alone is not.
+TEST_F(OpSchijfGewijzigd, AFileReplacedTouchedOrDeletedWhileOpen) {
+    namespace fs = std::filesystem;
+    const std::string kopie = home() + "/kopie.qfn";
+    struct Geval {
+        const char* naam;
+        std::function<void()> doe;
+        bool vraag;
+    };
+    const Geval gevallen[] = {
+        {"left alone", [] {}, false},
+        {"replaced by a copy",
+         [&] {
+             fs::copy_file(pad, kopie, fs::copy_options::overwrite_existing);
+             fs::rename(kopie, pad);
+         },
+         true},
+        {"written in place", [&] { test::schrijf_bytes(pad, test::lees_bytes(pad) + "x"); }, true},
+        {"touched",
+         [&] {
+             struct stat st {};
+             ASSERT_EQ(::stat(pad.c_str(), &st), 0);
+             const struct timespec tijden[2] = {st.st_atim, {st.st_mtim.tv_sec - 3600, st.st_mtim.tv_nsec}};
+             ASSERT_EQ(::utimensat(AT_FDCWD, pad.c_str(), tijden, 0), 0);
+         },
+         true},
+        {"deleted", [&] { fs::remove(pad); }, false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        test::schrijf_databestand(pad);
+        Open_bestand(core->app(), pad);
+        ASSERT_EQ(data.Huidig_bestand, pad);
+        diensten.messages.boxes.clear();
+        g.doe();
+        const bool stond = fs::exists(pad);
+        const std::string ervoor = stond ? test::lees_bytes(pad) : "";
+        verander(*core, "BNK-A");
+        diensten.messages.answers = {MsgAnswer::No};
+        bewaar(*core);
+        if (g.vraag) {
+            EXPECT_EQ(vragen(diensten), std::vector<std::string>{vraag_over(pad)});
+            EXPECT_EQ(test::lees_bytes(pad), ervoor);
+            EXPECT_EQ(data.Bestand_gewijzigd, 1);
+        } else {
+            EXPECT_TRUE(diensten.messages.boxes.empty());
+            EXPECT_NE(test::lees_bytes(pad).find("BNK-A"), std::string::npos);
+            EXPECT_EQ(data.Bestand_gewijzigd, 0);
+        }
+        diensten.messages.answers.clear();
+    }
+}
+
+// Two running programs on one data file: A has it open while B saves it; A's Save then
+// asks, No leaves B's file byte for byte, Yes writes A's, and A's next Save asks nothing.
+TEST(TwoProgramsSmoke, TheSecondSaveOnOneFileAsksBeforeItReplacesTheFirst) {
+    namespace fs = std::filesystem;
+    test::TempMap map;
+    const std::string pad = map.pad("huishouden.qfn");
+    {
+        test::AppFixture f;
+        for (const char* item : {"NL00BANK0123456789", "100.00", "0", "", "EUR", "Anna"})
+            f.data.lst_filesettings.append(item);
+        f.data.lst_mutaties.append(test::mut("BNK-B", "0", "30.00", "20", "12", "2006", "Garage"));
+        f.data.Versleuteld = "0";
+        ASSERT_TRUE(Save_bestand(f.app, pad));
+    }
+    const std::string a_open = map.pad("a-open"), b_klaar = map.pad("b-klaar"), a_nee = map.pad("a-nee"),
+                      gezien = map.pad("gezien");
+    auto wacht_op = [](const std::string& p) {
+        for (int i = 0; i < 6000 && !fs::exists(p); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return fs::exists(p);
+    };
+    test::RooktestProgramma a(map.pad("home-a")), b(map.pad("home-b"));
+    for (test::RooktestProgramma* p : {&a, &b}) {
+        p->instellingen().Instelling[Instelling_meldjaar] = "0";
+        p->instellingen().Instelling[Instelling_bankfilter] = "";
+    }
+    ASSERT_TRUE(a.begin({"meld " + a_open, "wacht " + b_klaar, "uitgave 3,00|Kiosk|from A",
+                         "klik mnu_save_file", "meld " + a_nee, "wacht " + gezien, "klik_ja mnu_save_file",
+                         "uitgave 2,00|Shop|again A", "klik mnu_save_file"},
+                        {pad}));
+    ASSERT_TRUE(wacht_op(a_open));
+    const auto uit_b = b.start({"uitgave 5,00|Shop|from B", "klik mnu_save_file", "meld " + b_klaar}, {pad});
+    ASSERT_TRUE(uit_b.beeindigd) << ::testing::PrintToString(uit_b.regels);
+    ASSERT_EQ(uit_b.regels.size(), 4u);
+    EXPECT_EQ(uit_b.regels[1].rfind("klik mnu_save_file [] ", 0), 0u) << uit_b.regels[1];
+    const std::string van_b = test::lees_bytes(pad);
+    ASSERT_NE(van_b.find("from B"), std::string::npos);
+
+    EXPECT_TRUE(wacht_op(a_nee));
+    EXPECT_EQ(test::lees_bytes(pad), van_b);
+    std::ofstream(gezien).close();
+    const auto uit_a = a.einde();
+    ASSERT_TRUE(uit_a.beeindigd) << ::testing::PrintToString(uit_a.regels);
+    ASSERT_EQ(uit_a.regels.size(), 10u);
+    const std::string vraag =
+        "[File changed on disk: This file has been changed or replaced on disk since you "
+        "opened or last saved it here:/" +
+        pad + "/Last changed: ";
+    EXPECT_EQ(uit_a.regels[3].rfind("klik mnu_save_file " + vraag, 0), 0u) << uit_a.regels[3];
+    EXPECT_TRUE(uit_a.regels[3].ends_with(" changed")) << uit_a.regels[3];
+    EXPECT_EQ(uit_a.regels[6].rfind("klik_ja mnu_save_file " + vraag, 0), 0u) << uit_a.regels[6];
+    EXPECT_TRUE(uit_a.regels[6].ends_with(" unchanged")) << uit_a.regels[6];
+    EXPECT_EQ(uit_a.regels[8].rfind("klik mnu_save_file [] ", 0), 0u) << uit_a.regels[8];
+    EXPECT_TRUE(uit_a.regels[8].ends_with(" unchanged")) << uit_a.regels[8];
+    const std::string van_a = test::lees_bytes(pad);
+    EXPECT_NE(van_a.find("from A"), std::string::npos);
+    EXPECT_EQ(van_a.find("from B"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qz
