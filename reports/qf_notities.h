@@ -75,7 +75,16 @@ class QF_Notities : public platform::Form, public TranslatableWindow {
 
   private:
     void Set_layout();
+    // A note as the list shows it, to find it again once the notes are read anew: its
+    // importance and text, and how many notes above it read the same.
+    using Notitiesleutel = std::pair<std::string, int>;
+    Notitiesleutel sleutel_van(int rij) const;
+    int rij_van(const Notitiesleutel& sleutel) const;
+    platform::ScreenPlace<Notitiesleutel> plaats_op_scherm() const;
+    // Reads the notes again; the list stays where plaats remembers it on screen (where it
+    // stands now when none is given).
     void Laad_notities();
+    void Laad_notities(const platform::ScreenPlace<Notitiesleutel>& plaats);
     void Voeg_notitie_toe(const std::string& record);
     bool Bewaar_notities();
     void Set_menu_status();
