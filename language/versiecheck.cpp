@@ -125,7 +125,8 @@ Reden http_failure_reason(const HttpResponse& antwoord, std::string_view adres) 
         case HttpResponse::Outcome::Failed:
             for (const Netwerktekst& n : kNetwerkteksten)
                 if (n.nummer == antwoord.network_error) return n.plaats;
-            return Reden(versie_reden::kNetwerkfout).tekst(" " + std::to_string(antwoord.network_error) + ".");
+            return Reden(versie_reden::kNetwerkfout)
+                .tekst(" " + std::to_string(antwoord.network_error) + ".");
         case HttpResponse::Outcome::Answered:
             break;
     }

@@ -1021,6 +1021,14 @@ void QF_tb_LijstMutaties::Volg_bestandsinstellingen() {
 
 // ---------------------------------------------------------------- commands
 
+bool QF_tb_LijstMutaties::jaren_veranderd() const {
+    const std::vector<std::string> jaren = Jaren_lijst(app_.data);
+    if (static_cast<int>(jaren.size()) != Combo_sortjaar.list_count()) return true;
+    for (int i = 0; i < Combo_sortjaar.list_count(); ++i)
+        if (Combo_sortjaar.list(i) != jaren[static_cast<std::size_t>(i)]) return true;
+    return false;
+}
+
 void QF_tb_LijstMutaties::ververs_grafieken() {
     core_.changes().announce(Change::TransactionList);
 }
@@ -1078,9 +1086,14 @@ void QF_tb_LijstMutaties::Delete_Mutatie() {
                 // never acts on a transaction that is gone, nor on one the user did not pick.
                 d.Selected_MuID.clear();
                 d.Selected_positie.reset();
-                // A few rows go where they stand; the list is built again after many.
-                // Either way the list keeps its place on screen.
-                if (!Volg_wijziging(wijziging, false)) Maak_mutatie_lijst();
+                // A few rows go where they stand; the list is built again after many, or
+                // when a year lost its last transaction (the year box then offers the years
+                // there are, as a fresh opening does). Either way the list keeps its place
+                // on screen.
+                if (!Volg_wijziging(wijziging, false)) {
+                    if (jaren_veranderd()) Maak_jaren_lijst();
+                    Maak_mutatie_lijst();
+                }
             }
         }
         // Nothing deleted leaves the file as it was.

@@ -939,7 +939,8 @@ TEST(MoveImportedFile, TheBankFileIsKeptUnderAnyUmask) {
             SCOPED_TRACE(std::to_string(masker) + (elders ? " from another file system" : " on one"));
             test::TempMap map;
             const std::string bron_map = elders ? std::string(sjabloon) : map.pad("download");
-            struct stat hier {}, daar{};
+            struct stat hier {
+            }, daar{};
             if (elders && (!shm || ::stat(map.map().c_str(), &hier) != 0 || ::stat(sjabloon, &daar) != 0 ||
                            hier.st_dev == daar.st_dev)) {
                 // No second file system here: the case across two is left out, as in the

@@ -11,10 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include <tuple>
-
 #include <algorithm>
 #include <random>
+#include <tuple>
 
 #include "app/instellingen.h"
 #include "app/mutaties.h"
@@ -497,37 +496,53 @@ TEST_F(Lijstvolgen, ARowOfAnEarlierBuildIsFoundAgainByItsRecord) {
     };
     constexpr auto T = Rijsoort::Transactie, D = Rijsoort::Deel, S = Rijsoort::Rest;
     const Vectorrijen oud = rijen_van({
-        {"BNK-1", 0, T, 11}, {"RST-", 0, S, 11},     // 1, 2
-        {"BNK-1", 1, T, 11}, {"SPL-1", 0, D, 5},     // 3, 4: reads as the one above
-        {"SPL-1", 1, D, 5},  {"RST-", 1, S, 11},     // 5, 6
-        {"STD-2", 2, T, 22}, {"RST-", 2, S, 22},     // 7, 8
-        {"STD-3", 3, T, 33}, {"BNK-4", 4, T, 44},    // 9, 10
+        {"BNK-1", 0, T, 11},
+        {"RST-", 0, S, 11},  // 1, 2
+        {"BNK-1", 1, T, 11},
+        {"SPL-1", 0, D, 5},  // 3, 4: reads as the one above
+        {"SPL-1", 1, D, 5},
+        {"RST-", 1, S, 11},  // 5, 6
+        {"STD-2", 2, T, 22},
+        {"RST-", 2, S, 22},  // 7, 8
+        {"STD-3", 3, T, 33},
+        {"BNK-4", 4, T, 44},  // 9, 10
     });
     // Three newer transactions came above, STD-2 was edited where it stood (another mark),
     // BNK-4 went, and the first of the pair went.
     const Vectorrijen nieuw = rijen_van({
-        {"BNK-9", 0, T, 99}, {"RST-", 0, S, 99},  // 1, 2
-        {"BNK-8", 1, T, 88}, {"STD-7", 2, T, 77},  // 3, 4
-        {"BNK-1", 3, T, 11}, {"SPL-1", 0, D, 5},  // 5, 6
-        {"SPL-1", 1, D, 5},  {"RST-", 3, S, 11},  // 7, 8
-        {"STD-2", 5, T, 23}, {"RST-", 5, S, 23},  // 9, 10
-        {"STD-3", 6, T, 33},                       // 11
+        {"BNK-9", 0, T, 99},
+        {"RST-", 0, S, 99},  // 1, 2
+        {"BNK-8", 1, T, 88},
+        {"STD-7", 2, T, 77},  // 3, 4
+        {"BNK-1", 3, T, 11},
+        {"SPL-1", 0, D, 5},  // 5, 6
+        {"SPL-1", 1, D, 5},
+        {"RST-", 3, S, 11},  // 7, 8
+        {"STD-2", 5, T, 23},
+        {"RST-", 5, S, 23},   // 9, 10
+        {"STD-3", 6, T, 33},  // 11
     });
     const Vectorrijen zelfde = rijen_van({
-        {"BNK-1", 0, T, 11}, {"RST-", 0, S, 11}, {"BNK-1", 1, T, 11}, {"SPL-1", 0, D, 5}, {"SPL-1", 1, D, 5},
-        {"RST-", 1, S, 11},  {"STD-2", 2, T, 23}, {"RST-", 2, S, 23},  {"STD-3", 3, T, 33}, {"BNK-4", 4, T, 44},
+        {"BNK-1", 0, T, 11},
+        {"RST-", 0, S, 11},
+        {"BNK-1", 1, T, 11},
+        {"SPL-1", 0, D, 5},
+        {"SPL-1", 1, D, 5},
+        {"RST-", 1, S, 11},
+        {"STD-2", 2, T, 23},
+        {"RST-", 2, S, 23},
+        {"STD-3", 3, T, 33},
+        {"BNK-4", 4, T, 44},
     });
     // Row of oud -> row in nieuw, row in zelfde (the records where they stood).
     const std::tuple<int, int, int> gevallen[] = {
-        {1, 5, 1},    // the first of the pair: the one left reads alike, and is taken
-        {2, 8, 2},    // a remainder row, under its own transaction
-        {3, 5, 3},    // the second of the pair
-        {4, 6, 4},    // its parts, the first and the second of one Text
-        {5, 7, 5},
-        {6, 8, 6},
-        {7, 0, 7},    // edited, moved: not found; edited where it stood: found at its place
-        {8, 0, 8},
-        {9, 11, 9},
+        {1, 5, 1},  // the first of the pair: the one left reads alike, and is taken
+        {2, 8, 2},  // a remainder row, under its own transaction
+        {3, 5, 3},  // the second of the pair
+        {4, 6, 4},  // its parts, the first and the second of one Text
+        {5, 7, 5},   {6, 8, 6},
+        {7, 0, 7},  // edited, moved: not found; edited where it stood: found at its place
+        {8, 0, 8},   {9, 11, 9},
         {10, 0, 10},  // gone
     };
     for (const auto& [i, in_nieuw, in_zelfde] : gevallen) {

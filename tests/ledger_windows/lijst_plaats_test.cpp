@@ -345,7 +345,8 @@ class LijstStanden : public LijstPlaats {
     // The first row of kind soort from row i on whose Text is tekst ("" for any).
     int rij_van(int i, Rijsoort soort, const std::string& tekst = "") {
         for (; i <= mlv().count(); ++i)
-            if (mlv().row(i).kind == static_cast<unsigned char>(soort) && (tekst.empty() || mlv().item_text(i) == tekst))
+            if (mlv().row(i).kind == static_cast<unsigned char>(soort) &&
+                (tekst.empty() || mlv().item_text(i) == tekst))
                 return i;
         return 0;
     }
@@ -354,7 +355,8 @@ class LijstStanden : public LijstPlaats {
     void verwijder_boven(int n) {
         std::vector<int> rijen;
         for (int i = mlv().top_index() - 3; i >= 1 && static_cast<int>(rijen.size()) < n; --i)
-            if (mlv().row(i).kind == static_cast<unsigned char>(Rijsoort::Transactie)) rijen.insert(rijen.begin(), i);
+            if (mlv().row(i).kind == static_cast<unsigned char>(Rijsoort::Transactie))
+                rijen.insert(rijen.begin(), i);
         ASSERT_EQ(static_cast<int>(rijen.size()), n);
         kies(mlv(), rijen);
         mutaties->Delete_Mutatie();
@@ -407,8 +409,8 @@ TEST_F(LijstStanden, EveryRebuildKeepsTheRowsInViewToThePixel) {
         {"an import of newer lines",
          [&] {
              for (int k = 0; k < 6; ++k)
-                 data.lst_mutaties.append(mut("BNK-N" + std::to_string(nieuw++), "0", "4.00", "30", "12", "2007",
-                                              "newer"));
+                 data.lst_mutaties.append(
+                     mut("BNK-N" + std::to_string(nieuw++), "0", "4.00", "30", "12", "2007", "newer"));
              Sorteer_mutaties(core->app(), platform::no_progress());
              Lijstmutaties::Refresh_mutaties(*core, Na_import::Nee);
              core->changes().announce(Change::TransactionList);
@@ -444,7 +446,8 @@ TEST_F(LijstStanden, EveryRebuildKeepsTheRowsInViewToThePixel) {
             s.zet();
             if (HasFatalFailure()) return;
             Beeld voor = beeld(lv);
-            const bool aan_eind = lv.view()->verticalScrollBar()->value() == lv.view()->verticalScrollBar()->maximum();
+            const bool aan_eind =
+                lv.view()->verticalScrollBar()->value() == lv.view()->verticalScrollBar()->maximum();
             b.doe();
             Beeld na = beeld(lv);
             if (b.kiest) voor.gekozen = na.gekozen = {};

@@ -448,13 +448,15 @@ TEST_F(Notities, ADeleteKeepsTheListWhereItStands) {
 // stood on screen, each found again by what it holds (two notes may read the same).
 TEST_F(Notities, ADeleteAboveTheViewLeavesTheNotesInViewWhereTheyStood) {
     met_notities([&](QF_Notities& n) {
-        for (int i = 0; i < 40; ++i) voeg_toe(n, i % 4 ? "note " + std::to_string(100 + i) : "the same", 1 + i % 3);
+        for (int i = 0; i < 40; ++i)
+            voeg_toe(n, i % 4 ? "note " + std::to_string(100 + i) : "the same", 1 + i % 3);
         platform::ListView& lv = n.LV_Notities;
         QTableView* v = lv.view();
         const auto beeld = [&] {
             std::vector<std::pair<int, std::string>> b;
             for (int k = 0, top = lv.top_index(); k < lv.rows_in_view(); ++k)
-                b.push_back({v->rowViewportPosition(top + k - 1), lv.sub_item(top + k, 2) + lv.sub_item(top + k, 3)});
+                b.push_back(
+                    {v->rowViewportPosition(top + k - 1), lv.sub_item(top + k, 2) + lv.sub_item(top + k, 3)});
             return b;
         };
         for (const bool gesorteerd : {false, true})
