@@ -1166,6 +1166,9 @@ bool ListView::row_in_view(int index) const {
     const int y = view()->rowViewportPosition(index - 1);
     return y >= 0 && y + view()->rowHeight(index - 1) <= view()->viewport()->height();
 }
+int ListView::scroll_position() const {
+    return view()->verticalScrollBar()->value();
+}
 int ListView::row_y(int index) const {
     check_item(index, count());
     return view()->rowViewportPosition(index - 1);

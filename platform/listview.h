@@ -168,6 +168,8 @@ class ListView : public Control {
     // near to it as the list allows; where that would take the list past its end, the
     // list stands at its end (its last row flush with the view's bottom).
     void place_row(int index, int y);
+    // How far the list is scrolled, in the view's own steps (changes with every scroll).
+    int scroll_position() const;
 
     // Sorting by a column (1-based), as text without regard to case; sorting stays on
     // while new rows arrive.
@@ -247,33 +249,53 @@ class ScreenPlace {
         in_view_.reserve(static_cast<std::size_t>(n));
         for (int k = 0; k < n; ++k) in_view_.push_back({key(top + k), list.row_y(top + k)});
         const int chosen = list.selected_index();
-        if (chosen > 0 && list.row_in_view(chosen)) chosen_.push_back({key(chosen), list.row_y(chosen)});
+        if (chosen > 0 && list.row_in_view(chosen)) {
+            chosen_.push_back({key(chosen), list.row_y(chosen)});
+            chosen_at_ = chosen;
+        }
+        top_ = top;
+        scroll_ = list.scroll_position();
     }
 
     template <typename Find>
     void put_back(ListView& list, Find find) const {
         if (list.count() == 0) return;
-        int now = 0, y = 0;
+        int now = 0, y = 0, was = 0;
         if (!chosen_.empty()) {
             const int i = find(chosen_.front().first);
             if (i > 0 && list.item_selected(i)) {
                 now = i;
                 y = chosen_.front().second;
+                was = chosen_at_;
             }
         }
         for (std::size_t k = 0; now == 0 && k < in_view_.size(); ++k)
             if (const int i = find(in_view_[k].first); i > 0) {
                 now = i;
                 y = in_view_[k].second;
+                was = top_ + static_cast<int>(k);
             }
-        if (now > 0) list.place_row(now, y);
+        // The row kept its number and the list its scroll: it stands where it stood (a
+        // question of its place on screen would cost the view a layout of every row).
+        if (now == was && list.scroll_position() == scroll_) now = 0;
         const int chosen = list.selected_index();
+        // Scrolled once: where the chosen row would not stand wholly in view so, it is
+        // brought into view instead; a row that stands where it stood needs no scroll.
+        if (now > 0 && list.row_y(now) != y) {
+            const long long h = list.row_height();
+            const long long chosen_y = (static_cast<long long>(chosen) - now) * h + y;
+            if (chosen <= 0 || (chosen_y >= 0 && chosen_y + h <= list.view()->viewport()->height()))
+                list.place_row(now, y);
+        }
         if (chosen > 0 && !list.row_in_view(chosen)) list.ensure_visible(chosen);
     }
 
   private:
     std::vector<std::pair<Key, int>> in_view_;
     std::vector<std::pair<Key, int>> chosen_;  // none, or the chosen row when it stood wholly in view
+    int chosen_at_ = 0;
+    int top_ = 0;
+    int scroll_ = 0;
 };
 
 }  // namespace qz::platform
