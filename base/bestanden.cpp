@@ -535,26 +535,44 @@ std::optional<std::string> move_to_free_name(const std::string& from, const std:
         if (fout != EEXIST) break;
     }
     if (n > kNamen) return fail(reden::kGeenKopienaam);
-    // Another file system (or a rename the system refused): the name is taken first by an
-    // empty file of our own, so that nothing that stands there is replaced; a complete,
-    // flushed copy then takes its place, and the file goes only then.
+    // Another file system (or a rename the system refused): the name is taken by a file of
+    // our own, so that nothing that stands there is replaced, and the bytes are written
+    // through the descriptor that took it, so that the user's umask (which may leave the
+    // new file without the owner's write right) cannot refuse them. Once the copy is
+    // complete and flushed it gets the bank file's access rights, as a rename keeps them,
+    // and the bank file goes only then.
     const std::optional<std::string> bytes = read_whole_file(from, error);
     if (!bytes) return std::nullopt;
+    struct stat bron {};
+    if (::stat(os_path(from).c_str(), &bron) != 0) return fail(errno_text(reden::kLezen, from));
     for (; n <= kNamen; ++n) {
         const std::string naam = numbered_name(to, n);
-        const int fd = ::open(os_path(naam).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const fs::path doel = os_path(naam);
+        const int fd = ::open(doel.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) return fail(errno_text(reden::kAanmaken, naam));
-        ::close(fd);
-        Reden fout;
-        if (!write_file_atomic(naam, *bytes, &fout)) {
-            ::unlink(os_path(naam).c_str());
-            return fail(std::move(fout));
+        const auto opgeven = [&](Reden why) {
+            ::close(fd);
+            ::unlink(doel.c_str());
+            return fail(std::move(why));
+        };
+        for (std::size_t gedaan = 0; gedaan < bytes->size();) {
+            const ssize_t k = ::write(fd, bytes->data() + gedaan, bytes->size() - gedaan);
+            if (k < 0 && errno == EINTR) continue;
+            if (k < 0) return opgeven(errno_text(reden::kSchrijven, naam));
+            gedaan += static_cast<std::size_t>(k);
+        }
+        if (::fchmod(fd, bron.st_mode & 07777) != 0 || ::fsync(fd) != 0)
+            return opgeven(errno_text(reden::kSchrijven, naam));
+        if (::close(fd) != 0) {
+            const Reden why = errno_text(reden::kSchrijven, naam);
+            ::unlink(doel.c_str());
+            return fail(why);
         }
         if (::unlink(os_path(from).c_str()) != 0) {
             // "Can't delete PATH: REASON"; the copy goes again, so that the file stands once.
             const int weg = errno;
-            ::unlink(os_path(naam).c_str());
+            ::unlink(doel.c_str());
             return fail(Reden::met_pad(reden::kNietVerwijderd, from).met_systeem(weg));
         }
         return naam;

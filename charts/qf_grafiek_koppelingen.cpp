@@ -184,7 +184,7 @@ void connect_chart_windows(QF_Core& core, std::function<std::string()> jaar) {
                 // Balances and currency: whatever the charts' automatic refresh, as a
                 // fresh opening would show them.
                 if (auto* w = open_line(core)) w->Volg_bestandsinstellingen();
-                if (auto* pie = open_pie(core)) pie->Refresh_grafiek_pie();
+                if (auto* pie = open_pie(core)) pie->Volg_maanden();
                 break;
             case Change::ProgramSettings:
                 if (auto* w = open_line(core)) w->Volg_instellingen();
@@ -222,7 +222,7 @@ void pie_after_transaction_change(QF_Core& core) {
 
 void pie_after_category_change(QF_Core& core) {
     if (auto* pie = open_pie(core); pie && !pie->Toolbar.pressed(QF_tb_Grafiek_pie::kKnopHeelJaar))
-        pie->Refresh_grafiek_pie();
+        pie->Volg_maanden();
 }
 
 }  // namespace qz

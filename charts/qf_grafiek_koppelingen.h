@@ -28,7 +28,8 @@ void pie_after_list_change(QF_Core& core);
 // saved transaction may bring a month or take one) and the pie, when it refreshes itself
 // (setting 20 reads as 1).
 void pie_after_transaction_change(QF_Core& core);
-// A category saved or deleted: the pie again, unless it shows the whole year.
+// A category saved or deleted: the months of the year and the pie again, unless it shows
+// the whole year.
 void pie_after_category_change(QF_Core& core);
 
 // The same for the line window, which rebuilds only while its own automatic refresh

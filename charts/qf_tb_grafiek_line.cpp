@@ -445,6 +445,12 @@ void QF_tb_Grafiek_Line::combo_cat_Click() {
     const int i = combo_cat.list_index();
     if (i >= 0 && static_cast<std::size_t>(i) < combo_cID.items.size())
         combo_cID.text = combo_cID.items[static_cast<std::size_t>(i)];
+    // The category picked is the graph shown, and the buttons say so, so that every
+    // later drawing (a setting, a change of the records, the refresh) draws it again.
+    Toolbar.set_pressed(kKnopInkomsten, false);
+    Toolbar.set_pressed(kKnopUitgaven, false);
+    Toolbar.set_pressed(kKnopCatagorie, true);
+    Toolbar.set_pressed(kKnopSaldo, false);
     Maak_catagorie_lijn();
 }
 
@@ -456,7 +462,14 @@ void QF_tb_Grafiek_Line::Set_zandloper() {
 
 void QF_tb_Grafiek_Line::na_bouw(LijnUitkomst uitkomst) {
     voortgang_->zandloper.reset();
-    if (uitkomst == LijnUitkomst::Getekend) Teken_grafiek();
+    if (uitkomst == LijnUitkomst::Getekend) Teken_grafiek(true);
+    // Nothing to draw (no transactions, no year, no category): nothing is drawn, but the
+    // title names the graph asked for and its year, not the last one drawn.
+    if (uitkomst == LijnUitkomst::Gestopt) {
+        Grafiek_type = grafiek_type(Toolbar.pressed(kKnopInkomsten), Toolbar.pressed(kKnopUitgaven),
+                                    Toolbar.pressed(kKnopCatagorie), Toolbar.pressed(kKnopSaldo));
+        Set_titel();
+    }
 }
 
 void QF_tb_Grafiek_Line::Maak_inuit_lijn() {
@@ -471,7 +484,7 @@ void QF_tb_Grafiek_Line::Maak_saldo_lijn() {
     na_bouw(qz::Maak_saldo_lijn(app_, jaar(), series, *voortgang_));
 }
 
-void QF_tb_Grafiek_Line::Teken_grafiek() {
+void QF_tb_Grafiek_Line::Teken_grafiek(bool gebouwd) {
     try {
         // What the info bar told lay on the drawing that goes now.
         pic_infobar.set_visible(false);
@@ -497,7 +510,7 @@ void QF_tb_Grafiek_Line::Teken_grafiek() {
         ++tekenbeurten;
         if (uitkomst == TekenUitkomst::Fout)
             Toon_foutmelding(app_, Reden(reden::kDelingDoorNul).zin(), "#F7-9");
-        if (uitkomst == TekenUitkomst::Getekend) Set_titel();
+        if (uitkomst == TekenUitkomst::Getekend || (gebouwd && uitkomst == TekenUitkomst::Leeg)) Set_titel();
     } catch (const std::exception& e) {
         Toon_foutmelding(app_, e, "#F7-9");
     }

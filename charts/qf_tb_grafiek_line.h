@@ -113,7 +113,9 @@ class QF_tb_Grafiek_Line : public platform::Form, public TranslatableWindow, pub
     void Set_layout();
     void Set_titel();
     void Set_zandloper();
-    void Teken_grafiek();
+    // Draws the series; the title follows a drawn chart, and when gebouwd also an empty
+    // one (a build that found nothing to draw for the year).
+    void Teken_grafiek(bool gebouwd = false);
     void Maak_inuit_lijn();
     void Maak_catagorie_lijn();
     void Maak_saldo_lijn();

@@ -501,7 +501,7 @@ void QF_tb_Grafiek_pie::Toolbar_ButtonClick(int index) {
                 if (v == 0) {
                     data.Instelling[Instelling_pie_realtime] = "1";
                     Toolbar.set_pressed(kKnopAutomatisch, true);
-                    Refresh_grafiek_pie();
+                    Volg_maanden();
                 } else if (v == 1) {
                     data.Instelling[Instelling_pie_realtime] = "0";
                     Toolbar.set_pressed(kKnopAutomatisch, false);
@@ -510,7 +510,7 @@ void QF_tb_Grafiek_pie::Toolbar_ButtonClick(int index) {
             }
             case kKnopVerversen:
                 Handmatig_verversen = 1;
-                Refresh_grafiek_pie();
+                Volg_maanden();
                 break;
             case kKnopOpslaan:
                 Save_Grafiek();
@@ -546,7 +546,11 @@ void QF_tb_Grafiek_pie::Maak_Maanden() {
         combo_maand.clear();
         for (const std::string& naam : pie_maanden(app_, jaar_ ? jaar_() : std::string()))
             combo_maand.add_item(naam);
-        if (combo_maand.list_count() == 0) return;
+        // A year without a month: the pie of no month, not the one it showed.
+        if (combo_maand.list_count() == 0) {
+            Refresh_grafiek_pie();
+            return;
+        }
         combo_maand.set_list_index(0);
         combo_maand_Click();
     });
@@ -579,14 +583,20 @@ void QF_tb_Grafiek_pie::Volg_instellingen() {
     trap("#F8-0", [&] {
         const auto& in = app_.data.Instelling;
         const std::string& realtime = in[Instelling_pie_realtime];
+        // The refresh turned on brings the pie up to date, as its button does.
+        const bool aangezet = realtime == "1" && !Toolbar.pressed(kKnopAutomatisch);
         if (realtime == "0" || realtime == "1") Toolbar.set_pressed(kKnopAutomatisch, realtime == "1");
-        if (in[Instelling_pietype] == Toegepast_pietype) return;
-        Toolbar.set_pressed(kKnopInkomsten, false);
-        Toolbar.set_pressed(kKnopUitgaven, false);
-        Zet_grafiek_knoppen(Toolbar, in[Instelling_pietype], kKnopInkomsten, kKnopUitgaven, realtime,
-                            kKnopAutomatisch);
-        Toegepast_pietype = in[Instelling_pietype];
-        Refresh_grafiek_pie();
+        if (in[Instelling_pietype] != Toegepast_pietype) {
+            Toolbar.set_pressed(kKnopInkomsten, false);
+            Toolbar.set_pressed(kKnopUitgaven, false);
+            Zet_grafiek_knoppen(Toolbar, in[Instelling_pietype], kKnopInkomsten, kKnopUitgaven, realtime,
+                                kKnopAutomatisch);
+            Toegepast_pietype = in[Instelling_pietype];
+        } else if (!aangezet) {
+            return;
+        }
+        // Drawn from the store as it stands: with the year's months as they stand too.
+        Volg_maanden();
     });
 }
 
@@ -609,6 +619,17 @@ void QF_tb_Grafiek_pie::Refresh_grafiek_pie() {
                 if (Pie_type == kPieUitgaven || Pie_type == kPieInkomsten) combo_cat.set_enabled(true);
                 if (Pie_type == kPieBeide) combo_cat.set_enabled(false);
             } else {
+                // No month to show: nothing of the pie of a month shown before, as when the
+                // window opens on a year without one.
+                Pie_type = kPieGeen;
+                lijsten = PieLijsten{};
+                combo_cat.clear();
+                LV_legenda.clear();
+                legenda_kleuren_.clear();
+                LV_legenda.clear_columns();
+                PieChart.set_visible(false);
+                pic_infobar.set_visible(false);
+                for (int k = 1; k <= 9; ++k) info_waarde(k).set_caption("");
                 set_prompt(combo_maand, app_.Tekst(9, 6), true);
                 combo_cat.set_enabled(false);
                 if (Handmatig_verversen == 1)

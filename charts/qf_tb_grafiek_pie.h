@@ -6,8 +6,8 @@
 // the slice under the pointer.
 //
 // Other windows reach it only while its open flag is set: Maak_Maanden after a change
-// of the shown year or of the transactions, Refresh_grafiek_pie after a change of
-// transactions or categories, Set_taal after a change of language (see
+// of the shown year or of the transactions, Volg_maanden after a change of
+// transactions, categories or the file settings, Set_taal after a change of language (see
 // qf_grafiek_koppelingen.h for the conditions).
 
 #pragma once
@@ -38,18 +38,19 @@ class QF_tb_Grafiek_pie : public platform::Form, public TranslatableWindow, publ
 
     // Public members.
     // Fills the month box with the months of the shown year and picks the newest,
-    // which draws the pie.
+    // which draws the pie (a year without a month: the pie of no month).
     void Maak_Maanden() override;
     // Draws the pie of the pressed buttons and the picked month.
     void Refresh_grafiek_pie();
-    // After transactions were saved, which may bring a month to the shown year or take
-    // one from it: the month box holds the year's months again, the picked month stays
+    // Every drawing of the pie from the store as it stands (transactions saved, its
+    // refresh turned on, another kind, the file settings, a category change, its refresh
+    // button): the month box holds the year's months again, the picked month stays
     // picked while the year has it (else the newest is picked, as Maak_Maanden does),
     // and the pie is drawn again.
     void Volg_maanden();
     // After the program settings were saved: a changed pie kind presses the kind buttons
     // as a fresh opening does, the automatic refresh button shows its setting, and the
-    // pie is drawn again.
+    // pie is drawn again (Volg_maanden) when its kind changed or its refresh was turned on.
     void Volg_instellingen();
     // Saves the window's contents as a bitmap file the user names.
     void Save_Grafiek();

@@ -125,12 +125,13 @@ Reden http_failure_reason(const HttpResponse& antwoord, std::string_view adres) 
         case HttpResponse::Outcome::Failed:
             for (const Netwerktekst& n : kNetwerkteksten)
                 if (n.nummer == antwoord.network_error) return n.plaats;
-            return Reden(versie_reden::kNetwerkfout).tekst(" " + std::to_string(antwoord.network_error));
+            return Reden(versie_reden::kNetwerkfout)
+                .tekst(" " + std::to_string(antwoord.network_error) + ".");
         case HttpResponse::Outcome::Answered:
             break;
     }
     if (antwoord.status >= 400)
-        return Reden(versie_reden::kStatus).tekst(" " + std::to_string(antwoord.status));
+        return Reden(versie_reden::kStatus).tekst(" " + std::to_string(antwoord.status) + ".");
     return versie_reden::kGeenVersie;
 }
 

@@ -26,11 +26,11 @@ namespace versie_reden {
 // No answer within the time-out: followed by a blank, the milliseconds and " ms.".
 inline constexpr Tekstplaats kGeenAntwoordBinnen{20, 121, "The server did not answer within"};
 inline constexpr Tekstplaats kGeenVersie{20, 122, "The server's answer holds no version number."};
-// An error status: followed by a blank and the status number.
+// An error status: followed by a blank, the status number and a full stop.
 inline constexpr Tekstplaats kStatus{20, 123, "The server answered with status"};
 // An address the client does not ask: followed by a blank and the address.
 inline constexpr Tekstplaats kGeenWebadres{20, 124, "Only an http:// or https:// address can be asked:"};
-// A network error that no text below names: followed by a blank and its number.
+// A network error that no text below names: followed by a blank, its number and a full stop.
 inline constexpr Tekstplaats kNetwerkfout{20, 125, "The network reported error"};
 // The network errors a transfer without an answer ends in (platform::net_error).
 inline constexpr Tekstplaats kVerbindingGeweigerd{20, 126, "The server refused the connection."};

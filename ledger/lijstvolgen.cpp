@@ -72,14 +72,50 @@ std::vector<int> Gekozen_rijen(const QF_Data& d, const Lijstrijen& rijen) {
     return met_id;
 }
 
-int Zelfde_rij(const Lijstrijen& rijen, const Record_keuze& rij) {
-    int eerste = 0;
-    for (int i : rijen.met_tekst(rij.id)) {
-        if (rijen.soort(i) != rij.soort) continue;
-        if (rij.positie && rijen.positie(i) == *rij.positie) return i;
-        if (eerste == 0) eerste = i;
+Rij_sleutel Sleutel_van(const Lijstrijen& rijen, int i) {
+    Rij_sleutel s;
+    int t = i;
+    while (t > 1 && rijen.soort(t) != Rijsoort::Transactie) --t;
+    s.soort = rijen.soort(i);
+    if (s.soort == Rijsoort::Deel) {
+        s.deel = rijen.tekst(i);
+        for (int k = t + 1; k < i; ++k)
+            if (rijen.soort(k) == Rijsoort::Deel && rijen.tekst(k) == s.deel) ++s.delen_ervoor;
     }
-    return rij.soort == Rijsoort::Rest ? 0 : eerste;
+    if (rijen.soort(t) != Rijsoort::Transactie) return s;  // no transaction above: none to find
+    s.id = rijen.tekst(t);
+    s.positie = rijen.positie(t);
+    s.merk = rijen.merk(t);
+    for (int k : rijen.met_tekst(s.id)) {
+        if (k >= t) break;
+        if (rijen.soort(k) == Rijsoort::Transactie && rijen.merk(k) == s.merk) ++s.gelijke_ervoor;
+    }
+    return s;
+}
+
+int Zelfde_rij(const Lijstrijen& rijen, const Rij_sleutel& sleutel) {
+    if (sleutel.id.empty()) return 0;
+    std::vector<int> gelijk;
+    int op_plaats = 0;
+    for (int k : rijen.met_tekst(sleutel.id)) {
+        if (rijen.soort(k) != Rijsoort::Transactie) continue;
+        if (rijen.merk(k) == sleutel.merk) gelijk.push_back(k);
+        if (rijen.positie(k) == sleutel.positie) op_plaats = k;
+    }
+    int t = 0;
+    if (!gelijk.empty())
+        t = gelijk[static_cast<std::size_t>(
+            std::min<int>(sleutel.gelijke_ervoor, static_cast<int>(gelijk.size()) - 1))];
+    else
+        t = op_plaats;
+    if (t == 0 || sleutel.soort == Rijsoort::Transactie) return t;
+    int delen = 0;
+    for (int k = t + 1; k <= rijen.aantal() && rijen.soort(k) != Rijsoort::Transactie; ++k) {
+        if (rijen.soort(k) != sleutel.soort) continue;
+        if (sleutel.soort == Rijsoort::Rest) return k;
+        if (rijen.tekst(k) == sleutel.deel && delen++ == sleutel.delen_ervoor) return k;
+    }
+    return 0;
 }
 
 int Gekozen_rij(int huidig, const std::vector<int>& geselecteerd) {

@@ -33,6 +33,8 @@ class Lijstrijen {
     virtual Rijsoort soort(int i) const = 0;
     // Mutatie_lijstrij::saldo_w of a transaction's own row.
     virtual std::int64_t saldo_w(int i) const = 0;
+    // Mutatie_lijstrij::merk: the mark of the row's record.
+    virtual std::uint32_t merk(int i) const = 0;
     // Sub-item k (1 to 9); empty when it was never written.
     virtual const std::string& cel(int i, int k) const = 0;
     // The rows whose Text is tekst, in list order.
@@ -81,12 +83,30 @@ std::optional<Na_volgen> Volg_lijstwijziging(Toepassing& app, Lijstopbouw& opbou
 // Selected_positie only.
 std::vector<int> Gekozen_rijen(const QF_Data& data, const Lijstrijen& rijen);
 
-// The row that shows what a row of an earlier build of the list showed (rij: its Text, its
-// record's place and its kind), for a rebuild that keeps the list where it stands: the row
-// of that Text and kind at that place, else the first of that Text and kind (its record
-// moved); a remainder row only at its place. 0 when there is none. Costs the rows of that
-// Text.
-int Zelfde_rij(const Lijstrijen& rijen, const Record_keuze& rij);
+// What a row of a build shows, to find it again in a later build of the list: the record
+// of its transaction (its id, its place and its mark, and how many rows of that id and
+// mark stand before it: two transactions of one id may read alike), and the row among
+// that transaction's rows (its kind; for a split part its Text and how many rows of that
+// Text stand before it among them).
+struct Rij_sleutel {
+    std::string id;
+    std::size_t positie = 0;
+    std::uint32_t merk = 0;
+    int gelijke_ervoor = 0;
+    Rijsoort soort = Rijsoort::Transactie;
+    std::string deel;
+    int delen_ervoor = 0;
+};
+Rij_sleutel Sleutel_van(const Lijstrijen& rijen, int i);
+
+// The row that shows what the row of sleutel showed in an earlier build, for a rebuild
+// that keeps the list where it stands. Its transaction is the one of that id that reads
+// as it read (its mark; of several that read alike, the one as many places down among
+// them); where none reads so (its record changed where it stood) the one of that id at
+// its place; the row is then that transaction's own, its remainder row or its part of
+// that Text. 0 when there is none: never a row of another record. Costs the rows of that
+// id and of that transaction.
+int Zelfde_rij(const Lijstrijen& rijen, const Rij_sleutel& sleutel);
 
 // The row that the commands on one transaction act on, from what the list shows: the
 // current row (huidig, 0 for none) when it is highlighted, else the first highlighted

@@ -228,6 +228,8 @@ void voeg_transactie_toe(Toepassing& app, const Lijstvorm& vorm, std::size_t i, 
     r.Text = std::string(id);
     r.positie = i;
     r.saldo_w = W;
+    const std::uint32_t merk = Record_merk(d.lst_mutaties[i]);
+    r.merk = merk;
     r.Sub(1) = datum_tekst(datum_van(f), vorm.maand_eerst);
     r.Sub(2) = std::string(f[Veld_vanaan]);
     r.Sub(3) =
@@ -256,6 +258,7 @@ void voeg_transactie_toe(Toepassing& app, const Lijstvorm& vorm, std::size_t i, 
         pr.Text = std::string(p[Veld_MuID]);
         pr.positie = k;
         pr.soort = Rijsoort::Deel;
+        pr.merk = Record_merk(d.lst_split[k]);
         pr.Sub(1) = datum_tekst(datum_van(p), vorm.maand_eerst);
         pr.Sub(3) = deel_tekst(p, vorm);
         pr.Sub(4) = categorie(p[Veld_CaID]);
@@ -271,6 +274,7 @@ void voeg_transactie_toe(Toepassing& app, const Lijstvorm& vorm, std::size_t i, 
     rr.Text = "RST-";
     rr.positie = i;
     rr.soort = Rijsoort::Rest;
+    rr.merk = merk;
     rr.Sub(1) = kBlank;
     rr.Sub(2) = kBlank;
     rr.Sub(3) = Bedrag_tekst(R, vorm.munteenheid, vorm.decimaal) + " " + app.Tekst(12, 29);
@@ -299,6 +303,20 @@ std::vector<std::uint32_t> delen_van_id(const Recordlijst& lst_split, std::strin
 }
 
 }  // namespace
+
+std::uint32_t Record_merk(std::string_view record) {
+    // FNV-1a over the fields but the category's, each closed by the field mark.
+    std::uint32_t h = 2166136261u;
+    std::size_t veld = 0;
+    for (const char c : record) {
+        if (veld != Veld_CaID || c == kVeldTeken) {
+            h ^= static_cast<unsigned char>(c);
+            h *= 16777619u;
+        }
+        if (c == kVeldTeken) ++veld;
+    }
+    return h;
+}
 
 std::string Saldo_cel(bool nieuwe_datum, std::int64_t saldo, const Lijstvorm& vorm) {
     return nieuwe_datum ? Bedrag_tekst(saldo, vorm.munteenheid, vorm.decimaal) : kBlank;

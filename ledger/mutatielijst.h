@@ -41,6 +41,9 @@ struct Mutatie_lijstrij {
     // For a transaction's own row: what the bank transactions listed before it (of any
     // year) did to the balance, in cents; its balance is the file's balance plus this.
     std::int64_t saldo_w = 0;
+    // The mark of the record the row shows (Record_merk): of its transaction for a
+    // transaction's row and a remainder row, of its part for a split part's row.
+    std::uint32_t merk = 0;
     std::string& Sub(int k) { return cellen.at(static_cast<std::size_t>(k - 1)); }
     const std::string& Sub(int k) const { return cellen.at(static_cast<std::size_t>(k - 1)); }
     bool operator==(const Mutatie_lijstrij& o) const {
@@ -49,6 +52,12 @@ struct Mutatie_lijstrij {
 };
 
 inline constexpr const char* kBlank = " ";
+
+// A mark of what a record holds besides its category (which categorising changes while the
+// record stays the record it was): two records that read alike but for their category
+// have one mark, others almost never. A rebuild finds a row's record again by it where
+// the records' places moved.
+std::uint32_t Record_merk(std::string_view record);
 inline constexpr int kLijstKolommen = 10;
 
 // The fixed column captions, in every language.

@@ -133,13 +133,23 @@ std::vector<platform::ListView::Row> als_lijstrijen(std::vector<Mutatie_lijstrij
     maak_aanwezig(lijst.data(), lijst.capacity() * sizeof(platform::ListView::Row));
     for (Mutatie_lijstrij& r : rijen)
         lijst.push_back({std::move(r.Text), std::move(r.cellen), r.positie, r.saldo_w,
-                         static_cast<unsigned char>(r.soort)});
+                         static_cast<unsigned char>(r.soort), r.merk});
     return lijst;
 }
 
 // What a row of the list shows, as its build made it.
 Rijsoort rijsoort_van(const platform::ListView::Row& r) {
     return static_cast<Rijsoort>(r.kind);
+}
+
+// Where the list stands on screen, by the records its rows show, to keep it there through
+// a rebuild of its rows or the following of an edit.
+using Plaats_op_scherm = platform::ScreenPlace<Rij_sleutel>;
+Plaats_op_scherm plaats_op_scherm(const platform::ListView& lv, const Lijstrijen& rijen) {
+    return Plaats_op_scherm(lv, [&rijen](int i) { return Sleutel_van(rijen, i); });
+}
+void zet_terug(platform::ListView& lv, const Plaats_op_scherm& plaats, const Lijstrijen& rijen) {
+    plaats.put_back(lv, [&rijen](const Rij_sleutel& r) { return Zelfde_rij(rijen, r); });
 }
 
 // The row as the record commands name it: its id, its record's place and its kind.
@@ -245,6 +255,7 @@ class QF_tb_LijstMutaties::Rijen : public Lijstrijen {
     std::size_t positie(int i) const override { return lv_.row(i).tag; }
     Rijsoort soort(int i) const override { return rijsoort_van(lv_.row(i)); }
     std::int64_t saldo_w(int i) const override { return lv_.row(i).value; }
+    std::uint32_t merk(int i) const override { return lv_.row(i).mark; }
     const std::string& cel(int i, int k) const override {
         static const std::string leeg;
         const std::vector<std::string>& sub = lv_.row(i).sub;
@@ -537,11 +548,10 @@ void QF_tb_LijstMutaties::Maak_mutatie_lijst() {
     platform::ListView& lv = LV_browse_mutaties;
     // Whatever asked for the build, the list stays where it stands on screen where the
     // rows it shows still stand.
-    const platform::ScreenPlace<Record_keuze> plaats(lv, [&lv](int i) { return keuze_van(lv.row(i)); });
+    const Plaats_op_scherm plaats = plaats_op_scherm(lv, Rijen(*this));
     bouw_mutatie_lijst();
     kies_geselecteerde_rijen();
-    const Rijen rijen(*this);
-    plaats.put_back(lv, [&rijen](const Record_keuze& r) { return Zelfde_rij(rijen, r); });
+    zet_terug(lv, plaats, Rijen(*this));
 }
 
 void QF_tb_LijstMutaties::bouw_mutatie_lijst() {
@@ -737,6 +747,7 @@ bool QF_tb_LijstMutaties::volg_wijziging(const Lijstwijziging& w, bool kies) {
         return false;
 
     Rijen rijen(*this);
+    const Plaats_op_scherm plaats = plaats_op_scherm(lv, rijen);
     const std::optional<Na_volgen> na = Volg_lijstwijziging(app_, *opbouw_, rijen, w, kies);
     if (!na) return false;
     if (rijen.met_banden()) lv.refresh();
@@ -749,6 +760,8 @@ bool QF_tb_LijstMutaties::volg_wijziging(const Lijstwijziging& w, bool kies) {
         lv.clear_selection();
     neem_selectie_over(kies ? na->gekozen : std::vector<int>());
     toon_totalen(na->totalen);
+    // Rows that went or came above the view leave the rows in view where they stood.
+    zet_terug(lv, plaats, rijen);
     return true;
 }
 
@@ -1008,6 +1021,14 @@ void QF_tb_LijstMutaties::Volg_bestandsinstellingen() {
 
 // ---------------------------------------------------------------- commands
 
+bool QF_tb_LijstMutaties::jaren_veranderd() const {
+    const std::vector<std::string> jaren = Jaren_lijst(app_.data);
+    if (static_cast<int>(jaren.size()) != Combo_sortjaar.list_count()) return true;
+    for (int i = 0; i < Combo_sortjaar.list_count(); ++i)
+        if (Combo_sortjaar.list(i) != jaren[static_cast<std::size_t>(i)]) return true;
+    return false;
+}
+
 void QF_tb_LijstMutaties::ververs_grafieken() {
     core_.changes().announce(Change::TransactionList);
 }
@@ -1065,9 +1086,14 @@ void QF_tb_LijstMutaties::Delete_Mutatie() {
                 // never acts on a transaction that is gone, nor on one the user did not pick.
                 d.Selected_MuID.clear();
                 d.Selected_positie.reset();
-                // A few rows go where they stand; the list is built again after many.
-                // Either way the list keeps its place on screen.
-                if (!Volg_wijziging(wijziging, false)) Maak_mutatie_lijst();
+                // A few rows go where they stand; the list is built again after many, or
+                // when a year lost its last transaction (the year box then offers the years
+                // there are, as a fresh opening does). Either way the list keeps its place
+                // on screen.
+                if (!Volg_wijziging(wijziging, false)) {
+                    if (jaren_veranderd()) Maak_jaren_lijst();
+                    Maak_mutatie_lijst();
+                }
             }
         }
         // Nothing deleted leaves the file as it was.

@@ -161,6 +161,8 @@ class QF_tb_LijstMutaties : public platform::Form, public TranslatableWindow {
     void kleur(Kleurschema schema, const char* code);
     void paint_row(QPainter& p, const QRect& rect, int index) const;
     void ververs_grafieken();
+    // True when the years the records hold are not those the year box offers.
+    bool jaren_veranderd() const;
     void werk_rijen_bij(const std::vector<std::string>& ids);
     void wijzig_einde();
     bool volg_wijziging(const Lijstwijziging& w, bool kies);

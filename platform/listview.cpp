@@ -1166,6 +1166,30 @@ bool ListView::row_in_view(int index) const {
     const int y = view()->rowViewportPosition(index - 1);
     return y >= 0 && y + view()->rowHeight(index - 1) <= view()->viewport()->height();
 }
+int ListView::scroll_position() const {
+    return view()->verticalScrollBar()->value();
+}
+int ListView::row_y(int index) const {
+    check_item(index, count());
+    return view()->rowViewportPosition(index - 1);
+}
+void ListView::place_row(int index, int y) {
+    check_item(index, count());
+    View* v = static_cast<View*>(view());
+    v->lay_out_now();
+    // The view scrolls by whole rows, every row of one height, and at the end of its
+    // range shows the last row flush with its bottom.
+    QScrollBar* sb = v->verticalScrollBar();
+    const long long h = std::max(1, v->rowHeight(index - 1));
+    const long long boven = (index - 1) * h - y;  // the wanted offset of the list's top
+    const long long eind = static_cast<long long>(count()) * h - v->viewport()->height();
+    if (eind <= 0 || boven >= eind) {
+        sb->setValue(sb->maximum());
+        return;
+    }
+    const long long rij = boven <= 0 ? 0 : (boven + h / 2) / h;
+    sb->setValue(static_cast<int>(std::min<long long>(rij, sb->maximum())));
+}
 
 // ---- sorting
 

@@ -37,6 +37,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/controls.h"
@@ -59,6 +60,9 @@ class ListView : public Control {
         std::int64_t value = 0;
         // What kind of row it is, as the window counts kinds (not shown either).
         unsigned char kind = 0;
+        // A mark the window gives the row to know it again, which a shift never changes
+        // (not shown either).
+        std::uint32_t mark = 0;
     };
 
     explicit ListView(QWidget* parent, bool multi_select = false);
@@ -157,6 +161,15 @@ class ListView : public Control {
     int rows_in_view() const;
     // True when the row stands wholly in the view.
     bool row_in_view(int index) const;
+    // Where the row's top stands in the view, in pixels from the view's top (negative
+    // above it).
+    int row_y(int index) const;
+    // The list scrolled so that the row's top stands y pixels below the view's top, or as
+    // near to it as the list allows; where that would take the list past its end, the
+    // list stands at its end (its last row flush with the view's bottom).
+    void place_row(int index, int y);
+    // How far the list is scrolled, in the view's own steps (changes with every scroll).
+    int scroll_position() const;
 
     // Sorting by a column (1-based), as text without regard to case; sorting stays on
     // while new rows arrive.
@@ -216,13 +229,15 @@ class ListView : public Control {
 };
 
 // Keeps a list where it stands on screen through a rebuild of its rows. Made before the
-// rows go, it remembers what the rows in view and the chosen row show, by key(i) of row i.
-// put_back, once the new rows and their highlight stand, finds them again by find(key)
-// (the row that now shows it, 0 when none does) and scrolls the list: the chosen row,
-// when it stood wholly in view and is highlighted again, back to its place on screen;
-// else the first row in view that still stands back to its place. A chosen row that is
-// then not wholly in view is brought into view; where nothing stands the list stays as the
-// rebuild left it. Both cost the rows in view, never the length of the list.
+// rows go, it remembers what the rows in view and the chosen row show, by key(i) of row i,
+// with where each stood on screen to the pixel. put_back, once the new rows and their
+// highlight stand, finds them again by find(key) (the row that now shows it, 0 when none
+// does) and scrolls the list: the chosen row, when it stood wholly in view and is
+// highlighted again, back to its place on screen; else the first row in view that still
+// stands (the first row shown, in part or whole, else the next) back to its place. A list
+// that stood at its end stays at its end when its rows stand as they stood. A chosen row
+// that is then not wholly in view is brought into view; where nothing stands the list
+// stays as the rebuild left it. Both cost the rows in view, never the length of the list.
 template <typename Key>
 class ScreenPlace {
   public:
@@ -232,40 +247,55 @@ class ScreenPlace {
         if (top == 0) return;
         const int n = list.rows_in_view();
         in_view_.reserve(static_cast<std::size_t>(n));
-        for (int k = 0; k < n; ++k) in_view_.push_back(key(top + k));
+        for (int k = 0; k < n; ++k) in_view_.push_back({key(top + k), list.row_y(top + k)});
         const int chosen = list.selected_index();
         if (chosen > 0 && list.row_in_view(chosen)) {
-            chosen_.push_back(key(chosen));
-            chosen_offset_ = chosen - top;
+            chosen_.push_back({key(chosen), list.row_y(chosen)});
+            chosen_at_ = chosen;
         }
+        top_ = top;
+        scroll_ = list.scroll_position();
     }
 
     template <typename Find>
     void put_back(ListView& list, Find find) const {
         if (list.count() == 0) return;
-        bool found = false;
-        int top = 0;
+        int now = 0, y = 0, was = 0;
         if (!chosen_.empty()) {
-            const int now = find(chosen_.front());
-            if (now > 0 && list.item_selected(now)) {
-                found = true;
-                top = now - chosen_offset_;
+            const int i = find(chosen_.front().first);
+            if (i > 0 && list.item_selected(i)) {
+                now = i;
+                y = chosen_.front().second;
+                was = chosen_at_;
             }
         }
-        for (std::size_t k = 0; !found && k < in_view_.size(); ++k)
-            if (const int now = find(in_view_[k]); now > 0) {
-                found = true;
-                top = now - static_cast<int>(k);
+        for (std::size_t k = 0; now == 0 && k < in_view_.size(); ++k)
+            if (const int i = find(in_view_[k].first); i > 0) {
+                now = i;
+                y = in_view_[k].second;
+                was = top_ + static_cast<int>(k);
             }
-        if (found) list.set_top_index(std::clamp(top, 1, list.count()));
+        // The row kept its number and the list its scroll: it stands where it stood (a
+        // question of its place on screen would cost the view a layout of every row).
+        if (now == was && list.scroll_position() == scroll_) now = 0;
         const int chosen = list.selected_index();
+        // Scrolled once: where the chosen row would not stand wholly in view so, it is
+        // brought into view instead; a row that stands where it stood needs no scroll.
+        if (now > 0 && list.row_y(now) != y) {
+            const long long h = list.row_height();
+            const long long chosen_y = (static_cast<long long>(chosen) - now) * h + y;
+            if (chosen <= 0 || (chosen_y >= 0 && chosen_y + h <= list.view()->viewport()->height()))
+                list.place_row(now, y);
+        }
         if (chosen > 0 && !list.row_in_view(chosen)) list.ensure_visible(chosen);
     }
 
   private:
-    std::vector<Key> in_view_;
-    std::vector<Key> chosen_;  // none, or the chosen row when it stood wholly in view
-    int chosen_offset_ = 0;
+    std::vector<std::pair<Key, int>> in_view_;
+    std::vector<std::pair<Key, int>> chosen_;  // none, or the chosen row when it stood wholly in view
+    int chosen_at_ = 0;
+    int top_ = 0;
+    int scroll_ = 0;
 };
 
 }  // namespace qz::platform

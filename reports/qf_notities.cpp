@@ -238,10 +238,34 @@ void QF_Notities::toon_aantal() {
     StatusBar->set_panel_text(2, t);
 }
 
+QF_Notities::Notitiesleutel QF_Notities::sleutel_van(int rij) const {
+    const std::string tekst = LV_Notities.sub_item(rij, 2) + kVeldTeken + LV_Notities.sub_item(rij, 3);
+    int ervoor = 0;
+    for (int i = 1; i < rij; ++i)
+        if (LV_Notities.sub_item(i, 2) + kVeldTeken + LV_Notities.sub_item(i, 3) == tekst) ++ervoor;
+    return {tekst, ervoor};
+}
+
+int QF_Notities::rij_van(const Notitiesleutel& sleutel) const {
+    int ervoor = 0;
+    for (int i = 1; i <= LV_Notities.count(); ++i)
+        if (LV_Notities.sub_item(i, 2) + kVeldTeken + LV_Notities.sub_item(i, 3) == sleutel.first &&
+            ervoor++ == sleutel.second)
+            return i;
+    return 0;
+}
+
+platform::ScreenPlace<QF_Notities::Notitiesleutel> QF_Notities::plaats_op_scherm() const {
+    return platform::ScreenPlace<Notitiesleutel>(LV_Notities, [this](int i) { return sleutel_van(i); });
+}
+
 void QF_Notities::Laad_notities(bool lees_bestand) {
+    Laad_notities(plaats_op_scherm(), lees_bestand);
+}
+
+void QF_Notities::Laad_notities(const platform::ScreenPlace<Notitiesleutel>& plaats, bool lees_bestand) {
     // The notes read again are those the list shows, in its order (a delete stores them
-    // first): the list stays where it stands on screen.
-    const platform::ScreenPlace<int> plaats(LV_Notities, [](int i) { return i; });
+    // first): the list stays where it stood on screen, each note found by what it holds.
     try {
         if (lees_bestand) gelezen_ = Load_notitie(app_, notities_pad());
         LV_Notities.clear();
@@ -258,7 +282,7 @@ void QF_Notities::Laad_notities(bool lees_bestand) {
                                 [this](std::string_view r) { Voeg_notitie_toe(std::string(r)); });
         }
         toon_aantal();
-        plaats.put_back(LV_Notities, [this](int i) { return i <= LV_Notities.count() ? i : 0; });
+        plaats.put_back(LV_Notities, [this](const Notitiesleutel& n) { return rij_van(n); });
     } catch (const std::exception& e) {
         Toon_foutmelding(app_, e, "#F16-1");
     }
@@ -455,6 +479,8 @@ void QF_Notities::mnu_del_Click() {
         if (weg == 0) return;
         const int i = rij_van_nummer(weg);
         if (i == 0) return;
+        // Where the notes stand on screen before the note's row goes.
+        const platform::ScreenPlace<Notitiesleutel> plaats = plaats_op_scherm();
         LV_Notities.remove_item(i);
         // Reloading numbers the notes by their place; a note being edited keeps its place.
         if (Bewerkte_rij == weg) {
@@ -466,7 +492,7 @@ void QF_Notities::mnu_del_Click() {
         bool geweigerd = false;
         const bool bewaard = Bewaar_notities(&geweigerd);
         // Not stored: the list shows the notes the file holds, read again after a No.
-        Laad_notities(bewaard || geweigerd);
+        Laad_notities(plaats, bewaard || geweigerd);
         Bewerkte_rij = static_cast<float>(bewerkt);
     } catch (const std::exception& e) {
         Toon_foutmelding(app_, e, "#F16-5");

@@ -81,9 +81,17 @@ class QF_Notities : public platform::Form, public TranslatableWindow {
 
   private:
     void Set_layout();
-    // lees_bestand false: the list built again from the notes text as the program holds
-    // it, without reading the file.
+    // A note as the list shows it, to find it again once the notes are read anew: its
+    // importance and text, and how many notes above it read the same.
+    using Notitiesleutel = std::pair<std::string, int>;
+    Notitiesleutel sleutel_van(int rij) const;
+    int rij_van(const Notitiesleutel& sleutel) const;
+    platform::ScreenPlace<Notitiesleutel> plaats_op_scherm() const;
+    // Reads the notes again; the list stays where plaats remembers it on screen (where it
+    // stands now when none is given). lees_bestand false: the list built again from the
+    // notes text as the program holds it, without reading the file.
     void Laad_notities(bool lees_bestand = true);
+    void Laad_notities(const platform::ScreenPlace<Notitiesleutel>& plaats, bool lees_bestand = true);
     void Voeg_notitie_toe(const std::string& record);
     // False when the notes were not stored; *geweigerd then says whether the user would
     // not save over notes stored elsewhere meanwhile.

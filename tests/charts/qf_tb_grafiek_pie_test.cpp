@@ -206,11 +206,15 @@ TEST_F(PieWindowTest, MonthsOfTheYearNewestFirstAndTheFirstIsDrawn) {
     EXPECT_EQ(legenda(w), (std::vector<std::string>{"[]Boodschappen 50.00%", "[]Auto 50.00%"}));
     EXPECT_TRUE(boxes().empty());
 
-    // A year without transactions: an empty box, the pie untouched.
+    // A year without transactions: an empty box and the pie of no month, nothing of the
+    // month shown before (as the window opened on that year shows it).
     jaar = "2003";
     pie_after_year_change(*core);
     EXPECT_EQ(w.combo_maand.list_count(), 0);
-    EXPECT_EQ(w.lijsten.lst_catagorien.size(), 2u);
+    EXPECT_TRUE(w.lijsten.lst_catagorien.empty());
+    EXPECT_TRUE(items(w.combo_cat).empty());
+    EXPECT_EQ(w.Pie_type, kPieGeen);
+    EXPECT_EQ(info(w), std::vector<std::string>(9));
     // "Refresh now" tells once that no month is picked; an automatic refresh does not.
     w.Refresh_grafiek_pie();
     EXPECT_TRUE(boxes().empty());

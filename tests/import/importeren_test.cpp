@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -925,6 +926,52 @@ TEST(MoveImportedFile, ACopyFromAnotherFileSystemKeepsTheEarlierFile) {
     EXPECT_EQ(test::lees_bytes(map.pad("bank (3).tab")), "new");
     EXPECT_FALSE(std::filesystem::exists(ander + "/bank.tab"));
     std::filesystem::remove_all(ander);
+}
+
+// The move keeps the bank file whatever the user's umask, on one file system and from
+// another: it lands under its free name with its bytes and its access rights, the earlier
+// files stay as they were and the bank file stands once.
+TEST(MoveImportedFile, TheBankFileIsKeptUnderAnyUmask) {
+    char sjabloon[] = "/dev/shm/qz-test-XXXXXX";
+    const bool shm = ::mkdtemp(sjabloon) != nullptr;
+    for (const mode_t masker : {mode_t{0277}, mode_t{0022}})
+        for (const bool elders : {false, true}) {
+            SCOPED_TRACE(std::to_string(masker) + (elders ? " from another file system" : " on one"));
+            test::TempMap map;
+            const std::string bron_map = elders ? std::string(sjabloon) : map.pad("download");
+            struct stat hier {
+            }, daar{};
+            if (elders && (!shm || ::stat(map.map().c_str(), &hier) != 0 || ::stat(sjabloon, &daar) != 0 ||
+                           hier.st_dev == daar.st_dev)) {
+                // No second file system here: the case across two is left out, as in the
+                // test above.
+                continue;
+            }
+            std::filesystem::create_directories(bron_map);
+            test::schrijf_bytes(map.pad("bank.tab"), "old");
+            test::schrijf_bytes(bron_map + "/bank.tab", std::string("new\0bytes\r\n", 11));
+            ::chmod((bron_map + "/bank.tab").c_str(), 0640);
+            const mode_t voor = ::umask(masker);
+            Reden fout;
+            const auto gekregen = move_imported_file(bron_map + "/bank.tab", map.pad("bank.tab"), &fout);
+            ::umask(voor);
+            EXPECT_EQ(gekregen, map.pad("bank (2).tab"));
+            EXPECT_TRUE(fout.empty());
+            EXPECT_EQ(test::lees_bytes(map.pad("bank.tab")), "old");
+            EXPECT_EQ(test::lees_bytes(map.pad("bank (2).tab")), std::string("new\0bytes\r\n", 11));
+            struct stat st {};
+            ASSERT_EQ(::stat(map.pad("bank (2).tab").c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, 0640u) << "the bank file's rights";
+            EXPECT_FALSE(std::filesystem::exists(bron_map + "/bank.tab"));
+            std::vector<std::string> namen;
+            for (const auto& e : std::filesystem::directory_iterator(map.map()))
+                namen.push_back(e.path().filename().string());
+            std::sort(namen.begin(), namen.end());
+            std::vector<std::string> verwacht{"bank (2).tab", "bank.tab"};
+            if (!elders) verwacht.push_back("download");
+            EXPECT_EQ(namen, verwacht) << "nothing else";
+        }
+    if (shm) std::filesystem::remove_all(sjabloon);
 }
 
 // The import window's side: the progress bar and the finished state, only while its

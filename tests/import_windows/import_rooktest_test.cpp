@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -158,6 +159,45 @@ TEST(ImportSmoke, ImportingTheSameBankFileTwiceAddsNothingTheSecondTime) {
     EXPECT_TRUE(has(tweede.regels, "transactions:" + std::to_string(kRegels)));
     ASSERT_FALSE(tweede.regels.empty());
     EXPECT_EQ(tweede.regels.back(), "end");
+}
+
+// A user whose umask leaves new files without the owner's write right imports a bank file
+// from another file system (a memory stick, here /dev/shm): the import is kept in
+// "Imported files" beside the earlier one, with its bytes, and leaves the stick.
+TEST(ImportSmoke, ABankFileFromAnotherFileSystemIsKeptUnderAUmaskWithoutTheOwnersWriteRight) {
+    test::TempMap map;
+    test::RooktestProgramma programma(map.pad("home"));
+    programma.instellingen().Instelling[24] = "ABN-AMRO (.tab)";
+    const std::string imported = programma.instellingen().Data_map + "Imported files/";
+    const std::string pad = new_data_file(programma);
+    fs::create_directories(imported);
+    test::schrijf_bytes(imported + "export.tab", "earlier");
+    char sjabloon[] = "/dev/shm/qz-stick-XXXXXX";
+    struct stat hier {
+    }, daar{};
+    if (::mkdtemp(sjabloon) == nullptr) GTEST_SKIP() << "no /dev/shm";
+    const std::string stick = sjabloon;
+    if (::stat(imported.c_str(), &hier) != 0 || ::stat(stick.c_str(), &daar) != 0 ||
+        hier.st_dev == daar.st_dev) {
+        fs::remove_all(stick);
+        GTEST_SKIP() << "/dev/shm is on the home folder's file system";
+    }
+    const std::string bank = stick + "/export.tab";
+    test::schrijf_bytes(bank, bank_text());
+
+    // The program runs under the umask; the test's own files are written as usual.
+    programma.voor_start = [] { ::umask(0277); };
+    const test::RooktestUitkomst uit = programma.start({"importeer " + bank, "menu mnu_save_file"}, {pad});
+    std::string verslag;
+    for (const std::string& r : uit.regels) verslag += r + "\n";
+    fs::remove_all(stick);
+    ASSERT_TRUE(uit.beeindigd) << verslag;
+    EXPECT_EQ(uit.exit_code, 0);
+    EXPECT_TRUE(has(uit.regels, "transactions:" + std::to_string(kRegels))) << verslag;
+    EXPECT_TRUE(has(uit.regels, "Target file: " + imported + "export (2).tab")) << verslag;
+    EXPECT_EQ(test::lees_bytes(imported + "export.tab"), "earlier");
+    EXPECT_EQ(test::lees_bytes(imported + "export (2).tab"), bank_text());
+    EXPECT_FALSE(fs::exists(bank));
 }
 
 // An ING file (the MijnPostbank layout) whose own account is an IBAN starts a new data

@@ -124,7 +124,7 @@ TEST_F(VersiecheckNet, StatusOfAnErrorIsShown) {
     Testserver server(http_reply("503 Service Unavailable", ""));
     EXPECT_EQ(check(server), VersionCheckOutcome::HttpError);
     ASSERT_EQ(f.berichten.boxes.size(), 1u);
-    EXPECT_EQ(f.berichten.boxes[0].text, "10.5\r\n10.6\r\n\r\n20.123 503");
+    EXPECT_EQ(f.berichten.boxes[0].text, "10.5\r\n10.6\r\n\r\n20.123 503.");
 }
 
 TEST_F(VersiecheckNet, NoAnswerWithinTheTimeOut) {

@@ -138,18 +138,18 @@ std::vector<Mislukking> mislukkingen() {
         {"portal", TestHttp::answer("<html>portal</html>\xBD"), VersionCheckOutcome::UnusableAnswer, "20.122",
          geen_versie},
         {"too long", te_lang, VersionCheckOutcome::UnusableAnswer, "20.122", geen_versie},
-        {"404", TestHttp::answer("2.30\xBD", 404, "Not Found"), VersionCheckOutcome::HttpError, "20.123 404",
-         "De server antwoordde met status 404"},
-        {"503", TestHttp::answer("", 503, ""), VersionCheckOutcome::HttpError, "20.123 503",
-         "De server antwoordde met status 503"},
+        {"404", TestHttp::answer("2.30\xBD", 404, "Not Found"), VersionCheckOutcome::HttpError, "20.123 404.",
+         "De server antwoordde met status 404."},
+        {"503", TestHttp::answer("", 503, ""), VersionCheckOutcome::HttpError, "20.123 503.",
+         "De server antwoordde met status 503."},
         {"refused", TestHttp::failure(net::kConnectionRefused), VersionCheckOutcome::TransferFailed, "20.126",
          "De server weigerde de verbinding."},
         {"host not found", TestHttp::failure(net::kHostNotFound), VersionCheckOutcome::TransferFailed,
          "20.128", "De naam van de server is niet gevonden."},
         {"ssl", TestHttp::failure(net::kSslHandshakeFailed), VersionCheckOutcome::TransferFailed, "20.131",
          "De beveiligde verbinding met de server kon niet tot stand komen."},
-        {"unknown network error", TestHttp::failure(99), VersionCheckOutcome::TransferFailed, "20.125 99",
-         "Het netwerk meldde fout 99"},
+        {"unknown network error", TestHttp::failure(99), VersionCheckOutcome::TransferFailed, "20.125 99.",
+         "Het netwerk meldde fout 99."},
         {"not a web address", geen_adres, VersionCheckOutcome::TransferFailed,
          std::string("20.124 ") + kDefaultUpdateServer,
          std::string("Alleen een http://- of https://-adres kan worden gevraagd: ") + kDefaultUpdateServer},
@@ -219,7 +219,7 @@ TEST(VersionCheckReasons, EveryNetworkErrorAndDescriptionHasItsWords) {
     };
     for (const auto& [nummer, plaats] : fouten)
         EXPECT_EQ(http_failure_reason(TestHttp::failure(nummer), ""), Reden(plaats)) << nummer;
-    EXPECT_EQ(http_failure_reason(TestHttp::failure(0), ""), Reden(v::kNetwerkfout).tekst(" 0"));
+    EXPECT_EQ(http_failure_reason(TestHttp::failure(0), ""), Reden(v::kNetwerkfout).tekst(" 0."));
 
     std::vector<Tekstplaats> alle = {v::kGeenAntwoordBinnen, v::kGeenVersie, v::kStatus, v::kGeenWebadres,
                                      v::kNetwerkfout};

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <random>
+#include <tuple>
 
 #include "app/instellingen.h"
 #include "app/mutaties.h"
@@ -37,6 +38,7 @@ class Vectorrijen : public Lijstrijen {
     std::size_t positie(int i) const override { return at(i).positie; }
     Rijsoort soort(int i) const override { return at(i).soort; }
     std::int64_t saldo_w(int i) const override { return at(i).saldo_w; }
+    std::uint32_t merk(int i) const override { return at(i).merk; }
     const std::string& cel(int i, int k) const override { return at(i).Sub(k); }
     std::vector<int> met_tekst(std::string_view t) const override {
         std::vector<int> uit;
@@ -469,37 +471,86 @@ TEST_F(Lijstvolgen, RowsAfterAnEditAreShiftedInRuns) {
     EXPECT_EQ(als_tekst(rijen.r), als_tekst(bouw("2006").r));
 }
 
-// A rebuild finds the rows it showed before again: by id, kind and place; a record that
-// moved by its id and kind; a remainder row (every one has the same Text) at its place only.
-TEST_F(Lijstvolgen, ARowOfAnEarlierBuildIsFoundAgain) {
-    Vectorrijen rijen(opbouw);
-    const std::pair<const char*, std::pair<std::size_t, Rijsoort>> lijst[] = {
-        {"BNK-1", {0, Rijsoort::Transactie}}, {"BNK-1", {5, Rijsoort::Transactie}},
-        {"SPL-1", {0, Rijsoort::Deel}},       {"RST-", {2, Rijsoort::Rest}},
-        {"RST-", {7, Rijsoort::Rest}},        {"STD-2", {3, Rijsoort::Transactie}},
+// A rebuild finds the rows it showed before again by their records, wherever the records
+// moved: a transaction by its id and mark (of two that read alike, the one as many places
+// down), else by its id at its place; a part and a remainder row under their transaction,
+// never another's; a record that went nowhere.
+TEST_F(Lijstvolgen, ARowOfAnEarlierBuildIsFoundAgainByItsRecord) {
+    struct R {
+        const char* tekst;
+        std::size_t positie;
+        Rijsoort soort;
+        std::uint32_t merk;
     };
-    for (const auto& [tekst, plek] : lijst) {
-        Mutatie_lijstrij r;
-        r.Text = tekst;
-        r.positie = plek.first;
-        r.soort = plek.second;
-        rijen.r.push_back(r);
+    const auto rijen_van = [this](std::initializer_list<R> lijst) {
+        Vectorrijen v(opbouw);
+        for (const R& x : lijst) {
+            Mutatie_lijstrij r;
+            r.Text = x.tekst;
+            r.positie = x.positie;
+            r.soort = x.soort;
+            r.merk = x.merk;
+            v.r.push_back(r);
+        }
+        return v;
+    };
+    constexpr auto T = Rijsoort::Transactie, D = Rijsoort::Deel, S = Rijsoort::Rest;
+    const Vectorrijen oud = rijen_van({
+        {"BNK-1", 0, T, 11},
+        {"RST-", 0, S, 11},  // 1, 2
+        {"BNK-1", 1, T, 11},
+        {"SPL-1", 0, D, 5},  // 3, 4: reads as the one above
+        {"SPL-1", 1, D, 5},
+        {"RST-", 1, S, 11},  // 5, 6
+        {"STD-2", 2, T, 22},
+        {"RST-", 2, S, 22},  // 7, 8
+        {"STD-3", 3, T, 33},
+        {"BNK-4", 4, T, 44},  // 9, 10
+    });
+    // Three newer transactions came above, STD-2 was edited where it stood (another mark),
+    // BNK-4 went, and the first of the pair went.
+    const Vectorrijen nieuw = rijen_van({
+        {"BNK-9", 0, T, 99},
+        {"RST-", 0, S, 99},  // 1, 2
+        {"BNK-8", 1, T, 88},
+        {"STD-7", 2, T, 77},  // 3, 4
+        {"BNK-1", 3, T, 11},
+        {"SPL-1", 0, D, 5},  // 5, 6
+        {"SPL-1", 1, D, 5},
+        {"RST-", 3, S, 11},  // 7, 8
+        {"STD-2", 5, T, 23},
+        {"RST-", 5, S, 23},   // 9, 10
+        {"STD-3", 6, T, 33},  // 11
+    });
+    const Vectorrijen zelfde = rijen_van({
+        {"BNK-1", 0, T, 11},
+        {"RST-", 0, S, 11},
+        {"BNK-1", 1, T, 11},
+        {"SPL-1", 0, D, 5},
+        {"SPL-1", 1, D, 5},
+        {"RST-", 1, S, 11},
+        {"STD-2", 2, T, 23},
+        {"RST-", 2, S, 23},
+        {"STD-3", 3, T, 33},
+        {"BNK-4", 4, T, 44},
+    });
+    // Row of oud -> row in nieuw, row in zelfde (the records where they stood).
+    const std::tuple<int, int, int> gevallen[] = {
+        {1, 5, 1},  // the first of the pair: the one left reads alike, and is taken
+        {2, 8, 2},  // a remainder row, under its own transaction
+        {3, 5, 3},  // the second of the pair
+        {4, 6, 4},  // its parts, the first and the second of one Text
+        {5, 7, 5},   {6, 8, 6},
+        {7, 0, 7},  // edited, moved: not found; edited where it stood: found at its place
+        {8, 0, 8},   {9, 11, 9},
+        {10, 0, 10},  // gone
+    };
+    for (const auto& [i, in_nieuw, in_zelfde] : gevallen) {
+        SCOPED_TRACE(i);
+        const Rij_sleutel s = Sleutel_van(oud, i);
+        EXPECT_EQ(Zelfde_rij(nieuw, s), in_nieuw);
+        EXPECT_EQ(Zelfde_rij(zelfde, s), in_zelfde);
     }
-    struct Geval {
-        Record_keuze rij;
-        int gevonden;
-    };
-    const Geval gevallen[] = {
-        {{"BNK-1", 5, Rijsoort::Transactie}, 2},  // its own, where another record has its id
-        {{"BNK-1", 9, Rijsoort::Transactie}, 1},  // its record moved
-        {{"SPL-1", 0, Rijsoort::Deel}, 3},
-        {{"SPL-1", 0, Rijsoort::Transactie}, 0},  // no row of that kind
-        {{"RST-", 7, Rijsoort::Rest}, 5},
-        {{"RST-", 8, Rijsoort::Rest}, 0},
-        {{"STD-9", 3, Rijsoort::Transactie}, 0},  // gone
-    };
-    for (const Geval& g : gevallen)
-        EXPECT_EQ(Zelfde_rij(rijen, g.rij), g.gevonden) << g.rij.id << " @" << *g.rij.positie;
 }
 
 // 93,000 bank payments of the largest amount in a later year take the balances of an

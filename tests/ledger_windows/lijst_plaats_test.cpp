@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QScrollBar>
 #include <QTableView>
 #include <functional>
 
@@ -65,7 +66,9 @@ bool in_beeld(platform::ListView& lv, int i) {
 
 class LijstPlaats : public ::testing::Test {
   protected:
-    LijstPlaats() {
+    // met_delen: every fifth transaction is split in a part and a remainder, and two
+    // transactions in the middle of the year carry one id (as older files hold them).
+    explicit LijstPlaats(bool met_delen = false) {
         test::vul_markeringen(taal);
         data.Programma_naam = "Quillory ZODERUV";
         data.Instellingen_pad = map.pad("qyfnset.dat");
@@ -83,6 +86,14 @@ class LijstPlaats : public ::testing::Test {
             data.lst_mutaties.append(mut((i % 3 ? "BNK-" : "STD-") + std::to_string(i), std::to_string(i % 2),
                                          std::to_string(1 + i) + ".25", std::to_string(1 + i % 28),
                                          std::to_string(1 + i % 12), "2007", "party " + std::to_string(i)));
+        if (met_delen) {
+            for (int i = 0; i < 160; i += 5)
+                data.lst_split.append(test::deel("SPL-" + std::to_string(i),
+                                                 (i % 3 ? "BNK-" : "STD-") + std::to_string(i), "0", "0.25",
+                                                 "part " + std::to_string(i)));
+            for (const char* wie : {"twin one", "twin two"})
+                data.lst_mutaties.append(mut("BNK-TWEE", "0", "3.00", "15", "6", "2007", wie));
+        }
         core = std::make_unique<QF_Core>(data, taal, diensten.services());
         Sorteer_mutaties(core->app(), platform::no_progress());
         core->resize(1400, 900);
@@ -282,6 +293,168 @@ TEST_F(LijstPlaats, AChosenRowOutOfViewIsBroughtIntoView) {
     ASSERT_EQ(rij_id(mlv(), mlv().selected_index()), id);
     EXPECT_GT(std::abs(mlv().selected_index() - 84), 40);
     EXPECT_TRUE(in_beeld(mlv(), mlv().selected_index()));
+}
+
+// The rows in view by their place on screen: each row's top in pixels with what it shows
+// as its record (its transaction's id and party and amount as stored, the row's kind and
+// place in its transaction's rows), and the highlighted row the same way.
+struct Beeld {
+    std::vector<std::pair<int, std::string>> rijen;
+    std::pair<int, std::string> gekozen;
+    int hoogte = 0;  // of the view
+    bool operator==(const Beeld&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Beeld& b) {
+    for (const auto& [y, wat] : b.rijen) os << "\n  " << y << ": " << wat;
+    return os << "\n  highlighted " << b.gekozen.first << ": " << b.gekozen.second << "\n  view height "
+              << b.hoogte;
+}
+
+class LijstStanden : public LijstPlaats {
+  protected:
+    LijstStanden() : LijstPlaats(true) {}
+
+    static std::string record_van(platform::ListView& lv, int i) {
+        int t = i;
+        while (t > 1 && lv.row(t).kind != static_cast<unsigned char>(Rijsoort::Transactie)) --t;
+        return lv.item_text(t) + " " + lv.sub_item(t, 2) + " " + lv.sub_item(t, 8) + " row " +
+               std::to_string(i - t) + " " + lv.item_text(i);
+    }
+    // As the user sees it, once the window has laid itself out.
+    static Beeld beeld(platform::ListView& lv) {
+        QCoreApplication::processEvents();
+        Beeld b;
+        QTableView* v = lv.view();
+        const int top = lv.top_index();
+        for (int k = 0; k < lv.rows_in_view(); ++k)
+            b.rijen.push_back({v->rowViewportPosition(top + k - 1), record_van(lv, top + k)});
+        if (const int g = lv.selected_index(); g > 0)
+            b.gekozen = {v->rowViewportPosition(g - 1), record_van(lv, g)};
+        b.hoogte = v->viewport()->height();
+        return b;
+    }
+    // Highlights rows as a click and Ctrl+clicks do, the view left where it stands.
+    static void kies(platform::ListView& lv, const std::vector<int>& rijen) {
+        QScrollBar* sb = lv.view()->verticalScrollBar();
+        const int waarde = sb->value();
+        lv.set_selected_index(rijen.front());
+        for (int i : rijen) lv.set_item_selected(i, true);
+        sb->setValue(waarde);
+    }
+    // The first row of kind soort from row i on whose Text is tekst ("" for any).
+    int rij_van(int i, Rijsoort soort, const std::string& tekst = "") {
+        for (; i <= mlv().count(); ++i)
+            if (mlv().row(i).kind == static_cast<unsigned char>(soort) &&
+                (tekst.empty() || mlv().item_text(i) == tekst))
+                return i;
+        return 0;
+    }
+    // Deletes n transactions (of the file's own kind, so that no question is asked) from
+    // the rows above the view.
+    void verwijder_boven(int n) {
+        std::vector<int> rijen;
+        for (int i = mlv().top_index() - 3; i >= 1 && static_cast<int>(rijen.size()) < n; --i)
+            if (mlv().row(i).kind == static_cast<unsigned char>(Rijsoort::Transactie))
+                rijen.insert(rijen.begin(), i);
+        ASSERT_EQ(static_cast<int>(rijen.size()), n);
+        kies(mlv(), rijen);
+        mutaties->Delete_Mutatie();
+    }
+};
+
+// Every rebuild leaves the rows in view at their place on screen to the pixel, each row
+// showing the record it showed, from every position the list can stand in.
+TEST_F(LijstStanden, EveryRebuildKeepsTheRowsInViewToThePixel) {
+    struct Stand_van {
+        const char* naam;
+        std::function<void()> zet;
+    };
+    platform::ListView& lv = mlv();
+    const auto eerste = [&lv](int i) {
+        lv.clear_selection();
+        lv.set_top_index(i);
+        ASSERT_EQ(lv.top_index(), i);
+    };
+    const Stand_van standen[] = {
+        {"a remainder row first in view", [&] { eerste(rij_van(lv.count() / 2, Rijsoort::Rest)); }},
+        {"the second of two transactions of one id first in view",
+         [&] {
+             const int een = rij_van(1, Rijsoort::Transactie, "BNK-TWEE");
+             eerste(rij_van(een + 1, Rijsoort::Transactie, "BNK-TWEE"));
+         }},
+        {"the highlighted row the last shown whole",
+         [&] {
+             zet(lv, lv.count() / 2, lv.count() / 2);
+             int laatste = lv.top_index();
+             while (in_beeld(lv, laatste + 1)) ++laatste;
+             kies(lv, {laatste});
+             ASSERT_TRUE(in_beeld(lv, laatste));
+             ASSERT_FALSE(in_beeld(lv, laatste + 1));
+         }},
+        {"the list at its very end",
+         [&] {
+             lv.clear_selection();
+             lv.view()->verticalScrollBar()->setValue(lv.view()->verticalScrollBar()->maximum());
+             ASSERT_FALSE(in_beeld(lv, lv.top_index())) << "the first row shown in part";
+         }},
+    };
+    struct Bouw {
+        const char* naam;
+        std::function<void()> doe;
+        bool kiest = false;  // the rebuild's own command highlights other rows
+    };
+    int nieuw = 0;
+    const Bouw bouwen[] = {
+        {"an import of newer lines",
+         [&] {
+             for (int k = 0; k < 6; ++k)
+                 data.lst_mutaties.append(
+                     mut("BNK-N" + std::to_string(nieuw++), "0", "4.00", "30", "12", "2007", "newer"));
+             Sorteer_mutaties(core->app(), platform::no_progress());
+             Lijstmutaties::Refresh_mutaties(*core, Na_import::Nee);
+             core->changes().announce(Change::TransactionList);
+         }},
+        {"a delete of one row above the view", [&] { verwijder_boven(1); }, true},
+        {"a delete of twenty rows above the view", [&] { verwijder_boven(20); }, true},
+        {"program settings",
+         [&] {
+             data.Instelling[Instelling_datum] = data.Instelling[Instelling_datum] == "1" ? "0" : "1";
+             core->changes().announce(Change::ProgramSettings);
+         }},
+        {"file settings saved unchanged", [&] { core->changes().announce(Change::FileSettings); }},
+        {"language pick",
+         [&] {
+             for (TranslatableWindow* w : std::initializer_list<TranslatableWindow*>{mutaties, categorieen})
+                 w->Set_taal();
+         }},
+        {"refresh", [&] { mutaties->Toolbar.click(7); }},
+        {"categorise", [&] { core->mnu_categoriseer_Click(); }},
+        {"category edit",
+         [&] {
+             clv().set_selected_index(3);
+             met<QF_Catagorie>([&] { core->mnu_catagorie_bewerken_Click(); },
+                               [](QF_Catagorie& e) {
+                                   e.txt_ca_budget.set_text("77");
+                                   e.cmd_opslaan.click();
+                               });
+         }},
+    };
+    for (const Stand_van& s : standen)
+        for (const Bouw& b : bouwen) {
+            SCOPED_TRACE(std::string(s.naam) + " / " + b.naam);
+            s.zet();
+            if (HasFatalFailure()) return;
+            Beeld voor = beeld(lv);
+            const bool aan_eind =
+                lv.view()->verticalScrollBar()->value() == lv.view()->verticalScrollBar()->maximum();
+            b.doe();
+            Beeld na = beeld(lv);
+            if (b.kiest) voor.gekozen = na.gekozen = {};
+            EXPECT_EQ(na, voor);
+            if (aan_eind)
+                EXPECT_EQ(lv.view()->verticalScrollBar()->value(), lv.view()->verticalScrollBar()->maximum());
+        }
 }
 
 }  // namespace

@@ -336,6 +336,30 @@ TEST(Rooktest, AddsDateChangesAndDeletesShowWhatTheRefreshButtonShows) {
     EXPECT_EQ(f.data.lst_mutaties.size(), 7u);
 }
 
+// A user picks the older year and deletes its transactions one by one: once the last is
+// gone, the year box offers only the year there is, as the list opened afresh does.
+TEST(Rooktest, DeletingTheShownYearsLastTransactionTakesTheYearOutOfTheYearBox) {
+    test::TempMap map;
+    test::RooktestProgramma programma(map.pad("home"));
+    const std::string pad = schrijf_twee_jaren(programma.home() + "/Huishouden.qfn");
+
+    const test::RooktestUitkomst uit =
+        programma.start({"laatste_jaar", "lijst", "verwijder_rij 1", "verwijder_rij 1", "lijst",
+                         "verwijder_rij 1", "lijst", "ververs", "lijst", "menu mnu_save_file"},
+                        {pad});
+    std::string verslag;
+    for (const std::string& r : uit.regels) verslag += r + "\n";
+    ASSERT_TRUE(uit.beeindigd) << verslag;
+    EXPECT_EQ(uit.exit_code, 0);
+    ASSERT_GE(uit.regels.size(), 8u) << verslag;
+    // Caption (ending in the year), rows, entries of the year box.
+    EXPECT_EQ(na_jaartitel(uit.regels[0]), "2006|3|2") << verslag;
+    EXPECT_EQ(na_jaartitel(uit.regels[3]), "2006|1|2") << verslag;
+    EXPECT_EQ(na_jaartitel(uit.regels[5]), "2006|0|1") << verslag;
+    EXPECT_EQ(uit.regels[5], uit.regels[7]) << "as the list built again shows it";
+    EXPECT_EQ(uit.regels.back(), "end");
+}
+
 // A user opens a file with the list and both charts and changes the balance and the
 // currency in the file settings: the list shows the new balances in the new currency at
 // once, as the list built afresh shows them.

@@ -448,6 +448,36 @@ TEST_F(Notities, ADeleteKeepsTheListWhereItStands) {
     });
 }
 
+// A highlighted note scrolled out of view above, deleted: every note in view stays where it
+// stood on screen, each found again by what it holds (two notes may read the same).
+TEST_F(Notities, ADeleteAboveTheViewLeavesTheNotesInViewWhereTheyStood) {
+    met_notities([&](QF_Notities& n) {
+        for (int i = 0; i < 40; ++i)
+            voeg_toe(n, i % 4 ? "note " + std::to_string(100 + i) : "the same", 1 + i % 3);
+        platform::ListView& lv = n.LV_Notities;
+        QTableView* v = lv.view();
+        const auto beeld = [&] {
+            std::vector<std::pair<int, std::string>> b;
+            for (int k = 0, top = lv.top_index(); k < lv.rows_in_view(); ++k)
+                b.push_back(
+                    {v->rowViewportPosition(top + k - 1), lv.sub_item(top + k, 2) + lv.sub_item(top + k, 3)});
+            return b;
+        };
+        for (const bool gesorteerd : {false, true})
+            for (const int weg : {5, 13}) {
+                SCOPED_TRACE(std::string(gesorteerd ? "sorted, " : "as stored, ") + std::to_string(weg));
+                if (gesorteerd && lv.sort_column() != 4) n.LV_Notities_ColumnClick(4);
+                klik(n, weg);
+                lv.set_top_index(14);
+                ASSERT_EQ(lv.top_index(), 14);
+                const auto voor = beeld();
+                n.LV_Notities_KeyUp(46, 0);
+                EXPECT_EQ(beeld(), voor);
+                EXPECT_TRUE(lv.selected_indexes().empty());
+            }
+    });
+}
+
 // The list driven with real mouse and key events: after every step, Edit and Delete (the
 // menu command, the pop-up's item, the Delete key) act on the highlighted note or, when
 // none is, on nothing, and the notes file then holds every note but the one deleted.

@@ -124,8 +124,16 @@ class VenstersVolgen : public ::testing::Test, public test::StartupFixture {
     // saldo is false), the pie the month it showed before (the newest after opening), the
     // list the row last clicked.
     void kies_zoals_gebruiker(const std::string& maand = {}, const std::string& geklikt = {}) {
-        if (saldo && !lijn().Toolbar.pressed(QF_tb_Grafiek_Line::kKnopSaldo))
+        if (!lijn_categorie.empty()) {
+            auto& box = lijn().combo_cat;
+            for (int i = 0; i < box.list_count(); ++i)
+                if (box.list(i) == lijn_categorie) {
+                    box.set_list_index(i);
+                    lijn().combo_cat_Click();
+                }
+        } else if (saldo && !lijn().Toolbar.pressed(QF_tb_Grafiek_Line::kKnopSaldo)) {
             lijn().Toolbar_ButtonClick(QF_tb_Grafiek_Line::kKnopSaldo);
+        }
         if (!geklikt.empty()) kies_rij(geklikt);
         auto& box = taart().combo_maand;
         for (int i = 0; i < box.list_count(); ++i)
@@ -251,6 +259,33 @@ class VenstersVolgen : public ::testing::Test, public test::StartupFixture {
     }
 
     bool saldo = true;
+    // Not empty: the user picked this category in the line chart's box.
+    std::string lijn_categorie;
+
+    // A new transaction of the year jaar, as the user fills in the editor.
+    void nieuw(bool inkomen, const std::string& bedrag, int jaar, int maand, int dag) {
+        on_modal["QF_Mutatie"] = [=](platform::Form& f) {
+            auto& e = dynamic_cast<QF_Mutatie&>(f);
+            e.txt_mu_bedrag.set_text(bedrag);
+            e.dtpick_mu_datum.set_date(jaar, maand, dag);
+            e.cmd_opslaan.click();
+        };
+        if (inkomen)
+            core->mnu_mutatie_inkomsten_Click();
+        else
+            core->mnu_mutatie_uitgave_Click();
+    }
+    void jaar_kiezen(const std::string& jaar) {
+        mutaties().Combo_sortjaar.set_text(jaar);
+        mutaties().Combo_sortjaar_Click();
+    }
+    // The charts' automatic refresh, switched in the program settings.
+    void automatisch(bool taart, bool lijn, bool aan) {
+        programma_instellingen([=](QF_Properties& p) {
+            if (taart) p.chk_refreshPie.set_value(aan ? 1 : 0);
+            if (lijn) p.chk_refreshLine.set_value(aan ? 1 : 0);
+        });
+    }
 
     void programma_instellingen(const std::function<void(QF_Properties&)>& vul) {
         on_modal["QF_Properties"] = [=](platform::Form& f) {
@@ -267,7 +302,9 @@ TEST_F(VenstersVolgen, AfterEveryCommandEachOpenWindowShowsWhatAFreshOpeningShow
     struct Geval {
         const char* naam;
         std::function<void()> doe;
-        bool saldo = true;  // the line chart shows the balance
+        bool saldo = true;                // the line chart shows the balance
+        std::string lijn_categorie = {};  // picked in the line chart's box
+        bool verandert = true;            // the command changes what the windows show
     };
     const std::vector<Geval> gevallen = {
         {"file settings: balance",
@@ -393,6 +430,60 @@ TEST_F(VenstersVolgen, AfterEveryCommandEachOpenWindowShowsWhatAFreshOpeningShow
              diensten.messages.answers = {platform::MsgAnswer::Yes};
              core->mnu_catagorie_verwijderen_Click();
          }},
+        // The charts' automatic refresh off while a transaction comes, then turned on: both
+        // show the store as it stands.
+        {"refresh off, a new expense, refresh on in the settings",
+         [&] {
+             automatisch(true, true, false);
+             nieuw(false, "25,00", 2006, 4, 6);
+             automatisch(true, true, true);
+         }},
+        {"pie's refresh off, a new expense, refresh on in the settings",
+         [&] {
+             automatisch(true, false, false);
+             nieuw(false, "25,00", 2006, 4, 6);
+             automatisch(true, false, true);
+         }},
+        // The pie does not follow with its refresh off; its next drawing has every month.
+        {"pie's refresh off, a new month, then the currency",
+         [&] {
+             automatisch(true, false, false);
+             nieuw(false, "3,00", 2006, 6, 5);
+             bestandsinstellingen([](QF_FileSettings& s) { s.combo_eenheid.set_text("$"); });
+         }},
+        {"pie's refresh off, a new month, then the charts' kind",
+         [&] {
+             automatisch(true, false, false);
+             nieuw(false, "3,00", 2006, 6, 5);
+             programma_instellingen([](QF_Properties& p) { p.opt_pietype_1.set_value(true); });
+         }},
+        // A category graph picked in the line chart's box stays the graph it shows.
+        {"category graph, then bar charts",
+         [&] { programma_instellingen([](QF_Properties& p) { p.chk_barcharts.set_value(1); }); }, false,
+         "Boodschappen"},
+        {"category graph, then a new expense", [&] { nieuw(false, "3,00", 2006, 3, 5); }, false,
+         "Boodschappen"},
+        {"category graph, then the chart's own refresh",
+         [&] { lijn().Toolbar_ButtonClick(QF_tb_Grafiek_Line::kKnopVerversen); }, false, "Boodschappen",
+         false},
+        // The balance of a year it draws nothing for.
+        {"balance, a new income in a new year picked",
+         [&] {
+             nieuw(true, "30,00", 2007, 1, 5);
+             jaar_kiezen("2007");
+         }},
+        {"balance, a year without a bank transaction picked",
+         [&] {
+             nieuw(false, "30,00", 2004, 1, 5);
+             jaar_kiezen("2004");
+         }},
+        {"the shown year's last transaction deleted",
+         [&] {
+             jaar_kiezen("2005");
+             kies_rij("BNK-F");
+             diensten.messages.answers = {platform::MsgAnswer::Yes};
+             core->mnu_mutatie_verwijderen_Click();
+         }},
         {"category edit",
          [&] {
              on_modal["QF_Catagorie"] = [](platform::Form& f) {
@@ -409,6 +500,7 @@ TEST_F(VenstersVolgen, AfterEveryCommandEachOpenWindowShowsWhatAFreshOpeningShow
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
         saldo = g.saldo;
+        lijn_categorie = g.lijn_categorie;
         open_bestand();
         if (HasFatalFailure()) return;
         const std::string voor = beeld();
@@ -416,7 +508,7 @@ TEST_F(VenstersVolgen, AfterEveryCommandEachOpenWindowShowsWhatAFreshOpeningShow
         QCoreApplication::processEvents();
         on_modal.clear();
         const std::string na = beeld();
-        EXPECT_NE(na, voor) << "the command changed nothing on screen";
+        if (g.verandert) EXPECT_NE(na, voor) << "the command changed nothing on screen";
         EXPECT_EQ(na, beeld_na_heropenen());
         data.Instelling = standaard;
     }
