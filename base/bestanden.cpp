@@ -584,7 +584,20 @@ bool make_folders(const std::string& path) {
     if (name_holds_nul(path)) return false;
     std::error_code ec;
     const fs::path p = os_path(path);
-    fs::create_directories(p, ec);
+    // Every folder made here is one the program puts its own files in: it keeps its
+    // owner's rights to enter and write it, whatever the umask takes from new files (the
+    // others' rights stay as the umask leaves them). A folder that stood keeps its rights.
+    fs::path deel;
+    for (const fs::path& stuk : p) {
+        deel /= stuk;
+        if (stuk.empty() || fs::is_directory(deel, ec)) continue;
+        if (!fs::create_directory(deel, ec)) {
+            if (fs::is_directory(deel, ec)) continue;  // made meanwhile by another
+            break;
+        }
+        struct stat st {};
+        if (::stat(deel.c_str(), &st) == 0) ::chmod(deel.c_str(), (st.st_mode & 07777) | S_IRWXU);
+    }
     return fs::is_directory(p, ec);
 }
 

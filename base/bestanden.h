@@ -204,7 +204,8 @@ std::string numbered_name(const std::string& path, int n);
 std::optional<std::string> move_to_free_name(const std::string& from, const std::string& to, Reden* error);
 
 // Makes the folder and all folders above it; true when it exists afterwards (never for a
-// name holding NUL).
+// name holding NUL). A folder it makes keeps its owner's rights to enter and write it
+// under any umask.
 bool make_folders(const std::string& path);
 
 }  // namespace qz

@@ -3,6 +3,7 @@
 #include "base/bestanden.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -199,6 +200,35 @@ TEST_F(ReadFileBuffer, ANameHoldingANulByteIsRefusedByEveryReader) {
 }
 
 // The system's reasons in its own English words, whatever the desktop's language.
+// The folders the program makes for its own files ("Imported files", the notes folder)
+// take those files whatever the user's umask: each folder made keeps its owner's rights to
+// enter and write it; a folder that stood already keeps the rights it had.
+TEST_F(ReadFileBuffer, FoldersMadeUnderAnyUmaskTakeTheProgramsFiles) {
+    for (const mode_t masker : {mode_t{0277}, mode_t{0077}, mode_t{0022}}) {
+        SCOPED_TRACE(masker);
+        const fs::path stond = map_ / ("stond-" + std::to_string(masker));
+        fs::create_directories(stond);
+        ::chmod(stond.c_str(), 0750);
+        const fs::path diep = stond / "Quillory ZODERUV" / "Imported files";
+        const mode_t voor = ::umask(masker);
+        const bool gemaakt = make_folders(diep.string());
+        Reden fout;
+        const bool geschreven = write_file_atomic((diep / "bank.tab").string(), "bytes", &fout);
+        ::umask(voor);
+        ASSERT_TRUE(gemaakt);
+        EXPECT_TRUE(geschreven) << fout.engels();
+        EXPECT_EQ(test_bytes((diep / "bank.tab").string()), "bytes");
+        struct stat st {};
+        for (const fs::path& m : {diep.parent_path(), diep}) {
+            ASSERT_EQ(::stat(m.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0700, 0700u) << m;
+            EXPECT_EQ(st.st_mode & 0077, 0777u & ~masker & 0077u) << m << ": the umask holds for the others";
+        }
+        ASSERT_EQ(::stat(stond.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0750u);
+    }
+}
+
 TEST(SystemReason, GivesTheSystemsEnglishWords) {
     EXPECT_EQ(system_reason(ENAMETOOLONG), "File name too long");
     EXPECT_EQ(system_reason(std::make_error_code(std::errc::permission_denied)), "Permission denied");
