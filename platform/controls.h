@@ -395,6 +395,7 @@ class DatePicker : public Control {
     void typed();
     void take_text();
     void show_date();
+    void show_refused(bool refused);
     void step(int steps);
     Box* box() const;
     struct State;

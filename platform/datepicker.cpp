@@ -296,9 +296,7 @@ void DatePicker::typed() {
         changed = !state_->valid || *d != state_->date;
         state_->date = *d;
         state_->valid = true;
-        QPalette p = box()->palette();
-        p.setColor(QPalette::Text, state_->text_colour);
-        box()->setPalette(p);
+        show_refused(false);
     } else {
         changed = state_->valid;
         state_->valid = false;
@@ -315,8 +313,13 @@ void DatePicker::take_text() {
         show_date();
         return;
     }
+    show_refused(true);
+}
+
+// A text taken while it was no date is shown in red until the box holds a date again.
+void DatePicker::show_refused(bool refused) {
     QPalette p = box()->palette();
-    p.setColor(QPalette::Text, Qt::red);
+    p.setColor(QPalette::Text, refused ? QColor(Qt::red) : state_->text_colour);
     box()->setPalette(p);
 }
 
@@ -326,9 +329,7 @@ void DatePicker::show_date() {
     const QString t = to_qt(write_date(state_->date, state_->layout));
     if (box()->text() != t) box()->setText(t);
     state_->updating = false;
-    QPalette p = box()->palette();
-    p.setColor(QPalette::Text, state_->text_colour);
-    box()->setPalette(p);
+    show_refused(false);
 }
 
 // Up and Down: the part the user stands on, one step, within its bounds.
