@@ -17,6 +17,8 @@ packages+=(libxml2-utils)
 packages+=(xdg-utils)
 # The desktop-portal tests start a private session bus of their own.
 packages+=(dbus-daemon)
+# The tests of what the screen shows run on a real X server of their own: Xvfb.
+packages+=(xvfb)
 if [ "${QZ_WITH_BENCH:-0}" = 1 ]; then packages+=(libbenchmark-dev); fi
 
 missing=()

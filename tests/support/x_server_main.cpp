@@ -1,0 +1,80 @@
+// The main of the test programs that must see what a user sees on a real X server: each run
+// starts a private Xvfb (1366x768, 24 bits, no network) on a display number it chooses
+// itself, points DISPLAY and Qt's xcb platform at it, runs the tests and ends the server.
+// Listing the tests (the discovery) starts no server. Without Xvfb the run fails and says so.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+extern char** environ;
+
+namespace {
+
+pid_t server = -1;
+
+// Starts Xvfb with -displayfd and returns the display it took ("" when it did not start).
+std::string start_x_server() {
+    int pijp[2];
+    if (pipe(pijp) != 0) return {};
+    const std::string fd = std::to_string(pijp[1]);
+    const char* argv[] = {"Xvfb",        "-displayfd", fd.c_str(), "-screen",  "0",
+                          "1366x768x24", "-nolisten",  "tcp",      "-noreset", nullptr};
+    posix_spawn_file_actions_t acties;
+    posix_spawn_file_actions_init(&acties);
+    posix_spawn_file_actions_addclose(&acties, pijp[0]);
+    posix_spawn_file_actions_addopen(&acties, 2, "/dev/null", O_WRONLY, 0);
+    const int fout = posix_spawnp(&server, "Xvfb", &acties, nullptr, const_cast<char**>(argv), environ);
+    posix_spawn_file_actions_destroy(&acties);
+    close(pijp[1]);
+    if (fout != 0) {
+        close(pijp[0]);
+        server = -1;
+        return {};
+    }
+    std::string nummer;
+    pollfd p{pijp[0], POLLIN, 0};
+    char c;
+    // The server writes its display number and a newline once it takes connections.
+    while (poll(&p, 1, 20000) > 0 && read(pijp[0], &c, 1) == 1 && c != '\n') nummer += c;
+    close(pijp[0]);
+    if (nummer.empty()) return {};
+    return ":" + nummer;
+}
+
+void stop_x_server() {
+    if (server <= 0) return;
+    kill(server, SIGTERM);
+    int status = 0;
+    waitpid(server, &status, 0);
+    server = -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
+    const std::string display = start_x_server();
+    if (display.empty()) {
+        std::cerr << "No X server: Xvfb did not start (scripts/setup.sh installs it, package xvfb)\n";
+        stop_x_server();
+        return 1;
+    }
+    setenv("DISPLAY", display.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    unsetenv("WAYLAND_DISPLAY");
+    const int uitkomst = RUN_ALL_TESTS();
+    stop_x_server();
+    return uitkomst;
+}
