@@ -67,8 +67,16 @@ class CalendarClickOutside : public QObject {
         QWindow* window = top->windowHandle();
         if (!window) return true;
         if (!top->isActiveWindow()) top->activateWindow();
+        // The focus goes where the click goes, as a click gives it, at once: the desktop may
+        // deliver the button's release before the press handed on below.
+        for (QWidget* f = target; f; f = f->isWindow() ? nullptr : f->parentWidget()) {
+            if (f->isEnabled() && (f->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
+                f->setFocus(Qt::MouseFocusReason);
+                break;
+            }
+        }
         // Through the window, as the desktop's own click comes: it finds the widget under the
-        // mouse and gives it the focus that its focus policy asks.
+        // mouse.
         const QPointF local = top->mapFromGlobal(QPointF(global));
         QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonPress, local, local,
                                                             QPointF(global), button, buttons, modifiers));
