@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTest>
 #include <QToolButton>
 #include <QWidget>
@@ -123,16 +124,39 @@ TEST_F(DateBoxOnScreen, TheCalendarIsUsedByKeys) {
 }
 
 // A click into another box while the calendar is open closes the calendar and reaches that
-// box: it has the focus, and what is typed next goes there, not into the date.
+// box: it has the focus, and what is typed next goes there, not into the date. On a real X
+// server the click is also sent through the server itself, which queues the press and the
+// release together, as a user's quick click comes.
 TEST_F(DateBoxOnScreen, AClickOutsideTheCalendarReachesWhatWasClicked) {
-    for (const bool met_f4 : {false, true}) {
-        SCOPED_TRACE(met_f4 ? "F4" : "Alt+Down");
+    struct Ronde {
+        const char* naam;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        bool door_x;
+    };
+    const Ronde rondes[] = {
+        {"Alt+Down", Qt::Key_Down, Qt::AltModifier, false},
+        {"F4", Qt::Key_F4, Qt::NoModifier, false},
+        {"F4, a click through the X server", Qt::Key_F4, Qt::NoModifier, true},
+    };
+    for (const Ronde& r : rondes) {
+        if (r.door_x && QGuiApplication::platformName() != "xcb") continue;
+        SCOPED_TRACE(r.naam);
         naast.set_text("");
         ASSERT_TRUE(datum.set_date(2026, 12, 16));
         datum.line_edit()->setFocus(Qt::OtherFocusReason);
-        toets(met_f4 ? Qt::Key_F4 : Qt::Key_Down, met_f4 ? Qt::NoModifier : Qt::AltModifier);
+        toets(r.key, r.mods);
         ASSERT_NE(datum.calendar(), nullptr);
-        klik(naast.line_edit(), Qt::LeftButton, QPoint(5, 5));
+        if (r.door_x) {
+            const QPoint p = naast.line_edit()->mapToGlobal(QPoint(5, 5));
+            ASSERT_EQ(QProcess::execute("xdotool", {"mousemove", QString::number(p.x()),
+                                                    QString::number(p.y()), "click", "1"}),
+                      0)
+                << "xdotool (scripts/setup.sh installs it)";
+            QTest::qWait(200);
+        } else {
+            klik(naast.line_edit(), Qt::LeftButton, QPoint(5, 5));
+        }
         EXPECT_EQ(datum.calendar(), nullptr);
         EXPECT_EQ(QApplication::focusWidget(), naast.line_edit());
         typ("23 No");
