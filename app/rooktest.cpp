@@ -151,7 +151,7 @@ struct Toets {
 
 // "1500,00{Tab}25{Ctrl+A}{Return}": characters are typed as they stand, a name between
 // braces is the key of that name (Tab, Backtab, Return, Escape, Backspace, Home, End,
-// Left, Right, Ctrl+ and a letter).
+// Left, Right, Up, Down, PageUp, PageDown, F4, Alt+Down, Ctrl+ and a letter).
 std::vector<Toets> lees_toetsen(const std::string& script) {
     static const std::map<std::string, Toets> namen = {
         {"Tab", {Qt::Key_Tab, Qt::NoModifier, "\t"}},
@@ -163,6 +163,12 @@ std::vector<Toets> lees_toetsen(const std::string& script) {
         {"End", {Qt::Key_End, Qt::NoModifier, ""}},
         {"Left", {Qt::Key_Left, Qt::NoModifier, ""}},
         {"Right", {Qt::Key_Right, Qt::NoModifier, ""}},
+        {"Up", {Qt::Key_Up, Qt::NoModifier, ""}},
+        {"Down", {Qt::Key_Down, Qt::NoModifier, ""}},
+        {"PageUp", {Qt::Key_PageUp, Qt::NoModifier, ""}},
+        {"PageDown", {Qt::Key_PageDown, Qt::NoModifier, ""}},
+        {"F4", {Qt::Key_F4, Qt::NoModifier, ""}},
+        {"Alt+Down", {Qt::Key_Down, Qt::AltModifier, ""}},
     };
     std::vector<Toets> uit;
     for (std::size_t i = 0; i < script.size(); ++i) {
@@ -195,10 +201,12 @@ std::vector<Toets> lees_toetsen(const std::string& script) {
 }
 
 // The keys as the keyboard gives them: each pressed and released on the widget that
-// has the focus at that moment.
+// has the focus at that moment, or while a pop-up (a calendar) is open, on the pop-up's.
 void typ(const std::vector<Toets>& toetsen) {
     for (const Toets& t : toetsen) {
         QWidget* doel = QApplication::focusWidget();
+        if (QWidget* popup = QApplication::activePopupWidget())
+            doel = popup->focusWidget() ? popup->focusWidget() : popup;
         if (!doel) doel = QApplication::activeModalWidget();
         if (!doel) return;
         QPointer<QWidget> w(doel);

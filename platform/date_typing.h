@@ -5,14 +5,17 @@
 // separators. What typing does depends on where the user stands when a run of typing starts:
 // - one whole part selected (Tab, a click or a double-click on a part, the arrow keys): the
 //   characters fill that part and move on to the next part as a part is complete or a
-//   separator is typed, so that a part alone or a whole date can be typed from there;
+//   separator is typed, so that a part alone, the parts from there on or (from the first
+//   part) a whole date can be typed;
 // - everything or several parts selected, or the caret alone in a box that holds a date
 //   (Home, End): the characters start a new text of their own;
 // - otherwise (a part of a part selected, after Backspace or Delete, a text that is no date):
-//   they go in as in any text box.
-// Whenever the characters typed in the run read as a whole date on their own, the box holds
-// that date, wherever the run started. Nothing here ever turns a text into another day: a
-// text that is no whole date stays a text that is no date.
+//   they go in as in any text box and join the text there.
+// Over a part, only characters beyond what the parts take turn the run into a text of its own
+// (so over the month "112025" is month 11 and year 2025, "25112025" the date it reads as);
+// as plain text, the run alone is the box's text where it reads as a whole date and the
+// joined text does not. Nothing here ever turns a text into another day: a text that is no
+// whole date stays a text that is no date.
 
 #pragma once
 

@@ -1,5 +1,6 @@
 // The date box: a text box that takes a typed or pasted date, its arrow keys and its calendar.
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -14,6 +15,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QStyle>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/controls.h"
@@ -27,6 +29,64 @@ namespace {
 int days_in(int year, int month) {
     return QDate(year, month, 1).daysInMonth();
 }
+
+// A window that a modal window other than itself (or one of its owners) keeps from the user.
+bool blocked_by_modal(const QWidget* w) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return false;
+    for (const QWidget* v = w->window(); v; v = v->parentWidget() ? v->parentWidget()->window() : nullptr)
+        if (v == modal) return false;
+    return true;
+}
+
+// A click outside the open calendar closes it and reaches what was clicked, as a click
+// outside any pop-up does on the desktop: the clicked box takes the focus and the click.
+// The calendar of itself only closes and keeps the click, so it is handed on here; a click on
+// the box's own calendar button only closes it, as that button opens and closes it.
+class CalendarClickOutside : public QObject {
+  public:
+    CalendarClickOutside(QWidget* calendar, QWidget* box)
+        : QObject(calendar), calendar_(calendar), box_(box) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched != calendar_ ||
+            (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick))
+            return false;
+        const auto* m = static_cast<QMouseEvent*>(e);
+        if (calendar_->rect().contains(m->position().toPoint())) return false;
+        const QPoint global = m->globalPosition().toPoint();
+        const Qt::MouseButton button = m->button();
+        const Qt::MouseButtons buttons = m->buttons();
+        const Qt::KeyboardModifiers modifiers = m->modifiers();
+        calendar_->close();
+        QWidget* target = QApplication::widgetAt(global);
+        if (!target || blocked_by_modal(target) || (target != box_ && box_->isAncestorOf(target)))
+            return true;
+        QWidget* top = target->window();
+        QWindow* window = top->windowHandle();
+        if (!window) return true;
+        if (!top->isActiveWindow()) top->activateWindow();
+        // The focus goes where the click goes, as a click gives it, at once: the desktop may
+        // deliver the button's release before the press handed on below.
+        for (QWidget* f = target; f; f = f->isWindow() ? nullptr : f->parentWidget()) {
+            if (f->isEnabled() && (f->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
+                f->setFocus(Qt::MouseFocusReason);
+                break;
+            }
+        }
+        // Through the window, as the desktop's own click comes: it finds the widget under the
+        // mouse.
+        const QPointF local = top->mapFromGlobal(QPointF(global));
+        QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonPress, local, local,
+                                                            QPointF(global), button, buttons, modifiers));
+        return true;
+    }
+
+  private:
+    QWidget* calendar_;
+    QWidget* box_;
+};
 
 }  // namespace
 
@@ -103,11 +163,13 @@ class DatePicker::Box : public QLineEdit {
         if (changed) show(b);
     }
 
-    void paste_clipboard() {
+    // Ctrl+V and the menu paste the clipboard; a middle click pastes the selection (on X,
+    // what is selected in any window). Either goes through the typing rules.
+    void paste_clipboard(QClipboard::Mode mode = QClipboard::Clipboard) {
         const QClipboard* clipboard = QGuiApplication::clipboard();
         if (!clipboard || !owner) return;
         BoxText b = current();
-        if (owner->state_->typing.paste(from_qt(clipboard->text()), b, owner->state_->layout)) show(b);
+        if (owner->state_->typing.paste(from_qt(clipboard->text(mode)), b, owner->state_->layout)) show(b);
     }
 
   protected:
@@ -192,8 +254,18 @@ class DatePicker::Box : public QLineEdit {
         QLineEdit::mousePressEvent(e);
     }
 
-    // A click puts the user on the part under the mouse; a drag selects as in any box.
+    // A click puts the user on the part under the mouse; a drag selects as in any box. The
+    // middle button pastes where the desktop has a selection to paste; its press put the caret
+    // under the mouse, as in any box.
     void mouseReleaseEvent(QMouseEvent* e) override {
+        const QClipboard* clipboard = QGuiApplication::clipboard();
+        if (owner && e->button() == Qt::MiddleButton && !isReadOnly() && clipboard &&
+            clipboard->supportsSelection()) {
+            deselect();
+            paste_clipboard(QClipboard::Selection);
+            e->accept();
+            return;
+        }
         QLineEdit::mouseReleaseEvent(e);
         if (owner && e->button() == Qt::LeftButton && !hasSelectedText()) select_part_at(cursorPosition());
     }
@@ -355,6 +427,9 @@ void DatePicker::step(int steps) {
     if (changed && on_change) on_change();
 }
 
+// The calendar opens with the focus, so that it is used by keys as by the mouse: the arrows
+// move the day, Page Up and Page Down the month, Return or a click picks, Escape closes it
+// unchanged. Closed, it gives the focus back to the box.
 void DatePicker::show_calendar() {
     if (!box() || !box()->isEnabled() || state_->calendar) return;
     take_text();
@@ -369,8 +444,13 @@ void DatePicker::show_calendar() {
     };
     QObject::connect(cal, &QCalendarWidget::clicked, cal, pick);
     QObject::connect(cal, &QCalendarWidget::activated, cal, pick);
+    // The click outside is handed on once, here, never by the desktop's own replay as well.
+    cal->setAttribute(Qt::WA_NoMouseReplay);
+    cal->installEventFilter(new CalendarClickOutside(cal, box()));
     state_->calendar = cal;
     cal->move(box()->mapToGlobal(QPoint(0, box()->height())));
+    // Set before it shows: the pop-up then hands the keys to its day table.
+    cal->setFocus(Qt::PopupFocusReason);
     cal->show();
 }
 

@@ -17,8 +17,9 @@ packages+=(libxml2-utils)
 packages+=(xdg-utils)
 # The desktop-portal tests start a private session bus of their own.
 packages+=(dbus-daemon)
-# The tests of what the screen shows run on a real X server of their own: Xvfb.
-packages+=(xvfb)
+# The tests of what the screen shows run on a real X server of their own: Xvfb; xdotool
+# sends them clicks through that server as the mouse does.
+packages+=(xvfb xdotool)
 if [ "${QZ_WITH_BENCH:-0}" = 1 ]; then packages+=(libbenchmark-dev); fi
 
 missing=()

@@ -224,6 +224,41 @@ TEST(Rooktest, ADateTypedOverTheSelectedDateIsTheDateTheListShows) {
     EXPECT_EQ(datum["7.25"], "07-03-2025");
 }
 
+// In the built program, a transaction's date changed in the calendar by keys alone (Tab to
+// the date, Alt+Down, a day on, a month on, Return to pick, Return to save) is the date the
+// file keeps; a calendar left with Escape changes nothing and gives the keys back to the editor.
+TEST(Rooktest, ADatePickedInTheCalendarByKeysIsStored) {
+    test::TempMap map;
+    test::RooktestProgramma programma(map.pad("home"));
+    programma.instellingen().Instelling[40] = "0";
+    const std::string pad = schrijf_twee_jaren(programma.home() + "/Huishouden.qfn");
+
+    const test::RooktestUitkomst uit = programma.start(
+        {"lijst", "kies STD-B",
+         "toetsen mnu_mutatie_bewerken|{Tab}{Alt+Down}{Right}{PageDown}{Return}{Return}", "kies BNK-A",
+         "kies STD-B", "toetsen mnu_mutatie_bewerken|{Tab}{F4}{Right}{Escape}{Backtab}9,00{Return}",
+         "menu mnu_save_file"},
+        {pad});
+    ASSERT_TRUE(uit.beeindigd);
+    EXPECT_EQ(uit.exit_code, 0);
+    ASSERT_GE(uit.regels.size(), 6u);
+    for (const std::size_t i : {std::size_t{2}, std::size_t{5}}) {
+        EXPECT_EQ(uit.regels[i].rfind("toetsen mnu_mutatie_bewerken [", 0), 0u) << uit.regels[i];
+        EXPECT_EQ(uit.regels[i].find("cancelled"), std::string::npos) << uit.regels[i];
+    }
+
+    test::AppFixture f;
+    Open_bestand(f.app, pad);
+    for (std::string_view r : f.data.lst_mutaties) {
+        const std::vector<std::string> v = split_fields(r);
+        if (v[Veld_MuID] != "STD-B") continue;
+        EXPECT_EQ(v[Veld_dag] + "-" + v[Veld_maand] + "-" + v[Veld_jaar], "02-02-2007");
+        EXPECT_EQ(v[Veld_bedrag], "9.00");
+        return;
+    }
+    ADD_FAILURE() << "STD-B is gone";
+}
+
 // A user picks a transaction in the list, changes its description in the editor and
 // saves it: its row shows the new text and stays selected, the data file is written by
 // the save command only.
