@@ -1,6 +1,7 @@
 // The chart windows' connections to the main window, and the refresh calls other windows make to them.
 #include "charts/qf_grafiek_koppelingen.h"
 
+#include <QComboBox>
 #include <algorithm>
 #include <cstdlib>
 #include <ostream>
@@ -14,6 +15,7 @@
 #include "charts/qf_tb_grafiek_line.h"
 #include "charts/qf_tb_grafiek_pie.h"
 #include "charts/venster_opname.h"
+#include "platform/qt_tekst.h"
 
 namespace qz {
 namespace {
@@ -50,7 +52,43 @@ void verslag_lijn(QF_tb_Grafiek_Line& w, std::ostream& verslag) {
             << w.series.lst_bedrag_IN.size() << '|' << lijnen << '\n';
 }
 
+// A box as the user reads it: the picked item, or else the prompt it shows; "off" when it
+// takes no input.
+std::string box_tekst(const platform::ComboBox& box) {
+    const QComboBox* c = box.combo();
+    std::string t = platform::from_qt(c->currentIndex() < 0 ? c->placeholderText() : c->currentText());
+    return t + (c->isEnabled() ? "" : " (off)");
+}
+
 void registreer_stappen() {
+    // The pie's two boxes as the user reads them, and whether it shows its no-data text.
+    registreer_rooktest_stap("taartgrafiek_boxen", [](QF_Core& c, const std::string&, std::ostream& verslag) {
+        const QF_tb_Grafiek_pie* p = open_pie(c);
+        if (!p) {
+            verslag << "no pie chart\n";
+            return;
+        }
+        verslag << "month " << box_tekst(p->combo_maand) << "|category " << box_tekst(p->combo_cat)
+                << (p->lbl_nocat.visible() ? "|" + p->lbl_nocat.caption() : std::string()) << '\n';
+    });
+    // The line chart's category box as the user reads it.
+    registreer_rooktest_stap("lijngrafiek_box", [](QF_Core& c, const std::string&, std::ostream& verslag) {
+        const QF_tb_Grafiek_Line* w = open_line(c);
+        verslag << (w ? "category " + box_tekst(w->combo_cat) : std::string("no line chart")) << '\n';
+    });
+    // "lijngrafiek_categorie NAME": picks NAME in the line chart's category box as the user would.
+    registreer_rooktest_stap("lijngrafiek_categorie",
+                             [](QF_Core& c, const std::string& naam, std::ostream& verslag) {
+                                 QF_tb_Grafiek_Line* w = open_line(c);
+                                 const int i = w ? w->combo_cat.combo()->findText(platform::to_qt(naam)) : -1;
+                                 if (i < 0) {
+                                     verslag << "no category " << naam << '\n';
+                                     return;
+                                 }
+                                 w->combo_cat.combo()->setCurrentIndex(i);
+                                 emit w->combo_cat.combo()->activated(i);
+                                 verslag_lijn(*w, verslag);
+                             });
     // Opens the pie window (or leaves the open one).
     registreer_rooktest_stap("taartgrafiek", [](QF_Core& c, const std::string&, std::ostream& verslag) {
         if (!open_pie(c)) c.mnu_grafiek_pie_Click();

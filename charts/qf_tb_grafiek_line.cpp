@@ -379,6 +379,7 @@ void QF_tb_Grafiek_Line::Toolbar_ButtonClick(int index) {
         case kKnopInkomsten:
         case kKnopUitgaven:
             combo_cat.set_enabled(false);
+            laat_catagorie_los();
             Toolbar.set_pressed(kKnopCatagorie, false);
             Toolbar.set_pressed(kKnopSaldo, false);
             Maak_inuit_lijn();
@@ -393,6 +394,7 @@ void QF_tb_Grafiek_Line::Toolbar_ButtonClick(int index) {
             break;
         case kKnopSaldo:
             combo_cat.set_enabled(false);
+            laat_catagorie_los();
             Toolbar.set_pressed(kKnopInkomsten, false);
             Toolbar.set_pressed(kKnopUitgaven, false);
             Toolbar.set_pressed(kKnopCatagorie, false);
@@ -439,6 +441,13 @@ void QF_tb_Grafiek_Line::Toolbar_ButtonClick(int index) {
         default:
             break;
     }
+}
+
+// Another graph than a category's: the box asks for a category again and no category is
+// chosen, as in a window just opened (a later category graph waits for a pick).
+void QF_tb_Grafiek_Line::laat_catagorie_los() {
+    combo_cat.set_list_index(-1);
+    combo_cID.text.clear();
 }
 
 void QF_tb_Grafiek_Line::combo_cat_Click() {

@@ -116,6 +116,7 @@ class QF_tb_Grafiek_Line : public platform::Form, public TranslatableWindow, pub
     // Draws the series; the title follows a drawn chart, and when gebouwd also an empty
     // one (a build that found nothing to draw for the year).
     void Teken_grafiek(bool gebouwd = false);
+    void laat_catagorie_los();
     void Maak_inuit_lijn();
     void Maak_catagorie_lijn();
     void Maak_saldo_lijn();

@@ -482,6 +482,13 @@ void QF_tb_Grafiek_pie::set_prompt(platform::ComboBox& box, const std::string& t
     zet_boxen();
 }
 
+// The category box's prompt: text 9.7 ("Select Category") while no pie of categories is
+// drawn, 9.24 ("Category") over the categories of a drawn pie.
+void QF_tb_Grafiek_pie::zet_cat_prompt(int item) {
+    cat_prompt_ = item;
+    set_prompt(combo_cat, app_.Tekst(9, item), true);
+}
+
 // ---------------------------------------------------------------- toolbar and boxes
 
 void QF_tb_Grafiek_pie::Toolbar_ButtonClick(int index) {
@@ -620,7 +627,9 @@ void QF_tb_Grafiek_pie::Refresh_grafiek_pie() {
                 if (Pie_type == kPieBeide) combo_cat.set_enabled(false);
             } else {
                 // No month to show: nothing of the pie of a month shown before, as when the
-                // window opens on a year without one.
+                // window opens on a year without one (no pie, no no-data text, the category
+                // box asking for a category).
+                Grafiek_modus = "MONTH";
                 Pie_type = kPieGeen;
                 lijsten = PieLijsten{};
                 combo_cat.clear();
@@ -628,7 +637,9 @@ void QF_tb_Grafiek_pie::Refresh_grafiek_pie() {
                 legenda_kleuren_.clear();
                 LV_legenda.clear_columns();
                 PieChart.set_visible(false);
+                lbl_nocat.set_visible(false);
                 pic_infobar.set_visible(false);
+                zet_cat_prompt(7);
                 for (int k = 1; k <= 9; ++k) info_waarde(k).set_caption("");
                 set_prompt(combo_maand, app_.Tekst(9, 6), true);
                 combo_cat.set_enabled(false);
@@ -663,6 +674,8 @@ void QF_tb_Grafiek_pie::Maak_pie_catagorien() {
         {
             platform::WaitCursor zandloper;
             combo_cat.clear();
+            // Until a pie is drawn the box asks for a category, as when the window opens.
+            zet_cat_prompt(7);
             LV_legenda.clear();
             legenda_kleuren_.clear();
             LV_legenda.clear_columns();
@@ -692,8 +705,7 @@ void QF_tb_Grafiek_pie::Maak_pie_catagorien() {
         PieChart.ClearColors();
         for (float k : r.kleuren) Zet_pie_kleur(PieChart, k);
         Set_titel();
-        cat_prompt_ = 24;
-        set_prompt(combo_cat, app_.Tekst(9, 24), true);
+        zet_cat_prompt(24);
         Vul_pie_info(r.totaal);
         Maak_catagorie_legenda();
         Teken_pie();

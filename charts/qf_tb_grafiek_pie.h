@@ -156,6 +156,7 @@ class QF_tb_Grafiek_pie : public platform::Form, public TranslatableWindow, publ
     PieSelectie selectie() const;
     const std::string* gekozen_categorie(std::string& buffer) const;
     void set_prompt(platform::ComboBox& box, const std::string& tekst, bool wis_keuze);
+    void zet_cat_prompt(int item);
     void move_infobox(int left);
     platform::Label& info_waarde(int k);
 
@@ -168,8 +169,8 @@ class QF_tb_Grafiek_pie : public platform::Form, public TranslatableWindow, publ
     std::array<std::unique_ptr<ItemBreedtes>, 2> breedtes_;
     int infobox_left_ = 0;
     bool in_layout_ = false;
-    // The category box's prompt (text 9.7, or 9.24 once a pie shows) and the total
-    // of the pie shown, for a change of language.
+    // The category box's prompt (text 9.7, or 9.24 while a pie of categories shows) and
+    // the total of the pie shown, for a change of language.
     int cat_prompt_ = 7;
     double info_totaal_ = 0;
 };

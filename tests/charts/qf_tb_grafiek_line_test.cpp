@@ -28,6 +28,7 @@
 #include "support/app_fixture.h"
 #include "support/mutatie_records.h"
 #include "support/temp_map.h"
+#include "support/venster_beeld.h"
 
 namespace qz {
 namespace {
@@ -239,6 +240,55 @@ TEST_F(LineWindowTest, TheCategorySelectorAndACategoryChangeElsewhere) {
     EXPECT_EQ(w.series.lst_dagmaand_UIT, (std::vector<std::string>{"31"}));
     EXPECT_TRUE(vind(w, kKleurGemiddelde));
     EXPECT_EQ(w.caption(), "8.9 8.13 Auto 8.15 2006");
+}
+
+// Another graph after a category's: the window shows what it shows opened afresh and
+// brought to that graph by its buttons, the category box asking for a category again
+// (control by control and pixel for pixel), and a later category graph waits for a pick.
+TEST_F(LineWindowTest, AnotherGraphAfterACategoryShowsWhatAFreshOpeningShows) {
+    const struct {
+        const char* naam;
+        int knop;                       // clicked after the category was picked
+        std::vector<int> knoppen_vers;  // clicked in the window opened afresh
+    } kCases[] = {
+        {"the balance", QF_tb_Grafiek_Line::kKnopSaldo, {QF_tb_Grafiek_Line::kKnopSaldo}},
+        // (Income and expenses are pressed at opening.)
+        {"income", QF_tb_Grafiek_Line::kKnopInkomsten, {QF_tb_Grafiek_Line::kKnopUitgaven}},
+        {"the category button again", QF_tb_Grafiek_Line::kKnopCatagorie, {}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.naam);
+        QF_tb_Grafiek_Line* w = &open();
+        w->combo_cat.combo()->setCurrentIndex(0);
+        emit w->combo_cat.combo()->activated(0);
+        ASSERT_EQ(w->Grafiek_type, kGrafiekCatagorie);
+        if (c.knop == QF_tb_Grafiek_Line::kKnopCatagorie) {
+            w->Toolbar.click(QF_tb_Grafiek_Line::kKnopSaldo);
+            w->Toolbar.click(QF_tb_Grafiek_Line::kKnopCatagorie);
+            // Nothing picked since the balance: nothing built, as in a window just opened.
+            EXPECT_TRUE(w->combo_cID.text.empty());
+            EXPECT_TRUE(w->series.lst_bedrag_UIT.empty());
+            EXPECT_TRUE(w->combo_cat.enabled());
+            EXPECT_EQ(w->combo_cat.list_index(), -1);
+            core->mnu_grafiek_lijn_Click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            continue;
+        }
+        w->Toolbar.click(c.knop);
+        const std::string titel = w->caption(), bedieningen = test::controls_seen(*w);
+        const QImage beeld = test::window_picture(*w);
+        EXPECT_FALSE(w->combo_cat.enabled());
+        EXPECT_EQ(w->combo_cat.list_index(), -1);
+        core->mnu_grafiek_lijn_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        w = &open();
+        for (int k : c.knoppen_vers) w->Toolbar.click(k);
+        EXPECT_EQ(w->caption(), titel);
+        EXPECT_EQ(test::controls_seen(*w), bedieningen);
+        EXPECT_EQ(test::differing_pixels(test::window_picture(*w), beeld), 0);
+        core->mnu_grafiek_lijn_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(LineWindowTest, TheDrawingHasOnlyItsOwnColoursAlsoInItsTexts) {

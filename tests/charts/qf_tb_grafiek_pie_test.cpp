@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QTreeView>
 #include <cmath>
+#include <functional>
 
 #include "app/instellingen.h"
 #include "app/qf_core.h"
@@ -24,6 +25,7 @@
 #include "support/app_fixture.h"
 #include "support/temp_map.h"
 #include "support/text_fit.h"
+#include "support/venster_beeld.h"
 
 namespace qz {
 namespace {
@@ -59,13 +61,7 @@ class PieWindowTest : public ::testing::Test {
         data.Instelling[Instelling_pie_realtime] = "1";
         data.lst_catagorien.append(catagorie("Boodschappen", "CAT-A1", "3"));
         data.lst_catagorien.append(catagorie("Auto", "CAT-B2", "17"));
-        auto& m = data.lst_mutaties;
-        m.append(mutatie(0, "10.00", 2, 4, 2005, "Albert", "CAT-A1", "BNK-1"));
-        m.append(mutatie(0, "30.00", 20, 3, 2005, "Albert", "CAT-A1", "BNK-2"));
-        m.append(mutatie(0, "20.00", 18, 3, 2005, "", "CAT-A1", "BNK-3"));
-        m.append(mutatie(0, "50.00", 15, 3, 2005, "Shell", "CAT-B2", "BNK-4"));
-        m.append(mutatie(1, "900.00", 14, 3, 2005, "Werkgever", "", "BNK-5"));
-        m.append(mutatie(0, "99.00", 20, 1, 2004, "Albert", "", "BNK-6"));
+        vul_mutaties();
         core = std::make_unique<QF_Core>(data, taal, diensten.services());
         core->resize(1400, 900);
         core->show();
@@ -75,6 +71,19 @@ class PieWindowTest : public ::testing::Test {
     ~PieWindowTest() override {
         core.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // April and March of 2005 with categories (March with an uncategorised income too),
+    // January of 2004 uncategorised.
+    void vul_mutaties() {
+        auto& m = data.lst_mutaties;
+        m.clear();
+        m.append(mutatie(0, "10.00", 2, 4, 2005, "Albert", "CAT-A1", "BNK-1"));
+        m.append(mutatie(0, "30.00", 20, 3, 2005, "Albert", "CAT-A1", "BNK-2"));
+        m.append(mutatie(0, "20.00", 18, 3, 2005, "", "CAT-A1", "BNK-3"));
+        m.append(mutatie(0, "50.00", 15, 3, 2005, "Shell", "CAT-B2", "BNK-4"));
+        m.append(mutatie(1, "900.00", 14, 3, 2005, "Werkgever", "", "BNK-5"));
+        m.append(mutatie(0, "99.00", 20, 1, 2004, "Albert", "", "BNK-6"));
     }
 
     QF_tb_Grafiek_pie& open() {
@@ -400,6 +409,69 @@ TEST_F(PieWindowTest, NamesPieOfTwelveNamesIsRefusedAndWithoutSlicesShowsNoData)
     EXPECT_TRUE(w.lbl_nocat.visible());
     EXPECT_EQ(w.lbl_pieinfo_6.caption(), "9.32");
     EXPECT_EQ(w.lbl_pieinfo_3.caption(), "9.12Leeg");
+}
+
+// Whatever brought the pie to a state, it shows what the window closed and opened afresh
+// on the same store shows with the same month picked: every control (the category box's
+// prompt, the no-data text) and every pixel.
+TEST_F(PieWindowTest, EveryStateShowsWhatAFreshOpeningShows) {
+    const struct {
+        const char* naam;
+        std::function<void()> voor;  // the store before the window opens
+        std::function<void(QF_tb_Grafiek_pie&)> doe;
+    } kCases[] = {
+        {"a drawn month, then a month without data picked",
+         [&] { data.lst_mutaties.insert(0, mutatie(1, "80.00", 3, 5, 2005, "Werkgever", "", "BNK-7")); },
+         [&](QF_tb_Grafiek_pie& w) {
+             kies(w.combo_maand, "20.19");
+             ASSERT_TRUE(w.PieChart.visible());
+             kies(w.combo_maand, "20.20");
+         }},
+        {"a drawn month, then a year without data", [] {},
+         [&](QF_tb_Grafiek_pie& w) {
+             ASSERT_TRUE(w.PieChart.visible());
+             jaar = "2004";
+             pie_after_year_change(*core);
+         }},
+        {"a drawn month loses its expenses, then the refresh is turned on in the settings",
+         [&] { data.Instelling[Instelling_pie_realtime] = "0"; },
+         [&](QF_tb_Grafiek_pie& w) {
+             ASSERT_TRUE(w.PieChart.visible());
+             data.lst_mutaties.set(0, mutatie(1, "10.00", 2, 4, 2005, "Albert", "CAT-A1", "BNK-1"));
+             data.Instelling[Instelling_pie_realtime] = "1";
+             core->changes().announce(Change::ProgramSettings);
+         }},
+        {"the shown year's last transaction deleted", [] {},
+         [&](QF_tb_Grafiek_pie& w) {
+             jaar = "2004";
+             pie_after_year_change(*core);
+             ASSERT_TRUE(w.lbl_nocat.visible());
+             data.lst_mutaties.remove(5);
+             pie_after_list_change(*core);
+         }},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.naam);
+        vul_mutaties();
+        jaar = "2005";
+        data.Instelling[Instelling_pie_realtime] = "1";
+        c.voor();
+        QF_tb_Grafiek_pie* w = &open();
+        c.doe(*w);
+        if (HasFatalFailure()) return;
+        const std::string maand = w->combo_maand.list_index() >= 0 ? w->combo_maand.text() : "";
+        const std::string titel = w->caption(), bedieningen = test::controls_seen(*w);
+        const QImage beeld = test::window_picture(*w);
+        core->mnu_grafiek_pie_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        w = &open();
+        if (!maand.empty() && w->combo_maand.text() != maand) kies(w->combo_maand, maand);
+        EXPECT_EQ(w->caption(), titel);
+        EXPECT_EQ(test::controls_seen(*w), bedieningen);
+        EXPECT_EQ(test::differing_pixels(test::window_picture(*w), beeld), 0);
+        core->mnu_grafiek_pie_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(PieWindowTest, OtherWindowsRefreshItUnderTheirConditions) {

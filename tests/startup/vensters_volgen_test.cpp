@@ -1,6 +1,7 @@
 // Every open window follows every change of the open file: after each command, the transaction list, the
 // category window and both charts show what the same windows show when they are closed and opened afresh
-// on the same store, with every window subsystem connected as the program connects them.
+// on the same store, with every window subsystem connected as the program connects them (the charts
+// control by control, their boxes' texts, enabled states and colours included, and pixel for pixel).
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@
 #include "reports/qf_rapport_koppelingen.h"
 #include "startup_fixture.h"
 #include "support/mutatie_records.h"
+#include "support/venster_beeld.h"
 
 namespace qz {
 namespace {
@@ -41,6 +43,15 @@ std::string lijst(const std::vector<std::string>& v) {
     std::string r;
     for (const std::string& s : v) r += s + ";";
     return r;
+}
+
+// A chart window control by control and its picture.
+std::string bedieningen(QWidget& venster) {
+    const QImage beeld = test::window_picture(venster);
+    std::ostringstream o;
+    o << test::controls_seen(venster) << " picture " << beeld.width() << 'x' << beeld.height() << ' '
+      << test::picture_sum(beeld) << '\n';
+    return o.str();
 }
 
 class VenstersVolgen : public ::testing::Test, public test::StartupFixture {
@@ -106,7 +117,7 @@ class VenstersVolgen : public ::testing::Test, public test::StartupFixture {
         // The year picked in the list is the year the charts show.
         mutaties().Combo_sortjaar.set_text("2006");
         mutaties().Combo_sortjaar_Click();
-        kies_zoals_gebruiker();
+        kies_zoals_gebruiker(taart_maand);
     }
 
     QF_tb_LijstMutaties& mutaties() { return *Lijstmutaties::venster(*core); }
@@ -143,8 +154,9 @@ class VenstersVolgen : public ::testing::Test, public test::StartupFixture {
             }
     }
 
-    // Everything the four windows show.
+    // Everything the four windows show, once the events that come with them are handled.
     std::string beeld() {
+        QCoreApplication::processEvents();
         std::ostringstream o;
         QF_tb_LijstMutaties& l = mutaties();
         o << "list " << l.caption() << " years " << l.Combo_sortjaar.text() << ':';
@@ -190,6 +202,7 @@ class VenstersVolgen : public ::testing::Test, public test::StartupFixture {
         o << "\n max " << g.series.Max_bedrag << " min " << g.series.Min_bedrag << " picture " << som << '\n';
         for (int p = 1; p <= g.StatusBar->panel_count(); ++p)
             o << " panel " << p << ' ' << g.StatusBar->panel_text(p) << '\n';
+        o << bedieningen(g);
 
         QF_tb_Grafiek_pie& t = taart();
         o << "pie " << t.caption() << " type " << t.Pie_type << " months ";
@@ -202,7 +215,7 @@ class VenstersVolgen : public ::testing::Test, public test::StartupFixture {
              {&t.lbl_pieinfo_1, &t.lbl_pieinfo_2, &t.lbl_pieinfo_3, &t.lbl_pieinfo_4, &t.lbl_pieinfo_5,
               &t.lbl_pieinfo_6, &t.lbl_pieinfo_7, &t.lbl_pieinfo_8, &t.lbl_pieinfo_9})
             o << " [" << info->caption() << ']';
-        o << '\n';
+        o << '\n' << bedieningen(t);
         return o.str();
     }
 
@@ -222,7 +235,12 @@ class VenstersVolgen : public ::testing::Test, public test::StartupFixture {
         core->mnu_grafiek_lijn_Click();
         core->mnu_grafiek_pie_Click();
         for (Venster v : kVensters) EXPECT_EQ(data.Vlag(v), 1) << window_name(v);
+        if (!lijn_knoppen.empty()) {
+            lijn_categorie.clear();
+            saldo = false;
+        }
         kies_zoals_gebruiker(maand, geklikt);
+        for (int k : lijn_knoppen) lijn().Toolbar.click(k);
         return beeld();
     }
 
@@ -261,6 +279,11 @@ class VenstersVolgen : public ::testing::Test, public test::StartupFixture {
     bool saldo = true;
     // Not empty: the user picked this category in the line chart's box.
     std::string lijn_categorie;
+    // Not empty: the month the user picked in the pie before the command.
+    std::string taart_maand;
+    // Not empty: the line chart's buttons the user clicks in the window opened afresh, in
+    // place of the category or the balance.
+    std::vector<int> lijn_knoppen;
 
     // A new transaction of the year jaar, as the user fills in the editor.
     void nieuw(bool inkomen, const std::string& bedrag, int jaar, int maand, int dag) {
@@ -302,9 +325,24 @@ TEST_F(VenstersVolgen, AfterEveryCommandEachOpenWindowShowsWhatAFreshOpeningShow
     struct Geval {
         const char* naam;
         std::function<void()> doe;
-        bool saldo = true;                // the line chart shows the balance
-        std::string lijn_categorie = {};  // picked in the line chart's box
-        bool verandert = true;            // the command changes what the windows show
+        bool saldo = true;                   // the line chart shows the balance
+        std::string lijn_categorie = {};     // picked in the line chart's box
+        bool verandert = true;               // the command changes what the windows show
+        std::string taart_maand = {};        // picked in the pie before the command
+        std::vector<int> lijn_knoppen = {};  // clicked in the line chart opened afresh
+    };
+    auto taart_maand_kiezen = [&](const std::string& maand) {
+        auto& box = taart().combo_maand;
+        box.set_list_index(box.combo()->findText(QString::fromStdString(maand)));
+        ASSERT_GE(box.list_index(), 0) << maand;
+        taart().combo_maand_Click();
+    };
+    auto verwijder = [&](const std::vector<std::string>& ids) {
+        for (const std::string& id : ids) {
+            kies_rij(id);
+            diensten.messages.answers = {platform::MsgAnswer::Yes};
+            core->mnu_mutatie_verwijderen_Click();
+        }
     };
     const std::vector<Geval> gevallen = {
         {"file settings: balance",
@@ -484,6 +522,30 @@ TEST_F(VenstersVolgen, AfterEveryCommandEachOpenWindowShowsWhatAFreshOpeningShow
              diensten.messages.answers = {platform::MsgAnswer::Yes};
              core->mnu_mutatie_verwijderen_Click();
          }},
+        // The pie's category box after a drawn pie: as a fresh opening shows the state reached.
+        {.naam = "a drawn month, then a month without data picked",
+         .doe = [&] { taart_maand_kiezen("20.18"); },
+         .taart_maand = "20.19"},
+        {.naam = "a drawn month, then a year without data",
+         .doe = [&] { jaar_kiezen("2005"); },
+         .taart_maand = "20.19"},
+        {.naam = "a drawn month, its refresh off, its expenses deleted, refresh on in the settings",
+         .doe =
+             [&] {
+                 automatisch(true, false, false);
+                 verwijder({"STD-C", "STD-D"});
+                 automatisch(true, false, true);
+             },
+         .taart_maand = "20.19"},
+        // Another graph after a category graph: the line chart's box asks for a category again.
+        {.naam = "category graph, then the balance",
+         .doe = [&] { lijn().Toolbar.click(QF_tb_Grafiek_Line::kKnopSaldo); },
+         .lijn_categorie = "Boodschappen",
+         .lijn_knoppen = {QF_tb_Grafiek_Line::kKnopSaldo}},
+        {.naam = "category graph, then income",
+         .doe = [&] { lijn().Toolbar.click(QF_tb_Grafiek_Line::kKnopInkomsten); },
+         .lijn_categorie = "Boodschappen",
+         .lijn_knoppen = {QF_tb_Grafiek_Line::kKnopInkomsten, QF_tb_Grafiek_Line::kKnopUitgaven}},
         {"category edit",
          [&] {
              on_modal["QF_Catagorie"] = [](platform::Form& f) {
@@ -501,6 +563,8 @@ TEST_F(VenstersVolgen, AfterEveryCommandEachOpenWindowShowsWhatAFreshOpeningShow
         SCOPED_TRACE(g.naam);
         saldo = g.saldo;
         lijn_categorie = g.lijn_categorie;
+        taart_maand = g.taart_maand;
+        lijn_knoppen.clear();
         open_bestand();
         if (HasFatalFailure()) return;
         const std::string voor = beeld();
@@ -508,7 +572,10 @@ TEST_F(VenstersVolgen, AfterEveryCommandEachOpenWindowShowsWhatAFreshOpeningShow
         QCoreApplication::processEvents();
         on_modal.clear();
         const std::string na = beeld();
-        if (g.verandert) EXPECT_NE(na, voor) << "the command changed nothing on screen";
+        lijn_knoppen = g.lijn_knoppen;
+        if (g.verandert) {
+            EXPECT_NE(na, voor) << "the command changed nothing on screen";
+        }
         EXPECT_EQ(na, beeld_na_heropenen());
         data.Instelling = standaard;
     }
