@@ -10,6 +10,7 @@
 #include "app/programmastart.h"
 #include "app/qf_core.h"
 #include "app/rooktest.h"
+#include "language/vul_taal.h"
 #include "platform/lettertype.h"
 #include "platform/qt_diensten.h"
 #include "platform/qt_tekst.h"
@@ -22,7 +23,10 @@ int main(int argc, char* argv[]) {
     qz::platform::use_desktop_language_for_qt_texts(application);
 
     qz::QF_Data data;
+    // The built-in English texts from the start: the splash and every message before the
+    // chosen language file is read, and every text that file does not give, show them.
     qz::Taalteksten taal;
+    qz::fill_built_in_english(taal);
     qz::platform::QtServices diensten;
 
     qz::QF_Core core(data, taal, diensten.services());
@@ -34,6 +38,7 @@ int main(int argc, char* argv[]) {
     const QStringList args = QCoreApplication::arguments();
     for (qsizetype i = 1; i < args.size(); ++i) argumenten.push_back(qz::platform::from_qt(args[i]));
 
+    qz::bewaak_opstart_als_gevraagd(core);
     qz::MDIForm_Load(core, argumenten);
     qz::start_rooktest_als_gevraagd(core);
 

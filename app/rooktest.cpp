@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
@@ -39,6 +40,17 @@ std::map<std::string, RooktestStap>& stappen() {
 }
 
 using Opdracht = platform::RooktestOpdracht;
+
+// The message boxes that start-up showed, as "TITLE: TEXT", while its watch runs.
+std::vector<std::string>& opstart_meldingen() {
+    static std::vector<std::string> m;
+    return m;
+}
+
+QPointer<QTimer>& opstart_wacht() {
+    static QPointer<QTimer> t;
+    return t;
+}
 
 struct Run {
     QF_Core& core;
@@ -453,6 +465,20 @@ void registreer_ingebouwde_stappen() {
     registreer_rooktest_stap("bestand", [](QF_Core& core, const std::string&, std::ostream& verslag) {
         verslag << core.app().data.Huidig_bestand << "\n";
     });
+    // "menus": the captions of the menu bar, then those of the main toolbar's buttons.
+    registreer_rooktest_stap("menus", [](QF_Core& core, const std::string&, std::ostream& verslag) {
+        const QList<QAction*> balk = core.menu_bar().bar()->actions();
+        verslag << "menus";
+        for (const auto& item : core.menu_bar().items())
+            if (balk.contains(item->action())) verslag << " | " << item->caption();
+        verslag << "\ntoolbar";
+        platform::Toolbar& knoppen = core.menu_toolbar();
+        for (int i = 1; i <= knoppen.count(); ++i)
+            if (knoppen.kind(i) == platform::Toolbar::Kind::Normal ||
+                knoppen.kind(i) == platform::Toolbar::Kind::Check)
+                verslag << " | " << knoppen.caption(i);
+        verslag << "\n";
+    });
     // The sizes the windows keep, in twips: the notes window's, and each tool window's
     // rectangle (width, height, left, top).
     registreer_rooktest_stap("formaten", [](QF_Core& core, const std::string&, std::ostream& verslag) {
@@ -475,13 +501,43 @@ void registreer_rooktest_stap(const std::string& naam, RooktestStap stap) {
     stappen()[naam] = std::move(stap);
 }
 
+void bewaak_opstart_als_gevraagd(QF_Core& core) {
+    const char* pad = std::getenv("QZ_ROOKTEST");
+    if (!pad || !*pad) return;
+    auto* wacht = new QTimer(&core);
+    wacht->setInterval(10);
+    auto gezien = std::make_shared<std::set<QWidget*>>();
+    QObject::connect(wacht, &QTimer::timeout, &core, [gezien] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || gezien->count(box)) return;
+        gezien->insert(box);
+        opstart_meldingen().push_back(platform::from_qt(box->windowTitle()) + ": " +
+                                      platform::op_een_regel(platform::from_qt(box->text())));
+        QAbstractButton* knop = box->button(QMessageBox::Ok);
+        if (!knop) knop = box->escapeButton();
+        QPointer<QMessageBox> venster(box);
+        QTimer::singleShot(0, box, [venster, knop] {
+            if (venster && knop) knop->click();
+        });
+    });
+    wacht->start();
+    opstart_wacht() = wacht;
+}
+
 void start_rooktest_als_gevraagd(QF_Core& core) {
     const char* pad = std::getenv("QZ_ROOKTEST");
     if (!pad || !*pad) return;
+    delete opstart_wacht().data();
     registreer_ingebouwde_stappen();
     auto run =
         std::make_shared<Run>(Run{core, std::ofstream(pad, std::ios::binary | std::ios::trunc),
                                   platform::lees_rooktest_opdrachten(std::getenv("QZ_ROOKTEST_STAPPEN")), 0});
+    if (!opstart_meldingen().empty()) {
+        run->verslag << "start [";
+        for (std::size_t i = 0; i < opstart_meldingen().size(); ++i)
+            run->verslag << (i ? " | " : "") << opstart_meldingen()[i];
+        run->verslag << "]\n";
+    }
     volgende_stap(run);
 }
 

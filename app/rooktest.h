@@ -8,6 +8,7 @@
 //
 // The windows' subsystems register their own steps when they connect to the main window.
 // Built in: "menu NAME" clicks the main window's menu item NAME and reports "menu NAME";
+// "menus" reports the captions of the menu bar and of the main toolbar's buttons;
 // "bestand" reports the path of the open data file; "klik NAME" clicks the menu item
 // NAME, closes every modal window or message that the command shows, and reports their
 // titles and the main window's state afterwards; "klik_ja NAME" does the same but answers
@@ -27,6 +28,11 @@ namespace qz {
 using RooktestStap = std::function<void(QF_Core& core, const std::string& argument, std::ostream& verslag)>;
 
 void registreer_rooktest_stap(const std::string& naam, RooktestStap stap);
+
+// Under the smoke test, from this call until the steps begin: every message box that
+// start-up shows is noted by its title and text and closed with OK, so that start-up
+// runs to its end; the report then begins with "start [TITLE: TEXT | ...]".
+void bewaak_opstart_als_gevraagd(QF_Core& core);
 
 void start_rooktest_als_gevraagd(QF_Core& core);
 

@@ -47,6 +47,11 @@ inline constexpr Tekstplaats kTeVeelItemsEinde{20, 48};
 // program (followed by a blank, the program and ".").
 inline constexpr Tekstplaats kTypeNietGeregistreerd{2, 58};
 inline constexpr Tekstplaats kTypeNogGeregistreerd{2, 59};
+// The settings refuse to save a language file that cannot be read (followed by its path
+// and why on lines of their own).
+inline constexpr Tekstplaats kTaalbestandNietOpgeslagen{2, 60};
+// A language file that cannot be read: the program goes on with its built-in English texts.
+inline constexpr Tekstplaats kIngebouwdEngels{20, 150};
 // A notes file that cannot be read: the copy kept of it (followed by a blank, the path
 // and "."), or no copy (followed by a blank and the reason) and what that means.
 inline constexpr Tekstplaats kKopieBewaard{21, 25};

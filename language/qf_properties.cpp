@@ -427,6 +427,15 @@ void QF_Properties::cmd_opslaan_Click() {
             app_.berichten.show(app_.Tekst(2, 49), "", MsgIcon::Exclamation, MsgButtons::Ok);
             return;
         }
+        // A language file that cannot be read would leave every later start without its
+        // texts: the language in use stays the saved one until the user picks one that reads.
+        const std::string taalbestand = app_.data.Taal_map + Combo_taal.text();
+        if (Reden waarom; !language_file_readable(taalbestand, &waarom)) {
+            const std::string t = Regels({Eigen_tekst(app_.taal, eigen_tekst::kTaalbestandNietOpgeslagen),
+                                          taalbestand, In_taal(app_.taal, waarom), app_.Tekst(2, 49)});
+            app_.berichten.show(t, "", MsgIcon::Exclamation, MsgButtons::Ok);
+            return;
+        }
         auto& s = app_.data.Instelling;
         const auto voor = s;
         s[Instelling_taalbestand] = Combo_taal.text();

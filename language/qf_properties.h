@@ -4,7 +4,9 @@
 // 42 and the main toolbar), picking a language (the language tables and the texts of
 // the open windows; setting 10 itself changes only on Save), the file-association box
 // (the desktop's registration of ".qfn") and the two reset buttons. Every other control
-// reaches the settings only through Save, which also writes the settings file.
+// reaches the settings only through Save, which also writes the settings file. Save
+// refuses a language file that cannot be read, so that the saved language stays one that
+// the next start can read.
 
 #pragma once
 

@@ -7,6 +7,8 @@
 
 #include "base/bestanden.h"
 #include "base/tekst.h"
+#include "language/eigen_teksten.h"
+#include "language/vul_taal.h"
 
 namespace qz {
 namespace {
@@ -89,12 +91,27 @@ void Lees_taalbestand(Taalteksten& taal, const std::string& path, platform::Mess
         text += kRegeleinde;
         text += "The language file could not be opened.";
         text += kRegeleinde;
+        text += path;
+        text += kRegeleinde;
         text += error.engels();
+        text += kRegeleinde;
+        // Said in the language the user has read until now.
+        text += Eigen_tekst(taal, eigen_tekst::kIngebouwdEngels);
+        fill_built_in_english(taal);
         berichten.show(text, "Error during loading #03", platform::MsgIcon::Critical,
                        platform::MsgButtons::Ok);
         return;
     }
+    fill_built_in_english(taal);
     lees_taalrecord(taal, *record);
+}
+
+bool language_file_readable(const std::string& path, Reden* error) {
+    if (!Bestand_bestaat(path)) {
+        if (error) *error = Reden::met_pad(reden::kNietGevonden, path);
+        return false;
+    }
+    return lees_eerste_record(path, error).has_value();
 }
 
 bool Schrijf_taalbestand(const Taalteksten& taal, const std::string& path,

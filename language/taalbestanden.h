@@ -7,8 +7,9 @@
 //
 // Every item is followed by the terminator 0xBE ("\xBE" in Windows-1252), the last one
 // included; an empty item is the terminator alone. The writer always writes every slot,
-// so a file of empty tables is 5,106 bytes. The reader merges: it overwrites only the
-// slots the file has an item for and never clears the tables.
+// so a file of empty tables is 5,106 bytes. The reader reads a file over the built-in
+// English texts: a slot the file has no item for holds the English text, whatever the
+// tables held before (another language read earlier leaves nothing behind).
 //
 // These procedures are shared with the translator program.
 
@@ -22,9 +23,15 @@
 
 namespace qz {
 
-// Fills the tables from the language file at path. A missing file changes nothing and
-// shows nothing; an unreadable one shows the load error box and changes nothing.
+// Fills the tables from the language file at path, over the built-in English texts. A
+// missing file changes nothing and shows nothing. A file that cannot be read leaves the
+// built-in English texts and shows the load error box, which names the file and says, in
+// the language the tables held until then, that English is shown instead.
 void Lees_taalbestand(Taalteksten& taal, const std::string& path, platform::MessageBoxes& berichten);
+
+// True when the file at path stands and its language record can be read, as the reader
+// reads it; false with why in *error.
+bool language_file_readable(const std::string& path, Reden* error);
 
 // Writes every slot of the tables to the file at path (temporary file and rename, so a
 // failed write leaves the old file as it was). A text holding the terminator is never
@@ -37,7 +44,8 @@ bool Schrijf_taalbestand(const Taalteksten& taal, const std::string& path, platf
 // fewer than two info items.
 std::string Taalbestand_versie(const std::string& path, platform::MessageBoxes& berichten);
 
-// The two halves of the reader and writer, without files or boxes.
+// The two halves of the reader and writer, without files or boxes; lees_taalrecord
+// writes only the slots the record has an item for.
 Record taalrecord_uit(const Taalteksten& taal);
 void lees_taalrecord(Taalteksten& taal, const Record& record);
 

@@ -1,6 +1,8 @@
 // The language tables: every text the main program shows, addressed by section and
-// item number (text 19.0 is item 0 of section 19). The tables start empty and are only
-// ever overwritten slot by slot, by a language file or by the built-in texts.
+// item number (text 19.0 is item 0 of section 19). The program's tables start from the
+// built-in English texts (fill_built_in_english), and every language file is read over
+// them, so a text that a file lacks is the English one, never an empty caption. A
+// default-constructed object is empty: the translator and the tests use it so.
 
 #pragma once
 

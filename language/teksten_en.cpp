@@ -193,6 +193,7 @@ std::span<const Ingebouwde_tekst> Engelse_teksten() {
         {2, 57, "see incomings and expenses"},
         {2, 58, "The file type \".qfn\" could not be registered."},
         {2, 59, "The file type \".qfn\" is still registered with"},
+        {2, 60, "This language file cannot be read, so it is not saved as the program's language:"},
 
         {3, 0, "File settings"},
         {3, 1,
@@ -956,6 +957,7 @@ std::span<const Ingebouwde_tekst> Engelse_teksten() {
          "Choose No to leave the file as it is: your changes stay open, and Save as keeps them under another "
          "name."},
         {20, 149, "File changed on disk"},
+        {20, 150, "Quillory ZODERUV shows its built-in English texts instead."},
 
         {21, 0, "Notes"},
         {21, 1, "Notes"},

@@ -191,6 +191,8 @@ std::span<const Ingebouwde_tekst> Nederlandse_teksten_1() {
         {2, 57, "inkomsten en uitgaven zien"},
         {2, 58, "Het bestandstype \".qfn\" kon niet worden geregistreerd."},
         {2, 59, "Het bestandstype \".qfn\" is nog steeds geregistreerd bij"},
+        {2, 60,
+         "Dit taalbestand kan niet worden gelezen en wordt dus niet als taal van het programma opgeslagen:"},
         {3, 0, "Bestandsinstellingen"},
         {3, 1,
          "Voer uw naam en eventueel notities in. U kunt uw saldo en 'ijzeren saldo' aanpassen nadat u "

@@ -533,6 +533,7 @@ std::span<const Ingebouwde_tekst> Nederlandse_teksten_2() {
          "Kies Nee om het bestand te laten zoals het is: uw wijzigingen blijven open en met Opslaan als "
          "bewaart u ze onder een andere naam."},
         {20, 149, "Bestand op schijf gewijzigd"},
+        {20, 150, "Quillory ZODERUV toont in plaats daarvan de ingebouwde Engelse teksten."},
         {21, 0, "Notities"},
         {21, 1, "Notities"},
         {21, 2, "Notities"},

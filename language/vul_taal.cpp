@@ -101,6 +101,14 @@ void Vul_taal_Nederlands(Taalteksten& taal) {
     vul(taal, kNederlandseNamen, {Nederlandse_teksten_1(), Nederlandse_teksten_2()});
 }
 
+void fill_built_in_english(Taalteksten& taal) {
+    for (std::string& naam : taal.Sectienaam) naam.clear();
+    for (auto& sectie : taal.Sectie)
+        for (std::string& tekst : sectie) tekst.clear();
+    for (std::string& info : taal.Taal_header) info.clear();
+    Vul_taal_Engels(taal);
+}
+
 void Maak_standaard_taalbestanden(Taalteksten& taal, const std::string& taal_map,
                                   const std::string& programma_versie, platform::MessageBoxes& berichten) {
     struct Standaardbestand {

@@ -16,6 +16,10 @@ void Vul_taal_Engels(Taalteksten& taal);
 void Vul_taal_standaard(Taalteksten& taal);
 void Vul_taal_Nederlands(Taalteksten& taal);
 
+// Empties every slot and fills the built-in English texts: the tables under every language,
+// as the program starts with them and as every language file is read over them.
+void fill_built_in_english(Taalteksten& taal);
+
 // The version of the built-in texts (info item 1). It equals the program version, so
 // that the default language files are rewritten once when the program is updated.
 inline constexpr const char* kIngebouwdeTaalVersie = "2.28";

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "language/eigen_teksten.h"
+#include "language/vul_taal.h"
 #include "platform/test_berichten.h"
 #include "support/temp_map.h"
 
@@ -49,6 +51,16 @@ Taalteksten marker_tabellen(const std::string& prefix = "") {
 
 bool gelijk(const Taalteksten& a, const Taalteksten& b) {
     return a.Sectienaam == b.Sectienaam && a.Sectie == b.Sectie && a.Taal_header == b.Taal_header;
+}
+
+// The tables as the built-in English set fills them, and nothing else.
+const Taalteksten& engels() {
+    static const Taalteksten t = [] {
+        Taalteksten e;
+        Vul_taal_Engels(e);
+        return e;
+    }();
+    return t;
 }
 
 // The 26 fields of a language file, each as its raw content.
@@ -108,11 +120,13 @@ TEST(Taalbestand, RoundTripKeepsEverySlot) {
     EXPECT_TRUE(berichten.boxes.empty());
 }
 
-TEST(Taalbestand, ReadingMergesIntoTheTables) {
+// A file is read over the built-in English texts, whatever the tables held before: every
+// slot it has no item for holds the English text.
+TEST(Taalbestand, ReadingFillsTheTablesOverTheBuiltInEnglish) {
     struct Case {
         const char* what;
         std::vector<std::string> velden;  // fields 0, 1 and 2; the others hold no items
-        void (*expect)(const Taalteksten& before, const Taalteksten& after);
+        void (*expect)(const Taalteksten& english, const Taalteksten& after);
     };
     auto met = [](std::string f0, std::string f1, std::string f2) {
         std::vector<std::string> v(26);
@@ -129,17 +143,17 @@ TEST(Taalbestand, ReadingMergesIntoTheTables) {
     for (int i = 1; i <= 30; ++i) dertig.push_back("N" + std::to_string(i));
 
     const Case cases[] = {
-        {"ten items change items 0 to 9 only", met("", items(tien), items(tien)),
-         [](const Taalteksten& b, const Taalteksten& a) {
+        {"ten items change items 0 to 9, the others are English", met("", items(tien), items(tien)),
+         [](const Taalteksten& e, const Taalteksten& a) {
              for (int s : {1, 2}) {
                  EXPECT_EQ(a.Tekst(s, 0), "new 0");
                  EXPECT_EQ(a.Tekst(s, 9), "new 9");
-                 EXPECT_EQ(a.Tekst(s, 10), b.Tekst(s, 10));
-                 EXPECT_EQ(a.Tekst(s, 200), b.Tekst(s, 200));
+                 EXPECT_EQ(a.Tekst(s, 10), e.Tekst(s, 10));
+                 EXPECT_EQ(a.Tekst(s, 200), e.Tekst(s, 200));
              }
-             EXPECT_EQ(a.Sectienaam, b.Sectienaam);
-             EXPECT_EQ(a.Sectie[3], b.Sectie[3]);
-             EXPECT_EQ(a.Taal_header, b.Taal_header);
+             EXPECT_EQ(a.Sectienaam, e.Sectienaam);
+             EXPECT_EQ(a.Sectie[3], e.Sectie[3]);
+             EXPECT_EQ(a.Taal_header, e.Taal_header);
          }},
         {"items past 200 are dropped and the next field still reads",
          met("", items(tweehonderdvijf), "two" + kT),
@@ -154,19 +168,19 @@ TEST(Taalbestand, ReadingMergesIntoTheTables) {
              EXPECT_EQ(a.Sectienaam[25], "N25");
          }},
         {"a text holding the terminator shifts the later items", met("", "a" + kT + "b" + kT + "c" + kT, ""),
-         [](const Taalteksten& b, const Taalteksten& a) {
+         [](const Taalteksten& e, const Taalteksten& a) {
              EXPECT_EQ(a.Tekst(1, 0), "a");
              EXPECT_EQ(a.Tekst(1, 1), "b");
              EXPECT_EQ(a.Tekst(1, 2), "c");
-             EXPECT_EQ(a.Tekst(1, 3), b.Tekst(1, 3));
+             EXPECT_EQ(a.Tekst(1, 3), e.Tekst(1, 3));
          }},
         {"a field without a terminator assigns nothing", met("no terminator", "nothing here", ""),
-         [](const Taalteksten& b, const Taalteksten& a) { EXPECT_TRUE(gelijk(a, b)); }},
+         [](const Taalteksten& e, const Taalteksten& a) { EXPECT_TRUE(gelijk(a, e)); }},
         {"text after the last terminator is ignored", met("", kT + "x" + kT + "tail", ""),
-         [](const Taalteksten& b, const Taalteksten& a) {
+         [](const Taalteksten& e, const Taalteksten& a) {
              EXPECT_EQ(a.Tekst(1, 0), "");
              EXPECT_EQ(a.Tekst(1, 1), "x");
-             EXPECT_EQ(a.Tekst(1, 2), b.Tekst(1, 2));
+             EXPECT_EQ(a.Tekst(1, 2), e.Tekst(1, 2));
          }},
     };
     for (const Case& c : cases) {
@@ -174,10 +188,10 @@ TEST(Taalbestand, ReadingMergesIntoTheTables) {
         TempMap map;
         TestBerichten berichten;
         schrijf_bytes(map.pad("m.lsf"), taalbestand(c.velden));
-        const Taalteksten before = marker_tabellen();
-        Taalteksten after = before;
+        // What the tables held before (another language, say) leaves no trace.
+        Taalteksten after = marker_tabellen();
         Lees_taalbestand(after, map.pad("m.lsf"), berichten);
-        c.expect(before, after);
+        c.expect(engels(), after);
         EXPECT_TRUE(berichten.boxes.empty());
     }
 }
@@ -200,7 +214,9 @@ TEST(Taalbestand, OnlyTheFirstRecordIsReadWhateverTheCount) {
     }
 }
 
-TEST(Taalbestand, UnreadableFileShowsTheLoadBoxAndKeepsTheTables) {
+// A file that cannot be read leaves the built-in English texts, not those of the language
+// read before it, and the box names the file and says so.
+TEST(Taalbestand, UnreadableFileShowsTheLoadBoxAndLeavesEnglish) {
     const std::string goed = taalbestand(lege_velden());
     struct Case {
         const char* what;
@@ -213,6 +229,7 @@ TEST(Taalbestand, UnreadableFileShowsTheLoadBoxAndKeepsTheTables) {
         {"first record cut short", goed.substr(0, 2000), "Input past end of file"},
         {"count cut short", "\x01\x00", "Input past end of file"},
         {"empty file", "", "Input past end of file"},
+        {"a text file", "Dies ist keine Sprachdatei.\n", "Input past end of file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -224,18 +241,31 @@ TEST(Taalbestand, UnreadableFileShowsTheLoadBoxAndKeepsTheTables) {
         schrijf_bytes(map.pad("goed.lsf"), taalbestand(eerder));
         Taalteksten t = marker_tabellen();
         Lees_taalbestand(t, map.pad("goed.lsf"), berichten);
-        const Taalteksten before = t;
+        // The box says in the language the user reads when it shows that English follows.
+        t.Slot(20, 150) = "Now English.";
         schrijf_bytes(map.pad("slecht.lsf"), c.bytes);
         Lees_taalbestand(t, map.pad("slecht.lsf"), berichten);
-        EXPECT_TRUE(gelijk(t, before));
+        EXPECT_TRUE(gelijk(t, engels()));
         ASSERT_EQ(berichten.boxes.size(), 1u);
         const auto& box = berichten.boxes[0];
         EXPECT_EQ(box.title, "Error during loading #03");
         EXPECT_EQ(box.icon, MsgIcon::Critical);
         // The reason in English words, as the file routines know it.
         EXPECT_EQ(box.text, "Error during loading!\r\nThe language file could not be opened.\r\n" +
-                                std::string(c.reden));
+                                map.pad("slecht.lsf") + "\r\n" + c.reden + "\r\nNow English.");
     }
+    // Read into tables that hold that text empty, the box says it in English.
+    TempMap map;
+    TestBerichten berichten;
+    schrijf_bytes(map.pad("Kaputt.lsf"), "kaputt");
+    Taalteksten t;
+    Lees_taalbestand(t, map.pad("Kaputt.lsf"), berichten);
+    EXPECT_TRUE(gelijk(t, engels()));
+    ASSERT_EQ(berichten.boxes.size(), 1u);
+    EXPECT_EQ(berichten.boxes[0].text, "Error during loading!\r\nThe language file could not be opened.\r\n" +
+                                           map.pad("Kaputt.lsf") + "\r\nInput past end of file\r\n" +
+                                           engels().Tekst(20, 150));
+    EXPECT_FALSE(engels().Tekst(20, 150).empty());
 }
 
 TEST(Taalbestand, MissingFileChangesNothingAndShowsNothing) {

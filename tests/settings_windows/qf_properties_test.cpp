@@ -19,8 +19,11 @@
 #include "base/bestanden.h"
 #include "import/filter_creation.h"
 #include "language/bestandstype.h"
+#include "language/eigen_teksten.h"
 #include "language/taalbestanden.h"
+#include "language/vul_taal.h"
 #include "settings_fixture.h"
+#include "support/korte_taalbestanden.h"
 
 namespace qz {
 namespace {
@@ -373,6 +376,115 @@ TEST_F(PropertiesTest, OnlyOpenToolWindowsAreReassigned) {
     log.clear();
     met_dialoog([&](QF_Properties& p) { kies(p.Combo_taal, "Klingon.lsf"); });
     EXPECT_EQ(log, (std::vector<std::string>{"Set_taal QF_tb_LijstMutaties K 1.0"}));
+}
+
+// A switch from Dutch to a file that lacks texts, or that cannot be read at all: every
+// text the file does not give is the built-in English one, none Dutch, in the tables and
+// on the windows; an unreadable file is named, and the box says in Dutch that English
+// follows.
+TEST_F(PropertiesTest, ASwitchToAFileThatLacksTextsOrCannotBeReadLeavesEnglishNotTheLanguageBefore) {
+    Taalteksten nl;
+    Vul_taal_Nederlands(nl);
+    ASSERT_TRUE(Schrijf_taalbestand(nl, data.Taal_map + "Nederlands.lsf", diensten.messages));
+    Taalteksten klingon;
+    for (int s = 1; s <= Taalteksten::kSecties; ++s)
+        for (int i = 0; i < Taalteksten::kItems; ++i)
+            klingon.Slot(s, i) = "K " + std::to_string(s) + "." + std::to_string(i);
+    test::schrijf_eerste_teksten(data.Taal_map + "Oud.lsf", klingon, 40);
+    test::schrijf_afgekapt(data.Taal_map + "Half.lsf", klingon);
+    test::schrijf_bytes(data.Taal_map + "Kaputt.lsf", "kaputt\n");
+    Taalteksten engels;
+    Vul_taal_Engels(engels);
+    const struct {
+        const char* bestand;
+        bool leesbaar;
+        Taalteksten verwacht;
+    } kGevallen[] = {
+        {"Oud.lsf", true, test::engels_onder_eerste_teksten(klingon, 40)},
+        {"Half.lsf", false, engels},
+        {"Kaputt.lsf", false, engels},
+    };
+    for (const auto& g : kGevallen) {
+        SCOPED_TRACE(g.bestand);
+        met_dialoog([&](QF_Properties& p) {
+            kies(p.Combo_taal, "Nederlands.lsf");
+            ASSERT_EQ(core->menu("mnu_info").caption(), nl.Tekst(1, 105));
+            diensten.messages.boxes.clear();
+
+            kies(p.Combo_taal, g.bestand);
+            EXPECT_TRUE(taal.Sectie == g.verwacht.Sectie);
+            EXPECT_EQ(taal.Sectienaam, g.leesbaar ? g.verwacht.Sectienaam : engels.Sectienaam);
+            EXPECT_EQ(core->menu("mnu_info").caption(), "Information");
+            EXPECT_EQ(core->menu("mnu_bookmarks").caption(), "Bookmarks");
+            EXPECT_EQ(core->menu("mnu_bestand").caption(), g.leesbaar ? "K 1.0" : "File");
+            EXPECT_EQ(p.cmd_annuleer.caption(), "Cancel");
+            EXPECT_EQ(p.opt_datum_0.caption(), engels.Tekst(2, 55));
+            EXPECT_EQ(p.lbl_2.caption(), g.leesbaar ? "K 2.24" : "Select a language: ");
+            if (g.leesbaar) {
+                EXPECT_TRUE(diensten.messages.boxes.empty());
+            } else {
+                ASSERT_EQ(diensten.messages.boxes.size(), 1u);
+                const auto& box = diensten.messages.boxes[0];
+                EXPECT_EQ(box.title, "Error during loading #03");
+                EXPECT_EQ(box.icon, MsgIcon::Critical);
+                EXPECT_NE(box.text.find("\r\n" + data.Taal_map + g.bestand + "\r\n"), std::string::npos)
+                    << box.text;
+                EXPECT_TRUE(box.text.ends_with("\r\n" + nl.Tekst(20, 150))) << box.text;
+            }
+            p.cmd_annuleer.click();
+        });
+    }
+}
+
+// Save refuses a language file that cannot be read, picked or named by the settings, and
+// says why; the settings keep the language they had until one that reads is picked.
+TEST_F(PropertiesTest, SaveRefusesALanguageFileThatCannotBeRead) {
+    Taalteksten klingon;
+    for (int s = 1; s <= Taalteksten::kSecties; ++s) klingon.Slot(s, 0) = "K";
+    test::schrijf_afgekapt(data.Taal_map + "Half.lsf", klingon);
+    test::schrijf_bytes(data.Taal_map + "Kaputt.lsf", "kaputt\n");
+    const struct {
+        const char* ingesteld;  // setting 10 when the dialog opens
+        const char* gekozen;    // picked in the dialog; nothing: the setting's file
+        Tekstplaats waarom;     // said in the language of the tables
+    } kGevallen[] = {
+        {"English.lsf", "Half.lsf", reden::kEindeBestand},
+        {"English.lsf", "Kaputt.lsf", reden::kEindeBestand},
+        {"Kaputt.lsf", nullptr, reden::kEindeBestand},
+        {"Weg.lsf", nullptr, reden::kNietGevonden},
+    };
+    for (const auto& g : kGevallen) {
+        SCOPED_TRACE(std::string(g.ingesteld) + " " + (g.gekozen ? g.gekozen : ""));
+        data.Instelling[Instelling_taalbestand] = g.ingesteld;
+        data.Instelling[Instelling_saldo] = "0";
+        const std::string slecht = data.Taal_map + (g.gekozen ? g.gekozen : g.ingesteld);
+        met_dialoog([&](QF_Properties& p) {
+            if (g.gekozen) kies(p.Combo_taal, g.gekozen);
+            diensten.messages.boxes.clear();
+            p.chk_saldo.set_value(1);
+            p.cmd_opslaan.click();
+            EXPECT_TRUE(p.loaded());
+            ASSERT_EQ(diensten.messages.boxes.size(), 1u);
+            const auto& box = diensten.messages.boxes[0];
+            EXPECT_EQ(box.icon, MsgIcon::Exclamation);
+            const std::string begin = Eigen_tekst(taal, eigen_tekst::kTaalbestandNietOpgeslagen) + "\r\n" +
+                                      slecht + "\r\n" + Eigen_tekst(taal, g.waarom);
+            EXPECT_EQ(box.text.substr(0, begin.size()), begin);
+            EXPECT_TRUE(box.text.ends_with("\r\n" + taal.Tekst(2, 49))) << box.text;
+            EXPECT_EQ(data.Instelling[Instelling_taalbestand], g.ingesteld);
+            EXPECT_EQ(data.Instelling[Instelling_saldo], "0");
+            EXPECT_FALSE(opgeslagen());
+
+            // A language that reads is saved with the rest.
+            kies(p.Combo_taal, "English.lsf");
+            p.cmd_opslaan.click();
+            EXPECT_FALSE(p.loaded());
+        });
+        ASSERT_TRUE(opgeslagen());
+        EXPECT_EQ(opgeslagen()->Instelling[Instelling_taalbestand], "English.lsf");
+        EXPECT_EQ(opgeslagen()->Instelling[Instelling_saldo], "1");
+        std::filesystem::remove(data.Instellingen_pad);
+    }
 }
 
 // The box acts on every toggle by the user, mouse or keyboard, and then shows what

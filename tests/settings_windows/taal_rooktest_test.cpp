@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/databestand.h"
+#include "language/vul_taal.h"
+#include "platform/test_berichten.h"
 #include "support/app_fixture.h"
+#include "support/korte_taalbestanden.h"
 #include "support/mutatie_records.h"
 #include "support/rooktest_programma.h"
 #include "support/temp_map.h"
@@ -65,6 +69,45 @@ TEST(LanguageSmoke, AChangeInTheSettingsReachesEveryOpenWindow) {
         EXPECT_EQ(nederlands.find(engels_woord), std::string::npos) << engels_woord << "\n" << nederlands;
     ASSERT_FALSE(uit.regels.empty());
     EXPECT_EQ(uit.regels.back(), "end");
+}
+
+// The built program started with settings that name a language file cut short, the default
+// files in place from an earlier run: start-up names the file and says that English
+// follows, and the menus and toolbar read the built-in English texts, on a Dutch desktop
+// too.
+TEST(LanguageSmoke, AStartWithALanguageFileCutShortShowsTheEnglishMenus) {
+    test::TempMap map;
+    test::RooktestProgramma programma(map.pad("home"));
+    QF_Data& d = programma.instellingen();
+    std::filesystem::create_directories(d.Taal_map);
+    {
+        platform::TestBerichten berichten;
+        Taalteksten kladblad;
+        Maak_standaard_taalbestanden(kladblad, d.Taal_map, d.Programma_versie, berichten);
+        ASSERT_TRUE(berichten.boxes.empty());
+        Taalteksten nl;
+        Vul_taal_Nederlands(nl);
+        test::schrijf_afgekapt(d.Taal_map + "Half.lsf", nl);
+    }
+    d.Instelling[Instelling_taalbestand] = "Half.lsf";
+    d.Instelling[Instelling_wizard] = "0";
+    d.Instelling[Instelling_help] = "1";
+    programma.omgeving = {{"LANG", "nl_NL.UTF-8"}, {"LC_ALL", "nl_NL.UTF-8"}, {"LANGUAGE", ""}};
+
+    const test::RooktestUitkomst uit = programma.start({"menus"});
+    ASSERT_TRUE(uit.beeindigd);
+    EXPECT_EQ(uit.exit_code, 0);
+    EXPECT_EQ(
+        uit.regels,
+        (std::vector<std::string>{
+            "start [Error during loading #03: Error during loading!/The language file could not be opened./" +
+                d.Taal_map +
+                "Half.lsf/Input past end of file/"
+                "Quillory ZODERUV shows its built-in English texts instead.]",
+            "menus | File | Bookmarks | Screen | Transactions | Category | My bank | Extra | Information",
+            "toolbar | New | Open | Save | Overview | Category | BarChart | PieChart | Import | Reports | "
+            "Notes | Settings | Torvane | Updates | Help",
+            "end"}));
 }
 
 // A save that the system refuses, tried as a user would: "Save as", a name typed through a

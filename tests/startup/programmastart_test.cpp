@@ -14,7 +14,9 @@
 #include "language/programma_opties.h"
 #include "language/qf_instellingen_koppelingen.h"
 #include "language/qf_properties.h"
+#include "language/vul_taal.h"
 #include "startup_fixture.h"
+#include "support/korte_taalbestanden.h"
 
 namespace qz {
 namespace {
@@ -137,6 +139,113 @@ TEST_F(StartUpWithItsWindows, FirstStartWithTheAssociationBoxTickedRegistersWith
     EXPECT_EQ(icon, home() + "/.local/share/icons/hicolor/scalable/apps/QuilloryZozadiz.svg");
     EXPECT_TRUE(fs::is_regular_file(icon));
     EXPECT_NE(test::lees_bytes(icon).find("<svg"), std::string::npos);
+}
+
+// Every caption of the main window's menus and toolbars, by name and place.
+std::vector<std::string> opschriften(const QF_Core& c) {
+    std::vector<std::string> r;
+    for (const auto& item : c.menu_bar().items()) r.push_back(item->name() + "=" + item->caption());
+    for (int i = 1; i <= c.menu_toolbar().count(); ++i)
+        r.push_back("knop " + std::to_string(i) + "=" + c.menu_toolbar().caption(i) + "|" +
+                    c.menu_toolbar().button_tooltip(i));
+    for (int i = 1; i <= c.Toolbar_quickscreens().count(); ++i)
+        r.push_back("scherm " + std::to_string(i) + "=" + c.Toolbar_quickscreens().caption(i));
+    return r;
+}
+
+// A start with a language file chosen earlier that lacks texts, or that cannot be read at
+// all, while the default files are in place from an earlier run: every text the file does
+// not give is the built-in English one, in the main window and in the settings dialog.
+TEST(StartUpLanguage, AFileThatLacksTextsOrCannotBeReadLeavesEnglish) {
+    Taalteksten nl;
+    Vul_taal_Nederlands(nl);
+    Taalteksten engels;
+    Vul_taal_Engels(engels);
+    const struct {
+        const char* bestand;
+        const char* wat;  // in the box at start-up; nothing when the file reads
+        Taalteksten verwacht;
+    } kGevallen[] = {
+        {"Half.lsf", "Input past end of file", engels},
+        {"Kaputt.lsf", "Input past end of file", engels},
+        {"Oud.lsf", nullptr, test::engels_onder_eerste_teksten(nl, 40)},
+    };
+    for (const auto& g : kGevallen) {
+        SCOPED_TRACE(g.bestand);
+        test::StartupFixture f;
+        connect_settings_windows(*f.core);
+        const std::string taal_map = f.home() + "/Documents/Quillory ZODERUV/My Language/";
+        fs::create_directories(taal_map);
+        {
+            Taalteksten kladblad;
+            Maak_standaard_taalbestanden(kladblad, taal_map, kProgrammaVersie, f.diensten.messages);
+        }
+        test::schrijf_afgekapt(taal_map + "Half.lsf", nl);
+        test::schrijf_bytes(taal_map + "Kaputt.lsf", "kaputt\n");
+        test::schrijf_eerste_teksten(taal_map + "Oud.lsf", nl, 40);
+        {
+            QF_Data d;
+            Zet_mappen_en_globalen(d, f.home() + "/prog/");
+            Set_standaard_instellingen(d);
+            d.Instelling[Instelling_wizard] = "0";
+            d.Instelling[Instelling_taalbestand] = g.bestand;
+            test::AppFixture a;
+            Toepassing app{d, a.taal, a.berichten, a.venster};
+            ASSERT_TRUE(Save_instellingen(app));
+        }
+        f.diensten.messages.boxes.clear();
+
+        MDIForm_Load(*f.core, {});
+
+        if (g.wat) {
+            ASSERT_EQ(f.diensten.messages.boxes.size(), 1u);
+            const auto& box = f.diensten.messages.boxes[0];
+            EXPECT_EQ(box.title, "Error during loading #03");
+            EXPECT_NE(box.text.find(taal_map + g.bestand), std::string::npos) << box.text;
+            EXPECT_NE(box.text.find(g.wat), std::string::npos) << box.text;
+        } else {
+            EXPECT_TRUE(f.diensten.messages.boxes.empty());
+        }
+        EXPECT_TRUE(f.taal.Sectie == g.verwacht.Sectie);
+        EXPECT_EQ(f.data.Instelling[Instelling_taalbestand], g.bestand);
+
+        // The main window as it shows with the tables expected.
+        Taalteksten verwacht = g.verwacht;
+        QF_Data d;
+        d.Instelling = f.data.Instelling;
+        d.Programma_naam = f.data.Programma_naam;
+        platform::TestServices s;
+        QF_Core ref(d, verwacht, s.services());
+        ref.Set_taal();
+        EXPECT_EQ(opschriften(*f.core), opschriften(ref));
+        EXPECT_EQ(f.core->menu("mnu_bookmarks").caption(), "Bookmarks");
+        EXPECT_EQ(f.core->menu("mnu_info").caption(), "Information");
+
+        bool getoond = false;
+        f.on_modal["QF_Properties"] = [&](platform::Form& form) {
+            auto& p = dynamic_cast<QF_Properties&>(form);
+            getoond = true;
+            const std::pair<std::string, int> kLabels[] = {
+                {p.caption(), 0},
+                {p.lbl_info.caption(), 1},
+                {p.chk_wiz.caption(), 14},
+                {p.chk_help.caption(), 8},
+                {p.lbl_2.caption(), 24},
+                {p.lbl_8.caption(), 30},
+                {p.cmd_opslaan.caption(), 39},
+                {p.cmd_annuleer.caption(), 40},
+                {p.opt_datum_0.caption(), 55},
+                {p.opt_pietype_2.caption(), 57},
+            };
+            for (const auto& [opschrift, item] : kLabels) {
+                EXPECT_EQ(opschrift, g.verwacht.Tekst(2, item)) << "2." << item;
+                EXPECT_FALSE(opschrift.empty()) << "2." << item;
+            }
+            p.cmd_annuleer.click();
+        };
+        f.core->menu("mnu_instellingen_qy").click();
+        EXPECT_TRUE(getoond);
+    }
 }
 
 TEST_F(StartUp, QuotedPathWithABlankOpensThatFileAndNoWizard) {

@@ -37,6 +37,7 @@
 #include "language/qf_instellingen_koppelingen.h"
 #include "language/qf_properties.h"
 #include "language/qf_tb_internet_update.h"
+#include "language/taalbestanden.h"
 #include "language/vul_taal.h"
 #include "ledger/qf_catagorie.h"
 #include "ledger/qf_kolombreedte.h"
@@ -96,6 +97,8 @@ class ProgramWindows {
         // The help buttons and the toolbar captions show, as they do at first start.
         data.Instelling[42] = "1";
         data.Instelling[10] = language == Language::English ? "English.lsf" : "Nederlands.lsf";
+        // The language file the settings name stands in the language folder, as a run leaves it.
+        Schrijf_taalbestand(taal, data.Taal_map + data.Instelling[10], diensten.messages);
 
         core = std::make_unique<QF_Core>(data, taal, diensten.services());
         connect_qf_core(*core);

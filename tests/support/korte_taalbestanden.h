@@ -1,0 +1,56 @@
+// Language files as users come to have them besides complete ones: a file that carries only
+// the first texts of each section (of an older version, or cut by hand), one cut short, and
+// one that is no language file at all; and the tables that the built-in English texts with
+// such a file read over them must give.
+
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "base/recordbestand.h"
+#include "base/tekst.h"
+#include "language/taalbestanden.h"
+#include "language/vul_taal.h"
+#include "support/temp_map.h"
+
+namespace qz::test {
+
+// Writes at path a language file with the section names and info items of bron and only
+// items 0 to n - 1 of each section.
+inline void schrijf_eerste_teksten(const std::string& path, const Taalteksten& bron, int n) {
+    Record record = taalrecord_uit(bron);
+    for (std::size_t s = 1; s <= static_cast<std::size_t>(Taalteksten::kSecties); ++s) {
+        std::string& veld = std::get<std::string>(record[s]);
+        std::size_t eind = 0;
+        for (int k = 0; k < n; ++k) eind = veld.find(kLijstTeken, eind) + 1;
+        veld.resize(eind);
+    }
+    Reden fout;
+    if (!Schrijf_recordbestand(path, Taalrecord_type(), record, &fout))
+        throw std::runtime_error("test language file not written");
+}
+
+// The first half of the bytes of a complete language file of bron.
+inline void schrijf_afgekapt(const std::string& path, const Taalteksten& bron) {
+    Reden fout;
+    if (!Schrijf_recordbestand(path, Taalrecord_type(), taalrecord_uit(bron), &fout))
+        throw std::runtime_error("test language file not written");
+    const std::string bytes = lees_bytes(path);
+    schrijf_bytes(path, bytes.substr(0, bytes.size() / 2));
+}
+
+// The built-in English texts with items 0 to n - 1 of each section, the section names and
+// the info items of bron over them: what a file of schrijf_eerste_teksten must leave.
+inline Taalteksten engels_onder_eerste_teksten(const Taalteksten& bron, int n) {
+    Taalteksten t;
+    Vul_taal_Engels(t);
+    for (int s = 1; s <= Taalteksten::kSecties; ++s)
+        for (int i = 0; i < n; ++i) t.Slot(s, i) = bron.Tekst(s, i);
+    t.Sectienaam = bron.Sectienaam;
+    t.Taal_header = bron.Taal_header;
+    return t;
+}
+
+}  // namespace qz::test
