@@ -680,7 +680,9 @@ TEST_F(Notities, KeysOfTheTextAndTheImportanceBox) {
 }
 
 TEST_F(Notities, ARecordWithoutImportanceIsKeptAndTheWindowStaysAtLeastItsMinimum) {
-    data.Notities_tekst = "3first\xBDwithout digit\xBD";
+    std::filesystem::create_directories(data.Notities_map);
+    ASSERT_TRUE(Schrijf_recordbestand(data.Notities_map + "MyNotes.dat", Notitie_record_type(),
+                                      tekst_record({"3first\xBDwithout digit\xBD"}), nullptr));
     core->places.Notities_formaat = {3000, 2000};
     met_notities([&](QF_Notities& n) {
         EXPECT_EQ(rijen(n), (std::vector<std::string>{"1:3:first", "2:1:without digit"}));
@@ -835,6 +837,26 @@ TEST_F(Notities, NotesChangedOnDiskAreNotReplacedUnasked) {
               "2Second\xBD"
               "1Third\xBD"
               "1Fourth\xBD");
+}
+
+// A notes file deleted on disk holds no notes: the window, opened again, shows none and
+// a save stores only the note then written.
+TEST_F(Notities, ANotesFileDeletedOnDiskShowsNoNotes) {
+    const std::string pad = data.Notities_map + "MyNotes.dat";
+    met_notities([&](QF_Notities& n) {
+        voeg_toe(n, "Pay the rent", 3);
+        voeg_toe(n, "Call the bank", 1);
+        n.unload();
+    });
+    std::filesystem::remove(pad);
+    met_notities([&](QF_Notities& n) {
+        EXPECT_EQ(rijen(n), std::vector<std::string>{});
+        EXPECT_EQ(n.StatusBar->panel_text(2), "0 Notes found.");
+        voeg_toe(n, "Buy stamps", 2);
+        EXPECT_EQ(rijen(n), std::vector<std::string>{"1:2:Buy stamps"});
+        n.unload();
+    });
+    EXPECT_EQ(bestand(), "2Buy stamps\xBD");
 }
 
 }  // namespace
