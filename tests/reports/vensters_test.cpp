@@ -964,20 +964,15 @@ TEST_F(Notities, ANoteWaitingForASaveIsNotDroppedByTakingUpAnother) {
         schrijfstoring() = nullptr;
         EXPECT_EQ(data.Notitie_onbewaard.open, !g.wacht.empty());
         EXPECT_EQ(data.Notitie_onbewaard.tekst, g.wacht);
-        // What waits is still the edit of B: saved once there is room, it replaces B.
+        // What waits is still the edit of B: saved once there is room, it replaces B; with
+        // nothing waiting, Save in the emptied box stores nothing.
         met_notities([&](QF_Notities& n) {
             n.cmd_opslaan_Click();
             n.unload();
         });
-        if (!g.wacht.empty())
-            EXPECT_EQ(bestand(),
-                      "1A\xBD"
-                      "3B today\xBD");
-        if (g.vak == "A")
-            EXPECT_EQ(bestand(), g.antwoord == platform::MsgAnswer::Yes ? "1A\xBD"
-                                                                          "3B today\xBD"
-                                                                        : "1A\xBD"
-                                                                          "2B\xBD");
+        EXPECT_EQ(bestand(), g.wacht.empty() ? g.bestand
+                                             : std::string("1A\xBD"
+                                                           "3B today\xBD"));
         diensten.messages.answers.clear();
         if (HasFailure()) return;
     }
