@@ -163,9 +163,11 @@ bool Load_notitie(Toepassing& app, const std::string& path, const FileCopy& copy
     // the reader refuses it with its reason.
     const bool geen_naam = name_holds_nul(path);
     const fs::file_status staat = geen_naam ? fs::file_status() : fs::status(os_path(path), ec);
-    // No file (or a folder of that name): no notes. A file the system may not even look
-    // at, in a folder the user may not enter, may well hold notes: it is not read.
+    // No file (or a folder of that name): no notes, also where the file held notes when it
+    // was last read or written here (it was deleted since). A file the system may not even
+    // look at, in a folder the user may not enter, may well hold notes: it is not read.
     if (!geen_naam && (staat.type() == fs::file_type::not_found || (!ec && !fs::is_regular_file(staat)))) {
+        app.data.Notities_tekst.clear();
         // A file that turns up later was not read here: a save asks before replacing it.
         app.data.Notities_stand = {path, Bestandsstand{}};
         return true;

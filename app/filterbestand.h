@@ -36,7 +36,7 @@ using FileCopy = std::function<std::error_code(const std::string& from, const st
 std::error_code copy_to_new_file(const std::string& from, const std::string& to);
 
 // Sets Notities_tekst from the file at path; true when it did, or when there is no file
-// (that changes nothing and shows nothing). A file that stands but cannot be read (no
+// (no notes: Notities_tekst becomes empty, and nothing is shown). A file that stands but cannot be read (no
 // read right, or a folder the user may not enter) shows the error box (#FF1-6) with the
 // reason and becomes notes_file_to_keep. A damaged file shows the error box and is first copied aside
 // (the first free name of path + ".bad", ".bad2", ...), so that the notes window's next

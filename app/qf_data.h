@@ -412,12 +412,14 @@ class QF_Data {
     // A note the user wrote that is not in the notes file (its save failed, or the user
     // would not save over a changed file): it waits in the notes window's text box until a
     // save stores it, and Exit asks about it. origineel is the stored note (importance
-    // digit and text) that it replaces, "" for a new note.
+    // digit and text) that it replaces, "" for a new note, and gelijk_erboven how many
+    // stored notes above it read the same.
     struct Onbewaarde_notitie {
         bool open = false;
         std::string belang;
         std::string tekst;
         std::string origineel;
+        int gelijk_erboven = 0;
     } Notitie_onbewaard;
 
     std::array<int, static_cast<std::size_t>(Venster::Aantal)> Venster_open_vlag{};

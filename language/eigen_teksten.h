@@ -80,6 +80,9 @@ inline constexpr Tekstplaats kNotitiesOverschrijvenVraag{21, 32};
 inline constexpr Tekstplaats kNotitieNietOpgeslagen{21, 33};
 inline constexpr Tekstplaats kNotitieWachtHieronder{21, 34};
 inline constexpr Tekstplaats kNotitieGaatVerloren{21, 35};
+// Another note taken up for editing while a note waits for a save: the question whether
+// to save the waiting note first (after kNotitieNietOpgeslagen).
+inline constexpr Tekstplaats kNotitieEerstOpslaan{21, 36};
 // A help page that stands but that the desktop did not show (followed by its path).
 inline constexpr Tekstplaats kHelpNietGeopend{20, 49};
 // Why a file could not be read or written: the opening words of the file routines'

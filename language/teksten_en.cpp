@@ -1004,6 +1004,10 @@ std::span<const Ingebouwde_tekst> Engelse_teksten() {
         {21, 33, "A note you wrote has not been saved in the notes file."},
         {21, 34, "The note below has not been saved yet."},
         {21, 35, "It is still in the notes window and is lost when you exit."},
+        {21, 36,
+         "Do you want to save it before you edit another note? Choose No to let it go, or Cancel to keep it "
+         "in "
+         "the box."},
 
         {22, 0, "E-Mail a filter to Torvane"},
         {22, 1,

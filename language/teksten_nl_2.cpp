@@ -580,6 +580,9 @@ std::span<const Ingebouwde_tekst> Nederlandse_teksten_2() {
         {21, 33, "Een notitie die u hebt geschreven, is niet in het notitiebestand opgeslagen."},
         {21, 34, "De notitie hieronder is nog niet opgeslagen."},
         {21, 35, "Deze staat nog in het notitievenster en gaat verloren als u het programma afsluit."},
+        {21, 36,
+         "Wilt u deze opslaan voordat u een andere notitie bewerkt? Kies Nee om deze los te laten, of "
+         "Annuleren om deze in het vak te houden."},
         {22, 0, "Een filter e-mailen naar Torvane"},
         {22, 1,
          "E-mail een nieuw filter naar Torvane. Selecteer het filter, kopieer de gegenereerde code in een "

@@ -10,8 +10,9 @@
 namespace qz::platform {
 
 enum class MsgIcon { None, Information, Exclamation, Critical, Question };
-enum class MsgButtons { Ok, YesNo };
-enum class MsgAnswer { Ok, Yes, No };
+// YesNoCancel: Escape and the close box answer Cancel.
+enum class MsgButtons { Ok, YesNo, YesNoCancel };
+enum class MsgAnswer { Ok, Yes, No, Cancel };
 
 // The program's title, carried by every box that names no title of its own.
 inline constexpr const char* kStandaardTitel = "QuilloryZozadiz";

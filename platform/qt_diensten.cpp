@@ -44,6 +44,15 @@ MsgAnswer QtMessageBoxes::show(std::string_view text, std::string_view title, Ms
             box.setIcon(QMessageBox::Question);
             break;
     }
+    if (buttons == MsgButtons::YesNoCancel) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+        const int knop = box.exec();
+        return knop == QMessageBox::Yes  ? MsgAnswer::Yes
+               : knop == QMessageBox::No ? MsgAnswer::No
+                                         : MsgAnswer::Cancel;
+    }
     if (buttons == MsgButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);

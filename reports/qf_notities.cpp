@@ -43,6 +43,14 @@ QIcon belang_icoon(int belang) {
     return QIcon(p);
 }
 
+// What a note is found again by: its importance and its text, kept apart.
+std::string sleuteltekst(std::string_view belang, std::string_view tekst) {
+    std::string t(belang);
+    t += kVeldTeken;
+    t += tekst;
+    return t;
+}
+
 }  // namespace
 
 // Every typed character in the importance box is dropped; Enter picks the first level.
@@ -139,7 +147,10 @@ void QF_Notities::on_load() {
         txt_tekst.set_text(wacht.tekst);
         const int belang = leading_int(wacht.belang);
         Combo_belang.set_list_index(belang >= 1 && belang <= 3 ? belang - 1 : 0);
-        neem_bewerking_op(wacht.origineel);
+        const std::string_view o = wacht.origineel;
+        neem_bewerking_op(o.empty() ? std::nullopt
+                                    : std::optional<Notitiesleutel>(
+                                          {sleuteltekst(o.substr(0, 1), o.substr(1)), wacht.gelijk_erboven}));
         toon_aantal();
     }
 }
@@ -156,22 +167,21 @@ void QF_Notities::on_unload() {
             wacht.belang = std::to_string(Combo_belang.list_index() + 1);
             const int i = Bewerk_modus == 1 ? rij_van_nummer(Bewerkte_rij) : 0;
             wacht.origineel = i > 0 ? LV_Notities.sub_item(i, 2) + LV_Notities.sub_item(i, 3) : std::string();
+            wacht.gelijk_erboven = i > 0 ? sleutel_van(i).second : 0;
         }
     }
 }
 
-// Edit mode on the listed note whose record is origineel (the first such), or a new note
-// when it is "" or no longer listed.
-void QF_Notities::neem_bewerking_op(const std::string& origineel) {
-    Bewerk_modus = 0;
-    Bewerkte_rij = 0;
-    if (origineel.empty()) return;
-    for (int i = 1; i <= LV_Notities.count(); ++i) {
-        if (LV_Notities.sub_item(i, 2) + LV_Notities.sub_item(i, 3) != origineel) continue;
-        Bewerk_modus = 1;
-        Bewerkte_rij = static_cast<float>(leading_number(LV_Notities.sub_item(i, 1)));
-        return;
-    }
+std::optional<QF_Notities::Notitiesleutel> QF_Notities::bewerkte_sleutel(int zonder) const {
+    const int i = Bewerk_modus == 1 ? rij_van_nummer(Bewerkte_rij) : 0;
+    if (i == 0 || i == zonder) return std::nullopt;
+    return sleutel_van(i, zonder);
+}
+
+void QF_Notities::neem_bewerking_op(const std::optional<Notitiesleutel>& sleutel) {
+    const int i = sleutel ? rij_van(*sleutel) : 0;
+    Bewerk_modus = i > 0 ? 1 : 0;
+    Bewerkte_rij = i > 0 ? static_cast<float>(leading_number(LV_Notities.sub_item(i, 1))) : 0;
 }
 
 void QF_Notities::resizeEvent(QResizeEvent* event) {
@@ -238,25 +248,29 @@ void QF_Notities::toon_aantal() {
     StatusBar->set_panel_text(2, t);
 }
 
-QF_Notities::Notitiesleutel QF_Notities::sleutel_van(int rij) const {
-    const std::string tekst = LV_Notities.sub_item(rij, 2) + kVeldTeken + LV_Notities.sub_item(rij, 3);
+QF_Notities::Notitiesleutel QF_Notities::sleutel_van(int rij, int zonder) const {
+    if (rij == zonder) return {std::string(), -1};
+    const std::string tekst = sleuteltekst(LV_Notities.sub_item(rij, 2), LV_Notities.sub_item(rij, 3));
     int ervoor = 0;
     for (int i = 1; i < rij; ++i)
-        if (LV_Notities.sub_item(i, 2) + kVeldTeken + LV_Notities.sub_item(i, 3) == tekst) ++ervoor;
+        if (i != zonder && sleuteltekst(LV_Notities.sub_item(i, 2), LV_Notities.sub_item(i, 3)) == tekst)
+            ++ervoor;
     return {tekst, ervoor};
 }
 
 int QF_Notities::rij_van(const Notitiesleutel& sleutel) const {
+    if (sleutel.second < 0) return 0;
     int ervoor = 0;
     for (int i = 1; i <= LV_Notities.count(); ++i)
-        if (LV_Notities.sub_item(i, 2) + kVeldTeken + LV_Notities.sub_item(i, 3) == sleutel.first &&
+        if (sleuteltekst(LV_Notities.sub_item(i, 2), LV_Notities.sub_item(i, 3)) == sleutel.first &&
             ervoor++ == sleutel.second)
             return i;
     return 0;
 }
 
-platform::ScreenPlace<QF_Notities::Notitiesleutel> QF_Notities::plaats_op_scherm() const {
-    return platform::ScreenPlace<Notitiesleutel>(LV_Notities, [this](int i) { return sleutel_van(i); });
+platform::ScreenPlace<QF_Notities::Notitiesleutel> QF_Notities::plaats_op_scherm(int zonder) const {
+    return platform::ScreenPlace<Notitiesleutel>(LV_Notities,
+                                                 [this, zonder](int i) { return sleutel_van(i, zonder); });
 }
 
 void QF_Notities::Laad_notities(bool lees_bestand) {
@@ -351,17 +365,22 @@ void QF_Notities::cmd_opslaan_Click() {
             return;
         }
         const std::string belang = std::to_string(Combo_belang.list_index() + 1);
-        std::string origineel;  // the stored note that an edit replaces
-        if (Bewerk_modus == 0) {
+        // Where the notes stand on screen, and the stored note that an edit replaces (the
+        // one Edit took up, whichever row was clicked since), found again by what they
+        // hold should the notes be read anew. An edit whose note is no longer listed is
+        // kept as a new note.
+        const platform::ScreenPlace<Notitiesleutel> plaats = plaats_op_scherm();
+        const std::optional<Notitiesleutel> bewerkt = bewerkte_sleutel();
+        std::string origineel;
+        int gelijk_erboven = 0;
+        if (!bewerkt) {
             Voeg_notitie_toe(belang + tekst);
         } else {
-            // The note that Edit took up, whichever row was clicked since.
-            const int i = rij_van_nummer(Bewerkte_rij);
-            if (i > 0) {
-                origineel = LV_Notities.sub_item(i, 2) + LV_Notities.sub_item(i, 3);
-                LV_Notities.set_sub_item(i, 2, belang);
-                LV_Notities.set_sub_item(i, 3, tekst);
-            }
+            const int i = rij_van(*bewerkt);
+            origineel = LV_Notities.sub_item(i, 2) + LV_Notities.sub_item(i, 3);
+            gelijk_erboven = bewerkt->second;
+            LV_Notities.set_sub_item(i, 2, belang);
+            LV_Notities.set_sub_item(i, 3, tekst);
         }
         bool geweigerd = false;
         if (!Bewaar_notities(&geweigerd)) {
@@ -369,9 +388,9 @@ void QF_Notities::cmd_opslaan_Click() {
             // meanwhile): the list shows what the notes file holds (read again after a
             // No), and what the user wrote stays in the box, to be saved later; Exit asks
             // about it.
-            app_.data.Notitie_onbewaard = {true, belang, tekst, origineel};
-            Laad_notities(geweigerd);
-            neem_bewerking_op(origineel);
+            app_.data.Notitie_onbewaard = {true, belang, tekst, origineel, gelijk_erboven};
+            Laad_notities(plaats, geweigerd);
+            neem_bewerking_op(bewerkt);
             LV_Notities.refresh();
             return;
         }
@@ -461,9 +480,36 @@ void QF_Notities::mnu_new_Click() {
     Combo_belang.set_list_index(0);
 }
 
+// A note that waits for a save is let go only when the user says so: Yes saves it (and
+// while it still cannot be stored it stays), No lets it go, Cancel keeps it in the box. An
+// emptied box has let it go already.
+bool QF_Notities::wachtende_notitie_weg() {
+    auto& wacht = app_.data.Notitie_onbewaard;
+    if (!wacht.open) return true;
+    if (!txt_tekst.text().empty()) {
+        const std::string t = Regels({Eigen_tekst(app_.taal, eigen_tekst::kNotitieNietOpgeslagen),
+                                      Eigen_tekst(app_.taal, eigen_tekst::kNotitieEerstOpslaan)});
+        switch (app_.berichten.show(t, app_.Tekst(21, 0), platform::MsgIcon::Question,
+                                    platform::MsgButtons::YesNoCancel)) {
+            case platform::MsgAnswer::Yes:
+                cmd_opslaan_Click();
+                return !wacht.open;
+            case platform::MsgAnswer::No:
+                break;
+            default:
+                return false;
+        }
+    }
+    wacht = {};
+    toon_aantal();
+    return true;
+}
+
 void QF_Notities::mnu_edit_Click() {
-    if (Geselecteerde_rij == 0) return;
-    const int i = rij_van_nummer(Geselecteerde_rij);
+    if (Geselecteerde_rij == 0 || rij_van_nummer(Geselecteerde_rij) == 0) return;
+    if (!wachtende_notitie_weg()) return;
+    // The chosen note once more: a save of the waiting note may have read the notes anew.
+    const int i = Geselecteerde_rij > 0 ? rij_van_nummer(Geselecteerde_rij) : 0;
     if (i == 0) return;
     Bewerk_modus = 1;
     Bewerkte_rij = Geselecteerde_rij;
@@ -479,21 +525,23 @@ void QF_Notities::mnu_del_Click() {
         if (weg == 0) return;
         const int i = rij_van_nummer(weg);
         if (i == 0) return;
-        // Where the notes stand on screen before the note's row goes.
-        const platform::ScreenPlace<Notitiesleutel> plaats = plaats_op_scherm();
+        // Where the notes stand on screen before the note's row goes, and the note being
+        // edited, each found again by what it holds once the notes are read anew: without
+        // the deleted note when the delete is stored (a note that reads the same further
+        // down then has one fewer alike above it), as they stand now when it is not.
+        const platform::ScreenPlace<Notitiesleutel> plaats_zonder = plaats_op_scherm(i);
+        const platform::ScreenPlace<Notitiesleutel> plaats_met = plaats_op_scherm();
+        const std::optional<Notitiesleutel> bewerkt_zonder = bewerkte_sleutel(i);
+        const std::optional<Notitiesleutel> bewerkt_met = bewerkte_sleutel();
         LV_Notities.remove_item(i);
-        // Reloading numbers the notes by their place; a note being edited keeps its place.
-        if (Bewerkte_rij == weg) {
-            Bewerk_modus = 0;
-            Bewerkte_rij = 0;
-        }
-        const int bewerkt = Bewerkte_rij > 0 ? rij_van_nummer(Bewerkte_rij) : 0;
         Geselecteerde_rij = 0;
         bool geweigerd = false;
         const bool bewaard = Bewaar_notities(&geweigerd);
-        // Not stored: the list shows the notes the file holds, read again after a No.
-        Laad_notities(plaats, bewaard || geweigerd);
-        Bewerkte_rij = static_cast<float>(bewerkt);
+        // Not stored: the list shows the notes the file holds, read again after a No, and
+        // the edit stays on its note. A stored delete of the note being edited leaves what
+        // the box holds as a new note.
+        Laad_notities(bewaard ? plaats_zonder : plaats_met, bewaard || geweigerd);
+        if (Bewerk_modus == 1) neem_bewerking_op(bewaard ? bewerkt_zonder : bewerkt_met);
     } catch (const std::exception& e) {
         Toon_foutmelding(app_, e, "#F16-5");
     }

@@ -6,18 +6,21 @@
 // and Delete act on the highlighted note (Geselecteerde_rij follows the list's
 // highlight, whatever changed it), or on none while no note is highlighted. The
 // note being edited is remembered by its row number, so that Save changes that note
-// even when another row was clicked meanwhile. A stored note whose importance does not
-// read as a number is kept, with the lowest importance.
+// even when another row was clicked meanwhile, and found again by what it holds whenever
+// the notes are read anew (after a delete, stored or not, or a save that failed). A stored
+// note whose importance does not read as a number is kept, with the lowest importance.
 //
 // The list shows what the notes file holds. A note whose save failed (a full disk, or No
 // to saving over notes stored elsewhere meanwhile) is not listed as stored: it stays in
 // the text box, with its importance and, for an edit, the note it replaces, also when the
 // window is closed and opened again, until a save stores it or the user lets it go (New,
-// or an emptied box); the status says so, and Exit asks about it.
+// or an emptied box); the status says so, and Exit asks about it, as does Edit before it
+// takes up another note.
 
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/qf_core.h"
@@ -83,10 +86,18 @@ class QF_Notities : public platform::Form, public TranslatableWindow {
     void Set_layout();
     // A note as the list shows it, to find it again once the notes are read anew: its
     // importance and text, and how many notes above it read the same.
+    // zonder: the row of a note being deleted, counted as gone (its own key finds no row).
     using Notitiesleutel = std::pair<std::string, int>;
-    Notitiesleutel sleutel_van(int rij) const;
+    Notitiesleutel sleutel_van(int rij, int zonder = 0) const;
     int rij_van(const Notitiesleutel& sleutel) const;
-    platform::ScreenPlace<Notitiesleutel> plaats_op_scherm() const;
+    platform::ScreenPlace<Notitiesleutel> plaats_op_scherm(int zonder = 0) const;
+    // The note being edited by its key, none when no note is (or it is the row zonder).
+    std::optional<Notitiesleutel> bewerkte_sleutel(int zonder = 0) const;
+    // Edit mode on the listed note of that key, or new-note mode when none is listed.
+    void neem_bewerking_op(const std::optional<Notitiesleutel>& sleutel);
+    // Asks about a note that waits for a save before the box takes up another: true when
+    // it may (the note was stored or let go, or the box was emptied).
+    bool wachtende_notitie_weg();
     // Reads the notes again; the list stays where plaats remembers it on screen (where it
     // stands now when none is given). lees_bestand false: the list built again from the
     // notes text as the program holds it, without reading the file.
@@ -99,7 +110,6 @@ class QF_Notities : public platform::Form, public TranslatableWindow {
     void Set_menu_status();
     void toon_aantal();
     int rij_van_nummer(float nummer) const;
-    void neem_bewerking_op(const std::string& origineel);
     void paint_row(QPainter& p, const QRect& rect, int index) const;
     class Toetsfilter;
 

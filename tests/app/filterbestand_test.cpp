@@ -76,9 +76,10 @@ TEST_F(Files, NotesFile) {
 
     data.Notities_tekst = std::string(70000, 'n');  // longer than a plain field
     ASSERT_TRUE(Save_notitie(app, pad));
-    data.Notities_tekst = "kept";
-    Load_notitie(app, map.pad("missing.dat"));
-    EXPECT_EQ(data.Notities_tekst, "kept");
+    // A missing file holds no notes, whatever the program held before.
+    data.Notities_tekst = "not in any file";
+    EXPECT_TRUE(Load_notitie(app, map.pad("missing.dat")));
+    EXPECT_EQ(data.Notities_tekst, "");
     EXPECT_TRUE(berichten.boxes.empty());
     Load_notitie(app, pad);
     EXPECT_EQ(data.Notities_tekst, std::string(70000, 'n'));

@@ -980,6 +980,27 @@ TEST_F(PlatformTest, MessageBoxShowsTheTextLineByLineAndGivesTheAnswer) {
     EXPECT_EQ(icon, QMessageBox::Question);
 }
 
+// A box with Yes, No and Cancel gives the button pressed; Escape is Cancel.
+TEST_F(PlatformTest, MessageBoxWithCancelGivesEachAnswerAndEscapeCancels) {
+    QtMessageBoxes boxes(&parent);
+    const std::vector<std::pair<std::function<void(QMessageBox*)>, MsgAnswer>> gevallen = {
+        {[](QMessageBox* b) { b->button(QMessageBox::Yes)->click(); }, MsgAnswer::Yes},
+        {[](QMessageBox* b) { b->button(QMessageBox::No)->click(); }, MsgAnswer::No},
+        {[](QMessageBox* b) { b->button(QMessageBox::Cancel)->click(); }, MsgAnswer::Cancel},
+        {[](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); }, MsgAnswer::Cancel},
+    };
+    for (std::size_t k = 0; k < gevallen.size(); ++k) {
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            gevallen[k].first(box);
+        });
+        EXPECT_EQ(boxes.show("Save?", "Notes", MsgIcon::Question, MsgButtons::YesNoCancel),
+                  gevallen[k].second)
+            << k;
+    }
+}
+
 // Acts on the modal windows that code under test opens: each step runs on the next new
 // modal window, as the user would act on it.
 class ModalScript {

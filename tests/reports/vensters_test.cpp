@@ -680,7 +680,9 @@ TEST_F(Notities, KeysOfTheTextAndTheImportanceBox) {
 }
 
 TEST_F(Notities, ARecordWithoutImportanceIsKeptAndTheWindowStaysAtLeastItsMinimum) {
-    data.Notities_tekst = "3first\xBDwithout digit\xBD";
+    std::filesystem::create_directories(data.Notities_map);
+    ASSERT_TRUE(Schrijf_recordbestand(data.Notities_map + "MyNotes.dat", Notitie_record_type(),
+                                      tekst_record({"3first\xBDwithout digit\xBD"}), nullptr));
     core->places.Notities_formaat = {3000, 2000};
     met_notities([&](QF_Notities& n) {
         EXPECT_EQ(rijen(n), (std::vector<std::string>{"1:3:first", "2:1:without digit"}));
@@ -835,6 +837,204 @@ TEST_F(Notities, NotesChangedOnDiskAreNotReplacedUnasked) {
               "2Second\xBD"
               "1Third\xBD"
               "1Fourth\xBD");
+}
+
+// A delete that was not stored (a full disk, or No to saving over notes stored elsewhere
+// meanwhile) leaves the notes and the edit as they were; a stored one leaves the edit on
+// its note or, where that note was the one deleted, makes it a new note. Save then stores
+// the edit as the note it was taken up for, whichever note was deleted.
+TEST_F(Notities, AnEditStaysOnItsNoteWhateverADeleteDoes) {
+    const std::string pad = data.Notities_map + "MyNotes.dat";
+    const std::vector<std::string> namen = {"A", "B", "C"};
+    enum class Wissen { Opgeslagen, SchijfVol, Nee };
+    for (const Wissen wijze : {Wissen::Opgeslagen, Wissen::SchijfVol, Wissen::Nee})
+        for (int weg = 1; weg <= 3; ++weg)
+            for (int bewerkt = 1; bewerkt <= 3; ++bewerkt) {
+                SCOPED_TRACE("way " + std::to_string(static_cast<int>(wijze)) + ", delete " + namen[weg - 1] +
+                             ", edit " + namen[bewerkt - 1]);
+                std::filesystem::remove(pad);
+                data.Notities_tekst.clear();
+                met_notities([&](QF_Notities& n) {
+                    for (const std::string& t : namen) voeg_toe(n, t, 1);
+                    klik(n, bewerkt);
+                    n.mnu_edit_Click();
+                    klik(n, weg);
+                    if (wijze == Wissen::SchijfVol)
+                        schrijfstoring() = [](const std::string& p) {
+                            return p.ends_with("MyNotes.dat") ? ENOSPC : 0;
+                        };
+                    if (wijze == Wissen::Nee) {
+                        // Another copy of the program stored the same notes meanwhile.
+                        ASSERT_TRUE(Schrijf_recordbestand(pad, Notitie_record_type(),
+                                                          tekst_record({bestand()}), nullptr));
+                        diensten.messages.answers = {platform::MsgAnswer::No};
+                    }
+                    n.mnu_del_Click();
+                    schrijfstoring() = nullptr;
+                    std::vector<std::string> blijft = namen;
+                    if (wijze == Wissen::Opgeslagen) blijft.erase(blijft.begin() + (weg - 1));
+                    std::vector<std::string> lijst;
+                    for (const std::string& r : rijen(n)) lijst.push_back(r.substr(r.rfind(':') + 1));
+                    EXPECT_EQ(lijst, blijft);
+
+                    n.txt_tekst.set_text(namen[bewerkt - 1] + " edited");
+                    n.cmd_opslaan_Click();
+                    std::string verwacht;
+                    bool gevonden = false;
+                    for (const std::string& t : blijft) {
+                        gevonden = gevonden || t == namen[bewerkt - 1];
+                        verwacht += "1" + (t == namen[bewerkt - 1] ? t + " edited" : t) + "\xBD";
+                    }
+                    if (!gevonden) verwacht += "1" + namen[bewerkt - 1] + " edited\xBD";
+                    EXPECT_EQ(bestand(), verwacht);
+                    n.unload();
+                });
+                diensten.messages.answers.clear();
+                if (HasFailure()) return;
+            }
+}
+
+// A note that waits for a save (here the edit of B, on a full disk) is not dropped when
+// another note is taken up for editing: Yes saves it first (and, while it still cannot be
+// stored, keeps it), No lets it go, Cancel keeps it in the box; Exit asks about what then
+// waits and nothing else.
+TEST_F(Notities, ANoteWaitingForASaveIsNotDroppedByTakingUpAnother) {
+    const std::string pad = data.Notities_map + "MyNotes.dat";
+    struct Geval {
+        platform::MsgAnswer antwoord;
+        bool nog_vol;
+        std::string bestand;  // what the notes file holds afterwards
+        std::string vak;      // what the box holds
+        int belang;           // the importance box's item
+        std::string wacht;    // the note that then waits for a save, "" for none
+    };
+    const std::vector<Geval> gevallen = {
+        {platform::MsgAnswer::Yes, false,
+         "1A\xBD"
+         "3B today\xBD",
+         "A", 0, ""},
+        {platform::MsgAnswer::Yes, true,
+         "1A\xBD"
+         "2B\xBD",
+         "B today", 2, "B today"},
+        {platform::MsgAnswer::No, false,
+         "1A\xBD"
+         "2B\xBD",
+         "A", 0, ""},
+        {platform::MsgAnswer::Cancel, false,
+         "1A\xBD"
+         "2B\xBD",
+         "B today", 2, "B today"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE("answer " + std::to_string(static_cast<int>(g.antwoord)) +
+                     (g.nog_vol ? ", disk full" : ""));
+        std::filesystem::remove(pad);
+        data.Notities_tekst.clear();
+        data.Notitie_onbewaard = {};
+        met_notities([&](QF_Notities& n) {
+            voeg_toe(n, "A", 1);
+            voeg_toe(n, "B", 2);
+            schrijfstoring() = [](const std::string& p) { return p.ends_with("MyNotes.dat") ? ENOSPC : 0; };
+            klik(n, 2);
+            n.mnu_edit_Click();
+            voeg_toe(n, "B today", 3);
+            ASSERT_TRUE(data.Notitie_onbewaard.open);
+            if (!g.nog_vol) schrijfstoring() = nullptr;
+            diensten.messages.boxes.clear();
+            diensten.messages.answers = {g.antwoord};
+            klik(n, 1);
+            n.LV_Notities_DblClick();
+            ASSERT_FALSE(diensten.messages.boxes.empty());
+            const auto& vraag = diensten.messages.boxes[0];
+            EXPECT_EQ(
+                vraag.text,
+                "A note you wrote has not been saved in the notes file.\r\n"
+                "Do you want to save it before you edit another note? Choose No to let it go, or Cancel "
+                "to keep it in the box.");
+            EXPECT_EQ(vraag.title, "Notes");
+            EXPECT_EQ(vraag.icon, MsgIcon::Question);
+            EXPECT_EQ(vraag.buttons, platform::MsgButtons::YesNoCancel);
+            EXPECT_EQ(diensten.messages.boxes.size(), g.nog_vol ? 2u : 1u);  // the error box of the save
+            EXPECT_EQ(bestand(), g.bestand);
+            EXPECT_EQ(n.txt_tekst.text(), g.vak);
+            EXPECT_EQ(n.Combo_belang.list_index(), g.belang);
+            n.unload();
+        });
+        schrijfstoring() = nullptr;
+        EXPECT_EQ(data.Notitie_onbewaard.open, !g.wacht.empty());
+        EXPECT_EQ(data.Notitie_onbewaard.tekst, g.wacht);
+        // What waits is still the edit of B: saved once there is room, it replaces B; with
+        // nothing waiting, Save in the emptied box stores nothing.
+        met_notities([&](QF_Notities& n) {
+            n.cmd_opslaan_Click();
+            n.unload();
+        });
+        EXPECT_EQ(bestand(), g.wacht.empty() ? g.bestand
+                                             : std::string("1A\xBD"
+                                                           "3B today\xBD"));
+        diensten.messages.answers.clear();
+        if (HasFailure()) return;
+    }
+}
+
+// A notes file deleted on disk holds no notes: the window, opened again, shows none and
+// a save stores only the note then written.
+TEST_F(Notities, ANotesFileDeletedOnDiskShowsNoNotes) {
+    const std::string pad = data.Notities_map + "MyNotes.dat";
+    met_notities([&](QF_Notities& n) {
+        voeg_toe(n, "Pay the rent", 3);
+        voeg_toe(n, "Call the bank", 1);
+        n.unload();
+    });
+    std::filesystem::remove(pad);
+    met_notities([&](QF_Notities& n) {
+        EXPECT_EQ(rijen(n), std::vector<std::string>{});
+        EXPECT_EQ(n.StatusBar->panel_text(2), "0 Notes found.");
+        voeg_toe(n, "Buy stamps", 2);
+        EXPECT_EQ(rijen(n), std::vector<std::string>{"1:2:Buy stamps"});
+        n.unload();
+    });
+    EXPECT_EQ(bestand(), "2Buy stamps\xBD");
+}
+
+// Deleting a note with a twin further down: the twin is not taken for the deleted note,
+// so every note that stays keeps its place on screen, and an edit of the twin stays on it.
+TEST_F(Notities, ADeletedNoteIsNotFoundAgainAsItsTwin) {
+    core->places.Notities_formaat = {5000, 4000};
+    met_notities([&](QF_Notities& n) {
+        std::vector<std::string> teksten;
+        for (int i = 0; i < 5; ++i) teksten.push_back("above " + std::to_string(i));
+        for (const char* t : {"Dubbel", "X1", "X2", "Dubbel"}) teksten.push_back(t);
+        for (int i = 0; i < 20; ++i) teksten.push_back("below " + std::to_string(i));
+        for (const std::string& t : teksten) voeg_toe(n, t, 1);
+        platform::ListView& lv = n.LV_Notities;
+        QTableView* v = lv.view();
+        ASSERT_LT(lv.rows_in_view() + 6, lv.count());
+        klik(n, 9);
+        n.mnu_edit_Click();
+        klik(n, 6);
+        lv.set_top_index(6);
+        ASSERT_EQ(lv.top_index(), 6);
+        // The rows below the deleted one, each with its place on screen.
+        const auto beeld = [&](int van) {
+            std::vector<std::pair<int, std::string>> b;
+            for (int i = van; i < van + lv.rows_in_view() - 1; ++i)
+                b.push_back({v->rowViewportPosition(i - 1), lv.sub_item(i, 3)});
+            return b;
+        };
+        const auto voor = beeld(7);
+        n.LV_Notities_KeyUp(46, 0);
+        EXPECT_EQ(beeld(6), voor);
+        n.txt_tekst.set_text("Dubbel edited");
+        n.cmd_opslaan_Click();
+        teksten.erase(teksten.begin() + 5);
+        teksten[7] = "Dubbel edited";
+        std::string verwacht;
+        for (const std::string& t : teksten) verwacht += "1" + t + "\xBD";
+        EXPECT_EQ(bestand(), verwacht);
+        n.unload();
+    });
 }
 
 }  // namespace

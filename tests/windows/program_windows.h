@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "app/filterbestand.h"
 #include "app/qf_core.h"
 #include "app/qf_core_koppelingen.h"
 #include "app/qf_filesettings.h"
@@ -359,7 +360,10 @@ inline const std::vector<ProgramWindow>& program_windows() {
         {"QF_Notities", "",
          [](ProgramWindows& w, const WindowCheck& check) {
              w.data.Notities_map = w.map.map() + "data/My Notes/";
+             // The window shows the notes the notes file holds.
+             std::filesystem::create_directories(w.data.Notities_map);
              w.data.Notities_tekst = "3Pay the rent\xBD";
+             Save_notitie(w.core->app(), w.data.Notities_map + "MyNotes.dat");
              w.core->places.Notities_formaat = {8000, 6000};
              w.with_modal([&] { w.core->menu("mnu_notities").click(); },
                           [&](platform::Form& f) { check(f, "shown"); });
