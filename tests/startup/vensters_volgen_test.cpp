@@ -22,6 +22,7 @@
 #include "import/qf_importeer.h"
 #include "language/qf_instellingen_koppelingen.h"
 #include "language/qf_properties.h"
+#include "language/taalbestanden.h"
 #include "ledger/qf_catagorie.h"
 #include "ledger/qf_kolombreedte.h"
 #include "ledger/qf_mutatie.h"
@@ -75,6 +76,10 @@ class VenstersVolgen : public ::testing::Test, public test::StartupFixture {
         data.Instelling[Instelling_kleurschema] = "0";
         data.Instelling[Instelling_saldo] = "1";
         data.Instelling[Instelling_verberg_split] = "0";
+        // The language file the settings name stands in the language folder, as a run leaves
+        // it: the settings window saves only a language that can be read.
+        data.Taal_map = home() + "/";
+        Schrijf_taalbestand(taal, data.Taal_map + data.Instelling[Instelling_taalbestand], diensten.messages);
         core->show();
     }
 
