@@ -555,8 +555,9 @@ std::optional<std::string> move_to_free_name(const std::string& from, const std:
     // our own, so that nothing that stands there is replaced, and the bytes are written
     // through the descriptor that took it, so that the user's umask (which may leave the
     // new file without the owner's write right) cannot refuse them. Once the copy is
-    // complete and flushed it gets the bank file's access rights, as a rename keeps them,
-    // and the bank file goes only then.
+    // complete and flushed it gets the bank file's read, write and execute rights, as a
+    // rename keeps them, but no set-user-ID, set-group-ID or sticky bit: the copy is the
+    // file of whoever imports it, not of the bank file's owner. The bank file goes only then.
     const std::optional<std::string> bytes = read_whole_file(from, error);
     if (!bytes) return std::nullopt;
     struct stat bron {};
@@ -578,7 +579,7 @@ std::optional<std::string> move_to_free_name(const std::string& from, const std:
             if (k < 0) return opgeven(errno_text(reden::kSchrijven, naam));
             gedaan += static_cast<std::size_t>(k);
         }
-        if (::fchmod(fd, bron.st_mode & 07777) != 0 || ::fsync(fd) != 0)
+        if (::fchmod(fd, bron.st_mode & 0777) != 0 || ::fsync(fd) != 0)
             return opgeven(errno_text(reden::kSchrijven, naam));
         if (::close(fd) != 0) {
             const Reden why = errno_text(reden::kSchrijven, naam);

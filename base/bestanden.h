@@ -205,8 +205,9 @@ std::string numbered_name(const std::string& path, int n);
 // first free name of its series (numbered_name): nothing that stands there is replaced,
 // whatever it is, even should it turn up meanwhile. Renamed where the two names are on
 // one file system, else copied (complete and flushed before it takes its name) and only
-// then removed. The name it got, or nullopt with the reason in *error and the file where
-// it stood.
+// then removed; the copy keeps the file's read, write and execute rights, never its
+// set-user-ID, set-group-ID or sticky bit (it now belongs to whoever moves it). The name it
+// got, or nullopt with the reason in *error and the file where it stood.
 std::optional<std::string> move_to_free_name(const std::string& from, const std::string& to, Reden* error);
 
 // Makes the folder and all folders above it; true when it exists afterwards (never for a
