@@ -73,6 +73,14 @@ void save_file_as_command(Toepassing& app, platform::FileDialogs& dialogs) {
         QF_Data& d = app.data;
         const auto naam = dialogs.save_file(dialoog(app, 94));
         if (!naam || naam->empty()) return;
+        // The name the open file was read from or last saved to, however it is spelled,
+        // is saved over as Save does: after a question where another program changed the
+        // file meanwhile (the dialog's own question knows nothing of that). No writes
+        // nothing and leaves the changes unsaved.
+        if (!Mag_opslaan_over(app, d.Bestand_stand, *naam, Overschrijfvraag::Databestand)) {
+            ververs_venster(app);
+            return;
+        }
         if (!Save_bestand(app, *naam)) {
             // The writer has reported it; the file keeps its old path and stays unsaved.
             ververs_venster(app);

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -141,6 +143,65 @@ void klik(QF_Core& core, const std::string& naam, std::ostream& verslag, bool ja
     item.click();
     sluiter.stop();
     verslag << stap << naam << " [";
+    for (std::size_t i = 0; i < getoond->size(); ++i) verslag << (i ? " | " : "") << (*getoond)[i];
+    verslag << "] " << toestand(core) << "\n";
+}
+
+void sluit(const QPointer<QWidget>& w);
+
+// "opslaan_als PATH": File > Save As as the user does it: PATH typed into the save dialog
+// and accepted, the dialog's own question about replacing a file answered Yes, and any
+// question after it No ("opslaan_als_ja PATH": Yes). Every window and message shown is
+// noted as klik notes them; reports "opslaan_als PATH [what was shown] " and the main
+// window's state afterwards.
+void opslaan_als(QF_Core& core, const std::string& pad, std::ostream& verslag, bool ja) {
+    const char* stap = ja ? "opslaan_als_ja " : "opslaan_als ";
+    platform::MenuItem& item = core.menu("mnu_save_file_as");
+    if (!item.enabled()) {
+        verslag << stap << pad << " disabled\n";
+        return;
+    }
+    auto getoond = std::make_shared<std::vector<std::string>>();
+    auto bezig = std::make_shared<std::set<QWidget*>>();
+    auto dialoog_titel = std::make_shared<QString>();
+    QTimer kijker;
+    kijker.setInterval(10);
+    QObject::connect(&kijker, &QTimer::timeout, &core, [getoond, bezig, dialoog_titel, pad, ja] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible() || bezig->count(w)) return;
+        bezig->insert(w);
+        std::string t = platform::from_qt(w->windowTitle());
+        QPointer<QWidget> venster(w);
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            t += ": " + platform::op_een_regel(platform::from_qt(box->text()));
+            // The save dialog's own question carries its title.
+            const bool eigen = !dialoog_titel->isEmpty() && w->windowTitle() == *dialoog_titel;
+            QAbstractButton* knop = box->button(eigen || ja ? QMessageBox::Yes : QMessageBox::No);
+            if (!knop) knop = box->button(QMessageBox::Ok);
+            QTimer::singleShot(0, box, [venster, knop] {
+                if (venster && knop) knop->click();
+            });
+        } else if (auto* d = qobject_cast<QFileDialog*>(w); d && dialoog_titel->isEmpty()) {
+            *dialoog_titel = w->windowTitle();
+            QTimer::singleShot(0, d, [venster, pad] {
+                auto* dialoog = qobject_cast<QFileDialog*>(venster.data());
+                if (!dialoog) return;
+                // Typed into its name box, as the user types a whole path there.
+                if (auto* naam = dialoog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    naam->setText(platform::to_qt(pad));
+                else
+                    dialoog->selectFile(platform::to_qt(pad));
+                static_cast<QDialog*>(dialoog)->accept();  // as its Save button does
+            });
+        } else {
+            QTimer::singleShot(0, w, [venster] { sluit(venster); });
+        }
+        getoond->push_back(t);
+    });
+    kijker.start();
+    item.click();
+    kijker.stop();
+    verslag << stap << pad << " [";
     for (std::size_t i = 0; i < getoond->size(); ++i) verslag << (i ? " | " : "") << (*getoond)[i];
     verslag << "] " << toestand(core) << "\n";
 }
@@ -441,6 +502,13 @@ void registreer_ingebouwde_stappen() {
         klik(core, naam, verslag, true);
     });
     registreer_rooktest_stap("toetsen", toetsen);
+    registreer_rooktest_stap("opslaan_als", [](QF_Core& core, const std::string& pad, std::ostream& verslag) {
+        opslaan_als(core, pad, verslag, false);
+    });
+    registreer_rooktest_stap("opslaan_als_ja",
+                             [](QF_Core& core, const std::string& pad, std::ostream& verslag) {
+                                 opslaan_als(core, pad, verslag, true);
+                             });
     // "wacht PATH": waits (the program going on with its events) until a file stands at
     // PATH, at most a minute, so that two running programs can take turns; "meld PATH"
     // makes an empty file there.

@@ -65,7 +65,9 @@ void Toon_foutmelding(Toepassing& app, const std::exception& fout, std::string_v
 // another state than the program last read or wrote it (known: changed, touched or
 // replaced since, by another program or another window of this one) is replaced only when
 // the user says Yes to the question, which names the path and when it was changed: that
-// of the data file, or that of the notes file. Nothing to replace (a file gone since),
+// of the data file, or that of the notes file. path may spell the known name another way
+// (a link, "./", ".."): it is the same file when it stands for the file the known name
+// stands for. Nothing to replace (a file gone since),
 // nothing known of the name, or a file as it was left: no question.
 enum class Overschrijfvraag { Databestand, Notities };
 bool Mag_opslaan_over(Toepassing& app, const Bekende_stand& known, const std::string& path,

@@ -59,6 +59,8 @@ Bestandsstand stand_uit(const struct stat& st) {
     s.grootte = static_cast<std::uint64_t>(st.st_size);
     s.gewijzigd_sec = static_cast<std::int64_t>(st.st_mtim.tv_sec);
     s.gewijzigd_nsec = static_cast<std::int64_t>(st.st_mtim.tv_nsec);
+    s.status_sec = static_cast<std::int64_t>(st.st_ctim.tv_sec);
+    s.status_nsec = static_cast<std::int64_t>(st.st_ctim.tv_nsec);
     return s;
 }
 
@@ -75,9 +77,16 @@ std::optional<Bestandsstand> stand_van(const std::string& path) {
 }
 
 bool gewijzigd_sinds(const Bekende_stand& known, const std::string& path, Bestandsstand* now) {
-    if (known.pad.empty() || known.pad != path) return false;
+    if (known.pad.empty()) return false;
     const std::optional<Bestandsstand> nu = stand_van(path);
     if (!nu || !nu->bestaat) return false;
+    // Another spelling of the known name stands for the file that the known name stands
+    // for now, whichever that is (another program may have put a new one there).
+    if (path != known.pad) {
+        const std::optional<Bestandsstand> daar = stand_van(known.pad);
+        if (!daar || !daar->bestaat || daar->apparaat != nu->apparaat || daar->inode != nu->inode)
+            return false;
+    }
     if (now) *now = *nu;
     return *nu != known.stand;
 }
@@ -454,23 +463,30 @@ bool Atomic_file_writer::commit(Reden* error) {
         return false;
     }
     const bool synced = ::fsync(fd_) == 0;
-    // What was written, as it now stands on disk: the rename below changes neither the
-    // file nor its time of change, only the name it stands under.
-    struct stat st {};
-    const bool gezien = synced && ::fstat(fd_, &st) == 0;
+    // A second descriptor of the file, to read its state once it has its name: the rename
+    // changes the file's status time (not its contents or their time of change), and a
+    // name looked up afterwards might already stand for another program's file.
+    const int blijft = synced ? ::fcntl(fd_, F_DUPFD_CLOEXEC, 0) : -1;
     const bool closed = ::close(fd_) == 0;
     fd_ = -1;
+    const auto los = [blijft] {
+        if (blijft >= 0) ::close(blijft);
+    };
     if (!synced || !closed) {
         if (error) *error = errno_text(reden::kSchrijven, path_);
+        los();
         ::unlink(temp_.c_str());
         return false;
     }
     if (::rename(temp_.c_str(), target_.c_str()) != 0) {
         if (error) *error = errno_text(reden::kVervangen, path_);
+        los();
         ::unlink(temp_.c_str());
         return false;
     }
-    written_ = gezien ? stand_uit(st) : Bestandsstand{};
+    struct stat st {};
+    written_ = blijft >= 0 && ::fstat(blijft, &st) == 0 ? stand_uit(st) : Bestandsstand{};
+    los();
     return true;
 }
 
@@ -539,8 +555,9 @@ std::optional<std::string> move_to_free_name(const std::string& from, const std:
     // our own, so that nothing that stands there is replaced, and the bytes are written
     // through the descriptor that took it, so that the user's umask (which may leave the
     // new file without the owner's write right) cannot refuse them. Once the copy is
-    // complete and flushed it gets the bank file's access rights, as a rename keeps them,
-    // and the bank file goes only then.
+    // complete and flushed it gets the bank file's read, write and execute rights, as a
+    // rename keeps them, but no set-user-ID, set-group-ID or sticky bit: the copy is the
+    // file of whoever imports it, not of the bank file's owner. The bank file goes only then.
     const std::optional<std::string> bytes = read_whole_file(from, error);
     if (!bytes) return std::nullopt;
     struct stat bron {};
@@ -562,7 +579,7 @@ std::optional<std::string> move_to_free_name(const std::string& from, const std:
             if (k < 0) return opgeven(errno_text(reden::kSchrijven, naam));
             gedaan += static_cast<std::size_t>(k);
         }
-        if (::fchmod(fd, bron.st_mode & 07777) != 0 || ::fsync(fd) != 0)
+        if (::fchmod(fd, bron.st_mode & 0777) != 0 || ::fsync(fd) != 0)
             return opgeven(errno_text(reden::kSchrijven, naam));
         if (::close(fd) != 0) {
             const Reden why = errno_text(reden::kSchrijven, naam);

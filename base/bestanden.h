@@ -41,8 +41,10 @@ bool file_stands(const std::string& path);
 bool Bestand_bestaat(const std::string& path);
 
 // One state of a file on disk: which file stands at a name (its device and inode) and
-// its size and last change, to the nanosecond. A file replaced by another, written to
-// or touched since has another state. bestaat is false where nothing stands at the name.
+// its size, last change of its contents and last change of its status (which no program
+// can set back, as it can the other), each to the nanosecond. A file replaced by another,
+// written to or touched since has another state, also where its time of change was set
+// back afterwards. bestaat is false where nothing stands at the name.
 struct Bestandsstand {
     bool bestaat = false;
     std::uint64_t apparaat = 0;
@@ -50,6 +52,8 @@ struct Bestandsstand {
     std::uint64_t grootte = 0;
     std::int64_t gewijzigd_sec = 0;
     std::int64_t gewijzigd_nsec = 0;
+    std::int64_t status_sec = 0;
+    std::int64_t status_nsec = 0;
     bool operator==(const Bestandsstand&) const = default;
 };
 
@@ -66,9 +70,11 @@ struct Bekende_stand {
     Bestandsstand stand;
 };
 // True when the file at path stands there in another state than known says: changed,
-// touched, or replaced since it was read or written. False when nothing stands there any
-// more (it may be written anew), when nothing is known of that name, or when the system
-// cannot look (the write reports why).
+// touched, or replaced since it was read or written. path is the known file however its
+// name is spelled (a link, "./", "..", a doubled "/"): the name that stands for the same
+// file (device and inode) as the known name does now. False when nothing stands there any
+// more (it may be written anew), when path names another file, when nothing is known, or
+// when the system cannot look (the write reports why).
 bool gewijzigd_sinds(const Bekende_stand& known, const std::string& path, Bestandsstand* now = nullptr);
 
 // Reads a whole file. On failure gives nullopt and the reason in *error: "File not found:
@@ -199,8 +205,9 @@ std::string numbered_name(const std::string& path, int n);
 // first free name of its series (numbered_name): nothing that stands there is replaced,
 // whatever it is, even should it turn up meanwhile. Renamed where the two names are on
 // one file system, else copied (complete and flushed before it takes its name) and only
-// then removed. The name it got, or nullopt with the reason in *error and the file where
-// it stood.
+// then removed; the copy keeps the file's read, write and execute rights, never its
+// set-user-ID, set-group-ID or sticky bit (it now belongs to whoever moves it). The name it
+// got, or nullopt with the reason in *error and the file where it stood.
 std::optional<std::string> move_to_free_name(const std::string& from, const std::string& to, Reden* error);
 
 // Makes the folder and all folders above it; true when it exists afterwards (never for a

@@ -125,6 +125,9 @@ QF_Mutatie::QF_Mutatie(QF_Core& core) : core_(core), app_(core.app()) {
     opt_soort_0.on_click = [this] { opt_soort_Click(0); };
     opt_soort_1.on_click = [this] { opt_soort_Click(1); };
     dtpick_mu_datum.on_change = [this] { Show_datum(); };
+    // Whatever the user does to the box's text gives up a stored date it cannot hold.
+    QObject::connect(dtpick_mu_datum.line_edit(), &QLineEdit::textChanged, this,
+                     [this](const QString&) { Datum_bewaard = false; });
     f1_help(core_, *this, Venster::QF_Mutatie);
 }
 
@@ -169,6 +172,17 @@ void QF_Mutatie::zet_vandaag() {
     dtpick_mu_datum.set_date(nu.tm_year + 1900, nu.tm_mon + 1, nu.tm_mday);
 }
 
+std::string QF_Mutatie::bewaarde_datum_tekst() const {
+    // The year as stored where it is one of four digits at most ("0205"), else as read.
+    const bool cijfers = !Bewaard_jaar.empty() && Bewaard_jaar.size() <= 4 &&
+                         Bewaard_jaar.find_first_not_of("0123456789") == std::string::npos;
+    const std::string dag = std::to_string(leading_int(Bewaarde_dag));
+    const std::string maand = std::to_string(leading_int(Bewaarde_maand));
+    const std::string jaar = cijfers ? Bewaard_jaar : std::to_string(leading_int(Bewaard_jaar));
+    return (dtpick_mu_datum.display_format().front() == 'M' ? maand + "-" + dag : dag + "-" + maand) + "-" +
+           jaar;
+}
+
 std::string QF_Mutatie::datum_tekst() const {
     return std::to_string(dtpick_mu_datum.day()) + "-" + std::to_string(dtpick_mu_datum.month()) + "-" +
            std::to_string(dtpick_mu_datum.year());
@@ -176,6 +190,13 @@ std::string QF_Mutatie::datum_tekst() const {
 
 void QF_Mutatie::Show_datum() {
     try {
+        // A stored date the box cannot hold is shown as the record has it.
+        if (Datum_bewaard) {
+            const QDate d(leading_int(Bewaard_jaar), leading_int(Bewaarde_maand), leading_int(Bewaarde_dag));
+            lbl_datum.set_caption(d.isValid() ? platform::from_qt(QLocale().toString(d, QLocale::LongFormat))
+                                              : Eigen_tekst(app_.taal, eigen_tekst::kGeenDatumKort));
+            return;
+        }
         // A text that is no whole date says so where the long date stands.
         if (!dtpick_mu_datum.has_date()) {
             lbl_datum.set_caption(Eigen_tekst(app_.taal, eigen_tekst::kGeenDatumKort));
@@ -214,12 +235,22 @@ void QF_Mutatie::Show_Mutatie(const std::string& MuID, std::optional<std::size_t
         txt_mu_details.set_text(f[Veld_details]);
         const int kind = leading_int(f[Veld_soort]);
         zet_datum_formaat();
-        dtpick_mu_datum.set_date(leading_int(f[Veld_jaar]), leading_int(f[Veld_maand]),
-                                 leading_int(f[Veld_dag]));
+        Datum_bewaard = false;
+        if (!dtpick_mu_datum.set_date(leading_int(f[Veld_jaar]), leading_int(f[Veld_maand]),
+                                      leading_int(f[Veld_dag]))) {
+            // A date the box cannot hold (before 1900: a bank file's typing error taken as
+            // a date) stands in it as the record has it, no date of the box's, and is
+            // stored again as it was unless the user gives another.
+            Bewaarde_dag = f[Veld_dag];
+            Bewaarde_maand = f[Veld_maand];
+            Bewaard_jaar = f[Veld_jaar];
+            dtpick_mu_datum.line_edit()->setText(platform::to_qt(bewaarde_datum_tekst()));
+            Datum_bewaard = true;
+        }
         Show_datum();
         if (kind == 1) opt_soort_0.set_value(true);
         if (kind == 0) opt_soort_1.set_value(true);
-        Oude_datum = datum_tekst();
+        Oude_datum = Datum_bewaard ? bewaarde_datum_tekst() : datum_tekst();
         Oude_soort = std::to_string(kind);
         Oud_bedrag = txt_mu_bedrag.text();
         Oude_CaID = f[Veld_CaID];
@@ -390,7 +421,7 @@ void QF_Mutatie::cmd_opslaan_Click() {
                                      txt_mu_omschrijving.text(), combo_mu_cat.text(), txt_mu_details.text()})
             if (!Is_geldige_naam(t)) return weiger();
         // The date box holds a text that is no date: nothing is stored on another day.
-        if (!dtpick_mu_datum.has_date()) {
+        if (!Datum_bewaard && !dtpick_mu_datum.has_date()) {
             app_.berichten.show(Eigen_tekst(app_.taal, eigen_tekst::kGeenDatum), "", MsgIcon::Exclamation,
                                 MsgButtons::Ok);
             dtpick_mu_datum.set_focus();
@@ -445,9 +476,10 @@ void QF_Mutatie::cmd_opslaan_Click() {
                                         txt_mu_omschrijving.text() + txt_mu_details.text();
             id = (Mutatie_modus == "SPL-" ? "SPL-" : "STD-") + CRC32_van_tekst(idtekst);
         }
-        std::string dag = std::to_string(dtpick_mu_datum.day());
-        std::string maand = std::to_string(dtpick_mu_datum.month());
-        std::string jaar = std::to_string(dtpick_mu_datum.year());
+        // A stored date the box could not hold goes back as it was.
+        std::string dag = Datum_bewaard ? Bewaarde_dag : std::to_string(dtpick_mu_datum.day());
+        std::string maand = Datum_bewaard ? Bewaarde_maand : std::to_string(dtpick_mu_datum.month());
+        std::string jaar = Datum_bewaard ? Bewaard_jaar : std::to_string(dtpick_mu_datum.year());
         const int gekozen = combo_mu_cat.list_index();
         std::string CaID =
             gekozen > 0 && gekozen < if_CaID.list_count() ? if_CaID.list(gekozen) : std::string();
@@ -460,7 +492,7 @@ void QF_Mutatie::cmd_opslaan_Click() {
                                                        jaar, vanaan, oms, CaID, details, id);
         const bool split = Mutatie_modus == "SPL-";
         Recordlijst& lijst = split ? d.lst_split : d.lst_mutaties;
-        const bool datum_anders = datum_tekst() != Oude_datum;
+        const bool datum_anders = !Datum_bewaard && datum_tekst() != Oude_datum;
         // Where the saved record stands now, for the selection of its row.
         std::optional<std::size_t> plaats;
         // What changed in the lists, for the list's rows to follow in place; nothing

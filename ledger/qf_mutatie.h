@@ -74,6 +74,10 @@ class QF_Mutatie : public platform::Form, public TranslatableWindow {
     std::string Oude_soort;
     std::string Oude_CaID;
     int Bedrag_gewaarschuwd = 0;
+    // A stored date that the date box cannot hold (a year before 1900, say): its day, month
+    // and year as stored, kept through a save until the user gives the box a date of his own.
+    bool Datum_bewaard = false;
+    std::string Bewaarde_dag, Bewaarde_maand, Bewaard_jaar;
 
     // Handlers.
     void cmd_opslaan_Click();
@@ -88,6 +92,8 @@ class QF_Mutatie : public platform::Form, public TranslatableWindow {
     int help_context() const;
     // The picker's date as text ("5-10-2005", day-month-year).
     std::string datum_tekst() const;
+    // A stored date the box cannot hold, as the box would write it ("10-3-1899").
+    std::string bewaarde_datum_tekst() const;
 
   protected:
     void on_load() override;

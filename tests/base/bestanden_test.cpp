@@ -2,15 +2,18 @@
 // and of writing a large file through a temporary one.
 #include "base/bestanden.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "base/werkploeg.h"
 
@@ -227,6 +230,60 @@ TEST_F(ReadFileBuffer, FoldersMadeUnderAnyUmaskTakeTheProgramsFiles) {
         ASSERT_EQ(::stat(stond.c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, 0750u);
     }
+}
+
+// What another program did to a file since we read or wrote it is seen, however it did it
+// and however its name is spelled: a rewrite in place of the same size whose time of change
+// was set back (as "touch -r", "cp -p" or "rsync -t --inplace" leave it), and a file put in
+// its place. Our own write, and a file we know nothing of, are not taken for a change.
+TEST_F(ReadFileBuffer, AChangeSinceOurOwnWriteIsSeenWhateverHidesIt) {
+    const std::string pad = schrijf("boek.qfn", "");
+    fs::create_directories(map_ / "sub");
+    fs::create_symlink(pad, map_ / "link.qfn");
+    const std::string spellingen[] = {pad, (map_ / "sub" / ".." / "boek.qfn").string(),
+                                      map_.string() + "//boek.qfn", (map_ / "." / "boek.qfn").string(),
+                                      (map_ / "link.qfn").string()};
+    Bekende_stand bekend{pad, {}};
+    Reden fout;
+    ASSERT_TRUE(write_file_atomic(pad, "ours", &fout, &bekend.stand)) << fout.engels();
+    for (const std::string& p : spellingen) EXPECT_FALSE(gewijzigd_sinds(bekend, p)) << p;
+    // A second save of ours right after the first.
+    ASSERT_TRUE(write_file_atomic(pad, "ours again", &fout, &bekend.stand));
+    for (const std::string& p : spellingen) EXPECT_FALSE(gewijzigd_sinds(bekend, p)) << p;
+
+    struct Geval {
+        const char* naam;
+        std::function<void()> doe;
+    };
+    const Geval gevallen[] = {
+        {"rewritten in place, its time set back",
+         [&] {
+             const std::string bytes = test_bytes(pad);
+             std::ofstream(pad, std::ios::binary | std::ios::in | std::ios::out)
+                 << std::string(bytes.size(), 'X');
+             const struct timespec tijden[2] = {{0, UTIME_OMIT},
+                                                {bekend.stand.gewijzigd_sec, bekend.stand.gewijzigd_nsec}};
+             ASSERT_EQ(::utimensat(AT_FDCWD, pad.c_str(), tijden, 0), 0);
+         }},
+        {"replaced by another program's save",
+         [&] { ASSERT_TRUE(write_file_atomic(pad, "theirs", nullptr)); }},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        ASSERT_TRUE(write_file_atomic(pad, "ours", &fout, &bekend.stand));
+        // The system's clock for a file's times moves in steps of a few milliseconds.
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        g.doe();
+        Bestandsstand nu;
+        for (const std::string& p : spellingen) EXPECT_TRUE(gewijzigd_sinds(bekend, p, &nu)) << p;
+        EXPECT_EQ(nu, stand_van(pad));
+        // Another file, and a name nothing stands at, are not the file we know.
+        EXPECT_FALSE(gewijzigd_sinds(bekend, schrijf("ander.qfn", "other")));
+        EXPECT_FALSE(gewijzigd_sinds(bekend, (map_ / "nergens.qfn").string()));
+        EXPECT_FALSE(gewijzigd_sinds({}, pad));
+    }
+    fs::remove(pad);
+    EXPECT_FALSE(gewijzigd_sinds(bekend, pad)) << "nothing stands there: it may be written anew";
 }
 
 TEST(SystemReason, GivesTheSystemsEnglishWords) {

@@ -974,6 +974,41 @@ TEST(MoveImportedFile, TheBankFileIsKeptUnderAnyUmask) {
     if (shm) std::filesystem::remove_all(sjabloon);
 }
 
+// A bank file copied from another file system keeps its read, write and execute rights,
+// never the set-user-ID, set-group-ID or sticky bit: the copy is a file of the user who
+// imports it (root, say), not of whoever owned the bank file.
+TEST(MoveImportedFile, ACopyNeverKeepsTheSetIdOrStickyBits) {
+    test::TempMap map;
+    char sjabloon[] = "/dev/shm/qz-test-XXXXXX";
+    if (::mkdtemp(sjabloon) == nullptr) GTEST_SKIP() << "no /dev/shm";
+    const std::string ander = sjabloon;
+    struct stat hier {
+    }, daar{};
+    if (::stat(map.map().c_str(), &hier) != 0 || ::stat(ander.c_str(), &daar) != 0 ||
+        hier.st_dev == daar.st_dev) {
+        std::filesystem::remove_all(ander);
+        GTEST_SKIP() << "/dev/shm is on the temporary folder's file system";
+    }
+    const struct {
+        mode_t bank, kopie;
+    } gevallen[] = {{04755, 0755}, {02755, 0755}, {01755, 0755}, {06750, 0750}, {07644, 0644}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(std::to_string(g.bank));
+        const std::string bank = ander + "/bank.tab", doel = map.pad("bank.tab");
+        std::filesystem::remove(doel);
+        test::schrijf_bytes(bank, "lines");
+        ASSERT_EQ(::chmod(bank.c_str(), g.bank), 0);
+        Reden fout;
+        EXPECT_EQ(move_imported_file(bank, doel, &fout), doel);
+        EXPECT_TRUE(fout.empty());
+        struct stat st {};
+        ASSERT_EQ(::stat(doel.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, g.kopie);
+        EXPECT_EQ(test::lees_bytes(doel), "lines");
+    }
+    std::filesystem::remove_all(ander);
+}
+
 // The import window's side: the progress bar and the finished state, only while its
 // open flag is 1.
 class RecordingWindow : public Importvenster_poort {

@@ -154,6 +154,40 @@ TEST_F(Editor, DatePartsBeyondAnIntOpenWithoutOverflow) {
     });
 }
 
+// A stored date the date box cannot hold (before 1900: a bank file's typing error taken as
+// a date) stands in the box as stored and is kept through an edit of the other fields, also
+// where the box is locked; only a date the user gives instead replaces it.
+TEST_F(Editor, ADateTheBoxCannotHoldIsKeptThroughAnEditOfTheOtherFields) {
+    const struct {
+        const char *id, *jaar, *getoond;
+    } gevallen[] = {
+        {"BNK-Y", "1899", "10-3-1899"}, {"BNK-Z", "0205", "10-3-0205"}, {"STD-Y", "1899", "10-3-1899"}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.id);
+        data.lst_mutaties.append(mut(g.id, "0", "12.50", "10", "03", g.jaar, "Bank", "old"));
+        const std::vector<std::string> voor =
+            split_fields(data.lst_mutaties[*Zoek_mutatie_index(data, g.id)]);
+        bewerk(g.id, [&](QF_Mutatie& e) {
+            EXPECT_EQ(platform::from_qt(e.dtpick_mu_datum.line_edit()->text()), g.getoond);
+            EXPECT_NE(e.lbl_datum.caption(), Eigen_tekst(taal, eigen_tekst::kGeenDatumKort));
+            e.txt_mu_omschrijving.set_text("new");
+            e.cmd_opslaan.click();
+        });
+        EXPECT_TRUE(diensten.messages.boxes.empty());
+        std::vector<std::string> na = split_fields(data.lst_mutaties[*Zoek_mutatie_index(data, g.id)]);
+        EXPECT_EQ(na[Veld_omschrijving], "new");
+        na[Veld_omschrijving] = "old";
+        EXPECT_EQ(na, voor) << "no other field changed";
+    }
+    // The date the user picks instead is stored.
+    bewerk("STD-Y", [](QF_Mutatie& e) {
+        e.dtpick_mu_datum.set_date(2005, 3, 11);
+        e.cmd_opslaan.click();
+    });
+    const std::vector<std::string> f = split_fields(data.lst_mutaties[*Zoek_mutatie_index(data, "STD-Y")]);
+    EXPECT_EQ(f[Veld_dag] + "-" + f[Veld_maand] + "-" + f[Veld_jaar], "11-03-2005");
+}
+
 TEST_F(Editor, NewRecordsOpenWithTodayAndTheirKind) {
     data.Instelling[Instelling_datum] = "1";
     met_editor([&] { core->mnu_mutatie_uitgave_Click(); },

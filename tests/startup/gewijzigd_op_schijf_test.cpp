@@ -145,6 +145,59 @@ TEST_F(OpSchijfGewijzigd, SaveAsOntoTheFileAnotherWindowHasOpenMakesThatWindowAs
     EXPECT_EQ(data.Bestand_gewijzigd, 1);
 }
 
+// B saves the file A has open; A then saves as that same name, however its path is spelled
+// (the save dialog's own question said nothing of B's save): A is asked as Save asks. No
+// leaves B's file byte for byte and A's changes unsaved under the name A had; Yes writes A's.
+// Saved as its own name with nothing changed on disk, or as another file, nothing is asked.
+TEST_F(OpSchijfGewijzigd, SaveAsOntoTheOpenFilesOwnNameAsksAfterAnotherSave) {
+    namespace fs = std::filesystem;
+    fs::create_directories(home() + "/sub");
+    fs::create_symlink(pad, home() + "/link.qfn");
+    const std::string spellingen[] = {pad, home() + "/./huishouden.qfn", home() + "//huishouden.qfn",
+                                      home() + "/sub/../huishouden.qfn", home() + "/link.qfn"};
+    for (const std::string& als : spellingen) {
+        SCOPED_TRACE(als);
+        test::schrijf_databestand(pad);
+        Open_bestand(core->app(), pad);
+        Open_bestand(b.core->app(), pad);
+        verander(*b.core, "BNK-B");
+        bewaar(*b.core);
+        const std::string van_b = test::lees_bytes(pad);
+        ASSERT_NE(van_b.find("BNK-B"), std::string::npos);
+
+        verander(*core, "BNK-A");
+        diensten.messages.boxes.clear();
+        diensten.messages.answers = {MsgAnswer::No};
+        diensten.file_dialogs.answers.push_back(als);
+        core->menu("mnu_save_file_as").click();
+        EXPECT_EQ(vragen(diensten), std::vector<std::string>{vraag_over(als)});
+        EXPECT_EQ(test::lees_bytes(pad), van_b);
+        EXPECT_EQ(data.Bestand_gewijzigd, 1);
+        EXPECT_EQ(data.Huidig_bestand, pad);
+
+        diensten.messages.answers = {MsgAnswer::Yes};
+        diensten.file_dialogs.answers.push_back(als);
+        core->menu("mnu_save_file_as").click();
+        EXPECT_EQ(diensten.messages.boxes.size(), 2u);
+        EXPECT_EQ(data.Bestand_gewijzigd, 0);
+        EXPECT_EQ(data.Huidig_bestand, als);
+        const std::string van_a = test::lees_bytes(pad);
+        EXPECT_NE(van_a.find("BNK-A"), std::string::npos);
+        EXPECT_EQ(van_a.find("BNK-B"), std::string::npos);
+        EXPECT_TRUE(fs::is_symlink(home() + "/link.qfn"));
+
+        // Once more onto its own name, and onto another file: nothing to ask.
+        for (const std::string& naam : {als, home() + "/ander.qfn"}) {
+            verander(*core, "BNK-C");
+            diensten.file_dialogs.answers.push_back(naam);
+            core->menu("mnu_save_file_as").click();
+            EXPECT_EQ(diensten.messages.boxes.size(), 2u);
+            EXPECT_EQ(data.Bestand_gewijzigd, 0);
+        }
+        diensten.messages.answers.clear();
+    }
+}
+
 // What another program does to the open file before Save: replaced by a copy, written
 // anew in place, only touched, or deleted. A deleted file is written without a question;
 // the others are asked about (No keeps what stands there), and a file left alone is not.
@@ -257,6 +310,79 @@ TEST(TwoProgramsSmoke, TheSecondSaveOnOneFileAsksBeforeItReplacesTheFirst) {
     const std::string van_a = test::lees_bytes(pad);
     EXPECT_NE(van_a.find("from A"), std::string::npos);
     EXPECT_EQ(van_a.find("from B"), std::string::npos);
+}
+
+// Two running programs on one data file: B saves it while A has it open; A then saves as
+// the name it has open, spelled another way first: the save dialog's own question is
+// answered Yes, then the changed-on-disk question comes; No leaves B's file byte for byte and
+// A's changes unsaved, Yes writes A's.
+TEST(TwoProgramsSmoke, SaveAsOntoTheOpenNameAsksBeforeItReplacesTheOtherSave) {
+    namespace fs = std::filesystem;
+    test::TempMap map;
+    const std::string pad = map.pad("huishouden.qfn");
+    {
+        test::AppFixture f;
+        for (const char* item : {"NL00BANK0123456789", "100.00", "0", "", "EUR", "Anna"})
+            f.data.lst_filesettings.append(item);
+        f.data.lst_mutaties.append(test::mut("BNK-B", "0", "30.00", "20", "12", "2006", "Garage"));
+        f.data.Versleuteld = "0";
+        ASSERT_TRUE(Save_bestand(f.app, pad));
+    }
+    // (The save dialog tidies "./" and ".." away; a link it leaves as typed.)
+    const std::string anders = map.pad("koppeling.qfn");
+    fs::create_symlink(pad, anders);
+    const std::string a_open = map.pad("a-open"), b_klaar = map.pad("b-klaar"), a_nee = map.pad("a-nee"),
+                      gezien = map.pad("gezien");
+    auto wacht_op = [](const std::string& p) {
+        for (int i = 0; i < 6000 && !fs::exists(p); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return fs::exists(p);
+    };
+    test::RooktestProgramma a(map.pad("home-a")), b(map.pad("home-b"));
+    for (test::RooktestProgramma* p : {&a, &b}) {
+        p->instellingen().Instelling[Instelling_meldjaar] = "0";
+        p->instellingen().Instelling[Instelling_bankfilter] = "";
+    }
+    ASSERT_TRUE(
+        a.begin({"meld " + a_open, "wacht " + b_klaar, "uitgave 3,00|Kiosk|from A", "opslaan_als " + anders,
+                 "bestand", "meld " + a_nee, "wacht " + gezien, "opslaan_als_ja " + pad},
+                {pad}));
+    ASSERT_TRUE(wacht_op(a_open));
+    const auto uit_b = b.start({"uitgave 5,00|Shop|from B", "klik mnu_save_file", "meld " + b_klaar}, {pad});
+    ASSERT_TRUE(uit_b.beeindigd) << ::testing::PrintToString(uit_b.regels);
+    const std::string van_b = test::lees_bytes(pad);
+    ASSERT_NE(van_b.find("from B"), std::string::npos);
+
+    EXPECT_TRUE(wacht_op(a_nee));
+    EXPECT_EQ(test::lees_bytes(pad), van_b);
+    std::ofstream(gezien).close();
+    const auto uit_a = a.einde();
+    ASSERT_TRUE(uit_a.beeindigd) << ::testing::PrintToString(uit_a.regels);
+    ASSERT_EQ(uit_a.regels.size(), 9u) << ::testing::PrintToString(uit_a.regels);
+    const auto vervangen = [](const char* naam) {
+        return std::string("Save file as ...: ") + naam + " already exists./Do you want to replace it?";
+    };
+    const std::string vraag =
+        "File changed on disk: This file has been changed or replaced on disk since you "
+        "opened or last saved it here:/";
+    EXPECT_EQ(
+        uit_a.regels[3].rfind("opslaan_als " + anders + " [Save file as ... | " + vervangen("koppeling.qfn") +
+                                  " | " + vraag + anders + "/Last changed: ",
+                              0),
+        0u)
+        << uit_a.regels[3];
+    EXPECT_TRUE(uit_a.regels[3].ends_with(" changed")) << uit_a.regels[3];
+    EXPECT_EQ(uit_a.regels[4], pad) << "the open file keeps its name";
+    EXPECT_EQ(uit_a.regels[7].rfind("opslaan_als_ja " + pad + " [Save file as ... | " +
+                                        vervangen("huishouden.qfn") + " | " + vraag + pad + "/Last changed: ",
+                                    0),
+              0u)
+        << uit_a.regels[7];
+    EXPECT_TRUE(uit_a.regels[7].ends_with(" unchanged")) << uit_a.regels[7];
+    const std::string van_a = test::lees_bytes(pad);
+    EXPECT_NE(van_a.find("from A"), std::string::npos);
+    EXPECT_EQ(van_a.find("from B"), std::string::npos);
+    EXPECT_TRUE(fs::is_symlink(anders));
 }
 
 }  // namespace
