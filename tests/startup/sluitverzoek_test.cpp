@@ -21,6 +21,7 @@
 #include "reports/qf_notities.h"
 #include "reports/qf_rapport_koppelingen.h"
 #include "startup_fixture.h"
+#include "support/rooktest_programma.h"
 
 namespace qz {
 namespace {
@@ -263,6 +264,43 @@ TEST_F(CloseRequest, TheRealProgramOpensItsFileAndEndsOnRequest) {
     ASSERT_TRUE(beeindigd);
     EXPECT_EQ(programma.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(programma.exitCode(), 0);
+}
+
+}  // namespace
+}  // namespace qz
+
+namespace qz {
+namespace {
+
+// The built program with the transaction editor open and an amount typed in it: close
+// requests sent over its socket leave the program running and the amount where it was;
+// once the editor is cancelled the run ends through the program's own close.
+TEST(CloseRequestSmoke, TheBuiltProgramStaysWithTheEditorAndItsAmount) {
+    test::TempMap map;
+    test::RooktestProgramma programma(map.pad("home"));
+    const std::string pad = programma.home() + "/Huishouden.qfn";
+    test::schrijf_databestand(pad);
+    const std::string open = programma.home() + "/editor-open";
+    const std::string verder = programma.home() + "/verder";
+    ASSERT_TRUE(
+        programma.begin({"toetsen_open mnu_mutatie_uitgave|12,50|" + open + "|" + verder, "bestand"}, {pad}));
+
+    ASSERT_TRUE(wacht_tot([&] { return fs::exists(open); }, 30000));
+    const QString socket = QString::fromStdString(programma.home() + "/run/QuilloryZozadiz/close-request");
+    EXPECT_TRUE(send_close_request(socket));
+    wacht_tot([] { return false; }, 500);
+    EXPECT_TRUE(send_close_request(socket));
+    wacht_tot([] { return false; }, 500);
+    test::schrijf_bytes(verder, "");
+
+    const test::RooktestUitkomst uit = programma.einde();
+    ASSERT_TRUE(uit.beeindigd);
+    EXPECT_EQ(uit.exit_code, 0);
+    ASSERT_EQ(uit.regels.size(), 3u);
+    EXPECT_EQ(uit.regels[0].rfind("toetsen_open mnu_mutatie_uitgave [", 0), 0u) << uit.regels[0];
+    EXPECT_TRUE(uit.regels[0].ends_with("] open: 12,50")) << uit.regels[0];
+    EXPECT_EQ(uit.regels[1], pad);
+    EXPECT_EQ(uit.regels[2], "end");
 }
 
 }  // namespace
