@@ -42,8 +42,9 @@ int main(int argc, char* argv[]) {
     qz::MDIForm_Load(core, argumenten);
     qz::start_rooktest_als_gevraagd(core);
 
-    // The updater's close request runs the same close as the user's own.
-    qz::CloseRequestListener sluitverzoek([&core] { core.close(); });
+    // The updater's close request runs the same close as the user's own, in front of every
+    // other window, and never over a window that waits for the user.
+    qz::CloseRequestListener sluitverzoek([&core] { qz::Sluitverzoek(core); });
     sluitverzoek.listen();
 
     return application.exec();

@@ -1,6 +1,7 @@
 // Start-up and shutdown of the main window: MDIForm_Load step by step, the close question and the unload.
 #include "app/programmastart.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <exception>
 
@@ -14,6 +15,7 @@
 #include "language/bestandstype.h"
 #include "language/eigen_teksten.h"
 #include "language/taalbestanden.h"
+#include "platform/form.h"
 #include "platform/qt_tekst.h"
 
 namespace qz {
@@ -125,6 +127,19 @@ bool MDIForm_QueryUnload(QF_Core& core) {
             return false;
     }
     return true;
+}
+
+void Sluitverzoek(QF_Core& core) {
+    // A window that waits for the user: the innermost shown modal, a message or a file
+    // dialog among them.
+    QWidget* wachtend = QApplication::activeModalWidget();
+    if (!wachtend) wachtend = platform::modal_form();
+    QWidget* voor = wachtend ? wachtend->window() : &core;
+    if (voor->isMinimized()) voor->showNormal();
+    voor->raise();
+    voor->activateWindow();
+    if (wachtend) return;
+    core.close();
 }
 
 void MDIForm_Unload(QF_Core& core) {

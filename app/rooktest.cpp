@@ -354,6 +354,65 @@ void toetsen(QF_Core& core, const std::string& argument, std::ostream& verslag) 
     verslag << "] " << (*afgebroken ? "cancelled " : "") << toestand(core) << "\n";
 }
 
+// "toetsen_open NAME|KEYS|MELD|WACHT": clicks the main window's menu item NAME and types
+// KEYS into the window that the command shows modal, as "toetsen" does; then, with that
+// window still open, makes a file at MELD and waits (the program going on with its events)
+// until a file stands at WACHT, at most a minute, so that another program can act on the
+// program meanwhile. Reports "toetsen_open NAME [title] open: TEXT" (or "closed: TEXT"
+// when the window has gone meanwhile), TEXT being what the box with the focus holds, and
+// then closes the window as Cancel would.
+void toetsen_open(QF_Core& core, const std::string& argument, std::ostream& verslag) {
+    std::vector<std::string> delen;
+    for (std::size_t van = 0;;) {
+        const std::size_t tot = argument.find('|', van);
+        delen.push_back(argument.substr(van, tot == std::string::npos ? std::string::npos : tot - van));
+        if (tot == std::string::npos) break;
+        van = tot + 1;
+    }
+    delen.resize(4);
+    const std::string naam = delen[0];
+    const std::vector<Toets> script = lees_toetsen(delen[1]);
+    const std::string meld = delen[2];
+    const std::string wacht = delen[3];
+    platform::MenuItem& item = core.menu(naam);
+    if (!item.enabled()) {
+        verslag << "toetsen_open " << naam << " disabled\n";
+        return;
+    }
+    auto regel = std::make_shared<std::string>("(no window)]");
+    auto gezien = std::make_shared<bool>(false);
+    QTimer kijker;
+    kijker.setInterval(10);
+    QObject::connect(&kijker, &QTimer::timeout, &core, [regel, gezien, script, meld, wacht] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (*gezien || !w || !w->isVisible()) return;
+        *gezien = true;
+        QPointer<QWidget> p(w);
+        const std::string titel = platform::from_qt(w->windowTitle());
+        QTimer::singleShot(0, w, [p, titel, regel, script, meld, wacht] {
+            if (!p) return;
+            p->activateWindow();
+            typ(script);
+            std::ofstream(meld).close();
+            QElapsedTimer klok;
+            klok.start();
+            while (!std::filesystem::exists(wacht) && klok.elapsed() < 60000) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                QThread::msleep(10);
+            }
+            std::string tekst;
+            if (auto* vak = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+                tekst = platform::from_qt(vak->text());
+            *regel = titel + "] " + (p && p->isVisible() ? "open: " : "closed: ") + tekst;
+            sluit(p);
+        });
+    });
+    kijker.start();
+    item.click();
+    kijker.stop();
+    verslag << "toetsen_open " << naam << " [" << *regel << "\n";
+}
+
 // ---- the list of a window, driven with the mouse and keys as the desktop sends them
 
 // A press and a release of a mouse button on point p of the widget w.
@@ -509,6 +568,7 @@ void registreer_ingebouwde_stappen() {
                              [](QF_Core& core, const std::string& pad, std::ostream& verslag) {
                                  opslaan_als(core, pad, verslag, true);
                              });
+    registreer_rooktest_stap("toetsen_open", toetsen_open);
     // "wacht PATH": waits (the program going on with its events) until a file stands at
     // PATH, at most a minute, so that two running programs can take turns; "meld PATH"
     // makes an empty file there.

@@ -13,7 +13,9 @@
 // NAME, closes every modal window or message that the command shows, and reports their
 // titles and the main window's state afterwards; "klik_ja NAME" does the same but answers
 // Yes where a message asks. "wacht PATH" waits until a file stands at PATH (at most a
-// minute) and "meld PATH" makes one there, so that two programs can take turns.
+// minute) and "meld PATH" makes one there, so that two programs can take turns;
+// "toetsen_open NAME|KEYS|MELD|WACHT" types KEYS into the window that NAME shows and keeps
+// it open, making MELD and waiting for WACHT, so that another program can act meanwhile.
 
 #pragma once
 

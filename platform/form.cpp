@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/qt_tekst.h"
@@ -27,6 +28,37 @@ void set_modal_driver(ModalDriver driver) {
 }
 bool has_modal_driver() {
     return static_cast<bool>(driver_slot());
+}
+
+namespace {
+// The windows shown modal, the innermost last.
+std::vector<QPointer<Form>>& modal_stack() {
+    static std::vector<QPointer<Form>> stack;
+    return stack;
+}
+
+// Keeps a window on the modal stack while its modal showing lasts.
+class ModalEntry {
+  public:
+    explicit ModalEntry(Form* form) : form_(form) { modal_stack().push_back(form); }
+    ~ModalEntry() {
+        auto& stack = modal_stack();
+        for (auto it = stack.begin(); it != stack.end();)
+            it = it->isNull() || it->data() == form_ ? stack.erase(it) : it + 1;
+    }
+    ModalEntry(const ModalEntry&) = delete;
+    ModalEntry& operator=(const ModalEntry&) = delete;
+
+  private:
+    Form* form_;
+};
+}  // namespace
+
+Form* modal_form() {
+    const auto& stack = modal_stack();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+        if (*it && (*it)->loaded() && (*it)->showing_modal()) return it->data();
+    return nullptr;
 }
 
 Form::Form(QWidget* parent) : QWidget(parent) {}
@@ -72,6 +104,7 @@ void Form::show_modal(QWidget* owner) {
     load();
     if (!loaded_) return;
     modal_ = true;
+    const ModalEntry entry(this);
     if (driver_slot()) {
         QPointer<Form> self(this);
         hidden_while_modal_ = false;

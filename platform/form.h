@@ -117,6 +117,10 @@ class Form : public QWidget {
 // The window a widget belongs to, or null.
 Form* form_of(QWidget* widget);
 
+// The window shown modal last that is still showing (also one a test's driver holds), or
+// null while none is.
+Form* modal_form();
+
 // What a test does with a modal window instead of a modal loop. When the driver
 // returns and the window is still loaded, it is unloaded, unless it was hidden with
 // hide_window (a dialog that hides itself so that its caller can read it).

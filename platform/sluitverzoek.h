@@ -4,7 +4,9 @@
 // QuilloryZozadiz", or "/tmp/QuilloryZozadiz-<uid>" without a runtime folder), which
 // only the user may enter. A request is the line kCloseRequest; it is acted on only
 // when the peer runs as the same user, and it runs the main window's normal close,
-// unsaved-changes question included. Anything else is dropped.
+// unsaved-changes question included, in front of every other window; while a window of
+// the program waits for the user (a dialog, a message) nothing closes and that window is
+// put in front (Sluitverzoek in app/programmastart.h). Anything else is dropped.
 
 #pragma once
 

@@ -527,6 +527,10 @@ TEST_F(Patchwell, NoAnswerWithinTheTimeLimit) {
     EXPECT_TRUE(w->cmd_update.enabled());
 }
 
+// What Patchwell says while it waits for the main program to close.
+constexpr const char* kWachttekst =
+    " - Waiting for Quillory ZODERUV to close. If it asks you a question, answer it in Quillory ZODERUV.";
+
 // A stand-in for the running main program on its close-request socket.
 class Hoofdprogramma {
   public:
@@ -539,6 +543,8 @@ class Hoofdprogramma {
     }
     int verzoeken = 0;
     bool draait() const { return listener_ != nullptr; }
+    // The program ends later (the user answered its question).
+    void eindig() { listener_.reset(); }
 
   private:
     std::unique_ptr<CloseRequestListener> listener_;
@@ -573,12 +579,37 @@ TEST_F(Patchwell, AMainProgramThatStaysOpenIsNotReplaced) {
     verwacht_onaangeroerd();
 }
 
+// While Patchwell waits, the main program may ask its user whether to close: Patchwell
+// says to answer there and does not keep itself above the question; once the program has
+// gone and the update is in place it keeps itself on top again, where it stood.
+TEST_F(Patchwell, WhileItWaitsForTheMainProgramItStaysOutOfTheWayOfItsQuestion) {
+    Hoofdprogramma hoofd(omgeving.sluitverzoek_pad, false);
+    omgeving.sluit_wachttijd = 20s;
+    bied_aan("2.29", nieuw_);
+    open();
+    w->chk_start.set_value(0);
+    EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    const QPoint plaats = w->pos();
+    update_tot(kWachttekst);
+    EXPECT_TRUE(wacht_tot([&] { return hoofd.verzoeken == 1; }));
+    EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->pos(), plaats);
+
+    hoofd.eindig();
+    EXPECT_TRUE(wacht_tot([&] { return status() == " - Quillory ZODERUV is updated."; })) << status();
+    EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->pos(), plaats);
+    EXPECT_EQ(test::lees_bytes(hoofdprogramma()), nieuw_);
+}
+
 TEST_F(Patchwell, ClosingPatchwellWhileItWaitsForTheMainProgramInstallsNothing) {
     Hoofdprogramma hoofd(omgeving.sluitverzoek_pad, false);
     omgeving.sluit_wachttijd = 20s;
     bied_aan("2.29", nieuw_);
     open();
-    update_tot(" - Waiting for Quillory ZODERUV to close.");
+    update_tot(kWachttekst);
     EXPECT_TRUE(fs::exists(prog_ + "qyfntmp.dat"));
     w->close();
     EXPECT_TRUE(wacht_tot([&] { return !w; }));

@@ -587,7 +587,9 @@ inline const std::vector<ProgramWindow>& program_windows() {
                    " - Not installed: the update server's address is not a secure (https) address.",
                    " - Not installed: the server's answer holds no valid checksum and signature.",
                    " - Not updated: the download's length differs from the announced 2147483647 bytes.",
-                   " - Download progress: 12056Kb / 20971Kb", " - Waiting for Quillory ZODERUV to close."}) {
+                   " - Download progress: 12056Kb / 20971Kb",
+                   " - Waiting for Quillory ZODERUV to close. If it asks you a question, answer it in "
+                   "Quillory ZODERUV."}) {
                  f->lbl_info.set_caption(status);
                  check(*f, status);
              }

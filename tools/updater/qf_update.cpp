@@ -524,7 +524,12 @@ bool QF_update::Hoofdprogramma_draait() const {
 
 void QF_update::Sluit_hoofdprogramma() {
     if (!Hoofdprogramma_draait()) return Installeer();
-    Status(" - Waiting for Quillory ZODERUV to close.");
+    // The program may ask the user whether to close (unsaved changes, a note): its question
+    // must not be hidden under this window.
+    Bovenop(false);
+    Status(
+        " - Waiting for Quillory ZODERUV to close. If it asks you a question, answer it in "
+        "Quillory ZODERUV.");
     send_close_request(omgeving_.sluitverzoek_pad);
     gewacht_.start();
     wacht_timer_->start();
@@ -533,6 +538,7 @@ void QF_update::Sluit_hoofdprogramma() {
 void QF_update::Wacht_op_hoofdprogramma() {
     if (!Hoofdprogramma_draait()) {
         wacht_timer_->stop();
+        Bovenop(true);
         return Installeer();
     }
     if (gewacht_.elapsed() < omgeving_.sluit_wachttijd.count()) return;
@@ -540,6 +546,14 @@ void QF_update::Wacht_op_hoofdprogramma() {
     Bericht(regels({"Quillory ZODERUV did not close, so it is not updated.",
                     "Close Quillory ZODERUV and press 'Update' again."}),
             MsgIcon::Exclamation);
+}
+
+void QF_update::Bovenop(bool aan) {
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == aan) return;
+    // A changed flag takes a shown window off the screen; it comes back where it stood.
+    const bool zichtbaar = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, aan);
+    if (zichtbaar) show();
 }
 
 void QF_update::Installeer() {

@@ -12,7 +12,9 @@
 //                        file's own version: the announced one, newer than the
 //                        installed program's
 //   Sluit_hoofdprogramma the running main program is asked to close; at most
-//                        sluit_wachttijd is waited for it
+//                        sluit_wachttijd is waited for it. Meanwhile the window does
+//                        not keep itself above others: the program may ask the user
+//                        a question first, which must be seen and answered.
 //   Installeer           the checked file renamed over the main program; restart
 // Any failure leaves the main program untouched and says in the status line what
 // failed.
@@ -128,6 +130,8 @@ class QF_update : public platform::Form {
     void Sluit_hoofdprogramma();
     void Wacht_op_hoofdprogramma();
     void Installeer();
+    // Whether the window keeps itself above other windows.
+    void Bovenop(bool aan);
     void Mislukt(const std::string& status);
     void Status(const std::string& text);
     void Bericht(const std::string& text, platform::MsgIcon icon);
