@@ -92,8 +92,7 @@ void QF_FileSettings::build() {
     txt_in_4.set_max_length(40);
     lbl_11.move(120, 750, 2400, 330);
     txt_pass.move(2640, 750, 2100, 330);
-    txt_pass.set_max_length(kWachtwoordTekens);
-    txt_pass.set_password(true);
+    make_password_box(txt_pass);
     chk_encrypt.move(120, 1170, 5400, 330);
     Picture1.move(6000, 1170, 480, 480);
     const QIcon slot = platform::theme_icon("system-lock-screen");

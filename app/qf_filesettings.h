@@ -59,6 +59,7 @@ class QF_FileSettings : public platform::Form, public TranslatableWindow {
     platform::Label lbl_10{Frame_2.widget()};
     platform::TextBox txt_in_4{Frame_2.widget()};
     platform::Label lbl_11{Frame_2.widget()};
+    // The password, in a password box as the prompt has (make_password_box).
     platform::TextBox txt_pass{Frame_2.widget()};
     platform::CheckBox chk_encrypt{Frame_2.widget()};
     platform::PictureBox Picture1{Frame_2.widget()};

@@ -2,28 +2,20 @@
 #include "app/qf_password.h"
 
 #include <QLineEdit>
-#include <QValidator>
 #include <exception>
 
 #include "app/vensterlayout.h"
 #include "base/cipher.h"
 #include "base/tekst.h"
 #include "platform/dialoogknoppen.h"
+#include "platform/invoerfilter.h"
 
 namespace qz {
-namespace {
-
-// Refuses every character that Windows-1252 cannot hold: such a character could never
-// match a stored password, which keeps its bytes in Windows-1252.
-class Cp1252Validator : public QValidator {
-  public:
-    using QValidator::QValidator;
-    State validate(QString& input, int& /*pos*/) const override {
-        return fits_cp1252(input.toUtf8().toStdString()) ? Acceptable : Invalid;
-    }
-};
-
-}  // namespace
+void make_password_box(platform::TextBox& box) {
+    box.set_password(true);
+    box.set_max_length(kWachtwoordTekens);
+    box.set_input_rule(platform::every_character);
+}
 
 QF_Password::QF_Password(Toepassing& app, platform::ScreenFacts& screen, std::function<int()> list_width)
     : app_(app), screen_(screen), list_width_(std::move(list_width)) {
@@ -36,9 +28,7 @@ QF_Password::QF_Password(Toepassing& app, platform::ScreenFacts& screen, std::fu
     lbl_2.set_word_wrap(true);
     lbl_3.move(120, 1320, 1200, 300);
     txt_pass.move(1440, 1290, 3480, 330);
-    txt_pass.set_password(true);
-    txt_pass.set_max_length(kWachtwoordTekens);
-    txt_pass.line_edit()->setValidator(new Cp1252Validator(txt_pass.line_edit()));
+    make_password_box(txt_pass);
     cmd_annuleer.move(2280, 1800, 1200, 375);
     cmd_ok.move(3600, 1800, 1320, 375);
     platform::connect_ok_cancel(

@@ -20,6 +20,12 @@ namespace qz {
 // asked: the same keys give the same password in both.
 inline constexpr int kWachtwoordTekens = 15;
 
+// Makes box a password box, the same where a password is set and where it is asked:
+// it shows "*" for what is typed and takes at most kWachtwoordTekens characters, each
+// one that a data file can hold (Windows-1252); the platform's key filter refuses any
+// other as it is typed, pasted or dropped.
+void make_password_box(platform::TextBox& box);
+
 class QF_Password : public platform::Form, public TranslatableWindow {
   public:
     // list_width: the width in twips of the transaction list window, asked only while

@@ -160,7 +160,7 @@ class TextBox::KeyFilter : public QObject {
             result = text_after_insert(box_.multi_->toPlainText(), c.selectionStart(),
                                        c.selectionEnd() - c.selectionStart(), *inserted);
         }
-        return !passes_rule(box_.rule_, from_qt(result));  // true: the key is dropped
+        return !box_may_hold(box_.rule_, result);  // true: the key is dropped
     }
 
   private:
@@ -181,7 +181,7 @@ TextBox::TextBox(QWidget* parent, bool multi_line)
             const QString before = to_qt(before_edit_);
             // Too long, or what a paste or drop put in does not pass the rule.
             if ((max_length_ > 0 && now.size() > max_length_ && now.size() > before.size()) ||
-                (rule_ && edit_inserts(before, now) && !passes_rule(rule_, from_qt(now)))) {
+                (rule_ && edit_inserts(before, now) && !box_may_hold(rule_, now))) {
                 const int pos =
                     multi_->textCursor().position() - static_cast<int>(now.size() - before.size());
                 multi_->setPlainText(before);
@@ -204,7 +204,7 @@ TextBox::TextBox(QWidget* parent, bool multi_line)
         keep(QObject::connect(line_, &QLineEdit::textEdited, [this](const QString& now) {
             const QString before = to_qt(before_edit_);
             if ((max_length_ > 0 && now.size() > max_length_ && now.size() > before.size()) ||
-                (rule_ && edit_inserts(before, now) && !passes_rule(rule_, from_qt(now)))) {
+                (rule_ && edit_inserts(before, now) && !box_may_hold(rule_, now))) {
                 const int pos = line_->cursorPosition() - static_cast<int>(now.size() - before.size());
                 line_->setText(before);
                 line_->setCursorPosition(std::max(0, pos));

@@ -8,6 +8,9 @@
 #include <QKeySequence>
 #include <algorithm>
 
+#include "base/tekst.h"
+#include "platform/qt_tekst.h"
+
 namespace qz::platform {
 
 bool passes_rule(const CharacterRule& rule, std::string_view text) {
@@ -17,6 +20,16 @@ bool passes_rule(const CharacterRule& rule, std::string_view text) {
         if (c < 0x20 || c == 0x7F || !rule(c, text.substr(0, i))) return false;
     }
     return true;
+}
+
+bool every_character(unsigned char /*c*/, std::string_view /*before*/) {
+    return true;
+}
+
+bool box_may_hold(const CharacterRule& rule, const QString& text) {
+    if (!rule) return true;
+    if (!fits_cp1252(text.toStdString())) return false;
+    return passes_rule(rule, from_qt(text));
 }
 
 std::optional<QString> inserted_by_key(const QKeyEvent& key) {

@@ -22,13 +22,23 @@ namespace qz::platform {
 // Whether a box takes character c (a Windows-1252 byte) right after the text before
 // it. A rule may tell the user why it refuses (it is asked only while judging what a
 // key or paste would insert). A control character never reaches a rule: a filtered box
-// holds none, however it came in (typed, pasted, dropped or from an input method).
+// holds none, however it came in (typed, pasted, dropped or from an input method). Nor
+// does a character that Windows-1252 cannot hold (a Polish l-stroke, a Cyrillic letter):
+// it has no byte for a rule to judge and no place in the files, so a filtered box
+// refuses it in the same way.
 using CharacterRule = std::function<bool(unsigned char c, std::string_view before)>;
+
+// The rule of a box that takes every character the files can hold (a password box): the
+// filter alone then refuses control characters and what Windows-1252 cannot hold.
+bool every_character(unsigned char c, std::string_view before);
 
 // True when every character of the text passes the rule after the characters before
 // it, so that the text could have been typed from an empty box. An empty text passes;
 // a text with a control character (0 to 31, 127) does not.
 bool passes_rule(const CharacterRule& rule, std::string_view text);
+// Whether a filtered box may hold the text it would show after a key, paste or drop:
+// every character of it is one that Windows-1252 holds, and passes_rule holds.
+bool box_may_hold(const CharacterRule& rule, const QString& text);
 
 // The characters a key would insert into a text box: its text for a printable key
 // without Ctrl, the clipboard's text for the paste keys; nothing for every other key.

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -32,6 +34,7 @@
 #include "platform/controls.h"
 #include "platform/date_typing.h"
 #include "platform/form.h"
+#include "platform/invoerfilter.h"
 #include "platform/listview.h"
 #include "platform/qt_diensten.h"
 #include "platform/qt_tekst.h"
@@ -210,6 +213,26 @@ TEST_F(PlatformTest, KeyPressFilterCanDropACharacter) {
     box.set_input_rule([](unsigned char key, std::string_view) { return key >= '0' && key <= '9'; });
     QTest::keyClicks(box.line_edit(), "1a2");
     EXPECT_EQ(box.text(), "12");
+}
+
+// A character Windows-1252 cannot hold has no byte for a rule to judge: a filtered box
+// refuses it whatever its rule, typed or pasted, single-line or multi-line; é and € stay.
+TEST_F(PlatformTest, AFilteredBoxRefusesWhatWindows1252CannotHold) {
+    for (const bool multi_line : {false, true}) {
+        SCOPED_TRACE(multi_line ? "multi-line" : "single-line");
+        TextBox box(&parent, multi_line);
+        box.set_input_rule(every_character);
+        QWidget* w = box.widget();
+        for (const char* typed : {"a", "\xC5\x82", "\xC3\xA9", "\xD0\x96", "\xE2\x82\xAC"})
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString::fromUtf8(typed), Qt::NoModifier);
+        EXPECT_EQ(box.text(), "a\xE9\x80");
+        QGuiApplication::clipboard()->setText(QString::fromUtf8("x\xC5\x81"));
+        QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box.text(), "a\xE9\x80");
+        QGuiApplication::clipboard()->setText("xy");
+        QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box.text(), "a\xE9\x80xy");
+    }
 }
 
 TEST_F(PlatformTest, ListViewItemsAndSubItemsCountFromOne) {

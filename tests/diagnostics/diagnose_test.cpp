@@ -200,6 +200,7 @@ TEST_F(DiagnoseTest, MegabytesRoundHalvesToTheEvenNeighbourWithoutALimit) {
         {3584ull << 10, (7ull << 20) / 2, "4", "4"},               // 3.5 MB each: up to 4
         {(2560ull << 10) + 1024, (5ull << 20) / 2 + 1, "3", "3"},  // just over the half
         {16ull << 30, 6ull << 40, "16384", "6291456"},             // 16 GB memory, 6 TB free
+        {2ull << 20, 0, "2", "0"},                                 // a full disk is measured: 0
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.ram);
@@ -228,7 +229,9 @@ TEST_F(DiagnoseTest, MissingFactsLeaveEmptyValuesAndASkippedLine) {
 
     EXPECT_EQ(labels.at("lblResolution").caption, ": 1280 x 1024 ()");
     EXPECT_EQ(labels.at("lblProc").caption, ": ");
-    EXPECT_EQ(labels.at("lblFreeSpace").caption, ": 0 MegaByte");
+    // Free space that could not be measured is unknown, never 0.
+    EXPECT_EQ(labels.at("lblFreeSpace").caption, ": unknown");
+    EXPECT_NE(diag.ResultsText.find("\r\nFree space in home folder = unknown\r\n"), std::string::npos);
     EXPECT_EQ(labels.at("lblNetwork").caption, ": No connection");
     EXPECT_EQ(labels.at("lblSeparators").caption, ": . e.g.: 25,39");
     // The time line is skipped, the rest of the block stays.

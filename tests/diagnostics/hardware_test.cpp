@@ -67,7 +67,7 @@ TEST(HardwareTest, ModuleProceduresNeverFail) {
         EXPECT_EQ(GetFreeDriveSpace(facts, drive), 40000.0 * 1024 * 1024) << drive;
     EXPECT_EQ(facts.asked_folders, (std::vector<std::string>(3, "/home/anna/")));
     facts.free = std::nullopt;
-    EXPECT_EQ(GetFreeDriveSpace(facts, "/nowhere"), 0.0);
+    EXPECT_EQ(GetFreeDriveSpace(facts, "/nowhere"), std::nullopt);  // not measured: no figure
 
     EXPECT_EQ(GetNetworkState(facts), "Connection found");
     facts.network = false;

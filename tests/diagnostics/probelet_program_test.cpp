@@ -97,25 +97,28 @@ TEST(ProbeletProgramTest, WritesItsReportWithAValueOnEveryFactLine) {
     EXPECT_EQ(value_of(text, "Application data path"), map.pad("home/.local/share") + "/");
 }
 
-// A missing data folder, named by XDG_DATA_HOME or by default under the home folder: the
-// user-folder checks cannot be carried out, so they fail, and Probelet makes nothing.
+// A missing data folder, named by XDG_DATA_HOME or by default under the home folder (or
+// the home folder itself missing): the user-folder checks cannot be carried out, so they
+// fail, and Probelet makes nothing. Free space it cannot measure is unknown, not 0.
 TEST(ProbeletProgramTest, AMissingDataFolderFailsTheUserChecksAndIsNotMade) {
     qz::test::QtApp app;
     qz::test::TempMap map;
     std::filesystem::create_directories(map.pad("home"));
     const struct {
         const char* name;
+        std::string home;
         std::string data_home;  // "" leaves XDG_DATA_HOME unset: ~/.local/share
         std::string data_folder;
         std::string first_missing;  // the folder that must still be missing afterwards
     } kCases[] = {
-        {"XDG_DATA_HOME", map.pad("gone/share"), map.pad("gone/share"), map.pad("gone")},
-        {"default", "", map.pad("home/.local/share"), map.pad("home/.local")},
+        {"XDG_DATA_HOME", map.pad("home"), map.pad("gone/share"), map.pad("gone/share"), map.pad("gone")},
+        {"default", map.pad("home"), "", map.pad("home/.local/share"), map.pad("home/.local")},
+        {"no home folder", map.pad("nohome"), "", map.pad("nohome/.local/share"), map.pad("nohome")},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         const std::string report = map.pad(std::string("report-") + c.name + ".txt");
-        const std::string text = run_report(report, map.pad("home"), c.data_home);
+        const std::string text = run_report(report, c.home, c.data_home);
         ASSERT_EQ(text.rfind("Probelet 1.0.6\r\n", 0), 0u) << text;
         EXPECT_EQ(value_of(text, "Write to USER folders"), "NO");
         EXPECT_EQ(value_of(text, "Delete from USER folders"), "NO");
@@ -123,6 +126,13 @@ TEST(ProbeletProgramTest, AMissingDataFolderFailsTheUserChecksAndIsNotMade) {
         EXPECT_EQ(value_of(text, "Delete from ROOT folders"), "YES");
         EXPECT_EQ(value_of(text, "Application data path"), c.data_folder + "/");
         EXPECT_FALSE(std::filesystem::exists(c.first_missing));
+        const bool home_missing = c.home == map.pad("nohome");
+        const auto free_space = value_of(text, "Free space in home folder");
+        ASSERT_TRUE(free_space);
+        if (home_missing)
+            EXPECT_EQ(*free_space, "unknown");
+        else
+            EXPECT_NE(free_space->find(" MegaByte"), std::string::npos) << *free_space;
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -20,6 +22,12 @@ using platform::Form;
 // Types text key by key, as the keyboard sends it (characters outside Latin-1 too).
 void typ(QLineEdit* box, const QString& text) {
     for (QChar c : text) QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// Pastes text from the clipboard with Ctrl+V.
+void plak(QLineEdit* box, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
 }
 using platform::MsgAnswer;
 using platform::MsgIcon;
@@ -139,9 +147,17 @@ TEST_F(ProtectedFile, APasswordTypedInTheFileSettingsOpensTheFileTypedTheSameWay
         {"Spaarpot 2026!x", "Spaarpot 2026!x", true},  // 15 keys, blanks and signs
         {"huishoudboek", "huishoudbo", false},         // its first ten keys are not it
         {"Spaarpot 2026!x", "spaarpot 2026!x", false},
+        {"caf\xC3\xA9", "caf\xC3\xA9", true},  // "caf\u00e9": Windows-1252
+        {"ca\xC5\x82"
+         "f\xC3\xA9",
+         "ca\xC5\x82"
+         "f\xC3\xA9",
+         true},  // "ca\u0142f\u00e9": the l-stroke refused in both
+        {"caf\xC3\xA9", "cafe", false},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(std::string(g.wachtwoord) + " / " + g.bij_openen);
+        diensten.messages.boxes.clear();
         test::schrijf_databestand(pad);
         Open_bestand(core->app(), pad);
         ASSERT_EQ(data.Huidig_bestand, pad);
@@ -149,12 +165,14 @@ TEST_F(ProtectedFile, APasswordTypedInTheFileSettingsOpensTheFileTypedTheSameWay
         on_modal["QF_FileSettings"] = [&](Form& f) {
             auto& w = dynamic_cast<QF_FileSettings&>(f);
             w.txt_pass.set_focus();
-            typ(w.txt_pass.line_edit(), QString::fromLatin1(g.wachtwoord));
-            in_vak = w.txt_pass.text();
+            typ(w.txt_pass.line_edit(), QString::fromUtf8(g.wachtwoord));
+            in_vak = w.txt_pass.line_edit()->text().toStdString();
             w.cmd_opslaan.click();
         };
         core->menu("mnu_instellingen_bestand").click();
-        EXPECT_EQ(in_vak, g.wachtwoord);
+        EXPECT_EQ(in_vak, QString::fromUtf8(g.wachtwoord).remove(QChar(0x142)).toStdString());
+        // Saved without a word: the box held only what a data file can hold.
+        EXPECT_TRUE(diensten.messages.boxes.empty());
         core->menu("mnu_save_file").click();
         Wis_data(core->app());
         ASSERT_TRUE(data.Huidig_bestand.empty());
@@ -169,6 +187,69 @@ TEST_F(ProtectedFile, APasswordTypedInTheFileSettingsOpensTheFileTypedTheSameWay
         EXPECT_EQ(diensten.messages.boxes.size(), g.opent ? 0u : 1u);
         Wis_data(core->app());
     }
+}
+
+// The file settings' password box and the prompt take the same keys the same way: a
+// character a data file cannot hold (outside Windows-1252) is refused as it is typed or
+// pasted, in both, so the box never holds what Save would refuse.
+TEST_F(ProtectedFile, BothPasswordBoxesTakeOnlyWhatADataFileCanHold) {
+    struct Geval {
+        const char* naam;
+        const char* getypt;   // UTF-8
+        const char* geplakt;  // UTF-8, pasted after the typing ("" pastes nothing)
+        const char* blijft;   // UTF-8: what the box then holds
+    };
+    const Geval gevallen[] = {
+        {"l-stroke typed",
+         "ca\xC5\x82"
+         "f\xC3\xA9",
+         "", "caf\xC3\xA9"},
+        {"L-stroke and Cyrillic typed", "\xC5\x81x\xD0\x96", "", "x"},
+        {"a paste holding the l-stroke", "ab", "p\xC5\x82", "ab"},
+        {"a paste of Windows-1252 characters", "ab", "\xC3\xA9\xE2\x82\xAC", "ab\xC3\xA9\xE2\x82\xAC"},
+    };
+    const auto invoer = [](QLineEdit* box, const Geval& g) {
+        typ(box, QString::fromUtf8(g.getypt));
+        if (*g.geplakt) plak(box, QString::fromUtf8(g.geplakt));
+        return box->text().toStdString();
+    };
+
+    // The file settings of an open file.
+    test::schrijf_databestand(pad);
+    Open_bestand(core->app(), pad);
+    ASSERT_EQ(data.Huidig_bestand, pad);
+    std::vector<std::string> in_instellingen;
+    for (const Geval& g : gevallen) {
+        on_modal["QF_FileSettings"] = [&](Form& f) {
+            auto& w = dynamic_cast<QF_FileSettings&>(f);
+            w.txt_pass.set_focus();
+            in_instellingen.push_back(invoer(w.txt_pass.line_edit(), g));
+            w.cmd_annuleer.click();
+        };
+        core->menu("mnu_instellingen_bestand").click();
+    }
+    Wis_data(core->app());
+
+    // The prompt of a protected file.
+    test::schrijf_databestand(pad, "pw");
+    std::vector<std::string> bij_prompt;
+    for (const Geval& g : gevallen) {
+        on_modal["QF_Password"] = [&](Form& f) {
+            auto& p = dynamic_cast<QF_Password&>(f);
+            bij_prompt.push_back(invoer(p.txt_pass.line_edit(), g));
+            p.cmd_annuleer.click();
+        };
+        Open_bestand(core->app(), pad);
+    }
+
+    ASSERT_EQ(in_instellingen.size(), std::size(gevallen));
+    ASSERT_EQ(bij_prompt.size(), std::size(gevallen));
+    for (std::size_t i = 0; i < std::size(gevallen); ++i) {
+        SCOPED_TRACE(gevallen[i].naam);
+        EXPECT_EQ(in_instellingen[i], gevallen[i].blijft);
+        EXPECT_EQ(bij_prompt[i], gevallen[i].blijft);
+    }
+    EXPECT_TRUE(diensten.messages.boxes.empty());
 }
 
 TEST_F(ProtectedFile, AFileOfAnotherVersionAsksAndNoLeavesItClosed) {

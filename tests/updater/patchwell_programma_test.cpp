@@ -197,18 +197,17 @@ TEST_F(PatchwellStappen, FileExitEndsPatchwell) {
 }
 
 // Whoever controls the server can serve an older build that the maker once signed: it
-// is refused and the program file stays as it was. The File menu stays disabled after a
-// download; the close box ends Patchwell.
+// is refused and the program file stays as it was. After the refused download File >
+// Exit ends Patchwell.
 TEST_F(PatchwellStappen, AnOlderSignedBuildAnnouncedAsNewerIsRefused) {
     bied_aan("2.29", test::programma_bytes("2.27", std::string(5000, '\x90')));
-    const Uitkomst u = start({"start_na_update 1", "update", "exit", "sluit"});
+    const Uitkomst u = start({"start_na_update 1", "update", "exit"});
     EXPECT_TRUE(u.beeindigd);
     EXPECT_EQ(u.exit_code, 0);
     const std::string reden = "he downloaded file is version 2.27, not the announced 2.29.";
-    EXPECT_EQ(u.verslag,
-              (std::vector<std::string>{
-                  "start_na_update 1", "update", "box: Quillory ZODERUV is not updated./T" + reden,
-                  "status:  - Not updated: t" + reden, "local: 2.28", "exit disabled", "sluit", "closed"}));
+    EXPECT_EQ(u.verslag, (std::vector<std::string>{
+                             "start_na_update 1", "update", "box: Quillory ZODERUV is not updated./T" + reden,
+                             "status:  - Not updated: t" + reden, "local: 2.28", "exit", "closed"}));
     EXPECT_TRUE(test::lees_bytes(hoofdprogramma()) == oud_);
     EXPECT_FALSE(fs::exists(prog_ + "/qyfntmp.dat"));
     EXPECT_EQ(server.requests,

@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QProgressBar>
+#include <QTest>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -199,7 +200,6 @@ TEST_F(Patchwell, ANewerVersionIsDownloadedCheckedAndPutInPlace) {
     EXPECT_EQ(hoogste_voortgang, 100);
     EXPECT_EQ(w->prgPercentDone.value(), 0);
     EXPECT_TRUE(w->cmd_update.enabled());
-    EXPECT_FALSE(w->mnu_bestand.enabled());
     EXPECT_EQ(downloads(), (std::vector<std::string>{"HEAD /QuilloryZozadiz", "GET /QuilloryZozadiz"}));
     EXPECT_TRUE(berichten.boxes.empty());
     EXPECT_TRUE(starter.starts.empty());
@@ -512,6 +512,32 @@ TEST_F(Patchwell, ClosingTheWindowDuringTheDownloadCancelsIt) {
     EXPECT_EQ(berichten.boxes[0].text, "Patchwell is canceled.\r\nQuillory is not updated!");
     EXPECT_EQ(berichten.boxes[0].icon, MsgIcon::Critical);
     verwacht_onaangeroerd();
+}
+
+// Whatever the last download ended in, File > Exit ends Patchwell: the File menu is
+// open to the user again (by the mouse, or by Ctrl+X) once no download runs.
+TEST_F(Patchwell, AfterADownloadFileExitEndsPatchwell) {
+    for (const bool installeert : {false, true}) {
+        SCOPED_TRACE(installeert ? "installed" : "failed");
+        bied_aan("2.29", nieuw_);
+        if (!installeert) {
+            server.routes["/QuilloryZozadiz"] = [this](const QByteArray& methode) {
+                return methode == "HEAD" ? Antwoord{"200 OK", qb(nieuw_)}
+                                         : Antwoord{"404 Not Found", "<html>Not Found</html>"};
+            };
+        }
+        open();
+        w->chk_start.set_value(0);
+        update_tot(installeert ? " - Quillory ZODERUV is updated."
+                               : " - Error during download, try again. (HTTP 404 Not Found)");
+        ASSERT_TRUE(w);
+        EXPECT_TRUE(w->mnu_bestand.enabled());
+        w->activateWindow();
+        QTest::keyClick(w.data(), Qt::Key_X, Qt::ControlModifier);
+        EXPECT_TRUE(wacht_tot([&] { return !w; }, 2000));
+        if (w) delete w.data();
+    }
+    EXPECT_EQ(test::lees_bytes(hoofdprogramma()), nieuw_);
 }
 
 TEST_F(Patchwell, NoAnswerWithinTheTimeLimit) {

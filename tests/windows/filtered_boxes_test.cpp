@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/mutaties.h"
+#include "app/qf_password.h"
 #include "language/eigen_teksten.h"
 #include "ledger/qf_mutatie.h"
 #include "program_windows.h"
@@ -113,6 +114,18 @@ const FilteredBox kBoxes[] = {
              return d.txt_vld(0).line_edit();
          }),
      "", "12", ".", "1a"},
+    // The password boxes take every character a data file can hold, and no other.
+    {"file settings, password",
+     modal(
+         [](ProgramWindows& w) {
+             dynamic_cast<QF_FileSettings&>(*w.core->windows().load(Venster::QF_FileSettings)).NewFile();
+         },
+         [](platform::Form& f) { return dynamic_cast<QF_FileSettings&>(f).txt_pass.line_edit(); }),
+     "", "Geheim 1", "\xC5\x82", "p\xC5\x82"},
+    {"password prompt",
+     modal([](ProgramWindows& w) { w.core->windows().load(Venster::QF_Password)->show_modal(w.core.get()); },
+           [](platform::Form& f) { return dynamic_cast<QF_Password&>(f).txt_pass.line_edit(); }),
+     "", "Geheim 1", "\xC5\x82", "p\xC5\x82"},
     {"transaction list, search",
      [](ProgramWindows& w, const std::function<void(QLineEdit*)>& use) {
          w.data.lst_mutaties.append(
@@ -131,6 +144,17 @@ const FilteredBox kBoxes[] = {
          [](platform::Form& f) { return dynamic_cast<QF_Notities&>(f).txt_tekst.line_edit(); }),
      "", "Pay the rent", "", ""},
 };
+
+// Types UTF-8 text key by key; a key beyond ASCII comes as its text, as from a keyboard
+// layout that has it.
+void type_keys(QLineEdit* box, const char* utf8) {
+    for (QChar c : QString::fromUtf8(utf8)) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(box, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
 
 class FilteredBoxes : public ::testing::TestWithParam<FilteredBox> {};
 
@@ -153,7 +177,7 @@ TEST_P(FilteredBoxes, TakeTheirCharactersAndLeaveEveryOtherKeyItsMeaning) {
         QTest::keyClicks(box, b.typed);
         EXPECT_EQ(text_of(box), b.typed) << "typed over the selection";
         if (*b.refused_key) {
-            QTest::keyClicks(box, b.refused_key);
+            type_keys(box, b.refused_key);
             EXPECT_EQ(text_of(box), b.typed) << "refused key";
         }
         // Ctrl+A, Backspace empties the box (a window may put its own "0" back).
@@ -169,7 +193,7 @@ TEST_P(FilteredBoxes, TakeTheirCharactersAndLeaveEveryOtherKeyItsMeaning) {
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(text_of(box), b.typed) << "pasted";
         if (*b.refused_paste) {
-            clipboard->setText(QString::fromLatin1(b.refused_paste));
+            clipboard->setText(QString::fromUtf8(b.refused_paste));
             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
             EXPECT_EQ(text_of(box), b.typed) << "refused paste";

@@ -2,6 +2,7 @@
 #include "tools/diagnostics/diagnose.h"
 
 #include <exception>
+#include <optional>
 
 #include "base/getallen.h"
 #include "tools/diagnostics/readwritefiles.h"
@@ -85,10 +86,15 @@ LabelValues Diagnostics::Run_diagnose() {
 
     // 2. Memory and free space in whole megabytes, and the example number.
     double ram = 0;
-    double free_space = 0;
+    // Free space that cannot be measured (a missing home folder) has no figure: it is
+    // shown as unknown, never as 0.
+    std::optional<double> free_space;
     step([&] { ram = round_half_even(static_cast<double>(hardware().MemoryTotal()) / 1024); });
-    step(
-        [&] { free_space = round_half_even(GetFreeDriveSpace(facts_, facts_.home_folder()) / 1024 / 1024); });
+    step([&] {
+        if (const auto bytes = GetFreeDriveSpace(facts_, facts_.home_folder()))
+            free_space = round_half_even(*bytes / 1024 / 1024);
+    });
+    const std::string free_space_text = free_space ? whole(*free_space) + " MegaByte" : kUnknownFigure;
     const float example = 2514.0f / 99.0f;
 
     // 3. The checks; each colours its label and a failure counts. A check that cannot
@@ -142,13 +148,13 @@ LabelValues Diagnostics::Run_diagnose() {
         const std::string network = GetNetworkState(facts_);
         labels["lblProc"] = {": " + processor, std::nullopt};
         labels["lblRam"] = {": " + whole(ram) + " MegaByte", std::nullopt};
-        labels["lblFreeSpace"] = {": " + whole(free_space) + " MegaByte", std::nullopt};
+        labels["lblFreeSpace"] = {": " + free_space_text, std::nullopt};
         labels["lblResolution"] = {": " + hw.ScreenResolution() + " (" + hw.DisplayColorSettings() + ")",
                                    std::nullopt};
         labels["lblNetwork"] = {": " + network, std::nullopt};
         line("Processor MODEL = " + processor);
         line("Total RAM memory = " + whole(ram) + " MegaByte");
-        line(std::string(kFreeSpaceCaption) + " = " + whole(free_space) + " MegaByte");
+        line(std::string(kFreeSpaceCaption) + " = " + free_space_text);
         line("Screen resolution: = " + screen);
         line("Network connection: = " + network);
     });

@@ -35,6 +35,8 @@ inline constexpr const char* kCharsTestText = "\xBC\xBD\xBE";
 
 // The caption of the free-space row and the start of its report line.
 inline constexpr const char* kFreeSpaceCaption = "Free space in home folder";
+// A figure that could not be measured, on its label and its report line.
+inline constexpr const char* kUnknownFigure = "unknown";
 
 // A label's new caption, with its colour when the check colours it.
 struct LabelValue {

@@ -133,14 +133,15 @@ std::string GetLocaleText(SystemFacts& facts, int item) {
     }
 }
 
-double GetFreeDriveSpace(SystemFacts& facts, const std::string& drive) {
+std::optional<double> GetFreeDriveSpace(SystemFacts& facts, const std::string& drive) {
     std::string folder(trim_blanks(drive));
     if (folder.empty() || folder.back() != '/') folder += '/';
     try {
         const auto bytes = facts.free_bytes(folder);
-        return bytes ? static_cast<double>(*bytes) : 0.0;
+        if (!bytes) return std::nullopt;
+        return static_cast<double>(*bytes);
     } catch (const std::exception&) {
-        return 0.0;
+        return std::nullopt;
     }
 }
 

@@ -106,8 +106,9 @@ std::string color_depth_text(int bits);
 // The locale text of the item; "" when it cannot be read.
 std::string GetLocaleText(SystemFacts& facts, int item);
 // Bytes available to the user on the file system of the folder (blanks around it are
-// removed, a missing final "/" added); 0 when that cannot be read.
-double GetFreeDriveSpace(SystemFacts& facts, const std::string& drive);
+// removed, a missing final "/" added); nothing when that cannot be read (a missing
+// folder), which is no figure at all rather than 0.
+std::optional<double> GetFreeDriveSpace(SystemFacts& facts, const std::string& drive);
 // "Connection found" or "No connection".
 std::string GetNetworkState(SystemFacts& facts);
 

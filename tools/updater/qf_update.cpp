@@ -410,6 +410,7 @@ void QF_update::Grootte_bekend(const TransferResult& r, const std::string& bron,
     Ontvangen_bytes = 0;
     te_lang_ = false;
     schrijffout_.clear();
+    // No File > Exit while the download runs; it comes back when the download has ended.
     mnu_bestand.set_enabled(false);
     std::string fout;
     if (!tijdelijk_.open(Doelbestand, &fout)) {
@@ -511,6 +512,7 @@ void QF_update::Mislukt(const std::string& status) {
     Status(status);
     prgPercentDone.set_value(0);
     cmd_update.set_enabled(true);
+    mnu_bestand.set_enabled(true);
 }
 
 bool QF_update::Hoofdprogramma_draait() const {
@@ -564,6 +566,7 @@ void QF_update::Installeer() {
     Lees_lokale_versie();
     Status(" - Quillory ZODERUV is updated.");
     cmd_update.set_enabled(true);
+    mnu_bestand.set_enabled(true);
     prgPercentDone.set_value(0);
     if (chk_start.value() != 1) return;
     std::string startfout;
