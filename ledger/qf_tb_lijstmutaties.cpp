@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -1412,6 +1413,56 @@ void connect_lijstmutaties(QF_Core& core) {
         QComboBox* box = w->Combo_sortjaar.combo();
         box->setCurrentIndex(box->count() - 1);
         emit box->activated(box->count() - 1);
+    });
+
+    // "kies_laatste_hele": the list scrolled to its middle and a click on the last row shown
+    // whole, with the mouse events the desktop sends; "naar_einde": the End key on the list.
+    // Both report the row then highlighted.
+    registreer_rooktest_stap("kies_laatste_hele", [](QF_Core& c, const std::string&, std::ostream& verslag) {
+        QF_tb_LijstMutaties* w = Lijstmutaties::venster(c);
+        if (!w || w->LV_browse_mutaties.count() == 0) {
+            verslag << "no list\n";
+            return;
+        }
+        platform::ListView& lv = w->LV_browse_mutaties;
+        QCoreApplication::processEvents();
+        lv.set_top_index(std::max(1, lv.count() / 2));
+        int laatste = lv.top_index();
+        while (laatste < lv.count() && lv.row_in_view(laatste + 1)) ++laatste;
+        muisklik(lv, laatste, Qt::LeftButton, Qt::NoModifier);
+        verslag << "kies_laatste_hele " << lv.selected_index() << '\n';
+    });
+    registreer_rooktest_stap("naar_einde", [](QF_Core& c, const std::string&, std::ostream& verslag) {
+        QF_tb_LijstMutaties* w = Lijstmutaties::venster(c);
+        if (!w) {
+            verslag << "no list\n";
+            return;
+        }
+        QWidget* lijst = w->LV_browse_mutaties.view();
+        QKeyEvent druk(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+        QCoreApplication::sendEvent(lijst, &druk);
+        QKeyEvent los(QEvent::KeyRelease, Qt::Key_End, Qt::NoModifier);
+        QCoreApplication::sendEvent(lijst, &los);
+        verslag << "naar_einde " << w->LV_browse_mutaties.selected_index() << '\n';
+    });
+    // "scherm": where the list stands on screen once it has laid itself out: the first row
+    // in view (its number, id and top in pixels), the highlighted row the same way, the
+    // size of the view, and whether the list stands at its end.
+    registreer_rooktest_stap("scherm", [](QF_Core& c, const std::string&, std::ostream& verslag) {
+        QF_tb_LijstMutaties* w = Lijstmutaties::venster(c);
+        if (!w || w->LV_browse_mutaties.count() == 0) {
+            verslag << "no list\n";
+            return;
+        }
+        QCoreApplication::processEvents();
+        const platform::ListView& lv = w->LV_browse_mutaties;
+        const int boven = lv.top_index();
+        const int gekozen = lv.selected_index();
+        const QScrollBar* balk = lv.view()->verticalScrollBar();
+        verslag << "scherm " << boven << ' ' << lv.item_text(boven) << ' ' << lv.row_y(boven) << '|';
+        if (gekozen > 0) verslag << gekozen << ' ' << lv.item_text(gekozen) << ' ' << lv.row_y(gekozen);
+        verslag << '|' << lv.view()->viewport()->width() << 'x' << lv.view()->viewport()->height() << '|'
+                << (balk->value() == balk->maximum() ? "end" : "not end") << '\n';
     });
 
     // "kies ID": a click on the row of ID in the open list.

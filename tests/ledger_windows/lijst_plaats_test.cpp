@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTest>
 #include <functional>
 
 #include "app/instellingen.h"
@@ -67,7 +68,9 @@ bool in_beeld(platform::ListView& lv, int i) {
 class LijstPlaats : public ::testing::Test {
   protected:
     // met_delen: every fifth transaction is split in a part and a remainder, and two
-    // transactions in the middle of the year carry one id (as older files hold them).
+    // transactions in the middle of the year carry one id (as older files hold them); the
+    // main window then fills a desktop of 1366x768, the lists in their places of the first
+    // window layout, as a user sees them.
     explicit LijstPlaats(bool met_delen = false) {
         test::vul_markeringen(taal);
         data.Programma_naam = "Quillory ZODERUV";
@@ -96,13 +99,20 @@ class LijstPlaats : public ::testing::Test {
         }
         core = std::make_unique<QF_Core>(data, taal, diensten.services());
         Sorteer_mutaties(core->app(), platform::no_progress());
-        core->resize(1400, 900);
-        core->show();
         connect_lijstmutaties(*core);
         connect_mutatie_vensters(*core);
         connect_catagorie_vensters(*core);
-        core->places.Rechthoek_lijstmutaties = {13000, 6000, 0, 0};
-        core->places.Rechthoek_lijstcatagorien = {7000, 4000, 0, 0};
+        if (met_delen) {
+            core->resize(1366, 768);
+            core->show();
+            if (!QTest::qWaitForWindowExposed(core.get())) throw std::runtime_error("no main window");
+            core->Set_layout_1();
+        } else {
+            core->resize(1400, 900);
+            core->show();
+            core->places.Rechthoek_lijstmutaties = {13000, 6000, 0, 0};
+            core->places.Rechthoek_lijstcatagorien = {7000, 4000, 0, 0};
+        }
         mutaties = Lijstmutaties::open(*core);
         core->mnu_catagorie_Click();
         categorieen =
@@ -398,6 +408,13 @@ TEST_F(LijstStanden, EveryRebuildKeepsTheRowsInViewToThePixel) {
              lv.view()->verticalScrollBar()->setValue(lv.view()->verticalScrollBar()->maximum());
              ASSERT_FALSE(in_beeld(lv, lv.top_index())) << "the first row shown in part";
          }},
+        {"the list at its end by the End key, its last row highlighted",
+         [&] {
+             lv.set_selected_index(lv.count() / 2);
+             QTest::keyClick(lv.view(), Qt::Key_End);
+             ASSERT_EQ(lv.selected_index(), lv.count());
+             ASSERT_FALSE(in_beeld(lv, lv.top_index())) << "the first row shown in part";
+         }},
     };
     struct Bouw {
         const char* naam;
@@ -422,6 +439,12 @@ TEST_F(LijstStanden, EveryRebuildKeepsTheRowsInViewToThePixel) {
              data.Instelling[Instelling_datum] = data.Instelling[Instelling_datum] == "1" ? "0" : "1";
              core->changes().announce(Change::ProgramSettings);
          }},
+        {"program settings: the shading",
+         [&] {
+             data.Instelling[Instelling_kleurschema] =
+                 data.Instelling[Instelling_kleurschema] == "1" ? "0" : "1";
+             core->changes().announce(Change::ProgramSettings);
+         }},
         {"file settings saved unchanged", [&] { core->changes().announce(Change::FileSettings); }},
         {"language pick",
          [&] {
@@ -430,6 +453,7 @@ TEST_F(LijstStanden, EveryRebuildKeepsTheRowsInViewToThePixel) {
          }},
         {"refresh", [&] { mutaties->Toolbar.click(7); }},
         {"categorise", [&] { core->mnu_categoriseer_Click(); }},
+        {"categorise all", [&] { core->mnu_categoriseer_alles_Click(); }},
         {"category edit",
          [&] {
              clv().set_selected_index(3);
