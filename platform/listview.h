@@ -62,7 +62,7 @@ class ListView : public Control {
         unsigned char kind = 0;
         // A mark the window gives the row to know it again, which a shift never changes
         // (not shown either).
-        std::uint32_t mark = 0;
+        std::uint64_t mark = 0;
     };
 
     explicit ListView(QWidget* parent, bool multi_select = false);

@@ -31,6 +31,7 @@
 namespace qz {
 namespace {
 
+using platform::MsgAnswer;
 using test::mut;
 
 // A category record with these keywords.
@@ -96,6 +97,9 @@ class LijstPlaats : public ::testing::Test {
                                                  "part " + std::to_string(i)));
             for (const char* wie : {"twin one", "twin two"})
                 data.lst_mutaties.append(mut("BNK-TWEE", "0", "3.00", "15", "6", "2007", wie));
+            // One bank line that stood twice in its file: two records alike, one id.
+            for (int k = 0; k < 2; ++k)
+                data.lst_mutaties.append(mut("BNK-GELIJK", "0", "8.00", "9", "4", "2007", "twice"));
         }
         core = std::make_unique<QF_Core>(data, taal, diensten.services());
         Sorteer_mutaties(core->app(), platform::no_progress());
@@ -361,17 +365,53 @@ class LijstStanden : public LijstPlaats {
         return 0;
     }
     // Deletes n transactions (of the file's own kind, so that no question is asked) from
-    // the rows above the view.
+    // the rows above the view, none of an id that two share.
     void verwijder_boven(int n) {
         std::vector<int> rijen;
         for (int i = mlv().top_index() - 3; i >= 1 && static_cast<int>(rijen.size()) < n; --i)
-            if (mlv().row(i).kind == static_cast<unsigned char>(Rijsoort::Transactie))
+            if (mlv().row(i).kind == static_cast<unsigned char>(Rijsoort::Transactie) &&
+                mlv().find_items(mlv().item_text(i)).size() == 1)  // the pairs of one id stay
                 rijen.insert(rijen.begin(), i);
         ASSERT_EQ(static_cast<int>(rijen.size()), n);
         kies(mlv(), rijen);
         mutaties->Delete_Mutatie();
     }
 };
+
+// The first row in view deleted where a row that reads the same (its twin of one id)
+// stands below it: the deleted row is not found again as its twin, and every row that
+// stays keeps its place on screen, whether the list follows the delete in place or is
+// built again.
+TEST_F(LijstStanden, DeletingTheFirstRowInViewLeavesTheRowsThatStayWhereTheyStand) {
+    platform::ListView& lv = mlv();
+    for (const bool opnieuw : {false, true}) {
+        SCOPED_TRACE(opnieuw ? "built again" : "followed in place");
+        const int een = rij_van(1, Rijsoort::Transactie, "BNK-GELIJK");
+        ASSERT_GT(een, 0);
+        ASSERT_EQ(rij_van(een + 1, Rijsoort::Transactie, "BNK-GELIJK"), een + 1);
+        lv.clear_selection();
+        lv.set_top_index(een);
+        ASSERT_EQ(lv.top_index(), een);
+        Beeld voor = beeld(lv);
+        // Many records between keep the list from following in place.
+        if (opnieuw) data.Aanbevolen_maximum = 0;
+        kies(lv, {een});
+        diensten.messages.answers = {MsgAnswer::Yes};
+        mutaties->Delete_Mutatie();
+        data.Aanbevolen_maximum = 100000;
+        ASSERT_EQ(data.lst_mutaties.size(), 163u);
+        Beeld na = beeld(lv);
+        // Where the deleted row stood, the row above it now stands: the rest are where they were.
+        ASSERT_FALSE(na.rijen.empty());
+        voor.rijen.erase(voor.rijen.begin());
+        na.rijen.erase(na.rijen.begin());
+        voor.gekozen = na.gekozen = {};
+        EXPECT_EQ(na, voor);
+        data.lst_mutaties.append(mut("BNK-GELIJK", "0", "8.00", "9", "4", "2007", "twice"));
+        Sorteer_mutaties(core->app(), platform::no_progress());
+        mutaties->Toolbar.click(7);
+    }
+}
 
 // Every rebuild leaves the rows in view at their place on screen to the pixel, each row
 // showing the record it showed, from every position the list can stand in.
