@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTableView>
 #include <QThread>
 #include <QTimer>
@@ -29,6 +30,7 @@
 #include <set>
 #include <vector>
 
+#include "app/instellingen.h"
 #include "platform/qt_tekst.h"
 #include "platform/rooktest_opdrachten.h"
 
@@ -606,6 +608,16 @@ void registreer_ingebouwde_stappen() {
                 knoppen.kind(i) == platform::Toolbar::Kind::Check)
                 verslag << " | " << knoppen.caption(i);
         verslag << "\n";
+    });
+    // "schermvullend": the main window over the whole desktop, as a user makes it, and the
+    // window layout of the settings laid out again for that size.
+    registreer_rooktest_stap("schermvullend", [](QF_Core& core, const std::string&, std::ostream& verslag) {
+        if (const QScreen* scherm = core.screen()) core.setGeometry(scherm->availableGeometry());
+        QCoreApplication::processEvents();
+        const std::string& layout = core.app().data.Instelling[Instelling_quickscreen];
+        if (layout.size() == 1 && layout[0] >= '1' && layout[0] <= '4') core.Quickscreen(layout[0] - '0');
+        QCoreApplication::processEvents();
+        verslag << "schermvullend " << core.width() << "x" << core.height() << "\n";
     });
     // The sizes the windows keep, in twips: the notes window's, and each tool window's
     // rectangle (width, height, left, top).

@@ -87,27 +87,59 @@ Rij_sleutel Sleutel_van(const Lijstrijen& rijen, int i) {
     s.positie = rijen.positie(t);
     s.merk = rijen.merk(t);
     for (int k : rijen.met_tekst(s.id)) {
-        if (k >= t) break;
-        if (rijen.soort(k) == Rijsoort::Transactie && rijen.merk(k) == s.merk) ++s.gelijke_ervoor;
+        if (rijen.soort(k) != Rijsoort::Transactie) continue;
+        ++s.met_id;
+        if (rijen.merk(k) != s.merk) continue;
+        ++s.gelijke;
+        if (k < t) ++s.gelijke_ervoor;
     }
     return s;
 }
 
+Rij_sleutel Na_wijziging(Rij_sleutel s, const Lijstwijziging& w) {
+    if (s.id.empty() || s.weg) return s;
+    std::size_t p = s.positie;
+    bool weg = false;
+    std::size_t ervoor = 0;  // records taken out before it
+    for (const Lijstwijziging::Weg& x : w.weg) {
+        if (x.positie == p) weg = true;
+        if (x.positie < p) ++ervoor;
+    }
+    if (weg) {
+        // One record out and one in: the record edited, which now stands where it came.
+        if (w.weg.size() == 1 && w.erbij) {
+            s.positie = *w.erbij;
+            s.plaats_zeker = true;
+        } else {
+            s.weg = true;
+        }
+        return s;
+    }
+    p -= ervoor;
+    if (w.erbij && p >= *w.erbij) ++p;
+    s.positie = p;
+    s.plaats_zeker = true;
+    return s;
+}
+
 int Zelfde_rij(const Lijstrijen& rijen, const Rij_sleutel& sleutel) {
-    if (sleutel.id.empty()) return 0;
-    std::vector<int> gelijk;
-    int op_plaats = 0;
+    if (sleutel.id.empty() || sleutel.weg) return 0;
+    std::vector<int> met_id, gelijk;
     for (int k : rijen.met_tekst(sleutel.id)) {
         if (rijen.soort(k) != Rijsoort::Transactie) continue;
+        met_id.push_back(k);
         if (rijen.merk(k) == sleutel.merk) gelijk.push_back(k);
-        if (rijen.positie(k) == sleutel.positie) op_plaats = k;
     }
     int t = 0;
-    if (!gelijk.empty())
-        t = gelijk[static_cast<std::size_t>(
-            std::min<int>(sleutel.gelijke_ervoor, static_cast<int>(gelijk.size()) - 1))];
-    else
-        t = op_plaats;
+    if (sleutel.plaats_zeker) {
+        for (int k : met_id)
+            if (rijen.positie(k) == sleutel.positie) t = k;
+    } else if (!gelijk.empty()) {
+        if (static_cast<int>(gelijk.size()) == sleutel.gelijke)
+            t = gelijk[static_cast<std::size_t>(sleutel.gelijke_ervoor)];
+    } else if (sleutel.met_id == 1 && met_id.size() == 1) {
+        t = met_id.front();
+    }
     if (t == 0 || sleutel.soort == Rijsoort::Transactie) return t;
     int delen = 0;
     for (int k = t + 1; k <= rijen.aantal() && rijen.soort(k) != Rijsoort::Transactie; ++k) {

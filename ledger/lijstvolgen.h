@@ -34,7 +34,7 @@ class Lijstrijen {
     // Mutatie_lijstrij::saldo_w of a transaction's own row.
     virtual std::int64_t saldo_w(int i) const = 0;
     // Mutatie_lijstrij::merk: the mark of the row's record.
-    virtual std::uint32_t merk(int i) const = 0;
+    virtual std::uint64_t merk(int i) const = 0;
     // Sub-item k (1 to 9); empty when it was never written.
     virtual const std::string& cel(int i, int k) const = 0;
     // The rows whose Text is tekst, in list order.
@@ -84,28 +84,43 @@ std::optional<Na_volgen> Volg_lijstwijziging(Toepassing& app, Lijstopbouw& opbou
 std::vector<int> Gekozen_rijen(const QF_Data& data, const Lijstrijen& rijen);
 
 // What a row of a build shows, to find it again in a later build of the list: the record
-// of its transaction (its id, its place and its mark, and how many rows of that id and
-// mark stand before it: two transactions of one id may read alike), and the row among
-// that transaction's rows (its kind; for a split part its Text and how many rows of that
-// Text stand before it among them).
+// of its transaction (its id, its place and its mark; how many transactions of that id
+// the list showed, how many of them read as it read and how many of those stood before
+// it: two transactions of one id may read alike), and the row among that transaction's
+// rows (its kind; for a split part its Text and how many rows of that Text stand before
+// it among them). Once carried through an edit of the records (Na_wijziging), its place
+// is the one its record has after the edit (plaats_zeker), or its record went (weg).
 struct Rij_sleutel {
     std::string id;
     std::size_t positie = 0;
-    std::uint32_t merk = 0;
+    std::uint64_t merk = 0;
+    int met_id = 0;
+    int gelijke = 0;
     int gelijke_ervoor = 0;
+    bool plaats_zeker = false;
+    bool weg = false;
     Rijsoort soort = Rijsoort::Transactie;
     std::string deel;
     int delen_ervoor = 0;
 };
 Rij_sleutel Sleutel_van(const Lijstrijen& rijen, int i);
 
+// The key of a row carried through the edit w of the records it was made before: where
+// the edit moved its record, or gone when its record went (a record taken out and one put
+// in by the same edit are one record edited, which stays).
+Rij_sleutel Na_wijziging(Rij_sleutel sleutel, const Lijstwijziging& w);
+
 // The row that shows what the row of sleutel showed in an earlier build, for a rebuild
-// that keeps the list where it stands. Its transaction is the one of that id that reads
-// as it read (its mark; of several that read alike, the one as many places down among
-// them); where none reads so (its record changed where it stood) the one of that id at
-// its place; the row is then that transaction's own, its remainder row or its part of
-// that Text. 0 when there is none: never a row of another record. Costs the rows of that
-// id and of that transaction.
+// that keeps the list where it stands: 0 when there is none, never a row of another
+// record, also where another record shares its id, reads as it read or has its mark.
+// Its transaction is, for a key carried through the edit, the one of that id at its
+// record's place after it, and none when its record went. Else it is found by what it
+// reads as: of the transactions of that id that read as it read, the one as many places
+// down among them, while as many read so as before (where one came or went among them,
+// the list cannot tell which of them it is: none); and where none reads so (its record
+// was edited, its date moved it) the one transaction of that id, when it was and is the
+// only one. The row is then that transaction's own, its remainder row or its part of that
+// Text. Costs the rows of that id and of that transaction.
 int Zelfde_rij(const Lijstrijen& rijen, const Rij_sleutel& sleutel);
 
 // The row that the commands on one transaction act on, from what the list shows: the

@@ -228,7 +228,7 @@ void voeg_transactie_toe(Toepassing& app, const Lijstvorm& vorm, std::size_t i, 
     r.Text = std::string(id);
     r.positie = i;
     r.saldo_w = W;
-    const std::uint32_t merk = Record_merk(d.lst_mutaties[i]);
+    const std::uint64_t merk = Record_merk(d.lst_mutaties[i]);
     r.merk = merk;
     r.Sub(1) = datum_tekst(datum_van(f), vorm.maand_eerst);
     r.Sub(2) = std::string(f[Veld_vanaan]);
@@ -304,14 +304,14 @@ std::vector<std::uint32_t> delen_van_id(const Recordlijst& lst_split, std::strin
 
 }  // namespace
 
-std::uint32_t Record_merk(std::string_view record) {
-    // FNV-1a over the fields but the category's, each closed by the field mark.
-    std::uint32_t h = 2166136261u;
+std::uint64_t Record_merk(std::string_view record) {
+    // FNV-1a (64 bits) over the fields but the category's, each closed by the field mark.
+    std::uint64_t h = 14695981039346656037ull;
     std::size_t veld = 0;
     for (const char c : record) {
         if (veld != Veld_CaID || c == kVeldTeken) {
             h ^= static_cast<unsigned char>(c);
-            h *= 16777619u;
+            h *= 1099511628211ull;
         }
         if (c == kVeldTeken) ++veld;
     }

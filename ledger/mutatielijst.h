@@ -43,7 +43,7 @@ struct Mutatie_lijstrij {
     std::int64_t saldo_w = 0;
     // The mark of the record the row shows (Record_merk): of its transaction for a
     // transaction's row and a remainder row, of its part for a split part's row.
-    std::uint32_t merk = 0;
+    std::uint64_t merk = 0;
     std::string& Sub(int k) { return cellen.at(static_cast<std::size_t>(k - 1)); }
     const std::string& Sub(int k) const { return cellen.at(static_cast<std::size_t>(k - 1)); }
     bool operator==(const Mutatie_lijstrij& o) const {
@@ -55,9 +55,10 @@ inline constexpr const char* kBlank = " ";
 
 // A mark of what a record holds besides its category (which categorising changes while the
 // record stays the record it was): two records that read alike but for their category
-// have one mark, others almost never. A rebuild finds a row's record again by it where
-// the records' places moved.
-std::uint32_t Record_merk(std::string_view record);
+// have one mark; two others practically never (64 bits: a list would need billions of
+// records before two of them shared one by chance). A rebuild finds a row's record again
+// by it where the records' places moved.
+std::uint64_t Record_merk(std::string_view record);
 inline constexpr int kLijstKolommen = 10;
 
 // The fixed column captions, in every language.

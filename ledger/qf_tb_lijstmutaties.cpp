@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -25,6 +26,7 @@
 #include <set>
 #include <stdexcept>
 #include <unordered_set>
+#include <utility>
 
 #include "app/databestand.h"
 #include "app/instellingen.h"
@@ -148,8 +150,11 @@ using Plaats_op_scherm = platform::ScreenPlace<Rij_sleutel>;
 Plaats_op_scherm plaats_op_scherm(const platform::ListView& lv, const Lijstrijen& rijen) {
     return Plaats_op_scherm(lv, [&rijen](int i) { return Sleutel_van(rijen, i); });
 }
-void zet_terug(platform::ListView& lv, const Plaats_op_scherm& plaats, const Lijstrijen& rijen) {
-    plaats.put_back(lv, [&rijen](const Rij_sleutel& r) { return Zelfde_rij(rijen, r); });
+// w: the edit of the records made since the place was taken, when it is known.
+void zet_terug(platform::ListView& lv, const Plaats_op_scherm& plaats, const Lijstrijen& rijen,
+               const Lijstwijziging* w) {
+    plaats.put_back(
+        lv, [&rijen, w](const Rij_sleutel& r) { return Zelfde_rij(rijen, w ? Na_wijziging(r, *w) : r); });
 }
 
 // The row as the record commands name it: its id, its record's place and its kind.
@@ -255,7 +260,7 @@ class QF_tb_LijstMutaties::Rijen : public Lijstrijen {
     std::size_t positie(int i) const override { return lv_.row(i).tag; }
     Rijsoort soort(int i) const override { return rijsoort_van(lv_.row(i)); }
     std::int64_t saldo_w(int i) const override { return lv_.row(i).value; }
-    std::uint32_t merk(int i) const override { return lv_.row(i).mark; }
+    std::uint64_t merk(int i) const override { return lv_.row(i).mark; }
     const std::string& cel(int i, int k) const override {
         static const std::string leeg;
         const std::vector<std::string>& sub = lv_.row(i).sub;
@@ -551,7 +556,18 @@ void QF_tb_LijstMutaties::Maak_mutatie_lijst() {
     const Plaats_op_scherm plaats = plaats_op_scherm(lv, Rijen(*this));
     bouw_mutatie_lijst();
     kies_geselecteerde_rijen();
-    zet_terug(lv, plaats, Rijen(*this));
+    zet_terug(lv, plaats, Rijen(*this), na_wijziging_);
+}
+
+void QF_tb_LijstMutaties::bouw_na_wijziging(const Lijstwijziging& w, const std::function<void()>& bouw) {
+    const Lijstwijziging* eerder = std::exchange(na_wijziging_, &w);
+    try {
+        bouw();
+    } catch (...) {
+        na_wijziging_ = eerder;
+        throw;
+    }
+    na_wijziging_ = eerder;
 }
 
 void QF_tb_LijstMutaties::bouw_mutatie_lijst() {
@@ -760,8 +776,9 @@ bool QF_tb_LijstMutaties::volg_wijziging(const Lijstwijziging& w, bool kies) {
         lv.clear_selection();
     neem_selectie_over(kies ? na->gekozen : std::vector<int>());
     toon_totalen(na->totalen);
-    // Rows that went or came above the view leave the rows in view where they stood.
-    zet_terug(lv, plaats, rijen);
+    // Rows that went or came above the view leave the rows in view where they stood; a row
+    // whose record went is not found again.
+    zet_terug(lv, plaats, rijen, &w);
     return true;
 }
 
@@ -1090,10 +1107,11 @@ void QF_tb_LijstMutaties::Delete_Mutatie() {
                 // when a year lost its last transaction (the year box then offers the years
                 // there are, as a fresh opening does). Either way the list keeps its place
                 // on screen.
-                if (!Volg_wijziging(wijziging, false)) {
-                    if (jaren_veranderd()) Maak_jaren_lijst();
-                    Maak_mutatie_lijst();
-                }
+                if (!Volg_wijziging(wijziging, false))
+                    bouw_na_wijziging(wijziging, [this] {
+                        if (jaren_veranderd()) Maak_jaren_lijst();
+                        Maak_mutatie_lijst();
+                    });
             }
         }
         // Nothing deleted leaves the file as it was.
@@ -1241,8 +1259,12 @@ void Mutatie_update(QF_Core& core, std::string_view MuID) {
 }
 
 void Volg_wijziging(QF_Core& core, const Lijstwijziging& wijziging) {
-    if (auto* w = venster(core); w && w->Volg_wijziging(wijziging)) return;
-    Refresh_mutaties(core);
+    QF_tb_LijstMutaties* w = venster(core);
+    if (w && w->Volg_wijziging(wijziging)) return;
+    if (w)
+        w->bouw_na_wijziging(wijziging, [&core] { Refresh_mutaties(core); });
+    else
+        Refresh_mutaties(core);
 }
 
 void Categorie_hernoemd(QF_Core& core, const std::string& CaID) {
@@ -1412,6 +1434,56 @@ void connect_lijstmutaties(QF_Core& core) {
         QComboBox* box = w->Combo_sortjaar.combo();
         box->setCurrentIndex(box->count() - 1);
         emit box->activated(box->count() - 1);
+    });
+
+    // "kies_laatste_hele": the list scrolled to its middle and a click on the last row shown
+    // whole, with the mouse events the desktop sends; "naar_einde": the End key on the list.
+    // Both report the row then highlighted.
+    registreer_rooktest_stap("kies_laatste_hele", [](QF_Core& c, const std::string&, std::ostream& verslag) {
+        QF_tb_LijstMutaties* w = Lijstmutaties::venster(c);
+        if (!w || w->LV_browse_mutaties.count() == 0) {
+            verslag << "no list\n";
+            return;
+        }
+        platform::ListView& lv = w->LV_browse_mutaties;
+        QCoreApplication::processEvents();
+        lv.set_top_index(std::max(1, lv.count() / 2));
+        int laatste = lv.top_index();
+        while (laatste < lv.count() && lv.row_in_view(laatste + 1)) ++laatste;
+        muisklik(lv, laatste, Qt::LeftButton, Qt::NoModifier);
+        verslag << "kies_laatste_hele " << lv.selected_index() << '\n';
+    });
+    registreer_rooktest_stap("naar_einde", [](QF_Core& c, const std::string&, std::ostream& verslag) {
+        QF_tb_LijstMutaties* w = Lijstmutaties::venster(c);
+        if (!w) {
+            verslag << "no list\n";
+            return;
+        }
+        QWidget* lijst = w->LV_browse_mutaties.view();
+        QKeyEvent druk(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+        QCoreApplication::sendEvent(lijst, &druk);
+        QKeyEvent los(QEvent::KeyRelease, Qt::Key_End, Qt::NoModifier);
+        QCoreApplication::sendEvent(lijst, &los);
+        verslag << "naar_einde " << w->LV_browse_mutaties.selected_index() << '\n';
+    });
+    // "scherm": where the list stands on screen once it has laid itself out: the first row
+    // in view (its number, id and top in pixels), the highlighted row the same way, the
+    // size of the view, and whether the list stands at its end.
+    registreer_rooktest_stap("scherm", [](QF_Core& c, const std::string&, std::ostream& verslag) {
+        QF_tb_LijstMutaties* w = Lijstmutaties::venster(c);
+        if (!w || w->LV_browse_mutaties.count() == 0) {
+            verslag << "no list\n";
+            return;
+        }
+        QCoreApplication::processEvents();
+        const platform::ListView& lv = w->LV_browse_mutaties;
+        const int boven = lv.top_index();
+        const int gekozen = lv.selected_index();
+        const QScrollBar* balk = lv.view()->verticalScrollBar();
+        verslag << "scherm " << boven << ' ' << lv.item_text(boven) << ' ' << lv.row_y(boven) << '|';
+        if (gekozen > 0) verslag << gekozen << ' ' << lv.item_text(gekozen) << ' ' << lv.row_y(gekozen);
+        verslag << '|' << lv.view()->viewport()->width() << 'x' << lv.view()->viewport()->height() << '|'
+                << (balk->value() == balk->maximum() ? "end" : "not end") << '\n';
     });
 
     // "kies ID": a click on the row of ID in the open list.

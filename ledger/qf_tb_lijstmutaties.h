@@ -72,6 +72,10 @@ class QF_tb_LijstMutaties : public platform::Form, public TranslatableWindow {
     // rows alone are then highlighted, as after a refresh, else none is; the chosen
     // transaction is then what is highlighted.
     bool Volg_wijziging(const Lijstwijziging& w, bool kies = true);
+    // Runs bouw (a rebuild of the list) after the edit w of the records that the list could
+    // not follow in place: the rows it showed are found again through the edit, where
+    // their records went (a deleted row is never taken for a row that reads the same).
+    void bouw_na_wijziging(const Lijstwijziging& w, const std::function<void()>& bouw);
     // The rows of the chosen record (Selected_MuID at Selected_positie) alone selected
     // and in view, as after a refresh, with the command state and their totals.
     void kies_geselecteerde_rijen();
@@ -192,6 +196,8 @@ class QF_tb_LijstMutaties : public platform::Form, public TranslatableWindow {
     // What the last build of the year's list left for following edits in place (nothing
     // after a search); the rows keep each transaction's saldo_w as their value.
     std::optional<Lijstopbouw> opbouw_;
+    // The edit of the records that the running rebuild follows (bouw_na_wijziging).
+    const Lijstwijziging* na_wijziging_ = nullptr;
 };
 
 // Calls on the transaction list window that open it when it is closed.

@@ -3,6 +3,7 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -637,9 +638,25 @@ class ListView::View : public QTableView {
     explicit View(QWidget* parent) : QTableView(parent) {}
     ListView* owner = nullptr;  // cleared when the control goes
 
-    // Rows that came since the view last laid itself out are laid out now, so that the
-    // scroll range holds them before the view is scrolled.
-    void lay_out_now() { executeDelayedItemsLayout(); }
+    // Rows and columns that came since the view last laid itself out are laid out now, so
+    // that the scroll range holds them before the view is scrolled or measured; and the
+    // scroll bars are shown or hidden for that range now, as they will stand on screen. The
+    // view shows or hides them a turn of the event loop after a change of the range (a
+    // queued call of its own), so that a view measured within a rebuild would still have
+    // the bars of the rows it held while they went and came: a bar there only during the
+    // rebuild, the view a bar's width lower or wider than the user will see it.
+    void lay_out_now() {
+        for (int k = 0; k < 4; ++k) {
+            executeDelayedItemsLayout();
+            const QSize voor = viewport()->size();
+            const bool h = horizontalScrollBar()->isVisibleTo(this);
+            const bool v = verticalScrollBar()->isVisibleTo(this);
+            QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+            if (viewport()->size() == voor && h == horizontalScrollBar()->isVisibleTo(this) &&
+                v == verticalScrollBar()->isVisibleTo(this))
+                break;
+        }
+    }
     // The column the current row's cell stands in: the first one shown (a hidden cell
     // is never scrolled to nor moved from).
     int first_shown_column() const {
@@ -1136,6 +1153,9 @@ void ListView::select_all() {
 void ListView::clear_selection() {
     SelectionGroup groep(*this);
     view()->selectionModel()->clearSelection();
+}
+void ListView::settle() const {
+    static_cast<View*>(view())->lay_out_now();
 }
 void ListView::ensure_visible(int index) {
     check_item(index, count());

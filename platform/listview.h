@@ -62,7 +62,7 @@ class ListView : public Control {
         unsigned char kind = 0;
         // A mark the window gives the row to know it again, which a shift never changes
         // (not shown either).
-        std::uint32_t mark = 0;
+        std::uint64_t mark = 0;
     };
 
     explicit ListView(QWidget* parent, bool multi_select = false);
@@ -151,6 +151,12 @@ class ListView : public Control {
       private:
         ListView& list_;
     };
+    // The view laid out as it will stand on screen: the rows and columns it holds, its
+    // scroll range and the scroll bars that range shows (a change of the rows leaves them
+    // to a later turn of the event loop). Scrolling calls (ensure_visible, set_top_index,
+    // place_row) settle the view first; a window that measures the view within a rebuild
+    // settles it before.
+    void settle() const;
     void ensure_visible(int index);
     // The row at the top of the list's view (0 when the list is empty), and the list
     // scrolled so that a row stands at the top, or as near to it as the list's end allows.
@@ -243,6 +249,7 @@ class ScreenPlace {
   public:
     template <typename KeyOf>
     ScreenPlace(const ListView& list, KeyOf key) {
+        list.settle();
         const int top = list.top_index();
         if (top == 0) return;
         const int n = list.rows_in_view();
@@ -260,6 +267,8 @@ class ScreenPlace {
     template <typename Find>
     void put_back(ListView& list, Find find) const {
         if (list.count() == 0) return;
+        // Measured as the user will see it, not with the scroll bars of the rebuild.
+        list.settle();
         int now = 0, y = 0, was = 0;
         if (!chosen_.empty()) {
             const int i = find(chosen_.front().first);

@@ -38,7 +38,7 @@ class Vectorrijen : public Lijstrijen {
     std::size_t positie(int i) const override { return at(i).positie; }
     Rijsoort soort(int i) const override { return at(i).soort; }
     std::int64_t saldo_w(int i) const override { return at(i).saldo_w; }
-    std::uint32_t merk(int i) const override { return at(i).merk; }
+    std::uint64_t merk(int i) const override { return at(i).merk; }
     const std::string& cel(int i, int k) const override { return at(i).Sub(k); }
     std::vector<int> met_tekst(std::string_view t) const override {
         std::vector<int> uit;
@@ -473,14 +473,14 @@ TEST_F(Lijstvolgen, RowsAfterAnEditAreShiftedInRuns) {
 
 // A rebuild finds the rows it showed before again by their records, wherever the records
 // moved: a transaction by its id and mark (of two that read alike, the one as many places
-// down), else by its id at its place; a part and a remainder row under their transaction,
-// never another's; a record that went nowhere.
+// down while both stand), else the one transaction of its id; a part and a remainder row
+// under their transaction, never another's; a record that went nowhere.
 TEST_F(Lijstvolgen, ARowOfAnEarlierBuildIsFoundAgainByItsRecord) {
     struct R {
         const char* tekst;
         std::size_t positie;
         Rijsoort soort;
-        std::uint32_t merk;
+        std::uint64_t merk;
     };
     const auto rijen_van = [this](std::initializer_list<R> lijst) {
         Vectorrijen v(opbouw);
@@ -536,20 +536,148 @@ TEST_F(Lijstvolgen, ARowOfAnEarlierBuildIsFoundAgainByItsRecord) {
     });
     // Row of oud -> row in nieuw, row in zelfde (the records where they stood).
     const std::tuple<int, int, int> gevallen[] = {
-        {1, 5, 1},  // the first of the pair: the one left reads alike, and is taken
-        {2, 8, 2},  // a remainder row, under its own transaction
-        {3, 5, 3},  // the second of the pair
-        {4, 6, 4},  // its parts, the first and the second of one Text
-        {5, 7, 5},   {6, 8, 6},
-        {7, 0, 7},  // edited, moved: not found; edited where it stood: found at its place
-        {8, 0, 8},   {9, 11, 9},
-        {10, 0, 10},  // gone
+        // The first of the pair went: which of the two is left the rows cannot tell, so
+        // neither is taken for either (the edit tells it: see below).
+        {1, 0, 1},  {2, 0, 2},   {3, 0, 3}, {4, 0, 4},
+        {5, 0, 5},  {6, 0, 6},   {7, 9, 7},  // edited: the one transaction of its id, moved or where it stood
+        {8, 10, 8},                          // its remainder row
+        {9, 11, 9}, {10, 0, 10},             // gone
     };
     for (const auto& [i, in_nieuw, in_zelfde] : gevallen) {
         SCOPED_TRACE(i);
         const Rij_sleutel s = Sleutel_van(oud, i);
         EXPECT_EQ(Zelfde_rij(nieuw, s), in_nieuw);
         EXPECT_EQ(Zelfde_rij(zelfde, s), in_zelfde);
+    }
+}
+
+// Reproducers of a fuzzing of Sleutel_van and Zelfde_rij: a row is found again as the row
+// of its own record, never as one that shares its id, reads as it read or has its mark, and
+// a row whose record went is found as none. Each case: the rows of a build, the row looked
+// for, the edit of the records between (or none known), the rows of the next build and the
+// row expected there.
+TEST_F(Lijstvolgen, ARowIsFoundAgainAsItsOwnRecordOnly) {
+    constexpr auto T = Rijsoort::Transactie, S = Rijsoort::Rest;
+    struct R {
+        const char* tekst;
+        std::size_t positie;
+        Rijsoort soort;
+        std::uint64_t merk;
+    };
+    const auto rijen_van = [this](const std::vector<R>& lijst) {
+        Vectorrijen v(opbouw);
+        for (const R& x : lijst) {
+            Mutatie_lijstrij r;
+            r.Text = x.tekst;
+            r.positie = x.positie;
+            r.soort = x.soort;
+            r.merk = x.merk;
+            v.r.push_back(r);
+        }
+        return v;
+    };
+    // Two records of one id whose marks of 32 bits were the same (FNV-1a 0xab81e423).
+    const std::uint64_t botsing_a =
+        Record_merk(mut("BNK-7", "0", "3.00", "15", "6", "2007", "shop", "line 79718"));
+    const std::uint64_t botsing_b =
+        Record_merk(mut("BNK-7", "0", "3.00", "15", "6", "2007", "shop", "line 1018606"));
+    ASSERT_NE(botsing_a, botsing_b);
+    // Two transactions of one id that differ only in their category share a mark.
+    const std::uint64_t twee = Record_merk(mut("BNK-2", "0", "3.00", "15", "6", "2007", "shop", "", "CAT-1"));
+    ASSERT_EQ(twee, Record_merk(mut("BNK-2", "0", "3.00", "15", "6", "2007", "shop", "", "CAT-2")));
+
+    Lijstwijziging eerste_weg;  // the first record deleted
+    eerste_weg.weg.push_back({0, ""});
+    Lijstwijziging verplaatst;  // the first record edited, its new date putting it second
+    verplaatst.weg.push_back({0, ""});
+    verplaatst.erbij = 1;
+    struct Geval {
+        const char* naam;
+        std::vector<R> voor;
+        int rij;
+        const Lijstwijziging* wijziging;
+        std::vector<R> na;
+        int verwacht;
+    };
+    const Geval gevallen[] = {
+        {"twins, the first deleted",
+         {{"BNK-2", 0, T, twee}, {"BNK-2", 1, T, twee}},
+         1,
+         &eerste_weg,
+         {{"BNK-2", 0, T, twee}},
+         0},
+        {"twins, the first deleted: the second",
+         {{"BNK-2", 0, T, twee}, {"BNK-2", 1, T, twee}},
+         2,
+         &eerste_weg,
+         {{"BNK-2", 0, T, twee}},
+         1},
+        {"twins, one gone, the edit not known",
+         {{"BNK-2", 0, T, twee}, {"BNK-2", 1, T, twee}},
+         1,
+         nullptr,
+         {{"BNK-2", 0, T, twee}},
+         0},
+        {"twins, rows came above: each itself",
+         {{"BNK-2", 0, T, twee}, {"BNK-2", 1, T, twee}},
+         2,
+         nullptr,
+         {{"BNK-9", 0, T, 9}, {"BNK-2", 1, T, twee}, {"BNK-2", 2, T, twee}},
+         3},
+        {"twins, one categorised: itself",
+         {{"BNK-2", 0, T, twee}, {"BNK-2", 1, T, twee}},
+         1,
+         nullptr,
+         {{"BNK-2", 0, T, twee}, {"BNK-2", 1, T, twee}},
+         1},
+        {"marks of 32 bits alike",
+         {{"BNK-7", 0, T, botsing_a}, {"BNK-7", 1, T, botsing_b}},
+         1,
+         nullptr,
+         {{"BNK-7", 0, T, botsing_b}},
+         0},
+        {"marks of 32 bits alike: the other",
+         {{"BNK-7", 0, T, botsing_a}, {"BNK-7", 1, T, botsing_b}},
+         2,
+         nullptr,
+         {{"BNK-7", 0, T, botsing_b}},
+         1},
+        {"its date edited and moved",
+         {{"STD-5", 0, T, 51}, {"BNK-6", 1, T, 6}},
+         1,
+         &verplaatst,
+         {{"BNK-6", 0, T, 6}, {"STD-5", 1, T, 52}},
+         2},
+        {"its date edited and moved, the edit not known",
+         {{"STD-5", 0, T, 51}, {"BNK-6", 1, T, 6}},
+         1,
+         nullptr,
+         {{"BNK-6", 0, T, 6}, {"STD-5", 1, T, 52}},
+         2},
+        {"its remainder row, its transaction moved",
+         {{"STD-5", 0, T, 51}, {"RST-", 0, S, 51}, {"BNK-6", 1, T, 6}},
+         2,
+         &verplaatst,
+         {{"BNK-6", 0, T, 6}, {"STD-5", 1, T, 52}, {"RST-", 1, S, 52}},
+         3},
+        {"not found: never another record of its id at its place",
+         {{"BNK-1", 0, T, 11}, {"BNK-1", 1, T, 12}},
+         1,
+         nullptr,
+         {{"BNK-1", 0, T, 12}, {"BNK-1", 1, T, 13}},
+         0},
+        {"edited and moved among two of its id",
+         {{"BNK-1", 0, T, 11}, {"BNK-1", 1, T, 12}},
+         1,
+         &verplaatst,
+         {{"BNK-1", 0, T, 12}, {"BNK-1", 1, T, 13}},
+         2},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Rij_sleutel s = Sleutel_van(rijen_van(g.voor), g.rij);
+        if (g.wijziging) s = Na_wijziging(s, *g.wijziging);
+        EXPECT_EQ(Zelfde_rij(rijen_van(g.na), s), g.verwacht);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTest>
 #include <functional>
 
 #include "app/instellingen.h"
@@ -30,6 +31,7 @@
 namespace qz {
 namespace {
 
+using platform::MsgAnswer;
 using test::mut;
 
 // A category record with these keywords.
@@ -67,7 +69,9 @@ bool in_beeld(platform::ListView& lv, int i) {
 class LijstPlaats : public ::testing::Test {
   protected:
     // met_delen: every fifth transaction is split in a part and a remainder, and two
-    // transactions in the middle of the year carry one id (as older files hold them).
+    // transactions in the middle of the year carry one id (as older files hold them); the
+    // main window then fills a desktop of 1366x768, the lists in their places of the first
+    // window layout, as a user sees them.
     explicit LijstPlaats(bool met_delen = false) {
         test::vul_markeringen(taal);
         data.Programma_naam = "Quillory ZODERUV";
@@ -93,16 +97,26 @@ class LijstPlaats : public ::testing::Test {
                                                  "part " + std::to_string(i)));
             for (const char* wie : {"twin one", "twin two"})
                 data.lst_mutaties.append(mut("BNK-TWEE", "0", "3.00", "15", "6", "2007", wie));
+            // One bank line that stood twice in its file: two records alike, one id.
+            for (int k = 0; k < 2; ++k)
+                data.lst_mutaties.append(mut("BNK-GELIJK", "0", "8.00", "9", "4", "2007", "twice"));
         }
         core = std::make_unique<QF_Core>(data, taal, diensten.services());
         Sorteer_mutaties(core->app(), platform::no_progress());
-        core->resize(1400, 900);
-        core->show();
         connect_lijstmutaties(*core);
         connect_mutatie_vensters(*core);
         connect_catagorie_vensters(*core);
-        core->places.Rechthoek_lijstmutaties = {13000, 6000, 0, 0};
-        core->places.Rechthoek_lijstcatagorien = {7000, 4000, 0, 0};
+        if (met_delen) {
+            core->resize(1366, 768);
+            core->show();
+            if (!QTest::qWaitForWindowExposed(core.get())) throw std::runtime_error("no main window");
+            core->Set_layout_1();
+        } else {
+            core->resize(1400, 900);
+            core->show();
+            core->places.Rechthoek_lijstmutaties = {13000, 6000, 0, 0};
+            core->places.Rechthoek_lijstcatagorien = {7000, 4000, 0, 0};
+        }
         mutaties = Lijstmutaties::open(*core);
         core->mnu_catagorie_Click();
         categorieen =
@@ -351,17 +365,53 @@ class LijstStanden : public LijstPlaats {
         return 0;
     }
     // Deletes n transactions (of the file's own kind, so that no question is asked) from
-    // the rows above the view.
+    // the rows above the view, none of an id that two share.
     void verwijder_boven(int n) {
         std::vector<int> rijen;
         for (int i = mlv().top_index() - 3; i >= 1 && static_cast<int>(rijen.size()) < n; --i)
-            if (mlv().row(i).kind == static_cast<unsigned char>(Rijsoort::Transactie))
+            if (mlv().row(i).kind == static_cast<unsigned char>(Rijsoort::Transactie) &&
+                mlv().find_items(mlv().item_text(i)).size() == 1)  // the pairs of one id stay
                 rijen.insert(rijen.begin(), i);
         ASSERT_EQ(static_cast<int>(rijen.size()), n);
         kies(mlv(), rijen);
         mutaties->Delete_Mutatie();
     }
 };
+
+// The first row in view deleted where a row that reads the same (its twin of one id)
+// stands below it: the deleted row is not found again as its twin, and every row that
+// stays keeps its place on screen, whether the list follows the delete in place or is
+// built again.
+TEST_F(LijstStanden, DeletingTheFirstRowInViewLeavesTheRowsThatStayWhereTheyStand) {
+    platform::ListView& lv = mlv();
+    for (const bool opnieuw : {false, true}) {
+        SCOPED_TRACE(opnieuw ? "built again" : "followed in place");
+        const int een = rij_van(1, Rijsoort::Transactie, "BNK-GELIJK");
+        ASSERT_GT(een, 0);
+        ASSERT_EQ(rij_van(een + 1, Rijsoort::Transactie, "BNK-GELIJK"), een + 1);
+        lv.clear_selection();
+        lv.set_top_index(een);
+        ASSERT_EQ(lv.top_index(), een);
+        Beeld voor = beeld(lv);
+        // Many records between keep the list from following in place.
+        if (opnieuw) data.Aanbevolen_maximum = 0;
+        kies(lv, {een});
+        diensten.messages.answers = {MsgAnswer::Yes};
+        mutaties->Delete_Mutatie();
+        data.Aanbevolen_maximum = 100000;
+        ASSERT_EQ(data.lst_mutaties.size(), 163u);
+        Beeld na = beeld(lv);
+        // Where the deleted row stood, the row above it now stands: the rest are where they were.
+        ASSERT_FALSE(na.rijen.empty());
+        voor.rijen.erase(voor.rijen.begin());
+        na.rijen.erase(na.rijen.begin());
+        voor.gekozen = na.gekozen = {};
+        EXPECT_EQ(na, voor);
+        data.lst_mutaties.append(mut("BNK-GELIJK", "0", "8.00", "9", "4", "2007", "twice"));
+        Sorteer_mutaties(core->app(), platform::no_progress());
+        mutaties->Toolbar.click(7);
+    }
+}
 
 // Every rebuild leaves the rows in view at their place on screen to the pixel, each row
 // showing the record it showed, from every position the list can stand in.
@@ -398,6 +448,13 @@ TEST_F(LijstStanden, EveryRebuildKeepsTheRowsInViewToThePixel) {
              lv.view()->verticalScrollBar()->setValue(lv.view()->verticalScrollBar()->maximum());
              ASSERT_FALSE(in_beeld(lv, lv.top_index())) << "the first row shown in part";
          }},
+        {"the list at its end by the End key, its last row highlighted",
+         [&] {
+             lv.set_selected_index(lv.count() / 2);
+             QTest::keyClick(lv.view(), Qt::Key_End);
+             ASSERT_EQ(lv.selected_index(), lv.count());
+             ASSERT_FALSE(in_beeld(lv, lv.top_index())) << "the first row shown in part";
+         }},
     };
     struct Bouw {
         const char* naam;
@@ -422,6 +479,12 @@ TEST_F(LijstStanden, EveryRebuildKeepsTheRowsInViewToThePixel) {
              data.Instelling[Instelling_datum] = data.Instelling[Instelling_datum] == "1" ? "0" : "1";
              core->changes().announce(Change::ProgramSettings);
          }},
+        {"program settings: the shading",
+         [&] {
+             data.Instelling[Instelling_kleurschema] =
+                 data.Instelling[Instelling_kleurschema] == "1" ? "0" : "1";
+             core->changes().announce(Change::ProgramSettings);
+         }},
         {"file settings saved unchanged", [&] { core->changes().announce(Change::FileSettings); }},
         {"language pick",
          [&] {
@@ -430,6 +493,7 @@ TEST_F(LijstStanden, EveryRebuildKeepsTheRowsInViewToThePixel) {
          }},
         {"refresh", [&] { mutaties->Toolbar.click(7); }},
         {"categorise", [&] { core->mnu_categoriseer_Click(); }},
+        {"categorise all", [&] { core->mnu_categoriseer_alles_Click(); }},
         {"category edit",
          [&] {
              clv().set_selected_index(3);
