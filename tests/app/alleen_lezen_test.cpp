@@ -56,8 +56,12 @@ TEST_F(ReadOnly, NoWriterReplacesAReadOnlyFile) {
         berichten.boxes.clear();
 
         EXPECT_FALSE(c.bewaar()) << c.soort;
-        ASSERT_EQ(berichten.boxes.size(), 1u) << c.soort;
-        const std::string& tekst = berichten.boxes[0].text;
+        // Making a file read-only changes its status: the data file and the notes, which are
+        // guarded against changes on disk, are first asked about (Yes), then refused.
+        const bool bewaakt = std::string_view(c.soort) == "data" || std::string_view(c.soort) == "notes";
+        ASSERT_EQ(berichten.boxes.size(), bewaakt ? 2u : 1u) << c.soort;
+        if (bewaakt) EXPECT_EQ(berichten.boxes[0].buttons, platform::MsgButtons::YesNo) << c.soort;
+        const std::string& tekst = berichten.boxes.back().text;
         // The reason in the program's language (here the tables' marker); the language-file
         // writer's own box gives the system's English words, whatever the desktop's language.
         const bool eigen_box = std::string_view(c.code).empty();
@@ -118,8 +122,9 @@ TEST_F(ReadOnly, TheOpenFileStaysUnsaved) {
     platform::TestFileDialogs dialogen;
     save_file_command(app, dialogen);
     EXPECT_EQ(data.Bestand_gewijzigd, 1);
-    ASSERT_EQ(berichten.boxes.size(), 1u);
-    EXPECT_NE(berichten.boxes[0].text.find("20.59"), std::string::npos);
+    // The file's status changed since it was saved: Save asks first (Yes), then the write is refused.
+    ASSERT_EQ(berichten.boxes.size(), 2u);
+    EXPECT_NE(berichten.boxes.back().text.find("20.59"), std::string::npos);
 
     // Made writable again, the same command saves.
     fs::permissions(data.Huidig_bestand, fs::perms::owner_read | fs::perms::owner_write);

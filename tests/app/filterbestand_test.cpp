@@ -247,9 +247,10 @@ TEST_F(Files, ANotesFileTheUserMayNotReadIsSaidSoAndKept) {
     berichten.boxes.clear();
     std::filesystem::permissions(pad, std::filesystem::perms::owner_read);
     EXPECT_FALSE(Save_notitie(app, pad));
-    ASSERT_EQ(berichten.boxes.size(), 1u);
-    EXPECT_NE(berichten.boxes[0].text.find("\r\n20.50 " + pad + ": 20.59\r\n"), std::string::npos)
-        << berichten.boxes[0].text;
+    // Its status changed since it was read: the save asks first (Yes), then it is refused.
+    ASSERT_EQ(berichten.boxes.size(), 2u);
+    EXPECT_NE(berichten.boxes.back().text.find("\r\n20.50 " + pad + ": 20.59\r\n"), std::string::npos)
+        << berichten.boxes.back().text;
 }
 
 // A name holding NUL is no name of a file: filters and notes under such a name are refused
