@@ -115,6 +115,13 @@ bool Save_notitie(Toepassing& app, const std::string& path, bool* declined) {
     return true;
 }
 
+bool Notitiebestand_verdwenen(const Toepassing& app, const std::string& path) {
+    const Bekende_stand& bekend = app.data.Notities_stand;
+    if (bekend.pad != path || !bekend.stand.bestaat) return false;
+    const std::optional<Bestandsstand> nu = stand_van(path);
+    return nu && !nu->bestaat;
+}
+
 std::error_code copy_to_new_file(const std::string& from, const std::string& to) {
     // The system would copy from or to the name cut at the NUL.
     if (name_holds_nul(from) || name_holds_nul(to)) return std::make_error_code(std::errc::invalid_argument);

@@ -30,6 +30,11 @@ bool Load_filter(Toepassing& app, const std::string& path);
 // the user said Yes (false, without an error box, after No; then *declined is set).
 bool Save_notitie(Toepassing& app, const std::string& path, bool* declined = nullptr);
 
+// True when the notes were last read from or written to path while a file stood there and
+// nothing stands there now: the notes file was deleted (or moved away) since, and holds no
+// notes any more. False where the system cannot look.
+bool Notitiebestand_verdwenen(const Toepassing& app, const std::string& path);
+
 // Copies the file at from to the new file to: the error of the attempt, none when it
 // worked. A signal can break a copy off (std::errc::interrupted).
 using FileCopy = std::function<std::error_code(const std::string& from, const std::string& to)>;

@@ -370,7 +370,14 @@ void QF_Notities::cmd_opslaan_Click() {
         // hold should the notes be read anew. An edit whose note is no longer listed is
         // kept as a new note.
         const platform::ScreenPlace<Notitiesleutel> plaats = plaats_op_scherm();
-        const std::optional<Notitiesleutel> bewerkt = bewerkte_sleutel();
+        std::optional<Notitiesleutel> bewerkt = bewerkte_sleutel();
+        // A notes file deleted on disk since it was read holds none of the notes listed: the
+        // save starts from what it holds now, and an edit whose note went with it is kept
+        // as a new note.
+        if (Notitiebestand_verdwenen(app_, notities_pad())) {
+            Laad_notities(plaats);
+            if (bewerkt && rij_van(*bewerkt) == 0) bewerkt.reset();
+        }
         std::string origineel;
         int gelijk_erboven = 0;
         if (!bewerkt) {
@@ -525,6 +532,16 @@ void QF_Notities::mnu_del_Click() {
         if (weg == 0) return;
         const int i = rij_van_nummer(weg);
         if (i == 0) return;
+        // A notes file deleted on disk since it was read holds the note no more: nothing is
+        // stored, the list shows what the file holds, and an edit whose note went with it
+        // stays in the box as a new note.
+        if (Notitiebestand_verdwenen(app_, notities_pad())) {
+            const std::optional<Notitiesleutel> bewerkt = bewerkte_sleutel();
+            Geselecteerde_rij = 0;
+            Laad_notities();
+            if (Bewerk_modus == 1) neem_bewerking_op(bewerkt);
+            return;
+        }
         // Where the notes stand on screen before the note's row goes, and the note being
         // edited, each found again by what it holds once the notes are read anew: without
         // the deleted note when the delete is stored (a note that reads the same further

@@ -10,12 +10,13 @@
 // the notes are read anew (after a delete, stored or not, or a save that failed). A stored
 // note whose importance does not read as a number is kept, with the lowest importance.
 //
-// The list shows what the notes file holds. A note whose save failed (a full disk, or No
-// to saving over notes stored elsewhere meanwhile) is not listed as stored: it stays in
-// the text box, with its importance and, for an edit, the note it replaces, also when the
-// window is closed and opened again, until a save stores it or the user lets it go (New,
-// or an emptied box); the status says so, and Exit asks about it, as does Edit before it
-// takes up another note.
+// The list shows what the notes file holds. A save or delete after the file was deleted
+// on disk starts from what it holds now (no notes) and stores only the user's own note. A
+// note whose save failed (a full disk, or No to saving over notes stored elsewhere
+// meanwhile) is not listed as stored: it stays in the text box, with its importance and,
+// for an edit, the note it replaces, also when the window is closed and opened again,
+// until a save stores it or the user lets it go (New, or an emptied box); the status says
+// so, and Exit asks about it, as does Edit before it takes up another note.
 
 #pragma once
 

@@ -826,17 +826,14 @@ TEST_F(Notities, NotesChangedOnDiskAreNotReplacedUnasked) {
                   "2Second\xBD"
                   "1Third\xBD");
 
+        // Deleted on disk: nothing to ask about, and the notes it held are not brought back.
         std::filesystem::remove(pad);
         voeg_toe(n, "Fourth", 1);
         EXPECT_EQ(diensten.messages.boxes.size(), 1u);
-        EXPECT_EQ(rijen(n).size(), 4u);
+        EXPECT_EQ(rijen(n), std::vector<std::string>{"1:1:Fourth"});
         n.unload();
     });
-    EXPECT_EQ(bestand(),
-              "2Theirs\xBD"
-              "2Second\xBD"
-              "1Third\xBD"
-              "1Fourth\xBD");
+    EXPECT_EQ(bestand(), "1Fourth\xBD");
 }
 
 // A delete that was not stored (a full disk, or No to saving over notes stored elsewhere
@@ -996,6 +993,78 @@ TEST_F(Notities, ANotesFileDeletedOnDiskShowsNoNotes) {
         n.unload();
     });
     EXPECT_EQ(bestand(), "2Buy stamps\xBD");
+}
+
+// The notes file deleted on disk while the window lists its notes: a save starts from what
+// the file holds now (no notes) and stores only the user's own new note, an edit of a
+// note that is gone as a new note, and a delete of such a note stores nothing; the list
+// then shows what the file holds, and what the box held is stored or stays there.
+TEST_F(Notities, ASaveAfterTheNotesFileWasDeletedStoresOnlyTheUsersOwnNote) {
+    const std::string pad = data.Notities_map + "MyNotes.dat";
+    struct Geval {
+        std::string naam;
+        std::function<void(QF_Notities&)> doe;
+        std::string bestand;
+        std::vector<std::string> rijen;
+        std::string vak;  // what the text box holds afterwards
+    };
+    const std::vector<Geval> gevallen = {
+        {"new note", [](QF_Notities& n) { voeg_toe(n, "C", 2); }, "2C\xBD", {"1:2:C"}, ""},
+        {"edit",
+         [](QF_Notities& n) {
+             klik(n, 2);
+             n.mnu_edit_Click();
+             voeg_toe(n, "B edited", 3);
+         },
+         "3B edited\xBD",
+         {"1:3:B edited"},
+         ""},
+        {"delete",
+         [](QF_Notities& n) {
+             klik(n, 1);
+             n.mnu_del_Click();
+         },
+         "(none)",
+         {},
+         ""},
+        {"delete while editing",
+         [](QF_Notities& n) {
+             klik(n, 2);
+             n.mnu_edit_Click();
+             klik(n, 1);
+             n.mnu_del_Click();
+         },
+         "(none)",
+         {},
+         "B"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        std::filesystem::remove(pad);
+        data.Notities_tekst.clear();
+        met_notities([&](QF_Notities& n) {
+            voeg_toe(n, "A", 1);
+            voeg_toe(n, "B", 1);
+            ASSERT_EQ(bestand(),
+                      "1A\xBD"
+                      "1B\xBD");
+            std::filesystem::remove(pad);
+            diensten.messages.boxes.clear();
+            g.doe(n);
+            EXPECT_TRUE(diensten.messages.boxes.empty());
+            EXPECT_EQ(bestand(), g.bestand);
+            EXPECT_EQ(rijen(n), g.rijen);
+            EXPECT_EQ(n.StatusBar->panel_text(2), std::to_string(g.rijen.size()) + " Notes found.");
+            EXPECT_EQ(n.txt_tekst.text(), g.vak);
+            if (!g.vak.empty()) {
+                // The note that was being edited is gone: Save stores the box as a new note.
+                n.cmd_opslaan.click();
+                EXPECT_EQ(bestand(), "1B\xBD");
+                EXPECT_EQ(rijen(n), std::vector<std::string>{"1:1:B"});
+            }
+            n.unload();
+        });
+    }
 }
 
 // Deleting a note with a twin further down: the twin is not taken for the deleted note,
