@@ -56,9 +56,9 @@ TEST_F(ReadOnly, NoWriterReplacesAReadOnlyFile) {
         berichten.boxes.clear();
 
         EXPECT_FALSE(c.bewaar()) << c.soort;
-        // Making a file read-only changes its status: the data file and the notes, which are
-        // guarded against changes on disk, are first asked about (Yes), then refused.
-        const bool bewaakt = std::string_view(c.soort) == "data" || std::string_view(c.soort) == "notes";
+        // Making a file read-only changes its status: the notes writer, which guards against
+        // changes on disk, asks first (Yes), then the write is refused.
+        const bool bewaakt = std::string_view(c.soort) == "notes";
         ASSERT_EQ(berichten.boxes.size(), bewaakt ? 2u : 1u) << c.soort;
         if (bewaakt) EXPECT_EQ(berichten.boxes[0].buttons, platform::MsgButtons::YesNo) << c.soort;
         const std::string& tekst = berichten.boxes.back().text;
