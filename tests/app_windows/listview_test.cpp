@@ -10,9 +10,9 @@
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <QScrollBar>
-#include <QWheelEvent>
 #include <QTableView>
 #include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
 #include <charconv>
 #include <functional>
@@ -372,9 +372,7 @@ TEST_F(ListViewModel, ARowGoesBackToItsPixelAndTheUserScrollsByWholeRows) {
     lv.move(0, 0, 7000, platform::to_twips(12 * h + h / 2 - lv.view()->viewport()->height() % h));
     lv.settle();
     QScrollBar* sb = lv.view()->verticalScrollBar();
-    const auto heel_of_eind = [&] {
-        return lv.row_y(lv.top_index()) == 0 || sb->value() == sb->maximum();
-    };
+    const auto heel_of_eind = [&] { return lv.row_y(lv.top_index()) == 0 || sb->value() == sb->maximum(); };
     struct Geval {
         const char* naam;
         std::function<void()> doe;
@@ -404,7 +402,8 @@ TEST_F(ListViewModel, ARowGoesBackToItsPixelAndTheUserScrollsByWholeRows) {
              lv.view()->setFocus();
              QTest::keyClick(lv.view(), Qt::Key_Down);
          }},
-        {"a key up from the first row", [&] {
+        {"a key up from the first row",
+         [&] {
              lv.set_selected_index(lv.top_index());
              lv.view()->setFocus();
              QTest::keyClick(lv.view(), Qt::Key_Up);

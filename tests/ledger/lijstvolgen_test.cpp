@@ -604,10 +604,13 @@ TEST_F(Lijstvolgen, ARowIsFoundAgainAsItsOwnRecordOnly) {
     Lijstwijziging eerste_deel_weg;  // the first split part deleted
     eerste_deel_weg.weg_delen.push_back({0, ""});
     // A transaction with three split parts of one id, as files made elsewhere hold them.
-    const std::vector<R> drielingen = {{"BNK-3", 4, T, 31}, {"SPL-1", 0, D, 10}, {"SPL-1", 1, D, 11},
-                                       {"SPL-1", 2, D, 12}, {"RST-", 4, S, 31}};
-    const std::vector<R> eerste_weg_uit = {{"BNK-3", 4, T, 31}, {"SPL-1", 0, D, 11}, {"SPL-1", 1, D, 12},
-                                           {"RST-", 4, S, 31}};
+    const std::vector<R> drielingen = {{"BNK-3", 4, T, 31},
+                                       {"SPL-1", 0, D, 10},
+                                       {"SPL-1", 1, D, 11},
+                                       {"SPL-1", 2, D, 12},
+                                       {"RST-", 4, S, 31}};
+    const std::vector<R> eerste_weg_uit = {
+        {"BNK-3", 4, T, 31}, {"SPL-1", 0, D, 11}, {"SPL-1", 1, D, 12}, {"RST-", 4, S, 31}};
     struct Geval {
         const char* naam;
         std::vector<R> voor;
@@ -709,11 +712,21 @@ TEST_F(Lijstvolgen, ARowIsFoundAgainAsItsOwnRecordOnly) {
          nullptr,
          {{"BNK-3", 4, T, 31}, {"SPL-1", 0, D, 10}},
          0},
-        {"its one split part edited", {{"BNK-3", 4, T, 31}, {"SPL-1", 0, D, 10}}, 2, nullptr,
-         {{"BNK-3", 4, T, 31}, {"SPL-1", 0, D, 19}}, 2},
+        {"its one split part edited",
+         {{"BNK-3", 4, T, 31}, {"SPL-1", 0, D, 10}},
+         2,
+         nullptr,
+         {{"BNK-3", 4, T, 31}, {"SPL-1", 0, D, 19}},
+         2},
         // Another year picked: a transaction of the same id there is another record.
-        {"another year's record of its id", {{"BNK-1", 3, T, 11}}, 1, nullptr, {{"BNK-1", 8, T, 21}}, 0,
-         "2007", "2006"},
+        {"another year's record of its id",
+         {{"BNK-1", 3, T, 11}},
+         1,
+         nullptr,
+         {{"BNK-1", 8, T, 21}},
+         0,
+         "2007",
+         "2006"},
         {"another year's record of its id, its split part",
          {{"BNK-1", 3, T, 11}, {"SPL-1", 0, D, 10}},
          2,
@@ -723,8 +736,14 @@ TEST_F(Lijstvolgen, ARowIsFoundAgainAsItsOwnRecordOnly) {
          "2007",
          "2006"},
         {"the same year picked again", {{"BNK-1", 3, T, 11}}, 1, nullptr, {{"BNK-1", 3, T, 11}}, 1},
-        {"from a search to its record's year", {{"BNK-1", 8, T, 21}, {"BNK-1", 3, T, 11}}, 2, nullptr,
-         {{"BNK-1", 3, T, 11}}, 1, "?BNK-1", "2007"},
+        {"from a search to its record's year",
+         {{"BNK-1", 8, T, 21}, {"BNK-1", 3, T, 11}},
+         2,
+         nullptr,
+         {{"BNK-1", 3, T, 11}},
+         1,
+         "?BNK-1",
+         "2007"},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);

@@ -498,8 +498,8 @@ TEST_F(LijstStanden, EveryRebuildKeepsTheRowsInViewToThePixel) {
     };
     const Bouw bouwen[] = {
         {"an import of newer lines, above the view", [&] { importeer(6, "30", "12"); }, false, true},
-        {"an import of lines in the view at the list's end", [&] { importeer(5, "3", "1"); }, false, true, false,
-         true},
+        {"an import of lines in the view at the list's end", [&] { importeer(5, "3", "1"); }, false, true,
+         false, true},
         {"an import of lines of the last row's date, after the old last row",
          [&] {
              importeer(5, "1", "1");
