@@ -312,6 +312,35 @@ TEST_F(LijstPlaats, AChosenRowOutOfViewIsBroughtIntoView) {
     EXPECT_TRUE(in_beeld(mlv(), mlv().selected_index()));
 }
 
+// A pick of another year finds no row of the year before in the new year's rows, also where
+// a transaction of the new year carries the id of one that was in view: the new year's list
+// stands at its top, as a fresh build shows it.
+TEST_F(LijstPlaats, AnotherYearShowsNoRowOfTheYearBefore) {
+    for (int i = 0; i < 60; ++i)
+        data.lst_mutaties.append(mut("BNK-" + std::to_string(200 + i), "0", "2.00", "10",
+                                     std::to_string(1 + i % 12), "2006", "old"));
+    // The id of a transaction of 2007 that will stand in view, once more in 2006.
+    data.lst_mutaties.append(mut("BNK-80", "0", "5.00", "2", "2", "2006", "the same id"));
+    Sorteer_mutaties(core->app(), platform::no_progress());
+    mutaties->Toolbar.click(7);
+    platform::ListView& lv = mlv();
+    const int rij = lv.find_item("BNK-80");
+    ASSERT_GT(rij, 0);
+    lv.clear_selection();
+    lv.set_top_index(rij);
+    ASSERT_EQ(rij_id(lv, lv.top_index()), "BNK-80");
+    const auto kies_jaar = [&](const std::string& jaar) {
+        for (int k = 0; k < mutaties->Combo_sortjaar.list_count(); ++k)
+            if (mutaties->Combo_sortjaar.list(k) == jaar) mutaties->Combo_sortjaar.set_list_index(k);
+        ASSERT_EQ(mutaties->Combo_sortjaar.text(), jaar);
+        mutaties->Combo_sortjaar_Click();
+    };
+    kies_jaar("2006");
+    ASSERT_GT(lv.find_item("BNK-80"), 20);
+    EXPECT_EQ(lv.top_index(), 1);
+    EXPECT_EQ(lv.row_y(1), 0);
+}
+
 // The rows in view by their place on screen: each row's top in pixels with what it shows
 // as its record (its transaction's id and party and amount as stored, the row's kind and
 // place in its transaction's rows), and the highlighted row the same way.
