@@ -74,13 +74,22 @@ std::vector<int> Gekozen_rijen(const QF_Data& d, const Lijstrijen& rijen) {
 
 Rij_sleutel Sleutel_van(const Lijstrijen& rijen, int i) {
     Rij_sleutel s;
+    s.jaar = rijen.jaar();
+    s.zoektekst = rijen.zoektekst();
     int t = i;
     while (t > 1 && rijen.soort(t) != Rijsoort::Transactie) --t;
     s.soort = rijen.soort(i);
     if (s.soort == Rijsoort::Deel) {
         s.deel = rijen.tekst(i);
-        for (int k = t + 1; k < i; ++k)
-            if (rijen.soort(k) == Rijsoort::Deel && rijen.tekst(k) == s.deel) ++s.delen_ervoor;
+        s.deel_positie = rijen.positie(i);
+        s.deel_merk = rijen.merk(i);
+        for (int k = t + 1; k <= rijen.aantal() && rijen.soort(k) != Rijsoort::Transactie; ++k) {
+            if (rijen.soort(k) != Rijsoort::Deel || rijen.tekst(k) != s.deel) continue;
+            ++s.delen_met_tekst;
+            if (rijen.merk(k) != s.deel_merk) continue;
+            ++s.delen_gelijk;
+            if (k < i) ++s.delen_gelijk_ervoor;
+        }
     }
     if (rijen.soort(t) != Rijsoort::Transactie) return s;  // no transaction above: none to find
     s.id = rijen.tekst(t);
@@ -98,6 +107,19 @@ Rij_sleutel Sleutel_van(const Lijstrijen& rijen, int i) {
 
 Rij_sleutel Na_wijziging(Rij_sleutel s, const Lijstwijziging& w) {
     if (s.id.empty() || s.weg) return s;
+    // A split part's row goes with its part; the parts after one that went move up.
+    if (s.soort == Rijsoort::Deel) {
+        std::size_t ervoor = 0;
+        for (const Lijstwijziging::Weg& x : w.weg_delen) {
+            if (x.positie == s.deel_positie) {
+                s.weg = true;
+                return s;
+            }
+            if (x.positie < s.deel_positie) ++ervoor;
+        }
+        s.deel_positie -= ervoor;
+        s.deel_zeker = true;
+    }
     std::size_t p = s.positie;
     bool weg = false;
     std::size_t ervoor = 0;  // records taken out before it
@@ -124,6 +146,9 @@ Rij_sleutel Na_wijziging(Rij_sleutel s, const Lijstwijziging& w) {
 
 int Zelfde_rij(const Lijstrijen& rijen, const Rij_sleutel& sleutel) {
     if (sleutel.id.empty() || sleutel.weg) return 0;
+    // Where the rows list what they listed, a record edited may be told by its id alone;
+    // in a list of another year or search a record of that id is another record.
+    const bool zelfde_lijst = rijen.jaar() == sleutel.jaar && rijen.zoektekst() == sleutel.zoektekst;
     std::vector<int> met_id, gelijk;
     for (int k : rijen.met_tekst(sleutel.id)) {
         if (rijen.soort(k) != Rijsoort::Transactie) continue;
@@ -137,17 +162,25 @@ int Zelfde_rij(const Lijstrijen& rijen, const Rij_sleutel& sleutel) {
     } else if (!gelijk.empty()) {
         if (static_cast<int>(gelijk.size()) == sleutel.gelijke)
             t = gelijk[static_cast<std::size_t>(sleutel.gelijke_ervoor)];
-    } else if (sleutel.met_id == 1 && met_id.size() == 1) {
+    } else if (zelfde_lijst && sleutel.met_id == 1 && met_id.size() == 1) {
         t = met_id.front();
     }
     if (t == 0 || sleutel.soort == Rijsoort::Transactie) return t;
-    int delen = 0;
+    std::vector<int> delen, delen_gelijk;
     for (int k = t + 1; k <= rijen.aantal() && rijen.soort(k) != Rijsoort::Transactie; ++k) {
         if (rijen.soort(k) != sleutel.soort) continue;
         if (sleutel.soort == Rijsoort::Rest) return k;
-        if (rijen.tekst(k) == sleutel.deel && delen++ == sleutel.delen_ervoor) return k;
+        if (rijen.tekst(k) != sleutel.deel) continue;
+        if (sleutel.deel_zeker && rijen.positie(k) == sleutel.deel_positie) return k;
+        delen.push_back(k);
+        if (rijen.merk(k) == sleutel.deel_merk) delen_gelijk.push_back(k);
     }
-    return 0;
+    if (sleutel.soort != Rijsoort::Deel || sleutel.deel_zeker) return 0;
+    if (!delen_gelijk.empty())
+        return static_cast<int>(delen_gelijk.size()) == sleutel.delen_gelijk
+                   ? delen_gelijk[static_cast<std::size_t>(sleutel.delen_gelijk_ervoor)]
+                   : 0;
+    return zelfde_lijst && sleutel.delen_met_tekst == 1 && delen.size() == 1 ? delen.front() : 0;
 }
 
 int Gekozen_rij(int huidig, const std::vector<int>& geselecteerd) {

@@ -37,6 +37,10 @@ class Lijstrijen {
     virtual std::uint64_t merk(int i) const = 0;
     // Sub-item k (1 to 9); empty when it was never written.
     virtual const std::string& cel(int i, int k) const = 0;
+    // What the rows list: the year of their build, and the search they show (empty for
+    // the year's rows).
+    virtual const std::string& jaar() const = 0;
+    virtual const std::string& zoektekst() const = 0;
     // The rows whose Text is tekst, in list order.
     virtual std::vector<int> met_tekst(std::string_view tekst) const = 0;
 
@@ -83,14 +87,19 @@ std::optional<Na_volgen> Volg_lijstwijziging(Toepassing& app, Lijstopbouw& opbou
 // Selected_positie only.
 std::vector<int> Gekozen_rijen(const QF_Data& data, const Lijstrijen& rijen);
 
-// What a row of a build shows, to find it again in a later build of the list: the record
-// of its transaction (its id, its place and its mark; how many transactions of that id
-// the list showed, how many of them read as it read and how many of those stood before
-// it: two transactions of one id may read alike), and the row among that transaction's
-// rows (its kind; for a split part its Text and how many rows of that Text stand before
-// it among them). Once carried through an edit of the records (Na_wijziging), its place
-// is the one its record has after the edit (plaats_zeker), or its record went (weg).
+// What a row of a build shows, to find it again in a later build of the list: the list
+// it stood in (its year and search), the record of its transaction (its id, its place and
+// its mark; how many transactions of that id the list showed, how many of them read as it
+// read and how many of those stood before it: two transactions of one id may read alike),
+// and the row among that transaction's rows (its kind; for a split part the record of its
+// part the same way, among the parts of its Text under that transaction: its Text, place
+// and mark, how many of that Text the transaction showed, how many of them read as it read
+// and how many of those stood before it). Once carried through an edit of the records
+// (Na_wijziging), its place is the one its record has after the edit (plaats_zeker; for a
+// split part's row its part's too, deel_zeker), or its record went (weg).
 struct Rij_sleutel {
+    std::string jaar;
+    std::string zoektekst;
     std::string id;
     std::size_t positie = 0;
     std::uint64_t merk = 0;
@@ -101,13 +110,19 @@ struct Rij_sleutel {
     bool weg = false;
     Rijsoort soort = Rijsoort::Transactie;
     std::string deel;
-    int delen_ervoor = 0;
+    std::size_t deel_positie = 0;
+    std::uint64_t deel_merk = 0;
+    int delen_met_tekst = 0;
+    int delen_gelijk = 0;
+    int delen_gelijk_ervoor = 0;
+    bool deel_zeker = false;
 };
 Rij_sleutel Sleutel_van(const Lijstrijen& rijen, int i);
 
 // The key of a row carried through the edit w of the records it was made before: where
-// the edit moved its record, or gone when its record went (a record taken out and one put
-// in by the same edit are one record edited, which stays).
+// the edit moved its record (and a split part's row its part's), or gone when its record
+// (or its part) went (a record taken out and one put in by the same edit are one record
+// edited, which stays).
 Rij_sleutel Na_wijziging(Rij_sleutel sleutel, const Lijstwijziging& w);
 
 // The row that shows what the row of sleutel showed in an earlier build, for a rebuild
@@ -119,8 +134,11 @@ Rij_sleutel Na_wijziging(Rij_sleutel sleutel, const Lijstwijziging& w);
 // down among them, while as many read so as before (where one came or went among them,
 // the list cannot tell which of them it is: none); and where none reads so (its record
 // was edited, its date moved it) the one transaction of that id, when it was and is the
-// only one. The row is then that transaction's own, its remainder row or its part of that
-// Text. Costs the rows of that id and of that transaction.
+// only one and the rows list what they listed (another year's record of that id is
+// another record). The row is then that transaction's own, its remainder row, or its
+// part found among that transaction's parts of that Text the same way: by its place after
+// a known edit, else by what it reads as, else as the one part of that Text. Costs the
+// rows of that id and of that transaction.
 int Zelfde_rij(const Lijstrijen& rijen, const Rij_sleutel& sleutel);
 
 // The row that the commands on one transaction act on, from what the list shows: the

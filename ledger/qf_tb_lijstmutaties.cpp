@@ -248,7 +248,8 @@ class QF_tb_LijstMutaties::EigenKeuze {
 class QF_tb_LijstMutaties::Rijen : public Lijstrijen {
   public:
     explicit Rijen(QF_tb_LijstMutaties& w)
-        : lv_(w.LV_browse_mutaties),
+        : w_(w),
+          lv_(w.LV_browse_mutaties),
           banden_(w.banden_),
           met_banden_(w.banden_.size() == static_cast<std::size_t>(lv_.count())),
           schema_(w.app_.data.Instelling[Instelling_kleurschema] == "1" ? Kleurschema::Blauw
@@ -268,6 +269,8 @@ class QF_tb_LijstMutaties::Rijen : public Lijstrijen {
                                                                    : leeg;
     }
     std::vector<int> met_tekst(std::string_view tekst) const override { return lv_.find_items(tekst); }
+    const std::string& jaar() const override { return w_.getoond_jaar_; }
+    const std::string& zoektekst() const override { return w_.getoonde_zoektekst_; }
 
     void verwijder(int eerste, int aantal) override {
         lv_.remove_rows(eerste, aantal);
@@ -292,6 +295,7 @@ class QF_tb_LijstMutaties::Rijen : public Lijstrijen {
     bool met_banden() const { return met_banden_; }
 
   private:
+    const QF_tb_LijstMutaties& w_;
     platform::ListView& lv_;
     std::vector<Rijband>& banden_;
     bool met_banden_;
@@ -626,6 +630,7 @@ void QF_tb_LijstMutaties::bouw_mutatie_lijst() {
         vorm.jaar = jaar;
         vorm.zoektekst = staat.Zoektekst;
         getoonde_zoektekst_ = staat.Zoektekst;
+        getoond_jaar_ = jaar;
         Lijstopbouw opbouw;
         std::vector<Mutatie_lijstrij> rijen = Maak_mutatie_rijen(app_, vorm, *voortgang_, &opbouw);
         for (int c : {2, 6, 7, 8})

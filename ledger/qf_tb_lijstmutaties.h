@@ -191,8 +191,10 @@ class QF_tb_LijstMutaties : public platform::Form, public TranslatableWindow {
     class Voortgang;
     std::unique_ptr<Voortgang> voortgang_;
     bool in_resize_ = false;
-    // The search the list shows ("" for the year), for a change of language.
+    // The search the list shows ("" for the year), for a change of language, and the year
+    // of its build.
     std::string getoonde_zoektekst_;
+    std::string getoond_jaar_;
     // What the last build of the year's list left for following edits in place (nothing
     // after a search); the rows keep each transaction's saldo_w as their value.
     std::optional<Lijstopbouw> opbouw_;

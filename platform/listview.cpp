@@ -17,6 +17,7 @@
 #include <QStyleOptionViewItem>
 #include <algorithm>
 #include <cassert>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -665,6 +666,76 @@ class ListView::View : public QTableView {
             if (!isColumnHidden(c)) return c;
         return 0;
     }
+    // The view scrolls by pixels, so that a rebuild can put its rows back where they stood
+    // to the pixel (place_row), wherever that is; the user scrolls by whole rows as in a
+    // list: every scroll of the bar, the wheel or a key leaves the first row in view whole,
+    // but at the end, where the last row stands flush with the view's bottom.
+    void scrollTo(const QModelIndex& index, ScrollHint hint) override {
+        QScrollBar* sb = verticalScrollBar();
+        const int voor = sb->value();
+        QTableView::scrollTo(index, hint);  // the columns as the table scrolls them
+        if (!index.isValid()) return;
+        const int h = std::max(1, rowHeight(index.row()));
+        const int y = verticalHeader()->sectionPosition(index.row());
+        const int hoog = viewport()->height();
+        int doel = voor;
+        switch (hint) {
+            case EnsureVisible:
+                if (y < voor)
+                    doel = y;
+                else if (y + h > voor + hoog)
+                    doel = naar_rij(y + h - hoog, h, true);
+                break;
+            case PositionAtTop:
+                doel = y;
+                break;
+            case PositionAtBottom:
+                doel = naar_rij(y + h - hoog, h, true);
+                break;
+            case PositionAtCenter:
+                doel = naar_rij(y - (hoog - h) / 2, h, false);
+                break;
+        }
+        sb->setValue(std::clamp(doel, 0, sb->maximum()));
+    }
+    // A scroll of the bar (its arrows, page clicks, thumb or the wheel) ends on a whole row.
+    void scroll_action(int action) {
+        QScrollBar* sb = verticalScrollBar();
+        const int h = verticalHeader()->defaultSectionSize();
+        const int p = sb->sliderPosition();
+        if (h <= 1 || p <= 0 || p >= sb->maximum()) return;
+        int q = p;
+        switch (action) {
+            case QAbstractSlider::SliderSingleStepAdd:
+            case QAbstractSlider::SliderPageStepAdd:
+                q = p / h * h;
+                break;
+            case QAbstractSlider::SliderSingleStepSub:
+            case QAbstractSlider::SliderPageStepSub:
+                q = naar_rij(p, h, true);
+                break;
+            case QAbstractSlider::SliderMove:
+                q = naar_rij(p, h, false);
+                break;
+            default:
+                return;
+        }
+        if (q != p) sb->setSliderPosition(std::min(q, sb->maximum()));
+    }
+    // A step of a row, a page of the rows that fit wholly in the view.
+    void updateGeometries() override {
+        QTableView::updateGeometries();
+        QScrollBar* sb = verticalScrollBar();
+        const int h = std::max(1, verticalHeader()->defaultSectionSize());
+        sb->setSingleStep(h);
+        sb->setPageStep(std::max(1, viewport()->height() / h) * h);
+    }
+    // The offset of a whole row from y: the next one up (omhoog), else the nearest.
+    static int naar_rij(long long y, long long h, bool omhoog) {
+        if (y <= 0) return 0;
+        const long long r = omhoog ? (y + h - 1) / h : (y + h / 2) / h;
+        return static_cast<int>(std::min<long long>(r * h, INT_MAX));
+    }
     // The height of a row of one line of text, as the item delegate sizes it.
     void set_row_height() {
         QStyleOptionViewItem opt;
@@ -834,6 +905,9 @@ ListView::ListView(QWidget* parent, bool multi_select)
     v->setTabKeyNavigation(false);
     v->setCornerButtonEnabled(false);
     v->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    v->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    QObject::connect(v->verticalScrollBar(), &QAbstractSlider::actionTriggered, v,
+                     [v](int action) { v->scroll_action(action); });
     QHeaderView* rij = v->verticalHeader();
     rij->hide();
     rij->setModel(&model_->heights);
@@ -1197,18 +1271,11 @@ void ListView::place_row(int index, int y) {
     check_item(index, count());
     View* v = static_cast<View*>(view());
     v->lay_out_now();
-    // The view scrolls by whole rows, every row of one height, and at the end of its
-    // range shows the last row flush with its bottom.
+    // The view scrolls by pixels, every row of one height; at the end of its range it
+    // shows the last row flush with its bottom.
     QScrollBar* sb = v->verticalScrollBar();
-    const long long h = std::max(1, v->rowHeight(index - 1));
-    const long long boven = (index - 1) * h - y;  // the wanted offset of the list's top
-    const long long eind = static_cast<long long>(count()) * h - v->viewport()->height();
-    if (eind <= 0 || boven >= eind) {
-        sb->setValue(sb->maximum());
-        return;
-    }
-    const long long rij = boven <= 0 ? 0 : (boven + h / 2) / h;
-    sb->setValue(static_cast<int>(std::min<long long>(rij, sb->maximum())));
+    const long long boven = static_cast<long long>(v->verticalHeader()->sectionPosition(index - 1)) - y;
+    sb->setValue(static_cast<int>(std::clamp<long long>(boven, 0, sb->maximum())));
 }
 
 // ---- sorting

@@ -174,7 +174,7 @@ class ListView : public Control {
     // near to it as the list allows; where that would take the list past its end, the
     // list stands at its end (its last row flush with the view's bottom).
     void place_row(int index, int y);
-    // How far the list is scrolled, in the view's own steps (changes with every scroll).
+    // How far the list is scrolled, in pixels.
     int scroll_position() const;
 
     // Sorting by a column (1-based), as text without regard to case; sorting stays on

@@ -9,14 +9,18 @@
 #include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "platform/qt_tekst.h"
 #include "qt_app.h"
 
 namespace qz::platform {
@@ -346,6 +350,83 @@ TEST_F(ListViewModel, KeysMoveBetweenRowsAndEveryRowHasOneHeight) {
     EXPECT_LE(painted.front(), 30);
     EXPECT_GE(painted.back(), 30);
     EXPECT_LT(painted.size(), 50u);  // only the rows in view
+}
+
+// A row goes back to its place to the pixel, also where the list's end left the first row
+// in view shown in part and rows then came after the last; whatever the user then does to
+// scroll (the bar's arrows, a page, its thumb, the wheel, the keys) ends with the first row
+// in view whole, or at the list's end.
+TEST_F(ListViewModel, ARowGoesBackToItsPixelAndTheUserScrollsByWholeRows) {
+    parent.resize(500, 300);
+    ListView lv(&parent, false);
+    parent.show();
+    lv.add_column("Id", 0);
+    lv.add_column("Naam", 2000);
+    std::vector<Row> rows;
+    for (int i = 0; i < 50; ++i) rows.push_back({"id" + getal(i), {"naam " + getal(i)}});
+    lv.set_rows(rows);
+    const int h = lv.row_height();
+    // A view that shows its last whole row with half a row to spare.
+    lv.move(0, 0, 7000, platform::to_twips(12 * h));
+    lv.settle();
+    lv.move(0, 0, 7000, platform::to_twips(12 * h + h / 2 - lv.view()->viewport()->height() % h));
+    lv.settle();
+    QScrollBar* sb = lv.view()->verticalScrollBar();
+    const auto heel_of_eind = [&] { return lv.row_y(lv.top_index()) == 0 || sb->value() == sb->maximum(); };
+    struct Geval {
+        const char* naam;
+        std::function<void()> doe;
+    };
+    const Geval gevallen[] = {
+        {"an arrow down", [&] { sb->triggerAction(QAbstractSlider::SliderSingleStepAdd); }},
+        {"an arrow up", [&] { sb->triggerAction(QAbstractSlider::SliderSingleStepSub); }},
+        {"a page down", [&] { sb->triggerAction(QAbstractSlider::SliderPageStepAdd); }},
+        {"a page up", [&] { sb->triggerAction(QAbstractSlider::SliderPageStepSub); }},
+        {"the thumb dragged",
+         [&] {
+             sb->setSliderPosition(sb->value() + 3 * h + 2);
+             sb->triggerAction(QAbstractSlider::SliderMove);
+         }},
+        {"the wheel",
+         [&] {
+             QWidget* vp = lv.view()->viewport();
+             QWheelEvent wiel(QPointF(10, 10), vp->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+             QCoreApplication::sendEvent(vp, &wiel);
+         }},
+        {"a key down from the last row in view",
+         [&] {
+             int laatste = lv.top_index();
+             while (lv.row_in_view(laatste + 1)) ++laatste;
+             lv.set_selected_index(laatste);
+             lv.view()->setFocus();
+             QTest::keyClick(lv.view(), Qt::Key_Down);
+         }},
+        {"a key up from the first row",
+         [&] {
+             lv.set_selected_index(lv.top_index());
+             lv.view()->setFocus();
+             QTest::keyClick(lv.view(), Qt::Key_Up);
+         }},
+        {"a row below brought into view", [&] { lv.ensure_visible(lv.top_index() + 20); }},
+    };
+    int n = 50;
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        sb->setValue(sb->maximum());
+        const int boven = lv.top_index();
+        const int y = lv.row_y(boven);
+        ASSERT_LT(y, 0) << "the first row shown in part";
+        std::vector<Row> erbij;
+        for (int k = 0; k < 30; ++k, ++n) erbij.push_back({"id" + getal(n), {"naam " + getal(n)}});
+        lv.insert_rows(lv.count() + 1, erbij);
+        lv.place_row(boven, y);
+        ASSERT_EQ(lv.row_y(boven), y);
+        ASSERT_LT(sb->value(), sb->maximum());
+        g.doe();
+        lv.settle();
+        EXPECT_TRUE(heel_of_eind()) << lv.row_y(lv.top_index());
+    }
 }
 
 // Every row of a million-row list selected is one range of the selection, told once, and

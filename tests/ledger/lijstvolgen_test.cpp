@@ -32,8 +32,13 @@ class Vectorrijen : public Lijstrijen {
   public:
     explicit Vectorrijen(const Lijstopbouw& opbouw) : opbouw_(&opbouw) {}
     std::vector<Mutatie_lijstrij> r;
+    // What the rows list; the rows of one build unless told otherwise.
+    std::string jaar_ = "2007";
+    std::string zoektekst_;
 
     int aantal() const override { return static_cast<int>(r.size()); }
+    const std::string& jaar() const override { return jaar_; }
+    const std::string& zoektekst() const override { return zoektekst_; }
     const std::string& tekst(int i) const override { return at(i).Text; }
     std::size_t positie(int i) const override { return at(i).positie; }
     Rijsoort soort(int i) const override { return at(i).soort; }
@@ -557,15 +562,20 @@ TEST_F(Lijstvolgen, ARowOfAnEarlierBuildIsFoundAgainByItsRecord) {
 // for, the edit of the records between (or none known), the rows of the next build and the
 // row expected there.
 TEST_F(Lijstvolgen, ARowIsFoundAgainAsItsOwnRecordOnly) {
-    constexpr auto T = Rijsoort::Transactie, S = Rijsoort::Rest;
+    constexpr auto T = Rijsoort::Transactie, S = Rijsoort::Rest, D = Rijsoort::Deel;
     struct R {
         const char* tekst;
         std::size_t positie;
         Rijsoort soort;
         std::uint64_t merk;
     };
-    const auto rijen_van = [this](const std::vector<R>& lijst) {
+    // The rows of a year (a year box's text), or of a search ("?" and its text).
+    const auto rijen_van = [this](const std::vector<R>& lijst, const std::string& getoond) {
         Vectorrijen v(opbouw);
+        if (getoond.front() == '?')
+            v.zoektekst_ = getoond.substr(1);
+        else
+            v.jaar_ = getoond;
         for (const R& x : lijst) {
             Mutatie_lijstrij r;
             r.Text = x.tekst;
@@ -591,6 +601,16 @@ TEST_F(Lijstvolgen, ARowIsFoundAgainAsItsOwnRecordOnly) {
     Lijstwijziging verplaatst;  // the first record edited, its new date putting it second
     verplaatst.weg.push_back({0, ""});
     verplaatst.erbij = 1;
+    Lijstwijziging eerste_deel_weg;  // the first split part deleted
+    eerste_deel_weg.weg_delen.push_back({0, ""});
+    // A transaction with three split parts of one id, as files made elsewhere hold them.
+    const std::vector<R> drielingen = {{"BNK-3", 4, T, 31},
+                                       {"SPL-1", 0, D, 10},
+                                       {"SPL-1", 1, D, 11},
+                                       {"SPL-1", 2, D, 12},
+                                       {"RST-", 4, S, 31}};
+    const std::vector<R> eerste_weg_uit = {
+        {"BNK-3", 4, T, 31}, {"SPL-1", 0, D, 11}, {"SPL-1", 1, D, 12}, {"RST-", 4, S, 31}};
     struct Geval {
         const char* naam;
         std::vector<R> voor;
@@ -598,6 +618,8 @@ TEST_F(Lijstvolgen, ARowIsFoundAgainAsItsOwnRecordOnly) {
         const Lijstwijziging* wijziging;
         std::vector<R> na;
         int verwacht;
+        std::string getoond_voor = "2007";
+        std::string getoond_na = "2007";
     };
     const Geval gevallen[] = {
         {"twins, the first deleted",
@@ -672,12 +694,62 @@ TEST_F(Lijstvolgen, ARowIsFoundAgainAsItsOwnRecordOnly) {
          &verplaatst,
          {{"BNK-1", 0, T, 12}, {"BNK-1", 1, T, 13}},
          2},
+        // A split part deleted where other parts of its transaction carry its id: the
+        // deleted one is not found as its twin, nor each twin as the next.
+        {"split parts of one id, the first deleted", drielingen, 2, &eerste_deel_weg, eerste_weg_uit, 0},
+        {"split parts of one id, the first deleted: the second", drielingen, 3, &eerste_deel_weg,
+         eerste_weg_uit, 2},
+        {"split parts of one id, the first deleted: the third", drielingen, 4, &eerste_deel_weg,
+         eerste_weg_uit, 3},
+        {"split parts of one id, the first deleted: the remainder row", drielingen, 5, &eerste_deel_weg,
+         eerste_weg_uit, 4},
+        {"split parts of one id, one gone, the edit not known", drielingen, 2, nullptr, eerste_weg_uit, 0},
+        {"split parts of one id, one gone, the edit not known: the third", drielingen, 4, nullptr,
+         eerste_weg_uit, 3},
+        {"split parts of one id that read alike, one gone, the edit not known",
+         {{"BNK-3", 4, T, 31}, {"SPL-1", 0, D, 10}, {"SPL-1", 1, D, 10}},
+         3,
+         nullptr,
+         {{"BNK-3", 4, T, 31}, {"SPL-1", 0, D, 10}},
+         0},
+        {"its one split part edited",
+         {{"BNK-3", 4, T, 31}, {"SPL-1", 0, D, 10}},
+         2,
+         nullptr,
+         {{"BNK-3", 4, T, 31}, {"SPL-1", 0, D, 19}},
+         2},
+        // Another year picked: a transaction of the same id there is another record.
+        {"another year's record of its id",
+         {{"BNK-1", 3, T, 11}},
+         1,
+         nullptr,
+         {{"BNK-1", 8, T, 21}},
+         0,
+         "2007",
+         "2006"},
+        {"another year's record of its id, its split part",
+         {{"BNK-1", 3, T, 11}, {"SPL-1", 0, D, 10}},
+         2,
+         nullptr,
+         {{"BNK-1", 8, T, 21}, {"SPL-1", 0, D, 10}},
+         0,
+         "2007",
+         "2006"},
+        {"the same year picked again", {{"BNK-1", 3, T, 11}}, 1, nullptr, {{"BNK-1", 3, T, 11}}, 1},
+        {"from a search to its record's year",
+         {{"BNK-1", 8, T, 21}, {"BNK-1", 3, T, 11}},
+         2,
+         nullptr,
+         {{"BNK-1", 3, T, 11}},
+         1,
+         "?BNK-1",
+         "2007"},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
-        Rij_sleutel s = Sleutel_van(rijen_van(g.voor), g.rij);
+        Rij_sleutel s = Sleutel_van(rijen_van(g.voor, g.getoond_voor), g.rij);
         if (g.wijziging) s = Na_wijziging(s, *g.wijziging);
-        EXPECT_EQ(Zelfde_rij(rijen_van(g.na), s), g.verwacht);
+        EXPECT_EQ(Zelfde_rij(rijen_van(g.na, g.getoond_na), s), g.verwacht);
     }
 }
 

@@ -13,6 +13,8 @@
 #include <QTableView>
 #include <QTest>
 #include <functional>
+#include <iterator>
+#include <vector>
 
 #include "app/instellingen.h"
 #include "app/mutaties.h"
@@ -23,6 +25,7 @@
 #include "ledger/qf_tb_lijstcatagorien.h"
 #include "ledger/qf_tb_lijstmutaties.h"
 #include "ledger/qf_zoek_benoem.h"
+#include "platform/qt_tekst.h"
 #include "platform/test_diensten.h"
 #include "support/app_fixture.h"
 #include "support/mutatie_records.h"
@@ -309,6 +312,35 @@ TEST_F(LijstPlaats, AChosenRowOutOfViewIsBroughtIntoView) {
     EXPECT_TRUE(in_beeld(mlv(), mlv().selected_index()));
 }
 
+// A pick of another year finds no row of the year before in the new year's rows, also where
+// a transaction of the new year carries the id of one that was in view: the new year's list
+// stands at its top, as a fresh build shows it.
+TEST_F(LijstPlaats, AnotherYearShowsNoRowOfTheYearBefore) {
+    for (int i = 0; i < 60; ++i)
+        data.lst_mutaties.append(mut("BNK-" + std::to_string(200 + i), "0", "2.00", "10",
+                                     std::to_string(1 + i % 12), "2006", "old"));
+    // The id of a transaction of 2007 that will stand in view, once more in 2006.
+    data.lst_mutaties.append(mut("BNK-80", "0", "5.00", "2", "2", "2006", "the same id"));
+    Sorteer_mutaties(core->app(), platform::no_progress());
+    mutaties->Toolbar.click(7);
+    platform::ListView& lv = mlv();
+    const int rij = lv.find_item("BNK-80");
+    ASSERT_GT(rij, 0);
+    lv.clear_selection();
+    lv.set_top_index(rij);
+    ASSERT_EQ(rij_id(lv, lv.top_index()), "BNK-80");
+    const auto kies_jaar = [&](const std::string& jaar) {
+        for (int k = 0; k < mutaties->Combo_sortjaar.list_count(); ++k)
+            if (mutaties->Combo_sortjaar.list(k) == jaar) mutaties->Combo_sortjaar.set_list_index(k);
+        ASSERT_EQ(mutaties->Combo_sortjaar.text(), jaar);
+        mutaties->Combo_sortjaar_Click();
+    };
+    kies_jaar("2006");
+    ASSERT_GT(lv.find_item("BNK-80"), 20);
+    EXPECT_EQ(lv.top_index(), 1);
+    EXPECT_EQ(lv.row_y(1), 0);
+}
+
 // The rows in view by their place on screen: each row's top in pixels with what it shows
 // as its record (its transaction's id and party and amount as stored, the row's kind and
 // place in its transaction's rows), and the highlighted row the same way.
@@ -414,13 +446,18 @@ TEST_F(LijstStanden, DeletingTheFirstRowInViewLeavesTheRowsThatStayWhereTheyStan
 }
 
 // Every rebuild leaves the rows in view at their place on screen to the pixel, each row
-// showing the record it showed, from every position the list can stand in.
+// showing the record it showed, from every position the list can stand in. At the list's
+// end the first row in view is shown in part, by as much as the window's height leaves: an
+// import is tried there at three heights, its new rows landing in the view and after the
+// old last row (which then come below, to be scrolled to).
 TEST_F(LijstStanden, EveryRebuildKeepsTheRowsInViewToThePixel) {
     struct Stand_van {
         const char* naam;
         std::function<void()> zet;
+        int hoogte = 0;  // of the window in twips; 0: as the layout made it
     };
     platform::ListView& lv = mlv();
+    const int layout_hoogte = mutaties->height();
     const auto eerste = [&lv](int i) {
         lv.clear_selection();
         lv.set_top_index(i);
@@ -456,22 +493,48 @@ TEST_F(LijstStanden, EveryRebuildKeepsTheRowsInViewToThePixel) {
              ASSERT_FALSE(in_beeld(lv, lv.top_index())) << "the first row shown in part";
          }},
     };
+    // Two lower windows, each leaving half a row of the view below its last whole row.
+    std::vector<Stand_van> alle(std::begin(standen), std::end(standen));
+    for (const int lager : {700, 1500}) {
+        mutaties->set_height(layout_hoogte - lager);
+        QCoreApplication::processEvents();
+        const int h = lv.row_height();
+        const int rest = lv.view()->viewport()->height() % h;
+        for (int k : {3, 4}) {
+            Stand_van s = standen[k];
+            s.hoogte = layout_hoogte - lager + platform::to_twips(h / 2 - rest);
+            alle.push_back(s);
+        }
+    }
     struct Bouw {
         const char* naam;
         std::function<void()> doe;
-        bool kiest = false;  // the rebuild's own command highlights other rows
+        bool kiest = false;        // the rebuild's own command highlights other rows
+        bool elke_hoogte = false;  // tried at every height
+        bool na_laatste = false;   // rows come after the old last row
+        bool in_beeld = false;     // rows come among those in view: the highlighted row stays,
+                                   // else the first row in view
     };
     int nieuw = 0;
+    // An import of n lines dated day-month of the shown year, as the import window ends it.
+    const auto importeer = [&](int n, const char* dag, const char* maand) {
+        for (int k = 0; k < n; ++k)
+            data.lst_mutaties.append(
+                mut("BNK-N" + std::to_string(nieuw++), "1", "4.00", dag, maand, "2007", "imported"));
+        Sorteer_mutaties(core->app(), platform::no_progress());
+        Lijstmutaties::Refresh_mutaties(*core, Na_import::Nee);
+        core->changes().announce(Change::TransactionList);
+    };
     const Bouw bouwen[] = {
-        {"an import of newer lines",
+        {"an import of newer lines, above the view", [&] { importeer(6, "30", "12"); }, false, true},
+        {"an import of lines in the view at the list's end", [&] { importeer(5, "3", "1"); }, false, true,
+         false, true},
+        {"an import of lines of the last row's date, after the old last row",
          [&] {
-             for (int k = 0; k < 6; ++k)
-                 data.lst_mutaties.append(
-                     mut("BNK-N" + std::to_string(nieuw++), "0", "4.00", "30", "12", "2007", "newer"));
-             Sorteer_mutaties(core->app(), platform::no_progress());
-             Lijstmutaties::Refresh_mutaties(*core, Na_import::Nee);
-             core->changes().announce(Change::TransactionList);
-         }},
+             importeer(5, "1", "1");
+             ASSERT_EQ(lv.sub_item(lv.count(), 2), "imported");
+         },
+         false, true, true},
         {"a delete of one row above the view", [&] { verwijder_boven(1); }, true},
         {"a delete of twenty rows above the view", [&] { verwijder_boven(20); }, true},
         {"program settings",
@@ -504,21 +567,35 @@ TEST_F(LijstStanden, EveryRebuildKeepsTheRowsInViewToThePixel) {
                                });
          }},
     };
-    for (const Stand_van& s : standen)
+    for (const Stand_van& s : alle)
         for (const Bouw& b : bouwen) {
-            SCOPED_TRACE(std::string(s.naam) + " / " + b.naam);
+            if (s.hoogte && !b.elke_hoogte) continue;
+            SCOPED_TRACE(std::string(s.naam) + " / " + b.naam + " / height " + std::to_string(s.hoogte));
+            mutaties->set_height(s.hoogte ? s.hoogte : layout_hoogte);
             s.zet();
             if (HasFatalFailure()) return;
             Beeld voor = beeld(lv);
             const bool aan_eind =
                 lv.view()->verticalScrollBar()->value() == lv.view()->verticalScrollBar()->maximum();
             b.doe();
+            if (HasFatalFailure()) return;
             Beeld na = beeld(lv);
             if (b.kiest) voor.gekozen = na.gekozen = {};
-            EXPECT_EQ(na, voor);
-            if (aan_eind)
+            if (b.in_beeld) {
+                ASSERT_FALSE(na.rijen.empty());
+                if (voor.gekozen.second.empty())
+                    EXPECT_EQ(na.rijen.front(), voor.rijen.front());
+                else
+                    EXPECT_EQ(na.gekozen, voor.gekozen);
+            } else {
+                EXPECT_EQ(na, voor);
+            }
+            // A list at its end stays there, unless rows came below its old last row or
+            // below its first row in view that stays.
+            if (aan_eind && !b.na_laatste && !(b.in_beeld && voor.gekozen.second.empty()))
                 EXPECT_EQ(lv.view()->verticalScrollBar()->value(), lv.view()->verticalScrollBar()->maximum());
         }
+    mutaties->set_height(layout_hoogte);
 }
 
 }  // namespace

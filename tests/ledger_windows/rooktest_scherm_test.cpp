@@ -1,6 +1,6 @@
 // The built program on a real X server, as a user sees it: the transaction list keeps its
-// place on screen through a save of the file settings, with the highlight on the last row
-// shown whole and with the list at its end.
+// place on screen through a save of the file settings and through an import, with the
+// highlight on the last row shown whole and with the list at its end.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/databestand.h"
+#include "app/mutaties.h"
 #include "support/app_fixture.h"
 #include "support/mutatie_records.h"
 #include "support/rooktest_programma.h"
@@ -17,7 +18,8 @@
 namespace qz {
 namespace {
 
-// A data file with a year of bank transactions, more than the list shows at once.
+// A data file with a year of bank transactions, more than the list shows at once, newest
+// first as the program keeps them.
 std::string schrijf_jaar(const std::string& pad) {
     test::AppFixture f;
     for (const char* item : {"NL00BANK0123456789", "1000.00", "0", "", "EUR", "Anna"})
@@ -26,6 +28,7 @@ std::string schrijf_jaar(const std::string& pad) {
         f.data.lst_mutaties.append(test::mut(
             "BNK-" + std::to_string(1000 + i), std::to_string(i % 2), std::to_string(1 + i) + ".25",
             std::to_string(28 - i % 28), std::to_string(12 - i / 11), "2007", "party " + std::to_string(i)));
+    Sorteer_mutaties(f.app, platform::no_progress());
     f.data.Versleuteld = "0";
     EXPECT_TRUE(Save_bestand(f.app, pad));
     return pad;
@@ -54,6 +57,53 @@ TEST(RooktestScherm, AFileSettingsSaveLeavesTheListWhereItStands) {
         // The first row in view and the highlighted row where they stood, to the pixel.
         EXPECT_EQ(uit.regels[4], uit.regels[2]);
         EXPECT_EQ(uit.regels[6], "end");
+    }
+}
+
+// A bank file of the import's default filter with five lines of January 2007, older than
+// every transaction of the file: they come after the list's last row.
+std::string bank_januari() {
+    std::string t =
+        "Rekeningnummer\tMuntsoort\tBeginsaldo\tEindsaldo\tDatum\tRentedatum\tBedrag\tOmschrijving\r\n";
+    for (int k = 10; k <= 14; ++k)
+        t += "123456789\tEUR\t100,00\t90,00\t200701" + std::to_string(k) + "\t200701" + std::to_string(k) +
+             "\t-" + std::to_string(k) + ",25\tBEA   NR:" + std::to_string(k) + "  bread shop\r\n";
+    return t;
+}
+
+// The rows in view stay where they stood, to the pixel; the new rows come below them.
+TEST(RooktestScherm, AnImportOfOlderLinesLeavesTheRowsInViewWhereTheyStand) {
+    for (const char* stand : {"kies_laatste_hele", "naar_einde"}) {
+        SCOPED_TRACE(stand);
+        test::TempMap map;
+        test::RooktestProgramma programma(map.pad("home"));
+        programma.omgeving = {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", std::getenv("DISPLAY")}};
+        programma.instellingen().Instelling[24] = "ABN-AMRO (.tab)";
+        const std::string bank = programma.home() + "/Documents/export.tab";
+        test::schrijf_bytes(bank, bank_januari());
+        const std::string pad = schrijf_jaar(programma.home() + "/Huishouden.qfn");
+        const test::RooktestUitkomst uit = programma.start(
+            {"schermvullend", stand, "scherm", "importeer " + bank, "scherm", "menu mnu_save_file"}, {pad});
+        ASSERT_TRUE(uit.beeindigd);
+        EXPECT_EQ(uit.exit_code, 0);
+        std::string verslag;
+        std::vector<std::string> schermen;
+        bool geteld = false;
+        for (const std::string& r : uit.regels) {
+            verslag += r + "\n";
+            if (r.rfind("scherm ", 0) == 0) schermen.push_back(r);
+            if (r == "transactions:125") geteld = true;
+        }
+        SCOPED_TRACE(verslag);
+        EXPECT_TRUE(geteld);
+        ASSERT_EQ(schermen.size(), 2u);
+        // The first row in view and the highlighted row where they stood, to the pixel, and
+        // the list no longer at its end.
+        const auto stand_van = [](const std::string& r) { return r.substr(0, r.rfind('|')); };
+        const auto einde_van = [](const std::string& r) { return r.substr(r.rfind('|') + 1); };
+        EXPECT_EQ(stand_van(schermen[1]), stand_van(schermen[0]));
+        EXPECT_EQ(einde_van(schermen[1]), "not end");
+        if (std::string(stand) == "naar_einde") EXPECT_EQ(einde_van(schermen[0]), "end");
     }
 }
 
