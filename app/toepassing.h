@@ -61,9 +61,9 @@ std::string Foutmelding_tekst(const Taalteksten& taal, const Reden& beschrijving
 void Toon_foutmelding(Toepassing& app, const Reden& beschrijving, std::string_view code);
 void Toon_foutmelding(Toepassing& app, const std::exception& fout, std::string_view code);
 
-// Before a save replaces the file at path: true when it may. A file that stands there in
-// another state than the program last read or wrote it (known: changed, touched or
-// replaced since, by another program or another window of this one) is replaced only when
+// Before a save replaces the file at path: true when it may. A file that is no longer the
+// one the program last read or wrote (known: its bytes changed, or another file put in its
+// place, by another program or another window of this one; gewijzigd_sinds) is replaced only when
 // the user says Yes to the question, which names the path and when it was changed: that
 // of the data file, or that of the notes file. path may spell the known name another way
 // (a link, "./", ".."): it is the same file when it stands for the file the known name

@@ -76,6 +76,38 @@ std::optional<Bestandsstand> stand_van(const std::string& path) {
     return stand_uit(st);
 }
 
+namespace {
+
+int open_for_reading(const std::string& path, Reden* error);
+
+// The digest of the bytes of the file at path now, read once a large piece at a time;
+// nullopt where it cannot be read, or where another file than the one of `stand` stands
+// there by now.
+std::optional<std::uint64_t> digest_van(const std::string& path, const Bestandsstand& stand) {
+    const int fd = open_for_reading(path, nullptr);
+    if (fd < 0) return std::nullopt;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || static_cast<std::uint64_t>(st.st_dev) != stand.apparaat ||
+        static_cast<std::uint64_t>(st.st_ino) != stand.inode)
+        return std::nullopt;
+    Digestmaker d;
+    std::string buffer(std::size_t{16} * kDigestblok, '\0');
+    while (true) {
+        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        d.neem(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
+    }
+    return d.digest();
+}
+
+}  // namespace
+
 bool gewijzigd_sinds(const Bekende_stand& known, const std::string& path, Bestandsstand* now) {
     if (known.pad.empty()) return false;
     const std::optional<Bestandsstand> nu = stand_van(path);
@@ -88,7 +120,19 @@ bool gewijzigd_sinds(const Bekende_stand& known, const std::string& path, Bestan
             return false;
     }
     if (now) *now = *nu;
-    return *nu != known.stand;
+    const Bestandsstand& k = known.stand;
+    // Another file in its place (or one where none stood), or another size: changed.
+    if (!k.bestaat || nu->apparaat != k.apparaat || nu->inode != k.inode || nu->grootte != k.grootte)
+        return true;
+    // As it was left: nothing to read.
+    if (nu->gewijzigd_sec == k.gewijzigd_sec && nu->gewijzigd_nsec == k.gewijzigd_nsec &&
+        nu->status_sec == k.status_sec && nu->status_nsec == k.status_nsec)
+        return false;
+    // Its status or times changed (a link, an attribute, rights, a touch, or a write whose
+    // time was set back): its bytes decide.
+    if (!k.inhoud) return true;
+    const std::optional<std::uint64_t> digest = digest_van(path, *nu);
+    return !digest || *digest != *k.inhoud;
 }
 
 std::function<int(const std::string& path)>& schrijfstoring() {
@@ -190,6 +234,7 @@ std::optional<std::string> read_whole_file(const std::string& path, Reden* error
         done += static_cast<std::size_t>(n);
     }
     data.resize(done);
+    if (read_state) read_state->inhoud = inhoudsdigest(data);
     return data;
 }
 
@@ -315,10 +360,27 @@ bool File_reader::open(const std::string& path, Reden* error) {
     }
     size_ = static_cast<std::uint64_t>(st.st_size);
     state_ = stand_uit(st);
+    digest_ = std::make_unique<Stukkendigest>(size_);
     return true;
 }
 
+Bestandsstand File_reader::state() {
+    Bestandsstand s = state_;
+    if (digest_)
+        s.inhoud = digest_->digest([this](std::uint64_t offset, char* out, std::size_t n) {
+            std::size_t got = 0;
+            return read_raw(offset, out, n, got, nullptr) && got == n;
+        });
+    return s;
+}
+
 bool File_reader::read_at(std::uint64_t offset, char* out, std::size_t n, std::size_t& got, Reden* error) {
+    if (!read_raw(offset, out, n, got, error)) return false;
+    if (digest_ && got > 0) digest_->neem(offset, out, got);
+    return true;
+}
+
+bool File_reader::read_raw(std::uint64_t offset, char* out, std::size_t n, std::size_t& got, Reden* error) {
     got = 0;
     while (got < n) {
         const ssize_t r = ::pread(fd_, out + got, n - got, static_cast<off_t>(offset + got));
@@ -413,6 +475,7 @@ bool Atomic_file_writer::begin(const std::string& path, Reden* error) {
     fd_ = fd;
     geschreven_ = 0;
     naar_schijf_ = 0;
+    digest_ = Digestmaker();
     target_ = std::move(target);
     temp_ = std::move(temp);
     return true;
@@ -443,6 +506,7 @@ bool Atomic_file_writer::write(std::string_view data, Reden* error) {
         done += static_cast<std::size_t>(n);
     }
     geschreven_ += data.size();
+    digest_.neem(data);
 #ifdef SYNC_FILE_RANGE_WRITE
     // A large file goes to the disk while the rest of it is still being made: what is
     // written is handed to the disk a few megabytes at a time, so that the flush at the
@@ -486,6 +550,7 @@ bool Atomic_file_writer::commit(Reden* error) {
     }
     struct stat st {};
     written_ = blijft >= 0 && ::fstat(blijft, &st) == 0 ? stand_uit(st) : Bestandsstand{};
+    if (written_.bestaat) written_.inhoud = digest_.digest();
     los();
     return true;
 }

@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 
+#include "base/inhoudsdigest.h"
 #include "base/reden.h"
 
 namespace qz {
@@ -44,7 +46,8 @@ bool Bestand_bestaat(const std::string& path);
 // its size, last change of its contents and last change of its status (which no program
 // can set back, as it can the other), each to the nanosecond. A file replaced by another,
 // written to or touched since has another state, also where its time of change was set
-// back afterwards. bestaat is false where nothing stands at the name.
+// back afterwards. bestaat is false where nothing stands at the name. inhoud: the digest
+// of its bytes (inhoudsdigest.h) as the program read or wrote them, where it knows them.
 struct Bestandsstand {
     bool bestaat = false;
     std::uint64_t apparaat = 0;
@@ -54,6 +57,7 @@ struct Bestandsstand {
     std::int64_t gewijzigd_nsec = 0;
     std::int64_t status_sec = 0;
     std::int64_t status_nsec = 0;
+    std::optional<std::uint64_t> inhoud;
     bool operator==(const Bestandsstand&) const = default;
 };
 
@@ -69,12 +73,18 @@ struct Bekende_stand {
     std::string pad;  // "" for none
     Bestandsstand stand;
 };
-// True when the file at path stands there in another state than known says: changed,
-// touched, or replaced since it was read or written. path is the known file however its
-// name is spelled (a link, "./", "..", a doubled "/"): the name that stands for the same
-// file (device and inode) as the known name does now. False when nothing stands there any
-// more (it may be written anew), when path names another file, when nothing is known, or
-// when the system cannot look (the write reports why).
+// True when the file at path is no longer the file known as it was read or written: its
+// bytes changed (also where its times were set back afterwards), or another file stands in
+// its place (another device or inode, also one of the same bytes). A touch of its status
+// alone (a link made to it, its access time, an attribute, its rights, a new time of
+// change) is no change: where only its status or times differ from the known state, its
+// bytes are read once and their digest compared with the known one (a file that cannot be
+// read then, or whose bytes are not known, counts as changed); where nothing differs,
+// nothing is read. path is the known file however its name is spelled (a link, "./",
+// "..", a doubled "/"): the name that stands for the same file (device and inode) as the
+// known name does now. False when nothing stands there any more (it may be written anew),
+// when path names another file, when nothing is known, or when the system cannot look
+// (the write reports why).
 bool gewijzigd_sinds(const Bekende_stand& known, const std::string& path, Bestandsstand* now = nullptr);
 
 // Reads a whole file. On failure gives nullopt and the reason in *error: "File not found:
@@ -82,7 +92,8 @@ bool gewijzigd_sinds(const Bekende_stand& known, const std::string& path, Bestan
 // may not read the file or enter a folder on its way, "A folder has this name: PATH",
 // else "Could not read the file: PATH" and, where the system gave one, ": " and its
 // reason.
-// read_state: where given, the state of the file that was read.
+// read_state: where given, the state of the file that was read, with the digest of the
+// bytes read.
 std::optional<std::string> read_whole_file(const std::string& path, Reden* error,
                                            Bestandsstand* read_state = nullptr);
 
@@ -141,18 +152,23 @@ class File_reader {
     bool open(const std::string& path, Reden* error);
     // The size when it was opened.
     std::uint64_t size() const { return size_; }
-    // The state of the file it opened, as it was then.
-    const Bestandsstand& state() const { return state_; }
+    // The state of the file it opened, as it was then, with the digest of its bytes as
+    // read_at read them (those it never read are read now; without the digest where that
+    // fails). Once reading is done.
+    Bestandsstand state();
     // Reads up to n bytes from offset into out; got is how many came (fewer only at the
     // end of the file). On failure gives false and "Could not read the file: PATH: " and
     // the system's reason.
     bool read_at(std::uint64_t offset, char* out, std::size_t n, std::size_t& got, Reden* error);
 
   private:
+    // read_at without taking the bytes into the digest.
+    bool read_raw(std::uint64_t offset, char* out, std::size_t n, std::size_t& got, Reden* error);
     std::string path_;
     int fd_ = -1;
     std::uint64_t size_ = 0;
     Bestandsstand state_;
+    std::unique_ptr<Stukkendigest> digest_;
 };
 
 // Writes a file through a temporary file beside it: begin() creates the temporary
@@ -171,7 +187,8 @@ class Atomic_file_writer {
     bool begin(const std::string& path, Reden* error);
     bool write(std::string_view data, Reden* error);
     bool commit(Reden* error);
-    // After a commit: the state of the file now at the path, the one this writer wrote.
+    // After a commit: the state of the file now at the path, the one this writer wrote,
+    // with the digest of the bytes written.
     const Bestandsstand& written_state() const { return written_; }
 
   private:
@@ -182,6 +199,7 @@ class Atomic_file_writer {
     int fd_ = -1;
     std::uint64_t geschreven_ = 0;   // the bytes written so far
     std::uint64_t naar_schijf_ = 0;  // the bytes of them handed to the disk before the flush
+    Digestmaker digest_;
     Bestandsstand written_;
 };
 

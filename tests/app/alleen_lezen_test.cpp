@@ -56,12 +56,10 @@ TEST_F(ReadOnly, NoWriterReplacesAReadOnlyFile) {
         berichten.boxes.clear();
 
         EXPECT_FALSE(c.bewaar()) << c.soort;
-        // Making a file read-only changes its status: the notes writer, which guards against
-        // changes on disk, asks first (Yes), then the write is refused.
-        const bool bewaakt = std::string_view(c.soort) == "notes";
-        ASSERT_EQ(berichten.boxes.size(), bewaakt ? 2u : 1u) << c.soort;
-        if (bewaakt) EXPECT_EQ(berichten.boxes[0].buttons, platform::MsgButtons::YesNo) << c.soort;
-        const std::string& tekst = berichten.boxes.back().text;
+        // Making a file read-only changes its status, not its bytes: nothing is asked, the
+        // write is refused with its reason.
+        ASSERT_EQ(berichten.boxes.size(), 1u) << c.soort;
+        const std::string& tekst = berichten.boxes[0].text;
         // The reason in the program's language (here the tables' marker); the language-file
         // writer's own box gives the system's English words, whatever the desktop's language.
         const bool eigen_box = std::string_view(c.code).empty();
@@ -122,9 +120,9 @@ TEST_F(ReadOnly, TheOpenFileStaysUnsaved) {
     platform::TestFileDialogs dialogen;
     save_file_command(app, dialogen);
     EXPECT_EQ(data.Bestand_gewijzigd, 1);
-    // The file's status changed since it was saved: Save asks first (Yes), then the write is refused.
-    ASSERT_EQ(berichten.boxes.size(), 2u);
-    EXPECT_NE(berichten.boxes.back().text.find("20.59"), std::string::npos);
+    // Read-only, its bytes as they were saved: nothing is asked, the write is refused with its reason.
+    ASSERT_EQ(berichten.boxes.size(), 1u);
+    EXPECT_NE(berichten.boxes[0].text.find("20.59"), std::string::npos);
 
     // Made writable again, the same command saves.
     fs::permissions(data.Huidig_bestand, fs::perms::owner_read | fs::perms::owner_write);

@@ -16,6 +16,7 @@
 #include "support/app_fixture.h"
 #include "support/gewone_gebruiker.h"
 #include "support/grote_paginas.h"
+#include "support/schijfaanraking.h"
 
 namespace qz {
 namespace {
@@ -301,6 +302,11 @@ TEST_F(DataFile, ASectionBuiltInPartsGivesTheListAWholeReadGives) {
             }
             EXPECT_EQ(Zoek_split_index(data, ids[7]), 0u);
             EXPECT_EQ(data.Index_mutaties.rebuilds(), rebuilds) << grootte << " " << vlag;
+            // The open knows the bytes it read, however the parts fell: a link made to the
+            // file since is no change of it.
+            test::wacht_op_nieuwe_tijd();
+            ASSERT_EQ(::link(pad.c_str(), (pad + "." + std::to_string(grootte) + vlag).c_str()), 0);
+            EXPECT_FALSE(gewijzigd_sinds(data.Bestand_stand, pad)) << grootte << " " << vlag;
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "base/tekst.h"
 #include "support/app_fixture.h"
 #include "support/gewone_gebruiker.h"
+#include "support/schijfaanraking.h"
 
 namespace qz {
 namespace {
@@ -83,6 +84,45 @@ TEST_F(Files, NotesFile) {
     EXPECT_TRUE(berichten.boxes.empty());
     Load_notitie(app, pad);
     EXPECT_EQ(data.Notities_tekst, std::string(70000, 'n'));
+}
+
+// The notes writer asks before it replaces a notes file whose bytes changed on disk since
+// they were read or written here, or that another file took the place of; a file whose
+// status alone was touched (a link, an access or change time, an attribute, rights) is
+// saved over without a question. No keeps what stands there.
+TEST_F(Files, NotesTouchedOnDiskAreAskedAboutOnlyWhenTheirBytesChanged) {
+    const std::string pad = map.pad("MyNotes.dat");
+    for (const bool gelezen : {false, true})
+        for (const bool echt : {false, true})
+            for (const test::Schijfaanraking& a :
+                 echt ? test::echte_wijzigingen() : test::alleen_status_aanrakingen()) {
+                SCOPED_TRACE(std::string(gelezen ? "read, " : "written, ") + a.naam);
+                std::filesystem::remove(pad);
+                data.Notities_tekst = "1Mine\xBD";
+                ASSERT_TRUE(Save_notitie(app, pad));
+                if (gelezen) {
+                    ASSERT_TRUE(Load_notitie(app, pad));
+                }
+                test::wacht_op_nieuwe_tijd();
+                if (!a.doe(pad)) {
+                    if (!a.mag_weigeren) ADD_FAILURE() << "could not be done";
+                    continue;
+                }
+                const std::string ervoor = test::lees_bytes(pad);
+                berichten.boxes.clear();
+                berichten.answers = {platform::MsgAnswer::No};
+                data.Notities_tekst =
+                    "1Mine\xBD"
+                    "1Typed since\xBD";
+                EXPECT_EQ(Save_notitie(app, pad), !echt);
+                EXPECT_EQ(berichten.boxes.size(), echt ? 1u : 0u);
+                if (echt) {
+                    EXPECT_EQ(test::lees_bytes(pad), ervoor);
+                } else {
+                    EXPECT_NE(test::lees_bytes(pad).find("Typed since"), std::string::npos);
+                }
+                berichten.answers.clear();
+            }
 }
 
 TEST_F(Files, UnreadableNotesAreCopiedAsideBeforeAnythingOverwritesThem) {
@@ -247,10 +287,10 @@ TEST_F(Files, ANotesFileTheUserMayNotReadIsSaidSoAndKept) {
     berichten.boxes.clear();
     std::filesystem::permissions(pad, std::filesystem::perms::owner_read);
     EXPECT_FALSE(Save_notitie(app, pad));
-    // Its status changed since it was read: the save asks first (Yes), then it is refused.
-    ASSERT_EQ(berichten.boxes.size(), 2u);
-    EXPECT_NE(berichten.boxes.back().text.find("\r\n20.50 " + pad + ": 20.59\r\n"), std::string::npos)
-        << berichten.boxes.back().text;
+    // Its bytes are as they were read: nothing is asked, the save is refused with its reason.
+    ASSERT_EQ(berichten.boxes.size(), 1u);
+    EXPECT_NE(berichten.boxes[0].text.find("\r\n20.50 " + pad + ": 20.59\r\n"), std::string::npos)
+        << berichten.boxes[0].text;
 }
 
 // A name holding NUL is no name of a file: filters and notes under such a name are refused

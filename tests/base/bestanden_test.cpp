@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "base/werkploeg.h"
+#include "support/schijfaanraking.h"
 
 namespace qz {
 namespace {
@@ -284,6 +285,70 @@ TEST_F(ReadFileBuffer, AChangeSinceOurOwnWriteIsSeenWhateverHidesIt) {
     }
     fs::remove(pad);
     EXPECT_FALSE(gewijzigd_sinds(bekend, pad)) << "nothing stands there: it may be written anew";
+}
+
+// The question is about the bytes: a touch of the file's status alone (a link, an access
+// time put back, an attribute, rights, a new time of change) is no change, whether the
+// program knows the file from its own write, from reading it whole, or from reading it a
+// piece at a time (the data file); a rewrite in place whose times were set back, and another
+// file put in its place (even one of the same bytes), are.
+TEST_F(ReadFileBuffer, OnlyChangedBytesOrAnotherFileCountAsAChange) {
+    std::string bytes(200000, '\0');
+    std::mt19937 willekeurig(7);
+    for (char& c : bytes) c = static_cast<char>(willekeurig());
+    struct Kennis {
+        const char* hoe;
+        std::function<bool(const std::string& pad, Bestandsstand& stand)> doe;
+    };
+    const Kennis kennis[] = {
+        {"written here",
+         [&](const std::string& pad, Bestandsstand& stand) {
+             Reden fout;
+             return write_file_atomic(pad, bytes, &fout, &stand);
+         }},
+        {"read whole",
+         [&](const std::string& pad, Bestandsstand& stand) {
+             schrijf(fs::path(pad).filename().string(), bytes);
+             return read_whole_file(pad, nullptr, &stand).has_value();
+         }},
+        {"read a piece at a time",
+         [&](const std::string& pad, Bestandsstand& stand) {
+             schrijf(fs::path(pad).filename().string(), bytes);
+             File_reader lezer;
+             if (!lezer.open(pad, nullptr)) return false;
+             // As the data file is read: small pieces first, then larger ones in any order
+             // (on several threads), some read twice, here the last one not at all.
+             const std::pair<std::uint64_t, std::size_t> stukken[] = {
+                 {0, 4}, {4, 2}, {140002, 40000}, {6, 69995}, {1000, 4000}, {70001, 70001}, {60000, 30000}};
+             std::string stuk(70001, '\0');
+             for (const auto& [pos, lengte] : stukken) {
+                 std::size_t kreeg = 0;
+                 if (!lezer.read_at(pos, stuk.data(), lengte, kreeg, nullptr) || kreeg != lengte)
+                     return false;
+             }
+             stand = lezer.state();
+             return true;
+         }},
+    };
+    int n = 0;
+    for (const Kennis& k : kennis) {
+        for (const bool echt : {false, true}) {
+            for (const test::Schijfaanraking& a :
+                 echt ? test::echte_wijzigingen() : test::alleen_status_aanrakingen()) {
+                SCOPED_TRACE(std::string(k.hoe) + ", " + a.naam);
+                const std::string pad = (map_ / ("boek" + std::to_string(++n) + ".qfn")).string();
+                Bekende_stand bekend{pad, {}};
+                ASSERT_TRUE(k.doe(pad, bekend.stand));
+                ASSERT_FALSE(gewijzigd_sinds(bekend, pad));
+                test::wacht_op_nieuwe_tijd();
+                if (!a.doe(pad)) {
+                    if (!a.mag_weigeren) ADD_FAILURE() << "could not be done";
+                    continue;
+                }
+                EXPECT_EQ(gewijzigd_sinds(bekend, pad), echt);
+            }
+        }
+    }
 }
 
 TEST(SystemReason, GivesTheSystemsEnglishWords) {

@@ -201,6 +201,7 @@ TEST_F(DiagnoseTest, MegabytesRoundHalvesToTheEvenNeighbourWithoutALimit) {
         {(2560ull << 10) + 1024, (5ull << 20) / 2 + 1, "3", "3"},  // just over the half
         {16ull << 30, 6ull << 40, "16384", "6291456"},             // 16 GB memory, 6 TB free
         {2ull << 20, 0, "2", "0"},                                 // a full disk is measured: 0
+        {0, 1ull << 20, "0", "1"},                                 // and so is no memory
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.ram);
@@ -213,7 +214,72 @@ TEST_F(DiagnoseTest, MegabytesRoundHalvesToTheEvenNeighbourWithoutALimit) {
     }
 }
 
-TEST_F(DiagnoseTest, MissingFactsLeaveEmptyValuesAndASkippedLine) {
+// Every figure that Probelet cannot measure is unknown, on its label and in the report,
+// never 0 or an empty value that looks like one (a figure measured as 0 stays 0: above).
+// Unknown folders get no probe file anywhere else: their checks fail.
+TEST_F(DiagnoseTest, EveryFigureThatCannotBeMeasuredIsUnknown) {
+    facts.unreadable = {"screen width", "screen height",  "colour depth", "processor",  "memory",
+                        "system name",  "system version", "locale 2",     "locale 20",  "locale 21",
+                        "locale 22",    "locale 31",      "home folder",  "free space", "network"};
+    Diagnostics d{facts, messages, clock, make_paths("", "", "")};
+    d.chars_test = diag.chars_test;
+    const LabelValues labels = d.Run_diagnose();
+    const struct {
+        const char* label;  // nullptr: on the report only
+        const char* report;
+    } kFigures[] = {
+        {"lblProc", "Processor MODEL = "},
+        {"lblRam", "Total RAM memory = "},
+        {"lblFreeSpace", "Free space in home folder = "},
+        {"lblResolution", "Screen resolution: = "},
+        {"lblNetwork", "Network connection: = "},
+        {"lblOs", "Operating system = "},
+        {"lblLanguage", "System language = "},
+        {"lblMonetary", "Monetary symbol = "},
+        {"lblSeparators", "Monetary decimals = "},
+        {"lblShortDate", "Short date format = "},
+        {nullptr, "Application data path = "},
+        {nullptr, "Documents path = "},
+        {nullptr, "Application path = "},
+    };
+    for (const auto& f : kFigures) {
+        SCOPED_TRACE(f.report);
+        if (f.label) {
+            EXPECT_EQ(labels.at(f.label).caption, ": unknown");
+        }
+        EXPECT_NE(d.ResultsText.find("\r\n" + std::string(f.report) + "unknown\r\n"), std::string::npos)
+            << d.ResultsText;
+    }
+    for (const char* check :
+         {"Screen resolution = TO LOW", "Write to ROOT folders = NO", "Write to USER folders = NO",
+          "Delete from ROOT folders = NO", "Delete from USER folders = NO"})
+        EXPECT_NE(d.ResultsText.find(std::string("\r\n") + check + "\r\n"), std::string::npos) << check;
+    EXPECT_EQ(labels.at("lblResult"), (LabelValue{"5 ERROR(S)", kFailColor}));
+}
+
+// A figure of two parts says which of them is unknown.
+TEST_F(DiagnoseTest, AFigureOfTwoPartsSaysWhichPartIsUnknown) {
+    const struct {
+        const char* fact;
+        const char* label;
+        const char* caption;
+    } kCases[] = {
+        {"screen width", "lblResolution", ": unknown (32 bit True Color)"},
+        {"colour depth", "lblResolution", ": 1280 x 1024 (unknown)"},
+        {"system name", "lblOs", ": unknown 6.1.0-18-amd64"},
+        {"system version", "lblOs", ": Debian GNU/Linux 12 (bookworm) unknown"},
+        {"locale 20", "lblMonetary", ": unknown, GBP"},
+        {"home folder", "lblFreeSpace", ": unknown"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.fact);
+        facts.unreadable = {c.fact};
+        Diagnostics d{facts, messages, clock, diag.paths()};
+        EXPECT_EQ(d.Run_diagnose().at(c.label).caption, c.caption);
+    }
+}
+
+TEST_F(DiagnoseTest, MissingFactsAreUnknownAndAFailedStepIsSkipped) {
     facts.depth = std::nullopt;
     facts.processor = "";
     facts.free = std::nullopt;
@@ -227,8 +293,9 @@ TEST_F(DiagnoseTest, MissingFactsLeaveEmptyValuesAndASkippedLine) {
     EXPECT_EQ(labels.at("lblCharSet"), (LabelValue{": ERROR", kFailColor}));
     EXPECT_EQ(labels.at("lblResult"), (LabelValue{"1 ERROR(S)", kFailColor}));
 
-    EXPECT_EQ(labels.at("lblResolution").caption, ": 1280 x 1024 ()");
-    EXPECT_EQ(labels.at("lblProc").caption, ": ");
+    EXPECT_EQ(labels.at("lblResolution").caption, ": 1280 x 1024 (unknown)");
+    // A processor the system gives no name: no name is known.
+    EXPECT_EQ(labels.at("lblProc").caption, ": unknown");
     // Free space that could not be measured is unknown, never 0.
     EXPECT_EQ(labels.at("lblFreeSpace").caption, ": unknown");
     EXPECT_NE(diag.ResultsText.find("\r\nFree space in home folder = unknown\r\n"), std::string::npos);

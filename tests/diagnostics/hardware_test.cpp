@@ -74,7 +74,7 @@ TEST(HardwareTest, ModuleProceduresNeverFail) {
     EXPECT_EQ(GetNetworkState(facts), "No connection");
 
     EXPECT_EQ(GetLocaleText(facts, kLocaleIntlSymbol), "GBP");
-    EXPECT_EQ(GetLocaleText(facts, 99), "");
+    EXPECT_EQ(GetLocaleText(facts, 99), std::nullopt);
 }
 
 }  // namespace

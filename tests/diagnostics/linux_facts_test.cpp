@@ -59,11 +59,24 @@ TEST(LinuxFactsTest, ReaderTakesTheFilesBelowItsRoot) {
     EXPECT_EQ(facts.memory_total(), 16318412ull * 1024);
     EXPECT_EQ(facts.os_name(), "Debian GNU/Linux 12 (bookworm)");
     EXPECT_EQ(facts.os_version(), "6.1.0-18-amd64");
-    EXPECT_TRUE(facts.default_route());
+    EXPECT_EQ(facts.default_route(), true);
 
     // Without os-release the system is named by its kernel.
     std::filesystem::remove(root.pad("etc/os-release"));
     EXPECT_EQ(facts.os_name(), "Linux");
+
+    // A source that cannot be read, or that names nothing, gives no fact: never an empty
+    // text, 0 or false that would pass for one.
+    qz::test::schrijf_bytes(root.pad("proc/cpuinfo"), fixture("cpuinfo_nameless"));
+    EXPECT_EQ(facts.processor_name(), std::nullopt);
+    for (const char* file : {"proc/cpuinfo", "proc/meminfo", "proc/net/route", "proc/sys/kernel/osrelease"})
+        std::filesystem::remove(root.pad(file));
+    EXPECT_EQ(facts.processor_name(), std::nullopt);
+    EXPECT_EQ(facts.memory_total(), std::nullopt);
+    EXPECT_EQ(facts.os_version(), std::nullopt);
+    EXPECT_EQ(facts.default_route(), std::nullopt);
+    qz::test::schrijf_bytes(root.pad("proc/net/route"), fixture("route_without_default"));
+    EXPECT_EQ(facts.default_route(), false);
 
     EXPECT_TRUE(facts.free_bytes(root.pad("")).has_value());
     EXPECT_EQ(facts.free_bytes(root.pad("missing")), std::nullopt);

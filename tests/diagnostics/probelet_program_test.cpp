@@ -136,5 +136,55 @@ TEST(ProbeletProgramTest, AMissingDataFolderFailsTheUserChecksAndIsNotMade) {
     }
 }
 
+// The real Probelet where its sources tell nothing: the memory, processor and routing
+// tables and the system's release files hidden behind empty files (in a mount namespace of
+// its own), no home folder and the C locale, which names no currency. Every figure it
+// cannot measure says unknown, none is 0 or empty.
+TEST(ProbeletProgramTest, FiguresItCannotMeasureAreUnknown) {
+    qz::test::QtApp app;
+    qz::test::TempMap map;
+    const std::string leeg = map.pad("empty"), report = map.pad("report.txt");
+    qz::test::schrijf_bytes(leeg, "");
+    std::string script;
+    for (const char* bron : {"/proc/meminfo", "/proc/cpuinfo", "/proc/net/route",
+                             "/proc/sys/kernel/osrelease", "/etc/os-release", "/usr/lib/os-release"})
+        if (std::filesystem::exists(bron))
+            script += "mount --bind \"$1\" " + std::string(bron) + " || exit 90; ";
+    script += "shift; exec \"$@\"";
+    QProcess probelet;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("HOME", QString::fromStdString(map.pad("nohome")));
+    env.remove("XDG_DATA_HOME");
+    env.insert("LC_ALL", "C");
+    probelet.setProcessEnvironment(env);
+    probelet.setProcessChannelMode(QProcess::ForwardedChannels);
+    probelet.start(
+        QStringLiteral("unshare"),
+        {QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"), QString::fromStdString(script),
+         QStringLiteral("sh"), QString::fromStdString(leeg), QStringLiteral(PROBELET_PROGRAM),
+         QStringLiteral("--report"), QString::fromStdString(report)});
+    if (!probelet.waitForStarted(5000)) GTEST_SKIP() << "unshare cannot be started here";
+    ASSERT_TRUE(probelet.waitForFinished(60000));
+    if (probelet.exitCode() != 0 && !std::filesystem::exists(report))
+        GTEST_SKIP() << "no mount namespace of its own here (exit code " << probelet.exitCode() << ")";
+    ASSERT_EQ(probelet.exitCode(), 0);
+    const std::string text = qz::test::lees_bytes(report);
+    ASSERT_EQ(text.rfind("Probelet 1.0.6\r\n", 0), 0u) << text;
+    for (const char* fact :
+         {"Processor MODEL", "Total RAM memory", "Free space in home folder", "Monetary symbol"})
+        EXPECT_EQ(value_of(text, fact), std::optional<std::string>("unknown")) << fact << "\n" << text;
+    for (const char* fact : {"Screen resolution:", "Network connection:", "Operating system",
+                             "System language", "Monetary decimals", "Short date format",
+                             "Application data path", "Documents path", "Application path"}) {
+        const auto v = value_of(text, fact);
+        ASSERT_TRUE(v) << fact;
+        EXPECT_FALSE(v->empty()) << fact;
+        EXPECT_EQ(v->find("()"), std::string::npos) << fact;
+        EXPECT_NE(v->front(), ',') << fact;
+    }
+    EXPECT_EQ(text.find("= 0 MegaByte"), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace qz::probelet

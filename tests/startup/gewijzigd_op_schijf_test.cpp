@@ -17,6 +17,7 @@
 #include "startup_fixture.h"
 #include "support/mutatie_records.h"
 #include "support/rooktest_programma.h"
+#include "support/schijfaanraking.h"
 
 namespace qz {
 namespace {
@@ -198,59 +199,73 @@ TEST_F(OpSchijfGewijzigd, SaveAsOntoTheOpenFilesOwnNameAsksAfterAnotherSave) {
     }
 }
 
-// What another program does to the open file before Save: replaced by a copy, written
-// anew in place, only touched, or deleted. A deleted file is written without a question;
-// the others are asked about (No keeps what stands there), and a file left alone is not.
-TEST_F(OpSchijfGewijzigd, AFileReplacedTouchedOrDeletedWhileOpen) {
+// What another program does to the open file before Save. The question is about its bytes:
+// a file written anew in place (also one whose times were set back afterwards) or another
+// file put in its place (also a copy of the same bytes) is asked about, and No keeps what
+// stands there; a file whose status alone was touched (a link, an access or change time, an
+// attribute, rights) is saved over without a question, as is a deleted file or one left alone;
+// an enciphered file alike.
+TEST_F(OpSchijfGewijzigd, OnlyChangedBytesOrAnotherFileAreAskedAbout) {
     namespace fs = std::filesystem;
-    const std::string kopie = home() + "/kopie.qfn";
     struct Geval {
-        const char* naam;
-        std::function<void()> doe;
+        std::string naam;
+        std::function<bool(const std::string&)> doe;
         bool vraag;
+        bool mag_weigeren = false;
     };
-    const Geval gevallen[] = {
-        {"left alone", [] {}, false},
-        {"replaced by a copy",
-         [&] {
-             fs::copy_file(pad, kopie, fs::copy_options::overwrite_existing);
-             fs::rename(kopie, pad);
+    std::vector<Geval> gevallen = {
+        {"left alone", [](const std::string&) { return true; }, false},
+        {"written in place",
+         [](const std::string& p) {
+             test::schrijf_bytes(p, test::lees_bytes(p) + "x");
+             return true;
          },
          true},
-        {"written in place", [&] { test::schrijf_bytes(pad, test::lees_bytes(pad) + "x"); }, true},
-        {"touched",
-         [&] {
+        {"touched, its time set back",
+         [](const std::string& p) {
              struct stat st {};
-             ASSERT_EQ(::stat(pad.c_str(), &st), 0);
+             if (::stat(p.c_str(), &st) != 0) return false;
              const struct timespec tijden[2] = {st.st_atim, {st.st_mtim.tv_sec - 3600, st.st_mtim.tv_nsec}};
-             ASSERT_EQ(::utimensat(AT_FDCWD, pad.c_str(), tijden, 0), 0);
+             return ::utimensat(AT_FDCWD, p.c_str(), tijden, 0) == 0;
          },
-         true},
-        {"deleted", [&] { fs::remove(pad); }, false},
+         false},
+        {"deleted", [](const std::string& p) { return fs::remove(p); }, false},
     };
-    for (const Geval& g : gevallen) {
-        SCOPED_TRACE(g.naam);
-        test::schrijf_databestand(pad);
-        Open_bestand(core->app(), pad);
-        ASSERT_EQ(data.Huidig_bestand, pad);
-        diensten.messages.boxes.clear();
-        g.doe();
-        const bool stond = fs::exists(pad);
-        const std::string ervoor = stond ? test::lees_bytes(pad) : "";
-        verander(*core, "BNK-A");
-        diensten.messages.answers = {MsgAnswer::No};
-        bewaar(*core);
-        if (g.vraag) {
-            EXPECT_EQ(vragen(diensten), std::vector<std::string>{vraag_over(pad)});
-            EXPECT_EQ(test::lees_bytes(pad), ervoor);
-            EXPECT_EQ(data.Bestand_gewijzigd, 1);
-        } else {
-            EXPECT_TRUE(diensten.messages.boxes.empty());
-            EXPECT_NE(test::lees_bytes(pad).find("BNK-A"), std::string::npos);
-            EXPECT_EQ(data.Bestand_gewijzigd, 0);
+    for (const bool echt : {false, true})
+        for (const test::Schijfaanraking& a :
+             echt ? test::echte_wijzigingen() : test::alleen_status_aanrakingen())
+            gevallen.push_back({a.naam, a.doe, echt, a.mag_weigeren});
+    for (const bool versleuteld : {false, true})
+        for (const Geval& g : gevallen) {
+            SCOPED_TRACE(g.naam + (versleuteld ? ", enciphered" : ""));
+            test::schrijf_databestand(pad, "", versleuteld);
+            Open_bestand(core->app(), pad);
+            ASSERT_EQ(data.Huidig_bestand, pad);
+            diensten.messages.boxes.clear();
+            test::wacht_op_nieuwe_tijd();
+            if (!g.doe(pad)) {
+                if (!g.mag_weigeren) ADD_FAILURE() << "could not be done";
+                continue;
+            }
+            const bool stond = fs::exists(pad);
+            const std::string ervoor = stond ? test::lees_bytes(pad) : "";
+            verander(*core, "BNK-A");
+            diensten.messages.answers = {MsgAnswer::No};
+            bewaar(*core);
+            if (g.vraag) {
+                EXPECT_EQ(vragen(diensten), std::vector<std::string>{vraag_over(pad)});
+                EXPECT_EQ(test::lees_bytes(pad), ervoor);
+                EXPECT_EQ(data.Bestand_gewijzigd, 1);
+            } else {
+                EXPECT_TRUE(diensten.messages.boxes.empty());
+                EXPECT_NE(test::lees_bytes(pad), ervoor);
+                if (!versleuteld) {
+                    EXPECT_NE(test::lees_bytes(pad).find("BNK-A"), std::string::npos);
+                }
+                EXPECT_EQ(data.Bestand_gewijzigd, 0);
+            }
+            diensten.messages.answers.clear();
         }
-        diensten.messages.answers.clear();
-    }
 }
 
 // Two running programs on one data file: A has it open while B saves it; A's Save then
@@ -310,6 +325,57 @@ TEST(TwoProgramsSmoke, TheSecondSaveOnOneFileAsksBeforeItReplacesTheFirst) {
     const std::string van_a = test::lees_bytes(pad);
     EXPECT_NE(van_a.find("from A"), std::string::npos);
     EXPECT_EQ(van_a.find("from B"), std::string::npos);
+}
+
+// The running program has its data file open while another program touches only the
+// file's status: a hard link made to it (a backup with "cp -al"), its access time put back,
+// an extended attribute. Save then asks nothing and writes the change; the link, which
+// stands for the file that was open, keeps the bytes that were read.
+TEST(TwoProgramsSmoke, ALinkOrAttributeMadeToTheOpenFileIsSavedOverUnasked) {
+    namespace fs = std::filesystem;
+    test::TempMap map;
+    const std::string pad = map.pad("huishouden.qfn");
+    {
+        test::AppFixture f;
+        for (const char* item : {"NL00BANK0123456789", "100.00", "0", "", "EUR", "Anna"})
+            f.data.lst_filesettings.append(item);
+        f.data.lst_mutaties.append(test::mut("BNK-B", "0", "30.00", "20", "12", "2006", "Garage"));
+        f.data.Versleuteld = "1";
+        ASSERT_TRUE(Save_bestand(f.app, pad));
+    }
+    const std::string geopend = map.pad("geopend"), aangeraakt = map.pad("aangeraakt");
+    test::RooktestProgramma a(map.pad("home-a"));
+    a.instellingen().Instelling[Instelling_meldjaar] = "0";
+    a.instellingen().Instelling[Instelling_bankfilter] = "";
+    ASSERT_TRUE(a.begin(
+        {"meld " + geopend, "wacht " + aangeraakt, "uitgave 3,00|Kiosk|after the link", "klik mnu_save_file"},
+        {pad}));
+    for (int i = 0; i < 6000 && !fs::exists(geopend); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(fs::exists(geopend));
+    const std::string gelezen = test::lees_bytes(pad);
+    test::wacht_op_nieuwe_tijd();
+    for (const test::Schijfaanraking& t : test::alleen_status_aanrakingen()) {
+        const std::string naam = t.naam;
+        if (naam.find("link") == std::string::npos && naam.find("access") == std::string::npos &&
+            naam.find("attribute") == std::string::npos)
+            continue;
+        EXPECT_TRUE(t.doe(pad) || t.mag_weigeren) << t.naam;
+    }
+    std::ofstream(aangeraakt).close();
+    const auto uit = a.einde();
+    ASSERT_TRUE(uit.beeindigd) << ::testing::PrintToString(uit.regels);
+    ASSERT_EQ(uit.regels.size(), 5u) << ::testing::PrintToString(uit.regels);
+    EXPECT_EQ(uit.regels[3].rfind("klik mnu_save_file [] ", 0), 0u) << uit.regels[3];
+    EXPECT_TRUE(uit.regels[3].ends_with(" unchanged")) << uit.regels[3];
+    EXPECT_NE(test::lees_bytes(pad), gelezen);
+    int koppelingen = 0;
+    for (const auto& e : fs::directory_iterator(fs::path(pad).parent_path()))
+        if (e.path().filename().string().starts_with("huishouden.qfn.link")) {
+            ++koppelingen;
+            EXPECT_EQ(test::lees_bytes(e.path().string()), gelezen);
+        }
+    EXPECT_EQ(koppelingen, 1);
 }
 
 // Two running programs on one data file: B saves it while A has it open; A then saves as

@@ -38,6 +38,23 @@ std::string whole(double value) {
     return fixed_number(value, 0);
 }
 
+// A figure as shown: its text, or "unknown" where it could not be measured.
+std::string figure(const std::optional<std::string>& value) {
+    return value ? *value : kUnknownFigure;
+}
+
+// A figure of parts, each shown as figure() shows it; "unknown" alone when no part is known.
+std::string figure_of(const std::optional<std::string>& a, const std::string& between,
+                      const std::optional<std::string>& b, const std::string& after = "") {
+    if (!a && !b) return kUnknownFigure;
+    return figure(a) + between + figure(b) + after;
+}
+
+// A folder ending with "/"; "" (not known) where the folder is not known.
+std::string with_slash_if_known(const std::string& folder) {
+    return folder.empty() ? folder : with_slash(folder);
+}
+
 }  // namespace
 
 std::string probelet_version() {
@@ -46,12 +63,14 @@ std::string probelet_version() {
 }
 
 Paths make_paths(const std::string& app_data, const std::string& documents, const std::string& program) {
+    // A folder that is not known stays unknown: its probe file has no name (the probe
+    // fails), never one in the root folder.
     Paths p;
-    p.AppDataPath = with_slash(app_data);
-    p.MyDocumentsPath = with_slash(documents);
-    p.AppPath = with_slash(program);
-    p.RootTestFile = p.AppPath + "roottest.dat";
-    p.UserTestFile = p.AppDataPath + "usertest.dat";
+    p.AppDataPath = with_slash_if_known(app_data);
+    p.MyDocumentsPath = with_slash_if_known(documents);
+    p.AppPath = with_slash_if_known(program);
+    p.RootTestFile = p.AppPath.empty() ? "" : p.AppPath + "roottest.dat";
+    p.UserTestFile = p.AppDataPath.empty() ? "" : p.AppDataPath + "usertest.dat";
     return p;
 }
 
@@ -84,17 +103,20 @@ LabelValues Diagnostics::Run_diagnose() {
     line("");
     line("DIAGNOSTICS:");
 
-    // 2. Memory and free space in whole megabytes, and the example number.
-    double ram = 0;
-    // Free space that cannot be measured (a missing home folder) has no figure: it is
-    // shown as unknown, never as 0.
-    std::optional<double> free_space;
-    step([&] { ram = round_half_even(static_cast<double>(hardware().MemoryTotal()) / 1024); });
+    // 2. Memory and free space in whole megabytes, and the example number. A figure that
+    // cannot be measured (memory the system does not tell, a missing home folder) is shown
+    // as unknown, never as 0.
+    std::optional<std::string> ram, free_space;
     step([&] {
-        if (const auto bytes = GetFreeDriveSpace(facts_, facts_.home_folder()))
-            free_space = round_half_even(*bytes / 1024 / 1024);
+        if (const auto kb = hardware().MemoryTotal())
+            ram = whole(round_half_even(static_cast<double>(*kb) / 1024)) + " MegaByte";
     });
-    const std::string free_space_text = free_space ? whole(*free_space) + " MegaByte" : kUnknownFigure;
+    step([&] {
+        const std::optional<std::string> home = facts_.home_folder();
+        if (!home || home->empty()) return;
+        if (const auto bytes = GetFreeDriveSpace(facts_, *home))
+            free_space = whole(round_half_even(*bytes / 1024 / 1024)) + " MegaByte";
+    });
     const float example = 2514.0f / 99.0f;
 
     // 3. The checks; each colours its label and a failure counts. A check that cannot
@@ -116,8 +138,8 @@ LabelValues Diagnostics::Run_diagnose() {
     check(
         "lblScreenWidth",
         [&] {
-            const std::string w = hardware().ScreenResWidth();
-            return !w.empty() && std::stoi(w) >= 1024;
+            const std::optional<std::string> w = hardware().ScreenResWidth();
+            return w && std::stoi(*w) >= 1024;
         },
         ": OK", ": TO LOW", "Screen resolution");
     check(
@@ -143,19 +165,21 @@ LabelValues Diagnostics::Run_diagnose() {
         line("");
         line("SYSTEM INFORMATION:");
         clsHardware& hw = hardware();
-        const std::string processor = hw.CPUTypeAndSpeed();
-        const std::string screen = hw.ScreenResolution() + " (" + hw.DisplayColorSettings() + ")";
-        const std::string network = GetNetworkState(facts_);
+        const std::string processor = figure(hw.CPUTypeAndSpeed());
+        // The colour depth is read for the label and again for the report line.
+        auto screen = [&hw] {
+            return figure_of(hw.ScreenResolution(), " (", hw.DisplayColorSettings(), ")");
+        };
+        const std::string network = figure(GetNetworkState(facts_));
         labels["lblProc"] = {": " + processor, std::nullopt};
-        labels["lblRam"] = {": " + whole(ram) + " MegaByte", std::nullopt};
-        labels["lblFreeSpace"] = {": " + free_space_text, std::nullopt};
-        labels["lblResolution"] = {": " + hw.ScreenResolution() + " (" + hw.DisplayColorSettings() + ")",
-                                   std::nullopt};
+        labels["lblRam"] = {": " + figure(ram), std::nullopt};
+        labels["lblFreeSpace"] = {": " + figure(free_space), std::nullopt};
+        labels["lblResolution"] = {": " + screen(), std::nullopt};
         labels["lblNetwork"] = {": " + network, std::nullopt};
         line("Processor MODEL = " + processor);
-        line("Total RAM memory = " + whole(ram) + " MegaByte");
-        line(std::string(kFreeSpaceCaption) + " = " + free_space_text);
-        line("Screen resolution: = " + screen);
+        line("Total RAM memory = " + figure(ram));
+        line(std::string(kFreeSpaceCaption) + " = " + figure(free_space));
+        line("Screen resolution: = " + screen());
         line("Network connection: = " + network);
     });
 
@@ -165,13 +189,16 @@ LabelValues Diagnostics::Run_diagnose() {
         line("OPERATING SYSTEM AND LOCALE:");
         clsHardware& hw = hardware();
         auto L = [this](int item) { return GetLocaleText(facts_, item); };
-        const std::string os = hw.WinName() + " " + hw.WinVersion();
-        const std::string language = L(kLocaleLanguage);
-        const std::string monetary = L(kLocaleCurrency) + ", " + L(kLocaleIntlSymbol);
+        const std::string os = figure_of(hw.WinName(), " ", hw.WinVersion());
+        const std::string language = figure(L(kLocaleLanguage));
+        const std::string monetary = figure_of(L(kLocaleCurrency), ", ", L(kLocaleIntlSymbol));
         char symbol = '.';
         step([&] { symbol = facts_.decimal_symbol(); });
-        const std::string decimals = L(kLocaleMonDecimal) + " e.g.: " + fixed_text(example, symbol);
-        const std::string short_date = L(kLocaleShortDateFormat);
+        // The example shows the decimal symbol at work: none where the symbol is unknown.
+        const std::optional<std::string> decimal = L(kLocaleMonDecimal);
+        const std::string decimals =
+            decimal ? *decimal + " e.g.: " + fixed_text(example, symbol) : kUnknownFigure;
+        const std::string short_date = figure(L(kLocaleShortDateFormat));
         labels["lblOs"] = {": " + os, std::nullopt};
         labels["lblLanguage"] = {": " + language, std::nullopt};
         labels["lblMonetary"] = {": " + monetary, std::nullopt};
@@ -186,11 +213,12 @@ LabelValues Diagnostics::Run_diagnose() {
 
     // 6. The folders.
     step([&] {
+        auto folder = [](const std::string& f) { return f.empty() ? std::string(kUnknownFigure) : f; };
         line("");
         line("PATH INFORMATION:");
-        line("Application data path = " + paths_.AppDataPath);
-        line("Documents path = " + paths_.MyDocumentsPath);
-        line("Application path = " + paths_.AppPath);
+        line("Application data path = " + folder(paths_.AppDataPath));
+        line("Documents path = " + folder(paths_.MyDocumentsPath));
+        line("Application path = " + folder(paths_.AppPath));
     });
 
     // 7. The result, on the window only.

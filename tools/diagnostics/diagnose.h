@@ -48,7 +48,8 @@ struct LabelValue {
 // and keeps its earlier caption.
 using LabelValues = std::map<std::string, LabelValue>;
 
-// The folders of the checks, each ending with "/", and the probe files.
+// The folders of the checks, each ending with "/", and the probe files; "" for a folder
+// that is not known, and for its probe file.
 struct Paths {
     std::string AppDataPath;
     std::string MyDocumentsPath;
@@ -57,7 +58,7 @@ struct Paths {
     std::string UserTestFile;  // AppDataPath & "usertest.dat"
 };
 // The paths from the application-data, documents and program folders (with or
-// without a final "/").
+// without a final "/"; "" where the folder is not known).
 Paths make_paths(const std::string& app_data, const std::string& documents, const std::string& program);
 
 // The result label for a number of failed checks: "SYSTEM = OK" in green, or

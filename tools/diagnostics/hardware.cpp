@@ -15,6 +15,22 @@ std::string_view trim_blanks(std::string_view s) {
     return s.substr(b, e - b + 1);
 }
 
+// What a fact gives, or nullopt where asking for it failed.
+template <typename F>
+auto read_fact(F f) -> decltype(f()) {
+    try {
+        return f();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// A text fact: an empty text is no figure either.
+std::optional<std::string> text_fact(std::optional<std::string> t) {
+    if (t && trim_blanks(*t).empty()) return std::nullopt;
+    return t;
+}
+
 }  // namespace
 
 std::uint64_t divide_half_even(std::uint64_t n, std::uint64_t d) {
@@ -41,18 +57,10 @@ clsHardware::clsHardware(SystemFacts& facts, platform::MessageBoxes& messages)
 
 void clsHardware::ReadSystemInfo() {
     // Every step that fails is skipped; the next one runs.
-    try {
-        WinName_ = facts_.os_name();
-    } catch (const std::exception&) {
-    }
-    try {
-        WinVersion_ = facts_.os_version();
-    } catch (const std::exception&) {
-    }
-    try {
-        if (const auto bytes = facts_.memory_total()) MemoryTotal_ = divide_half_even(*bytes, 1024);
-    } catch (const std::exception&) {
-    }
+    WinName_ = text_fact(read_fact([this] { return facts_.os_name(); }));
+    WinVersion_ = text_fact(read_fact([this] { return facts_.os_version(); }));
+    if (const auto bytes = read_fact([this] { return facts_.memory_total(); }))
+        MemoryTotal_ = divide_half_even(*bytes, 1024);
 }
 
 bool clsHardware::AdministratorRights() {
@@ -63,35 +71,29 @@ bool clsHardware::AdministratorRights() {
     }
 }
 
-std::string clsHardware::ScreenResWidth() {
-    try {
-        return std::to_string(facts_.screen_width());
-    } catch (const std::exception&) {
-        return {};
-    }
+std::optional<std::string> clsHardware::ScreenResWidth() {
+    const auto w = read_fact([this] { return facts_.screen_width(); });
+    if (!w) return std::nullopt;
+    return std::to_string(*w);
 }
 
-std::string clsHardware::ScreenResHeight() {
-    try {
-        return std::to_string(facts_.screen_height());
-    } catch (const std::exception&) {
-        return {};
-    }
+std::optional<std::string> clsHardware::ScreenResHeight() {
+    const auto h = read_fact([this] { return facts_.screen_height(); });
+    if (!h) return std::nullopt;
+    return std::to_string(*h);
 }
 
-std::string clsHardware::ScreenResolution() {
-    const std::string w = ScreenResWidth();
-    const std::string h = ScreenResHeight();
-    if (w.empty() || h.empty()) return {};
-    return w + " x " + h;
+std::optional<std::string> clsHardware::ScreenResolution() {
+    const auto w = ScreenResWidth();
+    const auto h = ScreenResHeight();
+    if (!w || !h) return std::nullopt;
+    return *w + " x " + *h;
 }
 
-std::string clsHardware::CPUTypeAndSpeed() {
-    try {
-        return std::string(trim_blanks(facts_.processor_name()));
-    } catch (const std::exception&) {
-        return {};
-    }
+std::optional<std::string> clsHardware::CPUTypeAndSpeed() {
+    const auto name = text_fact(read_fact([this] { return facts_.processor_name(); }));
+    if (!name) return std::nullopt;
+    return std::string(trim_blanks(*name));
 }
 
 std::string color_depth_text(int bits) {
@@ -111,26 +113,18 @@ std::string color_depth_text(int bits) {
     }
 }
 
-std::string clsHardware::DisplayColorSettings() {
-    std::optional<int> bits;
-    try {
-        bits = facts_.color_depth();
-    } catch (const std::exception&) {
-    }
+std::optional<std::string> clsHardware::DisplayColorSettings() {
+    const std::optional<int> bits = read_fact([this] { return facts_.color_depth(); });
     if (!bits) {
         messages_.show("Error evaluating the current display settings", kProbeletTitle,
                        platform::MsgIcon::Information, platform::MsgButtons::Ok);
-        return {};
+        return std::nullopt;
     }
     return color_depth_text(*bits);
 }
 
-std::string GetLocaleText(SystemFacts& facts, int item) {
-    try {
-        return facts.locale_text(item);
-    } catch (const std::exception&) {
-        return {};
-    }
+std::optional<std::string> GetLocaleText(SystemFacts& facts, int item) {
+    return text_fact(read_fact([&] { return facts.locale_text(item); }));
 }
 
 std::optional<double> GetFreeDriveSpace(SystemFacts& facts, const std::string& drive) {
@@ -145,13 +139,10 @@ std::optional<double> GetFreeDriveSpace(SystemFacts& facts, const std::string& d
     }
 }
 
-std::string GetNetworkState(SystemFacts& facts) {
-    bool up = false;
-    try {
-        up = facts.network_connected();
-    } catch (const std::exception&) {
-    }
-    return up ? "Connection found" : "No connection";
+std::optional<std::string> GetNetworkState(SystemFacts& facts) {
+    const std::optional<bool> up = read_fact([&] { return facts.network_connected(); });
+    if (!up) return std::nullopt;
+    return *up ? "Connection found" : "No connection";
 }
 
 }  // namespace qz::probelet

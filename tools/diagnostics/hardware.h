@@ -25,41 +25,43 @@ inline constexpr int kLocaleIntlSymbol = 21;       // the international currency
 inline constexpr int kLocaleMonDecimal = 22;       // the monetary decimal separator
 inline constexpr int kLocaleShortDateFormat = 31;  // the short date format
 
-// Where the facts come from. Every method may fail by throwing; the callers turn a
-// failure into an empty value.
+// Where the facts come from. A fact that cannot be read is nullopt; every method may also
+// fail by throwing, which the callers take alike. A fact read as 0 is a figure like any
+// other.
 class SystemFacts {
   public:
     virtual ~SystemFacts() = default;
     // The user may act as administrator (effective user root, or a member of the sudo,
     // wheel or admin group).
     virtual bool administrator() = 0;
-    // Size of the primary screen in logical pixels.
-    virtual int screen_width() = 0;
-    virtual int screen_height() = 0;
+    // Size of the primary screen in logical pixels; nullopt without a screen.
+    virtual std::optional<int> screen_width() = 0;
+    virtual std::optional<int> screen_height() = 0;
     // Bits per pixel of the primary screen; nullopt when they cannot be read.
     virtual std::optional<int> color_depth() = 0;
-    // The processor's name as the system gives it; "" when it gives none.
-    virtual std::string processor_name() = 0;
+    // The processor's name as the system gives it; nullopt when it gives none.
+    virtual std::optional<std::string> processor_name() = 0;
     // Total physical memory in bytes; nullopt when it cannot be read.
     virtual std::optional<std::uint64_t> memory_total() = 0;
     // The operating system's name ("Debian GNU/Linux 12 (bookworm)") and version (the
-    // kernel's release).
-    virtual std::string os_name() = 0;
-    virtual std::string os_version() = 0;
-    // A text of the user's locale by item number (kLocale...); "" for other numbers.
-    virtual std::string locale_text(int item) = 0;
+    // kernel's release); nullopt when they cannot be read.
+    virtual std::optional<std::string> os_name() = 0;
+    virtual std::optional<std::string> os_version() = 0;
+    // A text of the user's locale by item number (kLocale...); nullopt for other numbers
+    // and where the locale has none.
+    virtual std::optional<std::string> locale_text(int item) = 0;
     // The user's decimal symbol for numbers.
     virtual char decimal_symbol() = 0;
     // A moment in the user's short date form and in the user's time form.
     virtual std::string short_date(std::chrono::system_clock::time_point t) = 0;
     virtual std::string time_text(std::chrono::system_clock::time_point t) = 0;
-    // The user's home folder (no trailing "/").
-    virtual std::string home_folder() = 0;
+    // The user's home folder (no trailing "/"); nullopt when it cannot be found.
+    virtual std::optional<std::string> home_folder() = 0;
     // Bytes available to the user on the file system that holds the folder; nullopt
     // when that cannot be read.
     virtual std::optional<std::uint64_t> free_bytes(const std::string& folder) = 0;
-    // A network connection is up.
-    virtual bool network_connected() = 0;
+    // Whether a network connection is up; nullopt when that cannot be found out.
+    virtual std::optional<bool> network_connected() = 0;
 };
 
 // n / d rounded to a whole number, halves to the even neighbour (d > 0).
@@ -69,7 +71,8 @@ double round_half_even(double x);
 
 // The facts Probelet shows. Those gathered once (the system's name and version, the
 // total memory) are read when the object is made; the others are read at each call.
-// No property fails: what cannot be read gives an empty text, 0 or false.
+// No property fails: a figure that cannot be read is nullopt (an empty text read is none
+// either), never 0 or "" that would pass for one; only the administrator right is false.
 class clsHardware {
   public:
     // messages: for the one box DisplayColorSettings shows when it cannot read the
@@ -77,39 +80,40 @@ class clsHardware {
     clsHardware(SystemFacts& facts, platform::MessageBoxes& messages);
 
     bool AdministratorRights();
-    // Width & " x " & height of the screen in pixels ("1024 x 768").
-    std::string ScreenResolution();
-    std::string ScreenResWidth();
-    std::string ScreenResHeight();
+    // Width & " x " & height of the screen in pixels ("1024 x 768"); nullopt unless both
+    // are known.
+    std::optional<std::string> ScreenResolution();
+    std::optional<std::string> ScreenResWidth();
+    std::optional<std::string> ScreenResHeight();
     // The processor's name without leading and trailing blanks.
-    std::string CPUTypeAndSpeed();
+    std::optional<std::string> CPUTypeAndSpeed();
     // Total physical memory in KB (64-bit: no wrap above 4 GB).
-    std::uint64_t MemoryTotal() const { return MemoryTotal_; }
-    std::string WinVersion() const { return WinVersion_; }
-    std::string WinName() const { return WinName_; }
+    std::optional<std::uint64_t> MemoryTotal() const { return MemoryTotal_; }
+    std::optional<std::string> WinVersion() const { return WinVersion_; }
+    std::optional<std::string> WinName() const { return WinName_; }
     // The colour depth as a text ("32 bit True Color"); when it cannot be read, the
-    // information box "Error evaluating the current display settings" and "".
-    std::string DisplayColorSettings();
+    // information box "Error evaluating the current display settings" and nullopt.
+    std::optional<std::string> DisplayColorSettings();
 
   private:
     void ReadSystemInfo();
     SystemFacts& facts_;
     platform::MessageBoxes& messages_;
-    std::uint64_t MemoryTotal_ = 0;
-    std::string WinVersion_;
-    std::string WinName_;
+    std::optional<std::uint64_t> MemoryTotal_;
+    std::optional<std::string> WinVersion_;
+    std::optional<std::string> WinName_;
 };
 
 // The colour-depth text for a number of bits per pixel.
 std::string color_depth_text(int bits);
 
-// The locale text of the item; "" when it cannot be read.
-std::string GetLocaleText(SystemFacts& facts, int item);
+// The locale text of the item; nullopt when it cannot be read or is empty.
+std::optional<std::string> GetLocaleText(SystemFacts& facts, int item);
 // Bytes available to the user on the file system of the folder (blanks around it are
 // removed, a missing final "/" added); nothing when that cannot be read (a missing
 // folder), which is no figure at all rather than 0.
 std::optional<double> GetFreeDriveSpace(SystemFacts& facts, const std::string& drive);
-// "Connection found" or "No connection".
-std::string GetNetworkState(SystemFacts& facts);
+// "Connection found" or "No connection"; nullopt when that cannot be found out.
+std::optional<std::string> GetNetworkState(SystemFacts& facts);
 
 }  // namespace qz::probelet

@@ -68,10 +68,18 @@ std::string unquote(std::string_view v) {
     return std::string(v);
 }
 
-std::string read_file(const std::string& path) {
+std::optional<std::string> read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    return {std::istreambuf_iterator<char>(in), {}};
+    if (!in) return std::nullopt;
+    std::string text{std::istreambuf_iterator<char>(in), {}};
+    if (in.bad()) return std::nullopt;
+    return text;
+}
+
+// A text that is something; nullopt for an empty one.
+std::optional<std::string> something(std::string text) {
+    if (text.empty()) return std::nullopt;
+    return text;
 }
 
 }  // namespace
@@ -166,34 +174,38 @@ std::string find_in_path(const std::string& program, std::string_view path_list)
     }
 }
 
-std::string LinuxFacts::read(const char* path) const {
+std::optional<std::string> LinuxFacts::read(const char* path) const {
     return read_file(root_ + path);
 }
 
-std::string LinuxFacts::processor_name() const {
-    return parse_cpuinfo_model(read("/proc/cpuinfo"));
+std::optional<std::string> LinuxFacts::processor_name() const {
+    const std::optional<std::string> cpuinfo = read("/proc/cpuinfo");
+    if (!cpuinfo) return std::nullopt;
+    return something(parse_cpuinfo_model(*cpuinfo));
 }
 
 std::optional<std::uint64_t> LinuxFacts::memory_total() const {
-    return parse_meminfo_total(read("/proc/meminfo"));
+    const std::optional<std::string> meminfo = read("/proc/meminfo");
+    if (!meminfo) return std::nullopt;
+    return parse_meminfo_total(*meminfo);
 }
 
-std::string LinuxFacts::os_name() const {
-    std::string name = parse_os_release(read("/etc/os-release"));
-    if (name.empty()) name = parse_os_release(read("/usr/lib/os-release"));
-    if (name.empty()) {
-        struct utsname u {};
-        if (::uname(&u) == 0) name = u.sysname;
-    }
-    return name;
-}
-
-std::string LinuxFacts::os_version() const {
-    const std::string release(trim(read("/proc/sys/kernel/osrelease")));
-    if (!release.empty() || !root_.empty()) return release;
+std::optional<std::string> LinuxFacts::os_name() const {
+    for (const char* file : {"/etc/os-release", "/usr/lib/os-release"})
+        if (const std::optional<std::string> text = read(file))
+            if (std::string name = parse_os_release(*text); !name.empty()) return name;
     struct utsname u {};
-    if (::uname(&u) != 0) return {};
-    return u.release;
+    if (::uname(&u) == 0) return something(u.sysname);
+    return std::nullopt;
+}
+
+std::optional<std::string> LinuxFacts::os_version() const {
+    if (const std::optional<std::string> text = read("/proc/sys/kernel/osrelease"))
+        if (const std::string_view release = trim(*text); !release.empty()) return std::string(release);
+    if (!root_.empty()) return std::nullopt;
+    struct utsname u {};
+    if (::uname(&u) != 0) return std::nullopt;
+    return something(u.release);
 }
 
 bool LinuxFacts::administrator() const {
@@ -209,14 +221,18 @@ bool LinuxFacts::administrator() const {
     return is_administrator(::geteuid(), names);
 }
 
-bool LinuxFacts::default_route() const {
-    return parse_default_route(read("/proc/net/route"));
+std::optional<bool> LinuxFacts::default_route() const {
+    const std::optional<std::string> route = read("/proc/net/route");
+    // The table has its heading line whenever it can be read.
+    if (!route || route->empty()) return std::nullopt;
+    return parse_default_route(*route);
 }
 
-std::string LinuxFacts::home_folder() const {
+std::optional<std::string> LinuxFacts::home_folder() const {
     if (const char* h = std::getenv("HOME"); h && *h) return utf8_to_cp1252(h);
-    if (const passwd* p = ::getpwuid(::getuid()); p && p->pw_dir) return utf8_to_cp1252(p->pw_dir);
-    return "/";
+    if (const passwd* p = ::getpwuid(::getuid()); p && p->pw_dir && *p->pw_dir)
+        return utf8_to_cp1252(p->pw_dir);
+    return std::nullopt;
 }
 
 std::optional<std::uint64_t> LinuxFacts::free_bytes(const std::string& folder) const {

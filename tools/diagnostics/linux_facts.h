@@ -36,21 +36,24 @@ class LinuxFacts {
     // does.
     explicit LinuxFacts(std::string root = "") : root_(std::move(root)) {}
 
-    std::string processor_name() const;
+    // Each fact is nullopt where its source cannot be read or gives none.
+    std::optional<std::string> processor_name() const;
     std::optional<std::uint64_t> memory_total() const;
-    std::string os_name() const;
+    std::optional<std::string> os_name() const;
     // The kernel's release ("6.1.0-18-amd64").
-    std::string os_version() const;
+    std::optional<std::string> os_version() const;
     bool administrator() const;
-    bool default_route() const;
+    // Whether the routing table holds a default route that is up.
+    std::optional<bool> default_route() const;
     // The home folder of the user ($HOME, else the password database). Paths here are
     // Windows-1252 texts like every text of the program.
-    std::string home_folder() const;
+    std::optional<std::string> home_folder() const;
     // Bytes available to the user on the file system of folder (statvfs).
     std::optional<std::uint64_t> free_bytes(const std::string& folder) const;
 
   private:
-    std::string read(const char* path) const;
+    // The text of a system file; nullopt where it cannot be read.
+    std::optional<std::string> read(const char* path) const;
     std::string root_;
 };
 

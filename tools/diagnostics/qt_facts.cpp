@@ -25,14 +25,16 @@ QDateTime local_time(std::chrono::system_clock::time_point t) {
 
 }  // namespace
 
-int QtSystemFacts::screen_width() {
+std::optional<int> QtSystemFacts::screen_width() {
     const QScreen* s = QGuiApplication::primaryScreen();
-    return s ? s->geometry().width() : 0;
+    if (!s) return std::nullopt;
+    return s->geometry().width();
 }
 
-int QtSystemFacts::screen_height() {
+std::optional<int> QtSystemFacts::screen_height() {
     const QScreen* s = QGuiApplication::primaryScreen();
-    return s ? s->geometry().height() : 0;
+    if (!s) return std::nullopt;
+    return s->geometry().height();
 }
 
 std::optional<int> QtSystemFacts::color_depth() {
@@ -41,7 +43,7 @@ std::optional<int> QtSystemFacts::color_depth() {
     return s->depth();
 }
 
-std::string QtSystemFacts::locale_text(int item) {
+std::optional<std::string> QtSystemFacts::locale_text(int item) {
     const QLocale l = QLocale::system();
     switch (item) {
         case kLocaleLanguage: {
@@ -61,7 +63,7 @@ std::string QtSystemFacts::locale_text(int item) {
         case kLocaleShortDateFormat:
             return from_qt(l.dateFormat(QLocale::ShortFormat));
         default:
-            return {};
+            return std::nullopt;
     }
 }
 
@@ -81,13 +83,20 @@ std::string QtSystemFacts::time_text(std::chrono::system_clock::time_point t) {
     return from_qt(QLocale::system().toString(local_time(t).time(), format.trimmed()));
 }
 
-bool QtSystemFacts::network_connected() {
-    if (linux_.default_route()) return true;
-    if (!QNetworkInformation::instance() && !QNetworkInformation::loadDefaultBackend()) return false;
-    const QNetworkInformation* info = QNetworkInformation::instance();
-    if (!info) return false;
-    const auto r = info->reachability();
-    return r == QNetworkInformation::Reachability::Online || r == QNetworkInformation::Reachability::Site;
+std::optional<bool> QtSystemFacts::network_connected() {
+    const std::optional<bool> route = linux_.default_route();
+    if (route == true) return true;
+    // Without a default route (or without the routing table) Qt's network information
+    // decides, where it knows; else the table does, where it could be read.
+    if (QNetworkInformation::instance() || QNetworkInformation::loadDefaultBackend()) {
+        if (const QNetworkInformation* info = QNetworkInformation::instance()) {
+            const auto r = info->reachability();
+            if (r != QNetworkInformation::Reachability::Unknown)
+                return r == QNetworkInformation::Reachability::Online ||
+                       r == QNetworkInformation::Reachability::Site;
+        }
+    }
+    return route;
 }
 
 bool QtFolderOpener::open_folder(const std::string& path) {

@@ -13,23 +13,24 @@ namespace qz::probelet {
 class QtSystemFacts : public SystemFacts {
   public:
     bool administrator() override { return linux_.administrator(); }
-    int screen_width() override;
-    int screen_height() override;
+    std::optional<int> screen_width() override;
+    std::optional<int> screen_height() override;
     std::optional<int> color_depth() override;
-    std::string processor_name() override { return linux_.processor_name(); }
+    std::optional<std::string> processor_name() override { return linux_.processor_name(); }
     std::optional<std::uint64_t> memory_total() override { return linux_.memory_total(); }
-    std::string os_name() override { return linux_.os_name(); }
-    std::string os_version() override { return linux_.os_version(); }
-    std::string locale_text(int item) override;
+    std::optional<std::string> os_name() override { return linux_.os_name(); }
+    std::optional<std::string> os_version() override { return linux_.os_version(); }
+    std::optional<std::string> locale_text(int item) override;
     char decimal_symbol() override;
     std::string short_date(std::chrono::system_clock::time_point t) override;
     std::string time_text(std::chrono::system_clock::time_point t) override;
-    std::string home_folder() override { return linux_.home_folder(); }
+    std::optional<std::string> home_folder() override { return linux_.home_folder(); }
     std::optional<std::uint64_t> free_bytes(const std::string& folder) override {
         return linux_.free_bytes(folder);
     }
-    // A default route, or else what Qt's network information knows.
-    bool network_connected() override;
+    // A default route, or else what Qt's network information knows; nullopt when neither
+    // can be read.
+    std::optional<bool> network_connected() override;
 
   private:
     LinuxFacts linux_;
