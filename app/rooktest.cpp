@@ -505,11 +505,31 @@ bool lijst_actie(QTableView* lijst, const std::string& actie) {
     return false;
 }
 
+// The questions a window asks while its list is driven: each message box is noted as
+// "TITLE: TEXT" and answered with knop (OK where it has no such button).
+struct Beantwoorder {
+    QMessageBox::StandardButton knop = QMessageBox::No;
+    std::vector<std::string> getoond;
+    std::set<QWidget*> bezig;
+    // The boxes noted since the last call, as " [TITLE: TEXT | ...]", or "" for none.
+    std::string neem_getoond() {
+        std::string r;
+        for (std::size_t i = 0; i < getoond.size(); ++i) r += (i ? " | " : " [") + getoond[i];
+        if (!r.empty()) r += "]";
+        getoond.clear();
+        return r;
+    }
+};
+
 // "venster_lijst NAME|ACTIONS": clicks the main window's menu item NAME and, in the
 // window it shows modal, does the actions (separated by ';', see lijst_actie) on its list
 // with the mouse and keys as the desktop sends them; then closes the window as its close
-// box would. Reports "venster_lijst NAME" and what the list showed after each action,
-// "ACTION: rows", or "ACTION: not done" when an action could not be done.
+// box would. Besides those, "typ TEXT" types TEXT key by key into the window's text box,
+// "vak" reports what that box holds, and "antwoord Yes|No|Cancel" is the answer of the
+// questions the actions after it ask (No until then; the close is always answered No).
+// Reports "venster_lijst NAME" and what the list showed after each action, "ACTION:
+// rows" (with "ACTION [TITLE: TEXT | ...]: rows" for the messages it showed), or "ACTION:
+// not done" when an action could not be done; "sluit [...]" for messages the close showed.
 void venster_lijst(QF_Core& core, const std::string& argument, std::ostream& verslag) {
     const std::size_t streep = argument.find('|');
     const std::string naam = argument.substr(0, streep);
@@ -529,29 +549,74 @@ void venster_lijst(QF_Core& core, const std::string& argument, std::ostream& ver
     verslag << '\n';
     auto gedaan = std::make_shared<bool>(false);
     auto regels = std::make_shared<std::vector<std::string>>();
+    auto vragen = std::make_shared<Beantwoorder>();
+    QTimer beantwoorder;
+    beantwoorder.setInterval(10);
+    QObject::connect(&beantwoorder, &QTimer::timeout, &core, [vragen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || vragen->bezig.count(box)) return;
+        vragen->bezig.insert(box);
+        vragen->getoond.push_back(platform::from_qt(box->windowTitle()) + ": " +
+                                  platform::op_een_regel(platform::from_qt(box->text())));
+        QAbstractButton* knop = box->button(vragen->knop);
+        if (!knop) knop = box->button(QMessageBox::Ok);
+        QPointer<QMessageBox> p(box);
+        // Answered from the event loop, not from inside this timer.
+        QTimer::singleShot(0, box, [p, knop] {
+            if (p && knop) knop->click();
+        });
+    });
     QTimer kijker;
     kijker.setInterval(10);
-    QObject::connect(&kijker, &QTimer::timeout, &core, [gedaan, regels, acties] {
+    QObject::connect(&kijker, &QTimer::timeout, &core, [gedaan, regels, acties, vragen] {
         QWidget* w = QApplication::activeModalWidget();
         if (*gedaan || !w || !w->isVisible()) return;
         *gedaan = true;
         QPointer<QWidget> venster(w);
-        QTimer::singleShot(0, w, [venster, regels, acties] {
+        QTimer::singleShot(0, w, [venster, regels, acties, vragen] {
             if (!venster) return;
             auto* lijst = venster->findChild<QTableView*>();
+            auto* vak = venster->findChild<QLineEdit*>();
             for (const std::string& a : acties) {
                 if (!venster || !lijst) break;
-                const bool gelukt = lijst_actie(lijst, a);
-                regels->push_back(a + ": " +
+                bool gelukt = true;
+                if (a.starts_with("antwoord ")) {
+                    const std::string knop = a.substr(9);
+                    vragen->knop = knop == "Yes"      ? QMessageBox::Yes
+                                   : knop == "Cancel" ? QMessageBox::Cancel
+                                                      : QMessageBox::No;
+                } else if (a == "vak") {
+                    regels->push_back("vak: " + (vak ? platform::from_qt(vak->text()) : std::string("none")));
+                    continue;
+                } else if (a.starts_with("typ ")) {
+                    gelukt = vak != nullptr;
+                    if (vak) {
+                        vak->setFocus();
+                        for (const Toets& t : lees_toetsen(a.substr(4))) {
+                            QKeyEvent druk(QEvent::KeyPress, t.key, t.modifiers, t.text);
+                            QCoreApplication::sendEvent(vak, &druk);
+                            QKeyEvent los(QEvent::KeyRelease, t.key, t.modifiers, t.text);
+                            QCoreApplication::sendEvent(vak, &los);
+                        }
+                    }
+                } else {
+                    gelukt = lijst_actie(lijst, a);
+                }
+                regels->push_back(a + vragen->neem_getoond() + ": " +
                                   (gelukt && venster ? lijst_rijen(lijst) : std::string("not done")));
             }
             if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+            vragen->knop = QMessageBox::No;
             if (venster) venster->close();
+            if (const std::string getoond = vragen->neem_getoond(); !getoond.empty())
+                regels->push_back("sluit" + getoond);
         });
     });
+    beantwoorder.start();
     kijker.start();
     item.click();
     kijker.stop();
+    beantwoorder.stop();
     for (const std::string& r : *regels) verslag << r << '\n';
 }
 

@@ -80,9 +80,12 @@ inline constexpr Tekstplaats kNotitiesOverschrijvenVraag{21, 32};
 inline constexpr Tekstplaats kNotitieNietOpgeslagen{21, 33};
 inline constexpr Tekstplaats kNotitieWachtHieronder{21, 34};
 inline constexpr Tekstplaats kNotitieGaatVerloren{21, 35};
-// Another note taken up for editing while a note waits for a save: the question whether
-// to save the waiting note first (after kNotitieNietOpgeslagen).
+// Another note taken up for editing while the box holds a note that is not stored: the
+// question whether to save it first (after kNotitieNietOpgeslagen).
 inline constexpr Tekstplaats kNotitieEerstOpslaan{21, 36};
+// The same question before New empties the box, and before the notes window closes.
+inline constexpr Tekstplaats kNotitieOpslaanVoorNieuwe{21, 37};
+inline constexpr Tekstplaats kNotitieOpslaanVoorSluiten{21, 38};
 // A help page that stands but that the desktop did not show (followed by its path).
 inline constexpr Tekstplaats kHelpNietGeopend{20, 49};
 // Why a file could not be read or written: the opening words of the file routines'

@@ -1008,6 +1008,13 @@ std::span<const Ingebouwde_tekst> Engelse_teksten() {
          "Do you want to save it before you edit another note? Choose No to let it go, or Cancel to keep it "
          "in "
          "the box."},
+        {21, 37,
+         "Do you want to save it before you start a new note? Choose No to let it go, or Cancel to keep it "
+         "in "
+         "the box."},
+        {21, 38,
+         "Do you want to save it before the notes window closes? Choose No to let it go, or Cancel to keep "
+         "the window open with it."},
 
         {22, 0, "E-Mail a filter to Torvane"},
         {22, 1,

@@ -583,6 +583,12 @@ std::span<const Ingebouwde_tekst> Nederlandse_teksten_2() {
         {21, 36,
          "Wilt u deze opslaan voordat u een andere notitie bewerkt? Kies Nee om deze los te laten, of "
          "Annuleren om deze in het vak te houden."},
+        {21, 37,
+         "Wilt u deze opslaan voordat u een nieuwe notitie begint? Kies Nee om deze los te laten, of "
+         "Annuleren om deze in het vak te houden."},
+        {21, 38,
+         "Wilt u deze opslaan voordat het notitievenster sluit? Kies Nee om deze los te laten, of Annuleren "
+         "om het venster met deze notitie open te houden."},
         {22, 0, "Een filter e-mailen naar Torvane"},
         {22, 1,
          "E-mail een nieuw filter naar Torvane. Selecteer het filter, kopieer de gegenereerde code in een "

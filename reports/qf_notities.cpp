@@ -1,6 +1,7 @@
 // The notes window QF_Notities: short notes of three importance levels, kept in "MyNotes.dat".
 #include "reports/qf_notities.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -157,19 +158,19 @@ void QF_Notities::on_load() {
 
 void QF_Notities::on_unload() {
     store_size(*this, core_.places.Notities_formaat);
-    // The note that waits for a save keeps what the box holds now; emptied, it is let go.
+    // A note the box holds and the file does not waits for a save, as what the box holds
+    // now (the user was asked where he closed the window; here the program closes it).
     auto& wacht = app_.data.Notitie_onbewaard;
-    if (wacht.open) {
-        if (txt_tekst.text().empty()) {
-            wacht = {};
-        } else {
-            wacht.tekst = txt_tekst.text();
-            wacht.belang = std::to_string(Combo_belang.list_index() + 1);
-            const int i = Bewerk_modus == 1 ? rij_van_nummer(Bewerkte_rij) : 0;
-            wacht.origineel = i > 0 ? LV_Notities.sub_item(i, 2) + LV_Notities.sub_item(i, 3) : std::string();
-            wacht.gelijk_erboven = i > 0 ? sleutel_van(i).second : 0;
-        }
+    if (!onbewaarde_tekst()) {
+        wacht = {};
+        return;
     }
+    wacht.open = true;
+    wacht.tekst = txt_tekst.text();
+    wacht.belang = std::to_string(Combo_belang.list_index() + 1);
+    const int i = Bewerk_modus == 1 ? rij_van_nummer(Bewerkte_rij) : 0;
+    wacht.origineel = i > 0 ? LV_Notities.sub_item(i, 2) + LV_Notities.sub_item(i, 3) : std::string();
+    wacht.gelijk_erboven = i > 0 ? sleutel_van(i).second : 0;
 }
 
 std::optional<QF_Notities::Notitiesleutel> QF_Notities::bewerkte_sleutel(int zonder) const {
@@ -476,45 +477,64 @@ void QF_Notities::LV_Notities_ColumnClick(int column) {
 }
 
 void QF_Notities::mnu_new_Click() {
-    // A new note in the box lets go of one that waited there for a save.
-    if (app_.data.Notitie_onbewaard.open) {
-        app_.data.Notitie_onbewaard = {};
-        toon_aantal();
-    }
+    if (!onbewaarde_tekst_weg(eigen_tekst::kNotitieOpslaanVoorNieuwe)) return;
     Bewerk_modus = 0;
     Bewerkte_rij = 0;
     txt_tekst.set_text("");
     Combo_belang.set_list_index(0);
 }
 
-// A note that waits for a save is let go only when the user says so: Yes saves it (and
-// while it still cannot be stored it stays), No lets it go, Cancel keeps it in the box. An
-// emptied box has let it go already.
-bool QF_Notities::wachtende_notitie_weg() {
+// An emptied box holds nothing to lose; an edit holds something once it differs from its
+// note (the importance too, where the note's own is one the box can show).
+bool QF_Notities::onbewaarde_tekst() const {
+    const std::string tekst = txt_tekst.text();
+    if (tekst.empty()) return false;
+    const int i = Bewerk_modus == 1 ? rij_van_nummer(Bewerkte_rij) : 0;
+    if (i == 0) return true;
+    if (tekst != LV_Notities.sub_item(i, 3)) return true;
+    const int belang = leading_int(LV_Notities.sub_item(i, 2));
+    return belang >= 1 && belang <= 3 && Combo_belang.list_index() != belang - 1;
+}
+
+// A note the file does not hold is let go only when the user says so: Yes saves it (and
+// while it still cannot be stored it stays, and nothing goes on), No lets it go, Cancel
+// keeps it in the box.
+bool QF_Notities::onbewaarde_tekst_weg(Tekstplaats vraag) {
     auto& wacht = app_.data.Notitie_onbewaard;
-    if (!wacht.open) return true;
-    if (!txt_tekst.text().empty()) {
-        const std::string t = Regels({Eigen_tekst(app_.taal, eigen_tekst::kNotitieNietOpgeslagen),
-                                      Eigen_tekst(app_.taal, eigen_tekst::kNotitieEerstOpslaan)});
+    if (onbewaarde_tekst()) {
+        const std::string t = Regels(
+            {Eigen_tekst(app_.taal, eigen_tekst::kNotitieNietOpgeslagen), Eigen_tekst(app_.taal, vraag)});
         switch (app_.berichten.show(t, app_.Tekst(21, 0), platform::MsgIcon::Question,
                                     platform::MsgButtons::YesNoCancel)) {
             case platform::MsgAnswer::Yes:
                 cmd_opslaan_Click();
-                return !wacht.open;
+                return !onbewaarde_tekst();
             case platform::MsgAnswer::No:
+                // Let go: nothing of it is kept, also when the window closes now.
+                txt_tekst.set_text("");
                 break;
             default:
                 return false;
         }
     }
-    wacht = {};
-    toon_aantal();
+    if (wacht.open) {
+        wacht = {};
+        toon_aantal();
+    }
     return true;
+}
+
+void QF_Notities::closeEvent(QCloseEvent* event) {
+    if (loaded() && !onbewaarde_tekst_weg(eigen_tekst::kNotitieOpslaanVoorSluiten)) {
+        event->ignore();
+        return;
+    }
+    platform::Form::closeEvent(event);
 }
 
 void QF_Notities::mnu_edit_Click() {
     if (Geselecteerde_rij == 0 || rij_van_nummer(Geselecteerde_rij) == 0) return;
-    if (!wachtende_notitie_weg()) return;
+    if (!onbewaarde_tekst_weg(eigen_tekst::kNotitieEerstOpslaan)) return;
     // The chosen note once more: a save of the waiting note may have read the notes anew.
     const int i = Geselecteerde_rij > 0 ? rij_van_nummer(Geselecteerde_rij) : 0;
     if (i == 0) return;

@@ -14,9 +14,11 @@
 // on disk starts from what it holds now (no notes) and stores only the user's own note. A
 // note whose save failed (a full disk, or No to saving over notes stored elsewhere
 // meanwhile) is not listed as stored: it stays in the text box, with its importance and,
-// for an edit, the note it replaces, also when the window is closed and opened again,
-// until a save stores it or the user lets it go (New, or an emptied box); the status says
-// so, and Exit asks about it, as does Edit before it takes up another note.
+// for an edit, the note it replaces, until a save stores it or the user lets it go; the
+// status says so. What the box holds and the notes file does not (a note not saved yet or
+// whose save failed, an edit that changed its note) is never dropped unasked: New, Edit
+// and closing the window ask first, and a window the program closes keeps it as a note
+// that waits for a save, shown again when the window opens; Exit asks about such a note.
 
 #pragma once
 
@@ -25,6 +27,7 @@
 #include <string>
 
 #include "app/qf_core.h"
+#include "base/reden.h"
 #include "language/translatable_window.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -82,6 +85,8 @@ class QF_Notities : public platform::Form, public TranslatableWindow {
     void on_load() override;  // Form_Load
     void on_unload() override;
     void resizeEvent(QResizeEvent* event) override;
+    // The close box and Escape: they ask first about a note the file does not hold.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void Set_layout();
@@ -96,9 +101,13 @@ class QF_Notities : public platform::Form, public TranslatableWindow {
     std::optional<Notitiesleutel> bewerkte_sleutel(int zonder = 0) const;
     // Edit mode on the listed note of that key, or new-note mode when none is listed.
     void neem_bewerking_op(const std::optional<Notitiesleutel>& sleutel);
-    // Asks about a note that waits for a save before the box takes up another: true when
-    // it may (the note was stored or let go, or the box was emptied).
-    bool wachtende_notitie_weg();
+    // True while the box holds a note the notes file does not: text for a new note, or an
+    // edit whose text or importance differs from the note it was taken up for.
+    bool onbewaarde_tekst() const;
+    // Asks (with the question at vraag) about a note the box holds and the file does not,
+    // before the box takes up another or the window closes: true when it may (the note was
+    // stored or let go, or there was none).
+    bool onbewaarde_tekst_weg(Tekstplaats vraag);
     // Reads the notes again; the list stays where plaats remembers it on screen (where it
     // stands now when none is given). lees_bestand false: the list built again from the
     // notes text as the program holds it, without reading the file.

@@ -473,5 +473,44 @@ TEST(Rooktest, APopUpDeleteRemovesTheNoteRightClickedAndNoOther) {
     EXPECT_EQ(veld_tekst(*r, 0), std::string("1alpha\xBD") + "2bravo\xBD" + "1delta\xBD");
 }
 
+// The notes window of the built program: a note typed and not saved is not dropped by New
+// without a word. New asks; Cancel keeps the text in the box, closing asks again (No lets
+// it go), and Yes stores the note before the box is emptied for a new one.
+TEST(Rooktest, NewInTheNotesWindowAsksBeforeItDropsATypedNote) {
+    test::TempMap map;
+    test::RooktestProgramma programma(map.pad("home"));
+    const std::string pad = schrijf_bestand(programma.home() + "/Huishouden.qfn");
+    const std::string notities = programma.instellingen().Notities_map + "MyNotes.dat";
+    {
+        test::AppFixture f;
+        f.data.Notities_tekst = std::string("1alpha\xBD") + "2bravo\xBD";
+        ASSERT_TRUE(Save_notitie(f.app, notities));
+    }
+    const test::RooktestUitkomst uit =
+        programma.start({"venster_lijst mnu_notities|typ Call the bank;antwoord Cancel;rechts 1;popup 1;vak",
+                         "venster_lijst mnu_notities|typ Buy stamps;antwoord Yes;rechts 2;popup 1;vak"},
+                        {pad});
+    ASSERT_TRUE(uit.beeindigd);
+    EXPECT_EQ(uit.exit_code, 0);
+    const std::string vraag =
+        "Notes: A note you wrote has not been saved in the notes file./Do you want to save it ";
+    const std::string nieuw =
+        "before you start a new note? Choose No to let it go, or Cancel to keep it in the box.";
+    EXPECT_EQ(
+        uit.regels,
+        (std::vector<std::string>{
+            "venster_lijst mnu_notities", "typ Call the bank: alpha, bravo", "antwoord Cancel: alpha, bravo",
+            "rechts 1: *alpha, bravo", "popup 1 [" + vraag + nieuw + "]: *alpha, bravo", "vak: Call the bank",
+            "sluit [" + vraag +
+                "before the notes window closes? Choose No to let it go, or Cancel to keep the window open "
+                "with it.]",
+            "venster_lijst mnu_notities", "typ Buy stamps: alpha, bravo", "antwoord Yes: alpha, bravo",
+            "rechts 2: alpha, *bravo", "popup 1 [" + vraag + nieuw + "]: alpha, *bravo, Buy stamps",
+            "vak: ", "end"}));
+    const auto r = Lees_recordbestand(notities, Notitie_record_type(), nullptr);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(veld_tekst(*r, 0), std::string("1alpha\xBD") + "2bravo\xBD" + "1Buy stamps\xBD");
+}
+
 }  // namespace
 }  // namespace qz

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QTableView>
 #include <QTest>
 #include <cerrno>
@@ -973,6 +974,197 @@ TEST_F(Notities, ANoteWaitingForASaveIsNotDroppedByTakingUpAnother) {
         diensten.messages.answers.clear();
         if (HasFailure()) return;
     }
+}
+
+// What the user typed and did not store (a new note before any save, an edit of a stored
+// note, or a note whose save failed) is not dropped by New, Edit, a double-click or closing
+// the window (its close box or Escape): each asks. Yes stores it and goes on, or, while it
+// cannot be stored, keeps it and goes on with nothing; No lets it go and goes on; Cancel
+// keeps everything. What the program then still holds unstored is asked about by Exit.
+TEST_F(Notities, TypedTextIsNotDroppedUnasked) {
+    using platform::MsgAnswer;
+    const std::string pad = data.Notities_map + "MyNotes.dat";
+    const std::string opgeslagen =
+        "1A\xBD"
+        "2B\xBD";
+    struct Toestand {
+        const char* naam;
+        std::function<void(QF_Notities&)> maak;
+        std::string vak;
+        int belang;
+        bool bewerkt;         // an edit of B
+        std::string bestand;  // what the notes file holds once Yes stored it
+    };
+    const std::vector<Toestand> toestanden = {
+        {"typed",
+         [](QF_Notities& n) {
+             n.txt_tekst.set_text("Buy stamps");
+             n.Combo_belang.set_list_index(2);
+         },
+         "Buy stamps", 2, false, opgeslagen + "3Buy stamps\xBD"},
+        {"edit of B",
+         [](QF_Notities& n) {
+             klik(n, 2);
+             n.mnu_edit_Click();
+             n.txt_tekst.set_text("B today");
+         },
+         "B today", 1, true,
+         "1A\xBD"
+         "2B today\xBD"},
+        {"failed save",
+         [](QF_Notities& n) {
+             schrijfstoring() = [](const std::string& p) { return p.ends_with("MyNotes.dat") ? ENOSPC : 0; };
+             voeg_toe(n, "Buy stamps", 3);
+         },
+         "Buy stamps", 2, false, opgeslagen + "3Buy stamps\xBD"},
+    };
+    const std::string eerste = "A note you wrote has not been saved in the notes file.\r\n";
+    struct Handeling {
+        const char* naam;
+        std::function<void(QF_Notities&)> doe;
+        std::string vraag;
+        std::string vak_daarna;  // when it goes on ("" also for a closed window)
+    };
+    const std::vector<Handeling> handelingen = {
+        {"New", [](QF_Notities& n) { n.mnu_new().click(); },
+         "Do you want to save it before you start a new note? Choose No to let it go, or Cancel to keep it "
+         "in "
+         "the box.",
+         ""},
+        {"Edit",
+         [](QF_Notities& n) {
+             klik(n, 1);
+             n.mnu_edit().click();
+         },
+         "Do you want to save it before you edit another note? Choose No to let it go, or Cancel to keep it "
+         "in "
+         "the box.",
+         "A"},
+        {"double-click",
+         [](QF_Notities& n) {
+             klik(n, 1);
+             n.LV_Notities_DblClick();
+         },
+         "Do you want to save it before you edit another note? Choose No to let it go, or Cancel to keep it "
+         "in "
+         "the box.",
+         "A"},
+        {"close box", [](QF_Notities& n) { n.close(); },
+         "Do you want to save it before the notes window closes? Choose No to let it go, or Cancel to keep "
+         "the "
+         "window open with it.",
+         ""},
+        {"Escape", [](QF_Notities& n) { QTest::keyClick(n.LV_Notities.view(), Qt::Key_Escape); },
+         "Do you want to save it before the notes window closes? Choose No to let it go, or Cancel to keep "
+         "the "
+         "window open with it.",
+         ""},
+    };
+    enum class Antwoord { Ja, JaSchijfVol, Nee, Annuleren };
+    for (const Toestand& t : toestanden)
+        for (const Handeling& h : handelingen)
+            for (const Antwoord a :
+                 {Antwoord::Ja, Antwoord::JaSchijfVol, Antwoord::Nee, Antwoord::Annuleren}) {
+                SCOPED_TRACE(std::string(t.naam) + ", " + h.naam + ", answer " +
+                             std::to_string(static_cast<int>(a)));
+                // The notes file as a save leaves it, written as it stands.
+                std::filesystem::create_directories(data.Notities_map);
+                test::schrijf_bytes(pad, std::string("\x01\0\0\0", 4) + static_cast<char>(opgeslagen.size()) +
+                                             '\0' + opgeslagen);
+                data.Notities_tekst.clear();
+                data.Notitie_onbewaard = {};
+                const bool gaat_door = a == Antwoord::Ja || a == Antwoord::Nee;
+                const bool sluit = h.vraag.find("closes") != std::string::npos;
+                met_notities([&](QF_Notities& n) {
+                    ASSERT_EQ(rijen(n), (std::vector<std::string>{"1:1:A", "2:2:B"}));
+                    t.maak(n);
+                    const bool wachtte = data.Notitie_onbewaard.open;
+                    schrijfstoring() = nullptr;
+                    if (a == Antwoord::JaSchijfVol)
+                        schrijfstoring() = [](const std::string&) { return ENOSPC; };
+                    diensten.messages.boxes.clear();
+                    diensten.messages.answers = {a == Antwoord::Nee         ? MsgAnswer::No
+                                                 : a == Antwoord::Annuleren ? MsgAnswer::Cancel
+                                                                            : MsgAnswer::Yes};
+                    QPointer<QF_Notities> venster(&n);
+                    h.doe(n);
+                    schrijfstoring() = nullptr;
+                    ASSERT_FALSE(diensten.messages.boxes.empty());
+                    const auto& vraag = diensten.messages.boxes[0];
+                    EXPECT_EQ(vraag.text, eerste + h.vraag);
+                    EXPECT_EQ(vraag.title, "Notes");
+                    EXPECT_EQ(vraag.icon, MsgIcon::Question);
+                    EXPECT_EQ(vraag.buttons, platform::MsgButtons::YesNoCancel);
+                    // The error box of a save that failed.
+                    EXPECT_EQ(diensten.messages.boxes.size(), a == Antwoord::JaSchijfVol ? 2u : 1u);
+                    EXPECT_EQ(bestand(), a == Antwoord::Ja ? t.bestand : opgeslagen);
+                    ASSERT_TRUE(venster);
+                    EXPECT_EQ(n.loaded(), !(gaat_door && sluit));
+                    if (gaat_door) {
+                        EXPECT_EQ(data.Notitie_onbewaard.open, false);
+                        if (!sluit) EXPECT_EQ(n.txt_tekst.text(), h.vak_daarna);
+                    } else {
+                        EXPECT_EQ(n.txt_tekst.text(), t.vak);
+                        EXPECT_EQ(n.Combo_belang.list_index(), t.belang);
+                        EXPECT_EQ(n.Bewerk_modus, t.bewerkt ? 1 : 0);
+                        EXPECT_EQ(data.Notitie_onbewaard.open, a == Antwoord::JaSchijfVol || wachtte);
+                    }
+                    if (n.loaded()) n.unload();
+                });
+                // Exit asks about what is still not stored, and about nothing else.
+                diensten.messages.boxes.clear();
+                diensten.messages.answers = {MsgAnswer::No};
+                EXPECT_EQ(MDIForm_QueryUnload(*core), gaat_door);
+                EXPECT_EQ(diensten.messages.boxes.size(), gaat_door ? 0u : 1u);
+                diensten.messages.answers.clear();
+                if (HasFailure()) return;
+            }
+}
+
+// A box that holds what the notes file holds asks nothing: a note taken up and left as it
+// is (or changed and changed back), and an emptied box, which lets go of a note that
+// waited for a save. A changed importance is a change of its own.
+TEST_F(Notities, NothingIsAskedWhereTheBoxHoldsWhatIsStored) {
+    core->MDIForm_QueryUnload = [this] { return MDIForm_QueryUnload(*core); };
+    met_notities([&](QF_Notities& n) {
+        voeg_toe(n, "A", 1);
+        voeg_toe(n, "B", 2);
+        diensten.messages.boxes.clear();
+        klik(n, 2);
+        n.mnu_edit_Click();
+        n.mnu_new_Click();
+        EXPECT_EQ(n.txt_tekst.text(), "");
+        klik(n, 2);
+        n.LV_Notities_DblClick();
+        n.txt_tekst.set_text("B today");
+        n.txt_tekst.set_text("B");
+        klik(n, 1);
+        n.LV_Notities_DblClick();
+        EXPECT_EQ(n.txt_tekst.text(), "A");
+        EXPECT_TRUE(diensten.messages.boxes.empty());
+
+        n.Combo_belang.set_list_index(1);
+        diensten.messages.answers = {platform::MsgAnswer::Cancel};
+        n.mnu_new_Click();
+        EXPECT_EQ(diensten.messages.boxes.size(), 1u);
+        EXPECT_EQ(n.Combo_belang.list_index(), 1);
+        n.Combo_belang.set_list_index(0);
+
+        schrijfstoring() = [](const std::string&) { return ENOSPC; };
+        voeg_toe(n, "Buy stamps", 3);
+        schrijfstoring() = nullptr;
+        ASSERT_TRUE(data.Notitie_onbewaard.open);
+        n.txt_tekst.set_text("");
+        diensten.messages.boxes.clear();
+        EXPECT_TRUE(n.close());
+        EXPECT_TRUE(diensten.messages.boxes.empty());
+    });
+    EXPECT_FALSE(data.Notitie_onbewaard.open);
+    EXPECT_TRUE(MDIForm_QueryUnload(*core));
+    EXPECT_TRUE(diensten.messages.boxes.empty());
+    EXPECT_EQ(bestand(),
+              "1A\xBD"
+              "2B\xBD");
 }
 
 // A notes file deleted on disk holds no notes: the window, opened again, shows none and
