@@ -292,12 +292,13 @@ TEST(StartUpLanguage, AFileThatLacksTextsHoldsThemEmptyOrCannotBeReadLeavesTheBu
             f.diensten.messages.answers = {MsgAnswer::Cancel};
             n.mnu_edit_Click();
             if (!f.diensten.messages.boxes.empty()) vraag = f.diensten.messages.boxes[0].text;
+            n.txt_tekst.set_text("");
+            f.data.Notitie_onbewaard = {};
             n.unload();
         };
         f.core->menu("mnu_notities").click();
         EXPECT_EQ(vraag, g.verwacht.Tekst(21, 33) + "\r\n" + g.verwacht.Tekst(21, 36));
         EXPECT_FALSE(g.verwacht.Tekst(21, 36).empty());
-        f.data.Notitie_onbewaard = {};
     }
 }
 
