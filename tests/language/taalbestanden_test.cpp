@@ -238,7 +238,8 @@ TEST(Taalbestand, AnEmptyItemLeavesTheBuiltInText) {
         Taalteksten t = marker_tabellen();
         Lees_taalbestand(t, map.pad(g.naam), berichten);
         EXPECT_TRUE(gelijk(t, *g.verwacht));
-        for (const auto& [s, i] : kNieuwste) EXPECT_EQ(t.Tekst(s, i), g.verwacht->Tekst(s, i)) << s << "." << i;
+        for (const auto& [s, i] : kNieuwste)
+            EXPECT_EQ(t.Tekst(s, i), g.verwacht->Tekst(s, i)) << s << "." << i;
         EXPECT_TRUE(berichten.boxes.empty());
     }
 }
@@ -344,9 +345,10 @@ TEST(Taalbestand, AFileTheUserMayNotReadIsNamedWithItsReason) {
             for (const auto& b : berichten.boxes) r += b.title + "|" + b.text + "\n";
             return r;
         });
-        EXPECT_EQ(uit, "English\nError during loading #03|Error during loading!\r\nThe language file could not be "
-                       "opened.\r\n" +
-                           g.pad + "\r\n" + g.reden + "\r\n" + nl.Tekst(20, 150) + "\n");
+        EXPECT_EQ(uit,
+                  "English\nError during loading #03|Error during loading!\r\nThe language file could not be "
+                  "opened.\r\n" +
+                      g.pad + "\r\n" + g.reden + "\r\n" + nl.Tekst(20, 150) + "\n");
     }
 }
 

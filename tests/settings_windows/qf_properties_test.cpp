@@ -491,17 +491,24 @@ TEST_F(PropertiesTest, ASwitchToAFileThatHoldsTextsEmptyShowsTheBuiltInTexts) {
             EXPECT_EQ(test::lege_opschriften(*core), std::vector<std::string>{});
 
             const std::pair<std::string, int> kLabels[] = {
-                {p.caption(), 0},         {p.lbl_info.caption(), 1},     {p.TabStrip1.caption(3), 4},
-                {p.chk_wiz.caption(), 14}, {p.lbl_2.caption(), 24},        {p.lbl_8.caption(), 30},
-                {p.cmd_opslaan.caption(), 39}, {p.cmd_annuleer.caption(), 40}, {p.opt_pietype_2.caption(), 57},
+                {p.caption(), 0},
+                {p.lbl_info.caption(), 1},
+                {p.TabStrip1.caption(3), 4},
+                {p.chk_wiz.caption(), 14},
+                {p.lbl_2.caption(), 24},
+                {p.lbl_8.caption(), 30},
+                {p.cmd_opslaan.caption(), 39},
+                {p.cmd_annuleer.caption(), 40},
+                {p.opt_pietype_2.caption(), 57},
             };
             for (const auto& [opschrift, item] : kLabels) {
                 EXPECT_EQ(opschrift, g.verwacht.Tekst(2, item)) << "2." << item;
                 EXPECT_FALSE(opschrift.empty()) << "2." << item;
             }
             // The newest messages: the notes window's question, Save's refusal, the load box's end.
-            for (const Tekstplaats plaats : {eigen_tekst::kNotitieEerstOpslaan, eigen_tekst::kTaalbestandNietOpgeslagen,
-                                             eigen_tekst::kIngebouwdEngels})
+            for (const Tekstplaats plaats :
+                 {eigen_tekst::kNotitieEerstOpslaan, eigen_tekst::kTaalbestandNietOpgeslagen,
+                  eigen_tekst::kIngebouwdEngels})
                 EXPECT_EQ(Eigen_tekst(taal, plaats), g.verwacht.Tekst(plaats.sectie, plaats.item));
             p.cmd_annuleer.click();
         });
@@ -597,10 +604,11 @@ TEST_F(PropertiesTest, ALanguageFileThatCannotBeReadIsNamedWithItsReasonAtThePic
         };
         // Root may read any file: the file without rights is tried as a user without them.
         const std::string uit = g.weg ? probeer() : test::als_gewone_gebruiker(map, probeer);
-        EXPECT_EQ(uit, "Error during loading #03|Error during loading!\r\nThe language file could not be "
-                       "opened.\r\n" +
-                           pad + "\r\n" + g.waarom + pad + "\r\n20.150\n" + engels.Tekst(2, 60) + "\r\n" + pad +
-                           "\r\n" + g.waarom_engels + pad + "\r\n" + engels.Tekst(2, 49) + "\nopen, English.lsf");
+        EXPECT_EQ(uit,
+                  "Error during loading #03|Error during loading!\r\nThe language file could not be "
+                  "opened.\r\n" +
+                      pad + "\r\n" + g.waarom + pad + "\r\n20.150\n" + engels.Tekst(2, 60) + "\r\n" + pad +
+                      "\r\n" + g.waarom_engels + pad + "\r\n" + engels.Tekst(2, 49) + "\nopen, English.lsf");
     }
 }
 

@@ -136,12 +136,14 @@ TEST(LanguageSmoke, AStartWithALanguageFileOfEmptyTextsShowsTheEnglishMenus) {
         const test::RooktestUitkomst uit = programma.start({"menus"});
         ASSERT_TRUE(uit.beeindigd);
         EXPECT_EQ(uit.exit_code, 0);
-        EXPECT_EQ(uit.regels,
-                  (std::vector<std::string>{
-                      "menus | File | Bookmarks | Screen | Transactions | Category | My bank | Extra | Information",
-                      "toolbar | New | Open | Save | Overview | Category | BarChart | PieChart | Import | Reports | "
-                      "Notes | Settings | Torvane | Updates | Help",
-                      "end"}));
+        EXPECT_EQ(
+            uit.regels,
+            (std::vector<std::string>{
+                "menus | File | Bookmarks | Screen | Transactions | Category | My bank | Extra | Information",
+                "toolbar | New | Open | Save | Overview | Category | BarChart | PieChart | Import | Reports "
+                "| "
+                "Notes | Settings | Torvane | Updates | Help",
+                "end"}));
     }
 }
 

@@ -10,11 +10,11 @@
 
 #include "app/instellingen.h"
 #include "app/opstart.h"
+#include "app/qf_wizzard.h"
 #include "language/bestandstype.h"
 #include "language/programma_opties.h"
 #include "language/qf_instellingen_koppelingen.h"
 #include "language/qf_properties.h"
-#include "app/qf_wizzard.h"
 #include "language/taalbestanden.h"
 #include "language/vul_taal.h"
 #include "reports/qf_notities.h"
@@ -174,8 +174,8 @@ TEST(StartUpLanguage, AFileThatLacksTextsHoldsThemEmptyOrCannotBeReadLeavesTheBu
         const char* wat;  // in the box at start-up; nothing when the file reads
         Taalteksten verwacht;
     } kGevallen[] = {
-        {"Half.lsf", [&](const std::string& pad) { test::schrijf_afgekapt(pad, nl); }, "Input past end of file",
-         engels},
+        {"Half.lsf", [&](const std::string& pad) { test::schrijf_afgekapt(pad, nl); },
+         "Input past end of file", engels},
         {"Kaputt.lsf", [](const std::string& pad) { test::schrijf_bytes(pad, "kaputt\n"); },
          "Input past end of file", engels},
         {"Oud.lsf", [&](const std::string& pad) { test::schrijf_eerste_teksten(pad, nl, 40); }, nullptr,
@@ -211,12 +211,14 @@ TEST(StartUpLanguage, AFileThatLacksTextsHoldsThemEmptyOrCannotBeReadLeavesTheBu
             ASSERT_TRUE(Save_instellingen(app));
         }
         f.diensten.messages.boxes.clear();
-        fill_built_in_english(f.taal);  // as the program starts
+        fill_built_in_english(f.taal);                            // as the program starts
         std::vector<std::pair<std::string, std::string>> wizard;  // shown, built-in
         f.on_modal["QF_Wizzard"] = [&](platform::Form& form) {
             auto& w = dynamic_cast<QF_Wizzard&>(form);
-            for (const auto& [opschrift, item] : {std::pair{w.caption(), 0}, {w.lbl_info.caption(), 1},
-                                                  {w.Option1.caption(), 6}, {w.cmd_annuleer.caption(), 13}})
+            for (const auto& [opschrift, item] : {std::pair{w.caption(), 0},
+                                                  {w.lbl_info.caption(), 1},
+                                                  {w.Option1.caption(), 6},
+                                                  {w.cmd_annuleer.caption(), 13}})
                 wizard.emplace_back(opschrift, g.verwacht.Tekst(14, item));
             w.cmd_annuleer.click();
         };

@@ -27,15 +27,16 @@ inline std::vector<std::string> opschriften(const QF_Core& c) {
 inline std::vector<std::string> lege_opschriften(const QF_Core& c) {
     std::vector<std::string> r;
     for (const auto& item : c.menu_bar().items())
-        if (item->kind() != platform::MenuItem::Kind::Separator && !item->name().starts_with("mnu_bookmark_") &&
-            item->caption().empty())
+        if (item->kind() != platform::MenuItem::Kind::Separator &&
+            !item->name().starts_with("mnu_bookmark_") && item->caption().empty())
             r.push_back(item->name());
     const auto knoppen = [&r](const platform::Toolbar& balk, const std::string& naam) {
         for (int i = 1; i <= balk.count(); ++i) {
             const auto soort = balk.kind(i);
             if (soort == platform::Toolbar::Kind::Separator || soort == platform::Toolbar::Kind::Placeholder)
                 continue;
-            if (balk.caption(i).empty() || balk.button_tooltip(i).empty()) r.push_back(naam + std::to_string(i));
+            if (balk.caption(i).empty() || balk.button_tooltip(i).empty())
+                r.push_back(naam + std::to_string(i));
         }
     };
     knoppen(c.menu_toolbar(), "knop ");
