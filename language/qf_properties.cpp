@@ -379,7 +379,9 @@ void QF_Properties::chk_ass_Click() {
 
 void QF_Properties::Combo_taal_Click() {
     trap("#F6-6", [&] {
-        Lees_taalbestand(app_.taal, app_.data.Taal_map + Combo_taal.text(), app_.berichten);
+        // The file was listed: one gone since is said so, like one that cannot be read.
+        Lees_taalbestand(app_.taal, app_.data.Taal_map + Combo_taal.text(), app_.berichten,
+                         MissingLanguageFile::Report);
         core_.changes().announce(Change::Language);
     });
 }

@@ -36,9 +36,7 @@ void split_field(std::string_view field, Put put) {
     for_each_terminated(field, kLijstTeken, [&](std::string_view item) { put(k++, item); });
 }
 
-// Reads the first record of a language file, or nullopt with the reason. The language
-// files' messages say it in English words (Reden::engels): they stand where the tables
-// themselves may be what could not be read.
+// Reads the first record of a language file, or nullopt with the reason.
 std::optional<Record> lees_eerste_record(const std::string& path, Reden* error) {
     return Lees_recordbestand(path, Taalrecord_type(), error);
 }
@@ -68,22 +66,28 @@ Record taalrecord_uit(const Taalteksten& taal) {
     return tekst_record(std::move(fields));
 }
 
-void lees_taalrecord(Taalteksten& taal, const Record& record) {
+void lees_taalrecord(Taalteksten& taal, const Record& record, EmptyItems empty_items) {
+    const auto zet = [empty_items](std::string& slot, std::string_view text) {
+        if (!text.empty() || empty_items == EmptyItems::Read) slot = text;
+    };
     split_field(veld_tekst(record, 0), [&](std::size_t k, std::string_view text) {
-        if (k < kNamen) taal.Sectienaam[k + 1] = text;
+        if (k < kNamen) zet(taal.Sectienaam[k + 1], text);
     });
     for (std::size_t s = 1; s <= kSecties; ++s) {
         split_field(veld_tekst(record, s), [&](std::size_t k, std::string_view text) {
-            if (k < kItems) taal.Sectie[s][k] = text;
+            if (k < kItems) zet(taal.Sectie[s][k], text);
         });
     }
     split_field(veld_tekst(record, kInfoVeld), [&](std::size_t k, std::string_view text) {
-        if (k < kItems) taal.Taal_header[k] = text;
+        if (k < kItems) zet(taal.Taal_header[k], text);
     });
 }
 
-void Lees_taalbestand(Taalteksten& taal, const std::string& path, platform::MessageBoxes& berichten) {
-    if (!Bestand_bestaat(path)) return;
+void Lees_taalbestand(Taalteksten& taal, const std::string& path, platform::MessageBoxes& berichten,
+                      MissingLanguageFile missing) {
+    // A file that stands but that the user may not read is read all the same, so that the
+    // box says why.
+    if (missing == MissingLanguageFile::Ignore && !file_stands(path)) return;
     Reden error;
     const std::optional<Record> record = lees_eerste_record(path, &error);
     if (!record) {
@@ -93,24 +97,22 @@ void Lees_taalbestand(Taalteksten& taal, const std::string& path, platform::Mess
         text += kRegeleinde;
         text += path;
         text += kRegeleinde;
-        text += error.engels();
+        // Why and what follows, said in the language the user has read until now.
+        text += In_taal(taal, error);
         text += kRegeleinde;
-        // Said in the language the user has read until now.
         text += Eigen_tekst(taal, eigen_tekst::kIngebouwdEngels);
         fill_built_in_english(taal);
         berichten.show(text, "Error during loading #03", platform::MsgIcon::Critical,
                        platform::MsgButtons::Ok);
         return;
     }
-    fill_built_in_english(taal);
-    lees_taalrecord(taal, *record);
+    // A text the file lacks or holds empty (a file half translated, or written before the
+    // text came) is the built-in one, never an empty caption.
+    fill_built_in_texts_under(taal, path);
+    lees_taalrecord(taal, *record, EmptyItems::Keep);
 }
 
 bool language_file_readable(const std::string& path, Reden* error) {
-    if (!Bestand_bestaat(path)) {
-        if (error) *error = Reden::met_pad(reden::kNietGevonden, path);
-        return false;
-    }
     return lees_eerste_record(path, error).has_value();
 }
 

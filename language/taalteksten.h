@@ -1,8 +1,9 @@
 // The language tables: every text the main program shows, addressed by section and
 // item number (text 19.0 is item 0 of section 19). The program's tables start from the
 // built-in English texts (fill_built_in_english), and every language file is read over
-// them, so a text that a file lacks is the English one, never an empty caption. A
-// default-constructed object is empty: the translator and the tests use it so.
+// the built-in texts (the Dutch ones under the Dutch default file), so a text that a file
+// lacks or holds empty is the built-in one, never an empty caption. A default-constructed
+// object is empty: the translator and the tests use it so.
 
 #pragma once
 

@@ -101,26 +101,51 @@ void Vul_taal_Nederlands(Taalteksten& taal) {
     vul(taal, kNederlandseNamen, {Nederlandse_teksten_1(), Nederlandse_teksten_2()});
 }
 
-void fill_built_in_english(Taalteksten& taal) {
+namespace {
+
+// The default language files, in the order start-up writes them, and the set each holds.
+struct Standaardbestand {
+    const char* naam;
+    void (*vul)(Taalteksten&);
+};
+constexpr Standaardbestand kStandaardbestanden[] = {
+    {"English.lsf", Vul_taal_Engels},
+    {"Nederlands.lsf", Vul_taal_Nederlands},
+    {"default.lsf", Vul_taal_standaard},
+};
+
+void leeg(Taalteksten& taal) {
     for (std::string& naam : taal.Sectienaam) naam.clear();
     for (auto& sectie : taal.Sectie)
         for (std::string& tekst : sectie) tekst.clear();
     for (std::string& info : taal.Taal_header) info.clear();
+}
+
+}  // namespace
+
+void fill_built_in_english(Taalteksten& taal) {
+    leeg(taal);
+    Vul_taal_Engels(taal);
+}
+
+void fill_built_in_texts_under(Taalteksten& taal, std::string_view bestand) {
+    const std::size_t map = bestand.find_last_of('/');
+    const std::string_view naam = map == std::string_view::npos ? bestand : bestand.substr(map + 1);
+    leeg(taal);
+    // Under a default file lie the texts it is written from, under any other file the
+    // English ones.
+    for (const auto& b : kStandaardbestanden) {
+        if (naam == b.naam) {
+            b.vul(taal);
+            return;
+        }
+    }
     Vul_taal_Engels(taal);
 }
 
 void Maak_standaard_taalbestanden(Taalteksten& taal, const std::string& taal_map,
                                   const std::string& programma_versie, platform::MessageBoxes& berichten) {
-    struct Standaardbestand {
-        const char* naam;
-        void (*vul)(Taalteksten&);
-    };
-    static constexpr Standaardbestand kBestanden[] = {
-        {"English.lsf", Vul_taal_Engels},
-        {"Nederlands.lsf", Vul_taal_Nederlands},
-        {"default.lsf", Vul_taal_standaard},
-    };
-    for (const auto& b : kBestanden) {
+    for (const auto& b : kStandaardbestanden) {
         const std::string path = taal_map + b.naam;
         if (Taalbestand_versie(path, berichten) != programma_versie || !Bestand_bestaat(path)) {
             b.vul(taal);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "language/taalteksten.h"
 #include "platform/berichten.h"
@@ -16,9 +17,14 @@ void Vul_taal_Engels(Taalteksten& taal);
 void Vul_taal_standaard(Taalteksten& taal);
 void Vul_taal_Nederlands(Taalteksten& taal);
 
-// Empties every slot and fills the built-in English texts: the tables under every language,
-// as the program starts with them and as every language file is read over them.
+// Empties every slot and fills the built-in English texts: the tables as the program starts
+// with them, and under every language file but the Dutch default file.
 void fill_built_in_english(Taalteksten& taal);
+
+// Empties every slot and fills the built-in texts that lie under the language file of that
+// name (a path, or a name without its folder): the Dutch texts under "Nederlands.lsf", the
+// Dutch default file, and the English texts under every other file.
+void fill_built_in_texts_under(Taalteksten& taal, std::string_view bestand);
 
 // The version of the built-in texts (info item 1). It equals the program version, so
 // that the default language files are rewritten once when the program is updated.

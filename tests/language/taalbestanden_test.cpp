@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "language/eigen_teksten.h"
 #include "language/vul_taal.h"
 #include "platform/test_berichten.h"
+#include "support/gewone_gebruiker.h"
 #include "support/temp_map.h"
 
 namespace qz {
@@ -178,7 +180,7 @@ TEST(Taalbestand, ReadingFillsTheTablesOverTheBuiltInEnglish) {
          [](const Taalteksten& e, const Taalteksten& a) { EXPECT_TRUE(gelijk(a, e)); }},
         {"text after the last terminator is ignored", met("", kT + "x" + kT + "tail", ""),
          [](const Taalteksten& e, const Taalteksten& a) {
-             EXPECT_EQ(a.Tekst(1, 0), "");
+             EXPECT_EQ(a.Tekst(1, 0), e.Tekst(1, 0));
              EXPECT_EQ(a.Tekst(1, 1), "x");
              EXPECT_EQ(a.Tekst(1, 2), e.Tekst(1, 2));
          }},
@@ -192,6 +194,52 @@ TEST(Taalbestand, ReadingFillsTheTablesOverTheBuiltInEnglish) {
         Taalteksten after = marker_tabellen();
         Lees_taalbestand(after, map.pad("m.lsf"), berichten);
         c.expect(engels(), after);
+        EXPECT_TRUE(berichten.boxes.empty());
+    }
+}
+
+// An empty item is no text: it leaves the built-in text under it, whatever the tables held
+// before. Under the Dutch default file that is the built-in Dutch text, under any other file
+// the English one; a complete file reads as it stands.
+TEST(Taalbestand, AnEmptyItemLeavesTheBuiltInText) {
+    Taalteksten nl;
+    Vul_taal_Nederlands(nl);
+    // The texts that came last, which a file written before them holds empty.
+    const std::pair<int, int> kNieuwste[] = {{21, 36}, {2, 60}, {20, 150}};
+    Taalteksten zonder_nieuwste = nl;
+    Taalteksten nl_met_engelse_nieuwste = nl;
+    for (const auto& [s, i] : kNieuwste) {
+        zonder_nieuwste.Slot(s, i).clear();
+        nl_met_engelse_nieuwste.Slot(s, i) = engels().Tekst(s, i);
+    }
+    const Taalteksten leeg;
+    Taalteksten leeg_met_een;
+    leeg_met_een.Slot(1, 0) = "Bestand";
+    Taalteksten engels_met_een = engels();
+    engels_met_een.Slot(1, 0) = "Bestand";
+    const struct {
+        const char* naam;
+        const Taalteksten* inhoud;
+        const Taalteksten* verwacht;
+    } kGevallen[] = {
+        {"Leeg.lsf", &leeg_met_een, &engels_met_een},  // a new file of the translator, one text typed
+        {"Leeg2.lsf", &leeg, &engels()},
+        {"Half.lsf", &zonder_nieuwste, &nl_met_engelse_nieuwste},
+        {"Nederlands.lsf", &zonder_nieuwste, &nl},  // written by an earlier build
+        {"Nederlands.lsf", &leeg, &nl},
+        {"English.lsf", &leeg, &engels()},
+        {"Vol.lsf", &nl, &nl},
+    };
+    for (const auto& g : kGevallen) {
+        SCOPED_TRACE(g.naam);
+        TempMap map;
+        TestBerichten berichten;
+        ASSERT_TRUE(Schrijf_taalbestand(*g.inhoud, map.pad(g.naam), berichten));
+        Taalteksten t = marker_tabellen();
+        Lees_taalbestand(t, map.pad(g.naam), berichten);
+        EXPECT_TRUE(gelijk(t, *g.verwacht));
+        for (const auto& [s, i] : kNieuwste)
+            EXPECT_EQ(t.Tekst(s, i), g.verwacht->Tekst(s, i)) << s << "." << i;
         EXPECT_TRUE(berichten.boxes.empty());
     }
 }
@@ -266,6 +314,42 @@ TEST(Taalbestand, UnreadableFileShowsTheLoadBoxAndLeavesEnglish) {
                                            map.pad("Kaputt.lsf") + "\r\nInput past end of file\r\n" +
                                            engels().Tekst(20, 150));
     EXPECT_FALSE(engels().Tekst(20, 150).empty());
+}
+
+// A file that stands but that the user may not read is no missing file: its box says why,
+// in the words of the tables the user read until then, and English follows; so does a file
+// cut short, in the same words.
+TEST(Taalbestand, AFileTheUserMayNotReadIsNamedWithItsReason) {
+    Taalteksten nl;
+    Vul_taal_Nederlands(nl);
+    TempMap map;
+    const std::string dicht = map.pad("Dicht.lsf");
+    TestBerichten stil;
+    ASSERT_TRUE(Schrijf_taalbestand(nl, dicht, stil));
+    std::filesystem::permissions(dicht, std::filesystem::perms::none);
+    schrijf_bytes(map.pad("Half.lsf"), "kaputt");
+    const struct {
+        std::string pad;
+        std::string reden;
+    } kGevallen[] = {
+        {dicht, "Geen toegang tot dit bestand: " + dicht},
+        {map.pad("Half.lsf"), "Het bestand houdt op voordat alles is gelezen"},
+    };
+    for (const auto& g : kGevallen) {
+        SCOPED_TRACE(g.pad);
+        const std::string uit = test::als_gewone_gebruiker(map, [&] {
+            TestBerichten berichten;
+            Taalteksten t = nl;
+            Lees_taalbestand(t, g.pad, berichten);
+            std::string r = gelijk(t, engels()) ? "English\n" : "not English\n";
+            for (const auto& b : berichten.boxes) r += b.title + "|" + b.text + "\n";
+            return r;
+        });
+        EXPECT_EQ(uit,
+                  "English\nError during loading #03|Error during loading!\r\nThe language file could not be "
+                  "opened.\r\n" +
+                      g.pad + "\r\n" + g.reden + "\r\n" + nl.Tekst(20, 150) + "\n");
+    }
 }
 
 TEST(Taalbestand, MissingFileChangesNothingAndShowsNothing) {

@@ -23,6 +23,8 @@
 #include "language/taalbestanden.h"
 #include "language/vul_taal.h"
 #include "settings_fixture.h"
+#include "support/gewone_gebruiker.h"
+#include "support/hoofdvenster_opschriften.h"
 #include "support/korte_taalbestanden.h"
 
 namespace qz {
@@ -436,6 +438,83 @@ TEST_F(PropertiesTest, ASwitchToAFileThatLacksTextsOrCannotBeReadLeavesEnglishNo
     }
 }
 
+// A switch to a file that holds texts empty: a copy of the Dutch file with every text emptied,
+// one without the newest texts, and the Dutch default file as an earlier build wrote it
+// without them. Every empty text is the built-in one (Dutch under the Dutch default file,
+// English under any other, never Dutch left from the language before) on the main window,
+// in this dialog and in the messages, and nothing is said.
+TEST_F(PropertiesTest, ASwitchToAFileThatHoldsTextsEmptyShowsTheBuiltInTexts) {
+    Taalteksten nl;
+    Vul_taal_Nederlands(nl);
+    Taalteksten engels;
+    Vul_taal_Engels(engels);
+    Taalteksten leeg = nl;
+    for (auto& sectie : leeg.Sectie)
+        for (std::string& tekst : sectie) tekst.clear();
+    Taalteksten zonder_nieuwste = nl;
+    Taalteksten nl_met_engelse_nieuwste = nl;
+    for (const auto& [s, i] : {std::pair{21, 36}, {2, 60}, {20, 150}}) {
+        zonder_nieuwste.Slot(s, i).clear();
+        nl_met_engelse_nieuwste.Slot(s, i) = engels.Tekst(s, i);
+    }
+    test::schrijf_taalbestand(data.Taal_map + "Nederlands.lsf", zonder_nieuwste);
+    test::schrijf_taalbestand(data.Taal_map + "English.lsf", engels);
+    test::schrijf_taalbestand(data.Taal_map + "Leeg.lsf", leeg);
+    test::schrijf_taalbestand(data.Taal_map + "Nieuwste.lsf", zonder_nieuwste);
+    const struct {
+        const char* van;
+        const char* naar;
+        const Taalteksten& verwacht;
+    } kGevallen[] = {
+        {"Nederlands.lsf", "Leeg.lsf", engels},
+        {"Nederlands.lsf", "Nieuwste.lsf", nl_met_engelse_nieuwste},
+        {"English.lsf", "Nederlands.lsf", nl},
+    };
+    for (const auto& g : kGevallen) {
+        SCOPED_TRACE(std::string(g.van) + " to " + g.naar);
+        met_dialoog([&](QF_Properties& p) {
+            kies(p.Combo_taal, g.van);
+            diensten.messages.boxes.clear();
+
+            kies(p.Combo_taal, g.naar);
+            EXPECT_TRUE(diensten.messages.boxes.empty());
+            EXPECT_TRUE(taal.Sectie == g.verwacht.Sectie);
+
+            Taalteksten verwacht = g.verwacht;
+            QF_Data d;
+            d.Instelling = data.Instelling;
+            d.Programma_naam = data.Programma_naam;
+            platform::TestServices s;
+            QF_Core ref(d, verwacht, s.services());
+            ref.Set_taal();
+            EXPECT_EQ(test::opschriften(*core), test::opschriften(ref));
+            EXPECT_EQ(test::lege_opschriften(*core), std::vector<std::string>{});
+
+            const std::pair<std::string, int> kLabels[] = {
+                {p.caption(), 0},
+                {p.lbl_info.caption(), 1},
+                {p.TabStrip1.caption(3), 4},
+                {p.chk_wiz.caption(), 14},
+                {p.lbl_2.caption(), 24},
+                {p.lbl_8.caption(), 30},
+                {p.cmd_opslaan.caption(), 39},
+                {p.cmd_annuleer.caption(), 40},
+                {p.opt_pietype_2.caption(), 57},
+            };
+            for (const auto& [opschrift, item] : kLabels) {
+                EXPECT_EQ(opschrift, g.verwacht.Tekst(2, item)) << "2." << item;
+                EXPECT_FALSE(opschrift.empty()) << "2." << item;
+            }
+            // The newest messages: the notes window's question, Save's refusal, the load box's end.
+            for (const Tekstplaats plaats :
+                 {eigen_tekst::kNotitieEerstOpslaan, eigen_tekst::kTaalbestandNietOpgeslagen,
+                  eigen_tekst::kIngebouwdEngels})
+                EXPECT_EQ(Eigen_tekst(taal, plaats), g.verwacht.Tekst(plaats.sectie, plaats.item));
+            p.cmd_annuleer.click();
+        });
+    }
+}
+
 // Save refuses a language file that cannot be read, picked or named by the settings, and
 // says why; the settings keep the language they had until one that reads is picked.
 TEST_F(PropertiesTest, SaveRefusesALanguageFileThatCannotBeRead) {
@@ -484,6 +563,52 @@ TEST_F(PropertiesTest, SaveRefusesALanguageFileThatCannotBeRead) {
         EXPECT_EQ(opgeslagen()->Instelling[Instelling_taalbestand], "English.lsf");
         EXPECT_EQ(opgeslagen()->Instelling[Instelling_saldo], "1");
         std::filesystem::remove(data.Instellingen_pad);
+    }
+}
+
+// A language file that stands but that the user may not read, or one gone since the list
+// was filled, is named with that reason, in the words of the language tables, when it is
+// picked and again at Save; a file that stands is never said to be missing.
+TEST_F(PropertiesTest, ALanguageFileThatCannotBeReadIsNamedWithItsReasonAtThePickAndAtSave) {
+    schrijf_taal("Dicht.lsf", "D");
+    schrijf_taal("Weg.lsf", "W");
+    std::filesystem::permissions(data.Taal_map + "Dicht.lsf", std::filesystem::perms::none);
+    Taalteksten engels;
+    Vul_taal_Engels(engels);
+    const struct {
+        const char* bestand;
+        bool weg;                   // deleted after the list was filled
+        const char* waarom;         // by the marker tables, at the pick
+        const char* waarom_engels;  // at Save, after the pick left the built-in English texts
+    } kGevallen[] = {
+        {"Dicht.lsf", false, "20.54 ", "Permission denied: "},
+        {"Weg.lsf", true, "20.56 ", "File not found: "},
+    };
+    for (const auto& g : kGevallen) {
+        SCOPED_TRACE(g.bestand);
+        const std::string pad = data.Taal_map + g.bestand;
+        test::vul_markeringen(taal);
+        const auto probeer = [&] {
+            std::string r;
+            met_dialoog([&](QF_Properties& p) {
+                if (g.weg) std::filesystem::remove(pad);
+                kies(p.Combo_taal, g.bestand);
+                for (const auto& b : diensten.messages.boxes) r += b.title + "|" + b.text + "\n";
+                diensten.messages.boxes.clear();
+                p.cmd_opslaan.click();
+                for (const auto& b : diensten.messages.boxes) r += b.text + "\n";
+                r += (p.loaded() ? "open, " : "closed, ") + data.Instelling[Instelling_taalbestand];
+                p.cmd_annuleer.click();
+            });
+            return r;
+        };
+        // Root may read any file: the file without rights is tried as a user without them.
+        const std::string uit = g.weg ? probeer() : test::als_gewone_gebruiker(map, probeer);
+        EXPECT_EQ(uit,
+                  "Error during loading #03|Error during loading!\r\nThe language file could not be "
+                  "opened.\r\n" +
+                      pad + "\r\n" + g.waarom + pad + "\r\n20.150\n" + engels.Tekst(2, 60) + "\r\n" + pad +
+                      "\r\n" + g.waarom_engels + pad + "\r\n" + engels.Tekst(2, 49) + "\nopen, English.lsf");
     }
 }
 

@@ -110,6 +110,43 @@ TEST(LanguageSmoke, AStartWithALanguageFileCutShortShowsTheEnglishMenus) {
             "end"}));
 }
 
+// The built program started with settings that name a copy of the Dutch language file with
+// every text emptied (as the translator's New leaves each text not typed yet): no box at
+// start-up (a report without a "start" line), and
+// the menus and toolbar read the built-in English texts, on a Dutch desktop and an English one.
+TEST(LanguageSmoke, AStartWithALanguageFileOfEmptyTextsShowsTheEnglishMenus) {
+    for (const char* lang : {"nl_NL.UTF-8", "C.UTF-8"}) {
+        SCOPED_TRACE(lang);
+        test::TempMap map;
+        test::RooktestProgramma programma(map.pad("home"));
+        QF_Data& d = programma.instellingen();
+        std::filesystem::create_directories(d.Taal_map);
+        {
+            Taalteksten leeg;
+            Vul_taal_Nederlands(leeg);
+            for (auto& sectie : leeg.Sectie)
+                for (std::string& tekst : sectie) tekst.clear();
+            test::schrijf_taalbestand(d.Taal_map + "Leeg.lsf", leeg);
+        }
+        d.Instelling[Instelling_taalbestand] = "Leeg.lsf";
+        d.Instelling[Instelling_wizard] = "0";
+        d.Instelling[Instelling_help] = "1";
+        programma.omgeving = {{"LANG", lang}, {"LC_ALL", lang}, {"LANGUAGE", ""}};
+
+        const test::RooktestUitkomst uit = programma.start({"menus"});
+        ASSERT_TRUE(uit.beeindigd);
+        EXPECT_EQ(uit.exit_code, 0);
+        EXPECT_EQ(
+            uit.regels,
+            (std::vector<std::string>{
+                "menus | File | Bookmarks | Screen | Transactions | Category | My bank | Extra | Information",
+                "toolbar | New | Open | Save | Overview | Category | BarChart | PieChart | Import | Reports "
+                "| "
+                "Notes | Settings | Torvane | Updates | Help",
+                "end"}));
+    }
+}
+
 // A save that the system refuses, tried as a user would: "Save as", a name typed through a
 // file (".../Huishouden.qfn/Kasboek"), Return. On a Dutch desktop with the Dutch language file
 // the box says why wholly in Dutch, the system's reason included; on an English desktop

@@ -10,12 +10,17 @@
 
 #include "app/instellingen.h"
 #include "app/opstart.h"
+#include "app/qf_wizzard.h"
 #include "language/bestandstype.h"
 #include "language/programma_opties.h"
 #include "language/qf_instellingen_koppelingen.h"
 #include "language/qf_properties.h"
+#include "language/taalbestanden.h"
 #include "language/vul_taal.h"
+#include "reports/qf_notities.h"
+#include "reports/qf_rapport_koppelingen.h"
 #include "startup_fixture.h"
+#include "support/hoofdvenster_opschriften.h"
 #include "support/korte_taalbestanden.h"
 
 namespace qz {
@@ -141,59 +146,82 @@ TEST_F(StartUpWithItsWindows, FirstStartWithTheAssociationBoxTickedRegistersWith
     EXPECT_NE(test::lees_bytes(icon).find("<svg"), std::string::npos);
 }
 
-// Every caption of the main window's menus and toolbars, by name and place.
-std::vector<std::string> opschriften(const QF_Core& c) {
-    std::vector<std::string> r;
-    for (const auto& item : c.menu_bar().items()) r.push_back(item->name() + "=" + item->caption());
-    for (int i = 1; i <= c.menu_toolbar().count(); ++i)
-        r.push_back("knop " + std::to_string(i) + "=" + c.menu_toolbar().caption(i) + "|" +
-                    c.menu_toolbar().button_tooltip(i));
-    for (int i = 1; i <= c.Toolbar_quickscreens().count(); ++i)
-        r.push_back("scherm " + std::to_string(i) + "=" + c.Toolbar_quickscreens().caption(i));
-    return r;
-}
-
-// A start with a language file chosen earlier that lacks texts, or that cannot be read at
-// all, while the default files are in place from an earlier run: every text the file does
-// not give is the built-in English one, in the main window and in the settings dialog.
-TEST(StartUpLanguage, AFileThatLacksTextsOrCannotBeReadLeavesEnglish) {
+// A start with a language file chosen earlier that lacks texts, holds texts empty, or that
+// cannot be read at all, while the default files are in place from an earlier run: every
+// text the file does not give is the built-in one (Dutch under the Dutch default file,
+// English under any other), in the main window, the start wizard, the settings dialog and
+// the notes window's question.
+TEST(StartUpLanguage, AFileThatLacksTextsHoldsThemEmptyOrCannotBeReadLeavesTheBuiltInTexts) {
     Taalteksten nl;
     Vul_taal_Nederlands(nl);
     Taalteksten engels;
     Vul_taal_Engels(engels);
+    // A copy of the Dutch file with every text emptied, as the translator's New leaves
+    // every text not typed yet.
+    Taalteksten leeg = nl;
+    for (auto& sectie : leeg.Sectie)
+        for (std::string& tekst : sectie) tekst.clear();
+    // The texts that came last, held empty by a file written before them.
+    Taalteksten zonder_nieuwste = nl;
+    Taalteksten nl_met_engelse_nieuwste = nl;
+    for (const auto& [s, i] : {std::pair{21, 36}, {2, 60}, {20, 150}}) {
+        zonder_nieuwste.Slot(s, i).clear();
+        nl_met_engelse_nieuwste.Slot(s, i) = engels.Tekst(s, i);
+    }
     const struct {
         const char* bestand;
+        std::function<void(const std::string& pad)> schrijf;
         const char* wat;  // in the box at start-up; nothing when the file reads
         Taalteksten verwacht;
     } kGevallen[] = {
-        {"Half.lsf", "Input past end of file", engels},
-        {"Kaputt.lsf", "Input past end of file", engels},
-        {"Oud.lsf", nullptr, test::engels_onder_eerste_teksten(nl, 40)},
+        {"Half.lsf", [&](const std::string& pad) { test::schrijf_afgekapt(pad, nl); },
+         "Input past end of file", engels},
+        {"Kaputt.lsf", [](const std::string& pad) { test::schrijf_bytes(pad, "kaputt\n"); },
+         "Input past end of file", engels},
+        {"Oud.lsf", [&](const std::string& pad) { test::schrijf_eerste_teksten(pad, nl, 40); }, nullptr,
+         test::engels_onder_eerste_teksten(nl, 40)},
+        {"Leeg.lsf", [&](const std::string& pad) { test::schrijf_taalbestand(pad, leeg); }, nullptr, engels},
+        {"Nieuwste.lsf", [&](const std::string& pad) { test::schrijf_taalbestand(pad, zonder_nieuwste); },
+         nullptr, nl_met_engelse_nieuwste},
+        // The Dutch default file as an earlier build of this version wrote it.
+        {"Nederlands.lsf", [&](const std::string& pad) { test::schrijf_taalbestand(pad, zonder_nieuwste); },
+         nullptr, nl},
     };
     for (const auto& g : kGevallen) {
         SCOPED_TRACE(g.bestand);
         test::StartupFixture f;
         connect_settings_windows(*f.core);
+        connect_reports(*f.core);
         const std::string taal_map = f.home() + "/Documents/Quillory ZODERUV/My Language/";
         fs::create_directories(taal_map);
         {
             Taalteksten kladblad;
             Maak_standaard_taalbestanden(kladblad, taal_map, kProgrammaVersie, f.diensten.messages);
         }
-        test::schrijf_afgekapt(taal_map + "Half.lsf", nl);
-        test::schrijf_bytes(taal_map + "Kaputt.lsf", "kaputt\n");
-        test::schrijf_eerste_teksten(taal_map + "Oud.lsf", nl, 40);
+        g.schrijf(taal_map + g.bestand);
         {
             QF_Data d;
             Zet_mappen_en_globalen(d, f.home() + "/prog/");
             Set_standaard_instellingen(d);
-            d.Instelling[Instelling_wizard] = "0";
+            d.Instelling[Instelling_wizard] = "1";
+            d.Instelling[Instelling_help] = "1";
             d.Instelling[Instelling_taalbestand] = g.bestand;
             test::AppFixture a;
             Toepassing app{d, a.taal, a.berichten, a.venster};
             ASSERT_TRUE(Save_instellingen(app));
         }
         f.diensten.messages.boxes.clear();
+        fill_built_in_english(f.taal);                            // as the program starts
+        std::vector<std::pair<std::string, std::string>> wizard;  // shown, built-in
+        f.on_modal["QF_Wizzard"] = [&](platform::Form& form) {
+            auto& w = dynamic_cast<QF_Wizzard&>(form);
+            for (const auto& [opschrift, item] : {std::pair{w.caption(), 0},
+                                                  {w.lbl_info.caption(), 1},
+                                                  {w.Option1.caption(), 6},
+                                                  {w.cmd_annuleer.caption(), 13}})
+                wizard.emplace_back(opschrift, g.verwacht.Tekst(14, item));
+            w.cmd_annuleer.click();
+        };
 
         MDIForm_Load(*f.core, {});
 
@@ -208,6 +236,11 @@ TEST(StartUpLanguage, AFileThatLacksTextsOrCannotBeReadLeavesEnglish) {
         }
         EXPECT_TRUE(f.taal.Sectie == g.verwacht.Sectie);
         EXPECT_EQ(f.data.Instelling[Instelling_taalbestand], g.bestand);
+        ASSERT_EQ(wizard.size(), 4u);
+        for (const auto& [getoond, ingebouwd] : wizard) {
+            EXPECT_EQ(getoond, ingebouwd);
+            EXPECT_FALSE(getoond.empty());
+        }
 
         // The main window as it shows with the tables expected.
         Taalteksten verwacht = g.verwacht;
@@ -217,9 +250,10 @@ TEST(StartUpLanguage, AFileThatLacksTextsOrCannotBeReadLeavesEnglish) {
         platform::TestServices s;
         QF_Core ref(d, verwacht, s.services());
         ref.Set_taal();
-        EXPECT_EQ(opschriften(*f.core), opschriften(ref));
-        EXPECT_EQ(f.core->menu("mnu_bookmarks").caption(), "Bookmarks");
-        EXPECT_EQ(f.core->menu("mnu_info").caption(), "Information");
+        EXPECT_EQ(test::opschriften(*f.core), test::opschriften(ref));
+        EXPECT_EQ(test::lege_opschriften(*f.core), std::vector<std::string>{});
+        EXPECT_EQ(f.core->menu("mnu_bookmarks").caption(), g.verwacht.Tekst(1, 110));
+        EXPECT_EQ(f.core->menu("mnu_info").caption(), g.verwacht.Tekst(1, 105));
 
         bool getoond = false;
         f.on_modal["QF_Properties"] = [&](platform::Form& form) {
@@ -245,6 +279,28 @@ TEST(StartUpLanguage, AFileThatLacksTextsOrCannotBeReadLeavesEnglish) {
         };
         f.core->menu("mnu_instellingen_qy").click();
         EXPECT_TRUE(getoond);
+
+        // The notes window asks about a note that waits for a save before another is taken up.
+        std::string vraag;
+        f.on_modal["QF_Notities"] = [&](platform::Form& form) {
+            auto& n = dynamic_cast<QF_Notities&>(form);
+            n.txt_tekst.set_text("Huur betalen");
+            n.cmd_opslaan.click();
+            f.data.Notitie_onbewaard = {true, "1", "Bank bellen", "", 0};
+            n.txt_tekst.set_text("Bank bellen");
+            n.LV_Notities.set_selected_index(1);
+            n.LV_Notities_Click();
+            f.diensten.messages.boxes.clear();
+            f.diensten.messages.answers = {MsgAnswer::Cancel};
+            n.mnu_edit_Click();
+            if (!f.diensten.messages.boxes.empty()) vraag = f.diensten.messages.boxes[0].text;
+            n.txt_tekst.set_text("");
+            f.data.Notitie_onbewaard = {};
+            n.unload();
+        };
+        f.core->menu("mnu_notities").click();
+        EXPECT_EQ(vraag, g.verwacht.Tekst(21, 33) + "\r\n" + g.verwacht.Tekst(21, 36));
+        EXPECT_FALSE(g.verwacht.Tekst(21, 36).empty());
     }
 }
 

@@ -1,7 +1,8 @@
 // Language files as users come to have them besides complete ones: a file that carries only
-// the first texts of each section (of an older version, or cut by hand), one cut short, and
-// one that is no language file at all; and the tables that the built-in English texts with
-// such a file read over them must give.
+// the first texts of each section (of an older version, or cut by hand), one that holds texts
+// empty (made in the translator, or written before those texts came), one cut short, and one
+// that is no language file at all; and the tables that the built-in English texts with such a
+// file read over them must give.
 
 #pragma once
 
@@ -16,6 +17,13 @@
 #include "support/temp_map.h"
 
 namespace qz::test {
+
+// Writes the tables at path as a language file, every slot, the empty ones included.
+inline void schrijf_taalbestand(const std::string& path, const Taalteksten& bron) {
+    Reden fout;
+    if (!Schrijf_recordbestand(path, Taalrecord_type(), taalrecord_uit(bron), &fout))
+        throw std::runtime_error("test language file not written");
+}
 
 // Writes at path a language file with the section names and info items of bron and only
 // items 0 to n - 1 of each section.
@@ -34,22 +42,24 @@ inline void schrijf_eerste_teksten(const std::string& path, const Taalteksten& b
 
 // The first half of the bytes of a complete language file of bron.
 inline void schrijf_afgekapt(const std::string& path, const Taalteksten& bron) {
-    Reden fout;
-    if (!Schrijf_recordbestand(path, Taalrecord_type(), taalrecord_uit(bron), &fout))
-        throw std::runtime_error("test language file not written");
+    schrijf_taalbestand(path, bron);
     const std::string bytes = lees_bytes(path);
     schrijf_bytes(path, bytes.substr(0, bytes.size() / 2));
 }
 
 // The built-in English texts with items 0 to n - 1 of each section, the section names and
-// the info items of bron over them: what a file of schrijf_eerste_teksten must leave.
+// the info items of bron over them, where bron holds them not empty: what a file of
+// schrijf_eerste_teksten must leave.
 inline Taalteksten engels_onder_eerste_teksten(const Taalteksten& bron, int n) {
     Taalteksten t;
     Vul_taal_Engels(t);
+    const auto over = [](std::string& onder, const std::string& tekst) {
+        if (!tekst.empty()) onder = tekst;
+    };
     for (int s = 1; s <= Taalteksten::kSecties; ++s)
-        for (int i = 0; i < n; ++i) t.Slot(s, i) = bron.Tekst(s, i);
-    t.Sectienaam = bron.Sectienaam;
-    t.Taal_header = bron.Taal_header;
+        for (int i = 0; i < n; ++i) over(t.Slot(s, i), bron.Tekst(s, i));
+    for (std::size_t k = 0; k < t.Sectienaam.size(); ++k) over(t.Sectienaam[k], bron.Sectienaam[k]);
+    for (std::size_t k = 0; k < t.Taal_header.size(); ++k) over(t.Taal_header[k], bron.Taal_header[k]);
     return t;
 }
 

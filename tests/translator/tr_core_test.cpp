@@ -330,11 +330,12 @@ TEST_F(TrCoreTest, DeleteNamesTheSelectedRowAndSavingEmptiesTheLastSlot) {
     EXPECT_FALSE(core->menu("mnu_text_delete").enabled());
     EXPECT_EQ(core->StatusBar().panel_text(3), "Row:");
     core->mnu_save_Click();
-    Taalteksten terug;
-    Lees_taalbestand(terug, pad, diensten.messages);
-    EXPECT_EQ(terug.Tekst(2, 0), "r0");
-    EXPECT_EQ(terug.Tekst(2, 1), "r1");
-    EXPECT_EQ(terug.Tekst(2, 2), "");
+    // The file as it stands (the main program reads the built-in text under an empty item).
+    Taaldata terug;
+    ASSERT_TRUE(terug.Lees_taalbestand(pad, diensten.messages));
+    EXPECT_EQ(terug.taal.Tekst(2, 0), "r0");
+    EXPECT_EQ(terug.taal.Tekst(2, 1), "r1");
+    EXPECT_EQ(terug.taal.Tekst(2, 2), "");
 }
 
 TEST_F(TrCoreTest, SelectingAnotherFormKeepsTheRowChangesOfTheFormBefore) {
