@@ -1,4 +1,4 @@
-// The line chart's texts as pixel masks in the desktop's free fonts, drawn without smoothing.
+// The line chart's texts as pixel masks in the desktop's free fonts without smoothing, amounts in own digits.
 #include "charts/lijn_tekst_qt.h"
 
 #include <QFont>
@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "charts/lijn_cijfers.h"
 #include "platform/qt_tekst.h"
 
 namespace qz {
@@ -20,9 +21,12 @@ TekstMasker QtTekstvormer::vorm(const std::string& tekst, const std::string& let
     const auto key = std::make_tuple(tekst, lettertype, punten);
     if (const auto it = cache_.find(key); it != cache_.end()) return it->second;
 
-    QFont font(QString::fromStdString(vrij_lettertype(lettertype)));
     // Points at 96 dpi, as the twips of the drawing.
-    font.setPixelSize(std::max(1, static_cast<int>(punten * 96.0 / 72.0 + 0.5)));
+    const int pixels = std::max(1, static_cast<int>(punten * 96.0 / 72.0 + 0.5));
+    // An amount in the chart's own digits: a cell of 8 pixels to a label of 6 points.
+    if (is_figuur(tekst)) return figuur_masker(tekst, std::max(1, pixels / 8));
+    QFont font(QString::fromStdString(vrij_lettertype(lettertype)));
+    font.setPixelSize(pixels);
     font.setStyleStrategy(QFont::NoAntialias);
     font.setHintingPreference(QFont::PreferFullHinting);
     const QString t = platform::to_qt(tekst);

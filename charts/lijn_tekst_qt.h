@@ -1,7 +1,9 @@
 // The texts of the line chart as pixels, in the desktop's fonts: "MS Serif" and "MS
 // Sans Serif" become their metric-compatible free counterparts (Liberation Serif and
-// Liberation Sans), drawn without smoothing at 96 dpi. A pixel is inked or not, so a
-// text drawn from the mask keeps its one exact colour. Masks are kept per text.
+// Liberation Sans), drawn without smoothing at 96 dpi. The amount labels are figures
+// too small for a font without smoothing; they are drawn in the chart's own digits
+// (lijn_cijfers.h). A pixel is inked or not, so a text drawn from the mask keeps its one
+// exact colour. Masks are kept per text.
 
 #pragma once
 

@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <ostream>
 
@@ -170,6 +171,32 @@ void registreer_stappen() {
         if (type == kGrafiekInkomsten || type == kGrafiekBeide) tel(s.lst_dagmaand_IN, s.lst_bedrag_IN);
         verslag << "points " << punten << " inside " << binnen << ':' << bedragen << '\n';
     });
+    // The amount labels of the expense series as the drawing shows them: per point, the
+    // label's text and the pixels of the label's place in the expense colour, row by row
+    // ('#' inked, '.' not; rows joined by '/').
+    registreer_rooktest_stap(
+        "lijngrafiek_figuren", [](QF_Core& c, const std::string&, std::ostream& verslag) {
+            QF_tb_Grafiek_Line* w = open_line(c);
+            if (!w) {
+                verslag << "no line chart\n";
+                return;
+            }
+            const Raster& vlak = w->vlak();
+            const LijnSeries& s = w->series;
+            const double u = vlak.width() * static_cast<double>(kLijnTwipsPerPixel) / 365;
+            for (std::size_t k = 0; k < std::min(s.lst_dagmaand_UIT.size(), s.lst_bedrag_UIT.size()); ++k) {
+                const std::string label = lijn_label(lijst_getal(s.lst_bedrag_UIT[k]));
+                const double pen = (lijst_getal(s.lst_dagmaand_UIT[k]) - label_afstand(label.size())) * u;
+                const int links = static_cast<int>(std::floor(pen / kLijnTwipsPerPixel));
+                verslag << "figure " << label << ' ';
+                for (int y = 0; y < 10; ++y) {
+                    if (y) verslag << '/';
+                    for (int x = links; x < links + 6 * static_cast<int>(label.size()) + 2; ++x)
+                        verslag << (vlak.pixel(x, y) == kKleurUitgaven ? '#' : '.');
+                }
+                verslag << '\n';
+            }
+        });
     // The line window's picture as its save writes it, to the file named (no dialog).
     registreer_rooktest_stap("lijngrafiek_bmp",
                              [](QF_Core& c, const std::string& pad, std::ostream& verslag) {

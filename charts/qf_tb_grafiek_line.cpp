@@ -191,6 +191,9 @@ void QF_tb_Grafiek_Line::on_load() {
         Zet_grafiek_knoppen(Toolbar, data.Instelling[Instelling_pietype], kKnopInkomsten, kKnopUitgaven,
                             realtime, kKnopAutomatisch);
         Toegepast_pietype = data.Instelling[Instelling_pietype];
+        // The category box takes input with the category graph only, as the graph buttons
+        // leave it: the graph the window opens on looks as when its button was clicked.
+        combo_cat.set_enabled(Toolbar.pressed(kKnopCatagorie));
         const std::string& staaf = data.Instelling[Instelling_barchart];
         if (staaf == "0") Toolbar.set_pressed(kKnopStaaf, false);
         if (staaf == "1") Toolbar.set_pressed(kKnopStaaf, true);

@@ -291,6 +291,47 @@ TEST_F(LineWindowTest, AnotherGraphAfterACategoryShowsWhatAFreshOpeningShows) {
     }
 }
 
+// The window opened on a graph shows what the same graph reached by its buttons shows:
+// control by control (the category box taking no input in both), title and picture.
+TEST_F(LineWindowTest, OpenedOnAGraphItShowsWhatItsButtonsShow) {
+    using W = QF_tb_Grafiek_Line;
+    const struct {
+        const char* naam;
+        const char* pietype;  // the opening on the graph
+        const char* van;      // the opening the buttons start from
+        std::vector<int> knoppen;
+    } kCases[] = {
+        {"expenses", "0", "1", {W::kKnopSaldo, W::kKnopUitgaven}},
+        {"income", "1", "0", {W::kKnopCatagorie, W::kKnopInkomsten}},
+        {"income and expenses", "2", "1", {W::kKnopUitgaven}},
+        {"income and expenses after the balance",
+         "2",
+         "0",
+         {W::kKnopSaldo, W::kKnopInkomsten, W::kKnopUitgaven}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.naam);
+        data.Instelling[Instelling_pietype] = c.van;
+        QF_tb_Grafiek_Line* w = &open();
+        for (int k : c.knoppen) w->Toolbar.click(k);
+        const std::string titel = w->caption(), bedieningen = test::controls_seen(*w);
+        const QImage beeld = test::window_picture(*w);
+        const int type = w->Grafiek_type;
+        core->mnu_grafiek_lijn_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        data.Instelling[Instelling_pietype] = c.pietype;
+        w = &open();
+        EXPECT_EQ(w->Grafiek_type, type);
+        EXPECT_FALSE(w->combo_cat.enabled());
+        EXPECT_EQ(w->caption(), titel);
+        EXPECT_EQ(test::controls_seen(*w), bedieningen);
+        EXPECT_EQ(test::differing_pixels(test::window_picture(*w), beeld), 0);
+        core->mnu_grafiek_lijn_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(LineWindowTest, TheDrawingHasOnlyItsOwnColoursAlsoInItsTexts) {
     QF_tb_Grafiek_Line& w = open();
     w.Toolbar.click(QF_tb_Grafiek_Line::kKnopStaaf);  // bars with their labels

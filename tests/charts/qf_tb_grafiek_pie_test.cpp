@@ -474,6 +474,43 @@ TEST_F(PieWindowTest, EveryStateShowsWhatAFreshOpeningShows) {
     }
 }
 
+// The window opened on a kind of pie shows what the same pie reached by the toolbar's
+// buttons shows: control by control, title and picture.
+TEST_F(PieWindowTest, OpenedOnAPieItShowsWhatItsButtonsShow) {
+    using W = QF_tb_Grafiek_pie;
+    const struct {
+        const char* naam;
+        const char* pietype;  // the opening on the pie
+        const char* van;      // the opening the buttons start from
+        std::vector<int> knoppen;
+    } kCases[] = {
+        {"expenses", "0", "1", {W::kKnopUitgaven, W::kKnopInkomsten}},
+        {"income", "1", "0", {W::kKnopInkomsten, W::kKnopUitgaven}},
+        {"income and expenses", "2", "1", {W::kKnopUitgaven}},
+        {"expenses after the whole year", "0", "0", {W::kKnopHeelJaar, W::kKnopHeelJaar}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.naam);
+        data.Instelling[Instelling_pietype] = c.van;
+        QF_tb_Grafiek_pie* w = &open();
+        for (int k : c.knoppen) w->Toolbar.click(k);
+        // (The whole year leaves no month picked; the newest is picked again.)
+        if (w->combo_maand.list_index() < 0) kies(w->combo_maand, "20.19");
+        const std::string titel = w->caption(), bedieningen = test::controls_seen(*w);
+        const QImage beeld = test::window_picture(*w);
+        core->mnu_grafiek_pie_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        data.Instelling[Instelling_pietype] = c.pietype;
+        w = &open();
+        EXPECT_EQ(w->caption(), titel);
+        EXPECT_EQ(test::controls_seen(*w), bedieningen);
+        EXPECT_EQ(test::differing_pixels(test::window_picture(*w), beeld), 0);
+        core->mnu_grafiek_pie_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(PieWindowTest, OtherWindowsRefreshItUnderTheirConditions) {
     QF_tb_Grafiek_pie& w = open();
     kies(w.combo_maand, "20.18");
