@@ -39,10 +39,15 @@ bool blocked_by_modal(const QWidget* w) {
     return true;
 }
 
-// A click outside the open calendar closes it and reaches what was clicked, as a click
-// outside any pop-up does on the desktop: the clicked box takes the focus and the click.
-// The calendar of itself only closes and keeps the click, so it is handed on here; a click on
-// the box's own calendar button only closes it, as that button opens and closes it.
+// A click outside the open calendar closes it and does what the same click does with no
+// calendar open, as a click outside any pop-up does on the desktop: the clicked control takes
+// the focus and the click. The calendar of itself only closes and keeps the press, so it is
+// handed on here, at once, while the release that comes behind it is still to be delivered:
+// the control then has the press and the release in order, and the release finds it as the
+// control the button went down on, wherever the desktop sends it. (Handed on later, the press
+// would come after a release the desktop queued with it, as a quick click comes, and the click
+// would be lost.) A click on the box's own calendar button only closes the calendar, as that
+// button opens and closes it.
 class CalendarClickOutside : public QObject {
   public:
     CalendarClickOutside(QWidget* calendar, QWidget* box)
@@ -55,31 +60,25 @@ class CalendarClickOutside : public QObject {
             return false;
         const auto* m = static_cast<QMouseEvent*>(e);
         if (calendar_->rect().contains(m->position().toPoint())) return false;
-        const QPoint global = m->globalPosition().toPoint();
+        const QPointF global = m->globalPosition();
         const Qt::MouseButton button = m->button();
         const Qt::MouseButtons buttons = m->buttons();
         const Qt::KeyboardModifiers modifiers = m->modifiers();
+        const quint64 timestamp = m->timestamp();
         calendar_->close();
-        QWidget* target = QApplication::widgetAt(global);
+        QWidget* target = QApplication::widgetAt(global.toPoint());
         if (!target || blocked_by_modal(target) || (target != box_ && box_->isAncestorOf(target)))
             return true;
         QWidget* top = target->window();
         QWindow* window = top->windowHandle();
         if (!window) return true;
         if (!top->isActiveWindow()) top->activateWindow();
-        // The focus goes where the click goes, as a click gives it, at once: the desktop may
-        // deliver the button's release before the press handed on below.
-        for (QWidget* f = target; f; f = f->isWindow() ? nullptr : f->parentWidget()) {
-            if (f->isEnabled() && (f->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
-                f->setFocus(Qt::MouseFocusReason);
-                break;
-            }
-        }
-        // Through the window, as the desktop's own click comes: it finds the widget under the
-        // mouse.
-        const QPointF local = top->mapFromGlobal(QPointF(global));
-        QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonPress, local, local,
-                                                            QPointF(global), button, buttons, modifiers));
+        // Through the window, as the desktop's own press comes: it finds the control under the
+        // mouse, gives it the focus as a click does and notes it as the one pressed.
+        const QPointF local = top->mapFromGlobal(global);
+        QMouseEvent press(QEvent::MouseButtonPress, local, local, global, button, buttons, modifiers);
+        press.setTimestamp(timestamp);
+        QCoreApplication::sendEvent(window, &press);
         return true;
     }
 
@@ -444,7 +443,7 @@ void DatePicker::show_calendar() {
     };
     QObject::connect(cal, &QCalendarWidget::clicked, cal, pick);
     QObject::connect(cal, &QCalendarWidget::activated, cal, pick);
-    // The click outside is handed on once, here, never by the desktop's own replay as well.
+    // The click outside is handed on once, here, never by the toolkit's own replay as well.
     cal->setAttribute(Qt::WA_NoMouseReplay);
     cal->installEventFilter(new CalendarClickOutside(cal, box()));
     state_->calendar = cal;
