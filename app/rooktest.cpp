@@ -374,9 +374,9 @@ std::string op_scherm(const QWidget& venster) {
 // KEYS into the window that the command shows modal, as "toetsen" does; then, with that
 // window still open, makes a file at MELD that tells what stands on screen (op_scherm) and
 // waits (the program going on with its events) until a file stands at WACHT, at most a
-// minute, so that another program can act on the program meanwhile. Reports "toetsen_open NAME [title] open: TEXT" (or "closed: TEXT"
-// when the window has gone meanwhile), TEXT being what the box with the focus holds, and
-// then closes the window as Cancel would.
+// minute, so that another program can act on the program meanwhile. Reports "toetsen_open
+// NAME [title] open: TEXT" (or "closed: TEXT" when the window has gone meanwhile), TEXT being
+// what the box with the focus holds, and then closes the window as Cancel would.
 void toetsen_open(QF_Core& core, const std::string& argument, std::ostream& verslag) {
     std::vector<std::string> delen;
     for (std::size_t van = 0;;) {

@@ -184,10 +184,10 @@ TEST_F(DateBoxOnScreen, AClickOutsideTheCalendarDoesWhatItDoesWithoutIt) {
             const QPoint p = g.w->mapToGlobal(g.plaats);
             ASSERT_FALSE(datum.calendar()->geometry().contains(p));
             if (r.door_x) {
-                ASSERT_EQ(QProcess::execute("xdotool", {"mousemove", QString::number(p.x()),
-                                                        QString::number(p.y()), "mousedown", "1",
-                                                        "mouseup", "1"}),
-                          0)
+                ASSERT_EQ(
+                    QProcess::execute("xdotool", {"mousemove", QString::number(p.x()), QString::number(p.y()),
+                                                  "mousedown", "1", "mouseup", "1"}),
+                    0)
                     << "xdotool (scripts/setup.sh installs it)";
                 QTest::qWait(200);
             } else {

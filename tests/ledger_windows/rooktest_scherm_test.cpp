@@ -144,10 +144,9 @@ TEST(RooktestScherm, TheEditorsButtonsTakeAClickWhileTheCalendarIsOpen) {
         const std::string pad = schrijf_leeg(programma.home() + "/Huishouden.qfn");
         const std::string open = programma.home() + "/editor-open";
         const std::string verder = programma.home() + "/verder";
-        ASSERT_TRUE(programma.begin(
-            {"toetsen_open mnu_mutatie_uitgave|12,50{Tab}{F4}|" + open + "|" + verder, "records",
-             "menu mnu_save_file"},
-            {pad}));
+        ASSERT_TRUE(programma.begin({"toetsen_open mnu_mutatie_uitgave|12,50{Tab}{F4}|" + open + "|" + verder,
+                                     "records", "menu mnu_save_file"},
+                                    {pad}));
         for (int i = 0; i < 3000 && !fs::exists(open); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::vector<std::string> scherm;
