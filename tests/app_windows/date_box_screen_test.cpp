@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QProcess>
@@ -38,6 +39,9 @@ class DateBoxOnScreen : public ::testing::Test {
         vinkje.move(4500, 750, 1500, 315);
         vinkje.set_caption("Paid");
         vinkje.on_click = [this] { ++vinkjes; };
+        keuze.move(4500, 1350, 1500, 315);
+        for (const char* k : {"", "Food", "Rent"}) keuze.add_item(k);
+        keuze.on_click = [this] { ++keuzes; };
         EXPECT_TRUE(datum.set_date(2026, 12, 16));
         datum.on_change = [this] { ++wijzigingen; };
         venster.show();
@@ -73,9 +77,11 @@ class DateBoxOnScreen : public ::testing::Test {
     TextBox naast{&venster};
     CommandButton knop{&venster};
     CheckBox vinkje{&venster};
+    ComboBox keuze{&venster};
     int wijzigingen = 0;
     int kliks = 0;    // the button's clicks
     int vinkjes = 0;  // the check box's changes
+    int keuzes = 0;   // the combo box's picks
 };
 
 // Alt+Down or F4 gives the calendar the focus: the arrows move the day, Page Up/Down the month,
@@ -142,17 +148,21 @@ TEST_F(DateBoxOnScreen, TheCalendarIsUsedByKeys) {
 // X server the click is also sent through the server itself, which queues the press and the
 // release together, as a user's quick click comes.
 TEST_F(DateBoxOnScreen, AClickOutsideTheCalendarDoesWhatItDoesWithoutIt) {
-    enum class Doel { Tekstvak, Knop, Vinkje, EigenKnop };
+    enum class Doel { Tekstvak, Knop, Vinkje, Keuzelijst, EigenKnop };
+    // Through the X server a quick click comes whole while the program is busy; a slow one
+    // has its release come while the program runs on.
+    enum class Weg { Qt, X_snel, X_traag };
     struct Ronde {
         const char* naam;
         Qt::Key key;
         Qt::KeyboardModifiers mods;
-        bool door_x;
+        Weg weg;
     };
     const Ronde rondes[] = {
-        {"Alt+Down", Qt::Key_Down, Qt::AltModifier, false},
-        {"F4", Qt::Key_F4, Qt::NoModifier, false},
-        {"F4, a click through the X server", Qt::Key_F4, Qt::NoModifier, true},
+        {"Alt+Down", Qt::Key_Down, Qt::AltModifier, Weg::Qt},
+        {"F4", Qt::Key_F4, Qt::NoModifier, Weg::Qt},
+        {"F4, a quick click through the X server", Qt::Key_F4, Qt::NoModifier, Weg::X_snel},
+        {"Alt+Down, a slow click through the X server", Qt::Key_Down, Qt::AltModifier, Weg::X_traag},
     };
     auto* eigen_knop = datum.line_edit()->findChild<QToolButton*>();
     ASSERT_NE(eigen_knop, nullptr);
@@ -166,16 +176,18 @@ TEST_F(DateBoxOnScreen, AClickOutsideTheCalendarDoesWhatItDoesWithoutIt) {
         {"text box", Doel::Tekstvak, naast.line_edit(), QPoint(5, 5)},
         {"button", Doel::Knop, knop.button(), knop.button()->rect().center()},
         {"check box", Doel::Vinkje, vinkje.check_box(), QPoint(6, vinkje.check_box()->height() / 2)},
+        {"combo box", Doel::Keuzelijst, keuze.combo(), keuze.combo()->rect().center()},
         {"the box's own button", Doel::EigenKnop, eigen_knop, eigen_knop->rect().center()},
     };
     for (const Ronde& r : rondes) {
-        if (r.door_x && QGuiApplication::platformName() != "xcb") continue;
+        if (r.weg != Weg::Qt && QGuiApplication::platformName() != "xcb") continue;
         for (const Geval& g : gevallen) {
             SCOPED_TRACE(std::string(r.naam) + ", " + g.naam);
             naast.set_text("");
             vinkje.set_value(0);
             kliks = 0;
             vinkjes = 0;
+            keuzes = 0;
             ASSERT_TRUE(datum.set_date(2026, 12, 16));
             datum.line_edit()->setFocus(Qt::OtherFocusReason);
             wijzigingen = 0;
@@ -183,17 +195,28 @@ TEST_F(DateBoxOnScreen, AClickOutsideTheCalendarDoesWhatItDoesWithoutIt) {
             ASSERT_NE(datum.calendar(), nullptr);
             const QPoint p = g.w->mapToGlobal(g.plaats);
             ASSERT_FALSE(datum.calendar()->geometry().contains(p));
-            if (r.door_x) {
-                ASSERT_EQ(
-                    QProcess::execute("xdotool", {"mousemove", QString::number(p.x()), QString::number(p.y()),
-                                                  "mousedown", "1", "mouseup", "1"}),
-                    0)
+            const QStringList xdotool = {"mousemove", QString::number(p.x()), QString::number(p.y()),
+                                         "mousedown", "1"};
+            if (r.weg == Weg::X_snel) {
+                ASSERT_EQ(QProcess::execute("xdotool", xdotool + QStringList{"mouseup", "1"}), 0)
                     << "xdotool (scripts/setup.sh installs it)";
-                QTest::qWait(200);
+            } else if (r.weg == Weg::X_traag) {
+                QProcess x;
+                x.start("xdotool", xdotool + QStringList{"sleep", "0.15", "mouseup", "1"});
+                ASSERT_TRUE(x.waitForStarted());
+                while (x.state() != QProcess::NotRunning) QTest::qWait(10);
+                ASSERT_EQ(x.exitCode(), 0);
             } else {
                 klik(g.w, Qt::LeftButton, g.plaats);
             }
+            if (r.weg != Weg::Qt) QTest::qWait(200);
             EXPECT_EQ(datum.calendar(), nullptr);
+            // A combo box's list opens on the press and stays open; Escape closes it.
+            EXPECT_EQ(QApplication::activePopupWidget() != nullptr, g.doel == Doel::Keuzelijst);
+            if (QApplication::activePopupWidget()) toets(Qt::Key_Escape);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            EXPECT_EQ(keuzes, 0);
+            EXPECT_EQ(keuze.list_index(), 0);
             EXPECT_EQ(kliks, g.doel == Doel::Knop ? 1 : 0);
             EXPECT_FALSE(knop.button()->isDown());
             EXPECT_EQ(vinkje.value(), g.doel == Doel::Vinkje ? 1 : 0);
@@ -209,6 +232,9 @@ TEST_F(DateBoxOnScreen, AClickOutsideTheCalendarDoesWhatItDoesWithoutIt) {
                     break;
                 case Doel::Vinkje:
                     EXPECT_EQ(QApplication::focusWidget(), vinkje.check_box());
+                    break;
+                case Doel::Keuzelijst:
+                    EXPECT_EQ(QApplication::focusWidget(), keuze.combo());
                     break;
                 case Doel::EigenKnop:
                     EXPECT_EQ(QApplication::focusWidget(), datum.line_edit());
