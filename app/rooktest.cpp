@@ -408,6 +408,14 @@ void toetsen_open(QF_Core& core, const std::string& argument, std::ostream& vers
         QTimer::singleShot(0, w, [p, titel, regel, script, meld, wacht] {
             if (!p) return;
             p->activateWindow();
+            // The keys go to the window once it is active; on a desktop that takes a moment.
+            QElapsedTimer actief;
+            actief.start();
+            while (p && !p->isActiveWindow() && actief.elapsed() < 5000) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                QThread::msleep(5);
+            }
+            if (!p) return;
             typ(script);
             {
                 // Whole when it appears: written beside it and then renamed.
