@@ -318,7 +318,7 @@ QLineEdit* DatePicker::line_edit() const {
     return box();
 }
 QWidget* DatePicker::calendar() const {
-    return state_->calendar.data();
+    return state_->calendar && state_->calendar->isVisible() ? state_->calendar.data() : nullptr;
 }
 
 int DatePicker::year() const {
@@ -429,24 +429,30 @@ void DatePicker::step(int steps) {
 // The calendar opens with the focus, so that it is used by keys as by the mouse: the arrows
 // move the day, Page Up and Page Down the month, Return or a click picks, Escape closes it
 // unchanged. Closed, it gives the focus back to the box.
+// Once made, the calendar is kept, hidden, for the next time: the release of a click that
+// closed it may still be on its way to the calendar's window (the desktop sends the button's
+// release where it sent the press), and it finds the control that the press was handed on to
+// only while that window exists.
 void DatePicker::show_calendar() {
-    if (!box() || !box()->isEnabled() || state_->calendar) return;
+    if (!box() || !box()->isEnabled() || calendar()) return;
     take_text();
-    auto* cal = new QCalendarWidget(box());
-    cal->setWindowFlags(Qt::Popup);
-    cal->setAttribute(Qt::WA_DeleteOnClose);
-    cal->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
+    QCalendarWidget* cal = state_->calendar;
+    if (!cal) {
+        cal = new QCalendarWidget(box());
+        cal->setWindowFlags(Qt::Popup);
+        cal->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
+        const auto pick = [this, cal](QDate date) {
+            set_date(date.year(), date.month(), date.day());
+            cal->close();
+        };
+        QObject::connect(cal, &QCalendarWidget::clicked, cal, pick);
+        QObject::connect(cal, &QCalendarWidget::activated, cal, pick);
+        // The click outside is handed on once, here, never by the toolkit's own replay as well.
+        cal->setAttribute(Qt::WA_NoMouseReplay);
+        cal->installEventFilter(new CalendarClickOutside(cal, box()));
+        state_->calendar = cal;
+    }
     cal->setSelectedDate(QDate(state_->date.year, state_->date.month, state_->date.day));
-    const auto pick = [this, cal](QDate date) {
-        set_date(date.year(), date.month(), date.day());
-        cal->close();
-    };
-    QObject::connect(cal, &QCalendarWidget::clicked, cal, pick);
-    QObject::connect(cal, &QCalendarWidget::activated, cal, pick);
-    // The click outside is handed on once, here, never by the toolkit's own replay as well.
-    cal->setAttribute(Qt::WA_NoMouseReplay);
-    cal->installEventFilter(new CalendarClickOutside(cal, box()));
-    state_->calendar = cal;
     cal->move(box()->mapToGlobal(QPoint(0, box()->height())));
     // Set before it shows: the pop-up then hands the keys to its day table.
     cal->setFocus(Qt::PopupFocusReason);
