@@ -356,13 +356,27 @@ void toetsen(QF_Core& core, const std::string& argument, std::ostream& verslag) 
     verslag << "] " << (*afgebroken ? "cancelled " : "") << toestand(core) << "\n";
 }
 
+// What the keys left on screen, for another program to act on: "popup" while a pop-up (a
+// calendar) is open, and a line "button X Y CAPTION" for each button the window shows, X and Y
+// the middle of the button on the screen.
+std::string op_scherm(const QWidget& venster) {
+    std::string r = QApplication::activePopupWidget() ? "popup\n" : "";
+    for (const QAbstractButton* b : venster.findChildren<QAbstractButton*>()) {
+        if (!b->isVisible() || b->window() != &venster) continue;
+        const QPoint midden = b->mapToGlobal(b->rect().center());
+        r += "button " + std::to_string(midden.x()) + " " + std::to_string(midden.y()) + " " +
+             platform::from_qt(b->text()) + "\n";
+    }
+    return r;
+}
+
 // "toetsen_open NAME|KEYS|MELD|WACHT": clicks the main window's menu item NAME and types
 // KEYS into the window that the command shows modal, as "toetsen" does; then, with that
-// window still open, makes a file at MELD and waits (the program going on with its events)
-// until a file stands at WACHT, at most a minute, so that another program can act on the
-// program meanwhile. Reports "toetsen_open NAME [title] open: TEXT" (or "closed: TEXT"
-// when the window has gone meanwhile), TEXT being what the box with the focus holds, and
-// then closes the window as Cancel would.
+// window still open, makes a file at MELD that tells what stands on screen (op_scherm) and
+// waits (the program going on with its events) until a file stands at WACHT, at most a
+// minute, so that another program can act on the program meanwhile. Reports "toetsen_open
+// NAME [title] open: TEXT" (or "closed: TEXT" when the window has gone meanwhile), TEXT being
+// what the box with the focus holds, and then closes the window as Cancel would.
 void toetsen_open(QF_Core& core, const std::string& argument, std::ostream& verslag) {
     std::vector<std::string> delen;
     for (std::size_t van = 0;;) {
@@ -394,8 +408,21 @@ void toetsen_open(QF_Core& core, const std::string& argument, std::ostream& vers
         QTimer::singleShot(0, w, [p, titel, regel, script, meld, wacht] {
             if (!p) return;
             p->activateWindow();
+            // The keys go to the window once it is active; on a desktop that takes a moment.
+            QElapsedTimer actief;
+            actief.start();
+            while (p && !p->isActiveWindow() && actief.elapsed() < 5000) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                QThread::msleep(5);
+            }
+            if (!p) return;
             typ(script);
-            std::ofstream(meld).close();
+            {
+                // Whole when it appears: written beside it and then renamed.
+                std::ofstream(meld + ".tmp", std::ios::binary | std::ios::trunc) << op_scherm(*p);
+                std::error_code fout;
+                std::filesystem::rename(meld + ".tmp", meld, fout);
+            }
             QElapsedTimer klok;
             klok.start();
             while (!std::filesystem::exists(wacht) && klok.elapsed() < 60000) {

@@ -15,7 +15,8 @@
 // Yes where a message asks. "wacht PATH" waits until a file stands at PATH (at most a
 // minute) and "meld PATH" makes one there, so that two programs can take turns;
 // "toetsen_open NAME|KEYS|MELD|WACHT" types KEYS into the window that NAME shows and keeps
-// it open, making MELD and waiting for WACHT, so that another program can act meanwhile.
+// it open, making MELD (which tells whether a pop-up is open and where the window's buttons
+// stand on the screen) and waiting for WACHT, so that another program can act meanwhile.
 
 #pragma once
 

@@ -39,10 +39,15 @@ bool blocked_by_modal(const QWidget* w) {
     return true;
 }
 
-// A click outside the open calendar closes it and reaches what was clicked, as a click
-// outside any pop-up does on the desktop: the clicked box takes the focus and the click.
-// The calendar of itself only closes and keeps the click, so it is handed on here; a click on
-// the box's own calendar button only closes it, as that button opens and closes it.
+// A click outside the open calendar closes it and does what the same click does with no
+// calendar open, as a click outside any pop-up does on the desktop: the clicked control takes
+// the focus and the click. The calendar of itself only closes and keeps the press, so it is
+// handed on here, at once, while the release that comes behind it is still to be delivered:
+// the control then has the press and the release in order, and the release finds it as the
+// control the button went down on, wherever the desktop sends it. (Handed on later, the press
+// would come after a release the desktop queued with it, as a quick click comes, and the click
+// would be lost.) A click on the box's own calendar button only closes the calendar, as that
+// button opens and closes it.
 class CalendarClickOutside : public QObject {
   public:
     CalendarClickOutside(QWidget* calendar, QWidget* box)
@@ -55,31 +60,25 @@ class CalendarClickOutside : public QObject {
             return false;
         const auto* m = static_cast<QMouseEvent*>(e);
         if (calendar_->rect().contains(m->position().toPoint())) return false;
-        const QPoint global = m->globalPosition().toPoint();
+        const QPointF global = m->globalPosition();
         const Qt::MouseButton button = m->button();
         const Qt::MouseButtons buttons = m->buttons();
         const Qt::KeyboardModifiers modifiers = m->modifiers();
+        const quint64 timestamp = m->timestamp();
         calendar_->close();
-        QWidget* target = QApplication::widgetAt(global);
+        QWidget* target = QApplication::widgetAt(global.toPoint());
         if (!target || blocked_by_modal(target) || (target != box_ && box_->isAncestorOf(target)))
             return true;
         QWidget* top = target->window();
         QWindow* window = top->windowHandle();
         if (!window) return true;
         if (!top->isActiveWindow()) top->activateWindow();
-        // The focus goes where the click goes, as a click gives it, at once: the desktop may
-        // deliver the button's release before the press handed on below.
-        for (QWidget* f = target; f; f = f->isWindow() ? nullptr : f->parentWidget()) {
-            if (f->isEnabled() && (f->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
-                f->setFocus(Qt::MouseFocusReason);
-                break;
-            }
-        }
-        // Through the window, as the desktop's own click comes: it finds the widget under the
-        // mouse.
-        const QPointF local = top->mapFromGlobal(QPointF(global));
-        QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonPress, local, local,
-                                                            QPointF(global), button, buttons, modifiers));
+        // Through the window, as the desktop's own press comes: it finds the control under the
+        // mouse, gives it the focus as a click does and notes it as the one pressed.
+        const QPointF local = top->mapFromGlobal(global);
+        QMouseEvent press(QEvent::MouseButtonPress, local, local, global, button, buttons, modifiers);
+        press.setTimestamp(timestamp);
+        QCoreApplication::sendEvent(window, &press);
         return true;
     }
 
@@ -319,7 +318,7 @@ QLineEdit* DatePicker::line_edit() const {
     return box();
 }
 QWidget* DatePicker::calendar() const {
-    return state_->calendar.data();
+    return state_->calendar && state_->calendar->isVisible() ? state_->calendar.data() : nullptr;
 }
 
 int DatePicker::year() const {
@@ -430,24 +429,30 @@ void DatePicker::step(int steps) {
 // The calendar opens with the focus, so that it is used by keys as by the mouse: the arrows
 // move the day, Page Up and Page Down the month, Return or a click picks, Escape closes it
 // unchanged. Closed, it gives the focus back to the box.
+// Once made, the calendar is kept, hidden, for the next time: the release of a click that
+// closed it may still be on its way to the calendar's window (the desktop sends the button's
+// release where it sent the press), and it finds the control that the press was handed on to
+// only while that window exists.
 void DatePicker::show_calendar() {
-    if (!box() || !box()->isEnabled() || state_->calendar) return;
+    if (!box() || !box()->isEnabled() || calendar()) return;
     take_text();
-    auto* cal = new QCalendarWidget(box());
-    cal->setWindowFlags(Qt::Popup);
-    cal->setAttribute(Qt::WA_DeleteOnClose);
-    cal->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
+    QCalendarWidget* cal = state_->calendar;
+    if (!cal) {
+        cal = new QCalendarWidget(box());
+        cal->setWindowFlags(Qt::Popup);
+        cal->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
+        const auto pick = [this, cal](QDate date) {
+            set_date(date.year(), date.month(), date.day());
+            cal->close();
+        };
+        QObject::connect(cal, &QCalendarWidget::clicked, cal, pick);
+        QObject::connect(cal, &QCalendarWidget::activated, cal, pick);
+        // The click outside is handed on once, here, never by the toolkit's own replay as well.
+        cal->setAttribute(Qt::WA_NoMouseReplay);
+        cal->installEventFilter(new CalendarClickOutside(cal, box()));
+        state_->calendar = cal;
+    }
     cal->setSelectedDate(QDate(state_->date.year, state_->date.month, state_->date.day));
-    const auto pick = [this, cal](QDate date) {
-        set_date(date.year(), date.month(), date.day());
-        cal->close();
-    };
-    QObject::connect(cal, &QCalendarWidget::clicked, cal, pick);
-    QObject::connect(cal, &QCalendarWidget::activated, cal, pick);
-    // The click outside is handed on once, here, never by the desktop's own replay as well.
-    cal->setAttribute(Qt::WA_NoMouseReplay);
-    cal->installEventFilter(new CalendarClickOutside(cal, box()));
-    state_->calendar = cal;
     cal->move(box()->mapToGlobal(QPoint(0, box()->height())));
     // Set before it shows: the pop-up then hands the keys to its day table.
     cal->setFocus(Qt::PopupFocusReason);

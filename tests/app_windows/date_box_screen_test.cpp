@@ -1,14 +1,17 @@
 // The date box as the desktop drives it, in a shown and active window: its calendar by keys
-// and by a click outside it, and a middle-click paste of the selection. Built for the
+// and by a click on another control, and a middle-click paste of the selection. Built for the
 // offscreen platform and once more for a real X server.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <QWidget>
@@ -22,14 +25,23 @@
 namespace qz::platform {
 namespace {
 
-// A window with the date box (16-12-2026) and a text box beside it, shown and active, with the
-// focus in the date box.
+// A window with the date box (16-12-2026), a text box beside it and a button and a check box
+// further on, shown and active, with the focus in the date box.
 class DateBoxOnScreen : public ::testing::Test {
   protected:
     DateBoxOnScreen() {
-        venster.resize(400, 300);
+        venster.resize(500, 300);
         datum.move(150, 150, 1800, 315);
         naast.move(2400, 150, 1800, 315);  // beside the box, clear of its calendar
+        knop.move(4500, 150, 1500, 375);
+        knop.set_caption("Save");
+        knop.on_click = [this] { ++kliks; };
+        vinkje.move(4500, 750, 1500, 315);
+        vinkje.set_caption("Paid");
+        vinkje.on_click = [this] { ++vinkjes; };
+        keuze.move(4500, 1350, 1500, 315);
+        for (const char* k : {"", "Food", "Rent"}) keuze.add_item(k);
+        keuze.on_click = [this] { ++keuzes; };
         EXPECT_TRUE(datum.set_date(2026, 12, 16));
         datum.on_change = [this] { ++wijzigingen; };
         venster.show();
@@ -63,7 +75,13 @@ class DateBoxOnScreen : public ::testing::Test {
     QWidget venster;
     DatePicker datum{&venster};
     TextBox naast{&venster};
+    CommandButton knop{&venster};
+    CheckBox vinkje{&venster};
+    ComboBox keuze{&venster};
     int wijzigingen = 0;
+    int kliks = 0;    // the button's clicks
+    int vinkjes = 0;  // the check box's changes
+    int keuzes = 0;   // the combo box's picks
 };
 
 // Alt+Down or F4 gives the calendar the focus: the arrows move the day, Page Up/Down the month,
@@ -123,55 +141,110 @@ TEST_F(DateBoxOnScreen, TheCalendarIsUsedByKeys) {
     }
 }
 
-// A click into another box while the calendar is open closes the calendar and reaches that
-// box: it has the focus, and what is typed next goes there, not into the date. On a real X
-// server the click is also sent through the server itself, which queues the press and the
+// A click on a control while the calendar is open closes the calendar and does what the
+// same click does with no calendar: another box takes the focus and what is typed next goes
+// there, not into the date; a button is clicked once and is up again; a check box is ticked
+// once; a click on the box's own calendar button only closes the calendar it opened. On a real
+// X server the click is also sent through the server itself, which queues the press and the
 // release together, as a user's quick click comes.
-TEST_F(DateBoxOnScreen, AClickOutsideTheCalendarReachesWhatWasClicked) {
+TEST_F(DateBoxOnScreen, AClickOutsideTheCalendarDoesWhatItDoesWithoutIt) {
+    enum class Doel { Tekstvak, Knop, Vinkje, Keuzelijst, EigenKnop };
+    // Through the X server a quick click comes whole while the program is busy; a slow one
+    // has its release come while the program runs on.
+    enum class Weg { Qt, X_snel, X_traag };
     struct Ronde {
         const char* naam;
         Qt::Key key;
         Qt::KeyboardModifiers mods;
-        bool door_x;
+        Weg weg;
     };
     const Ronde rondes[] = {
-        {"Alt+Down", Qt::Key_Down, Qt::AltModifier, false},
-        {"F4", Qt::Key_F4, Qt::NoModifier, false},
-        {"F4, a click through the X server", Qt::Key_F4, Qt::NoModifier, true},
+        {"Alt+Down", Qt::Key_Down, Qt::AltModifier, Weg::Qt},
+        {"F4", Qt::Key_F4, Qt::NoModifier, Weg::Qt},
+        {"F4, a quick click through the X server", Qt::Key_F4, Qt::NoModifier, Weg::X_snel},
+        {"Alt+Down, a slow click through the X server", Qt::Key_Down, Qt::AltModifier, Weg::X_traag},
+    };
+    auto* eigen_knop = datum.line_edit()->findChild<QToolButton*>();
+    ASSERT_NE(eigen_knop, nullptr);
+    struct Geval {
+        const char* naam;
+        Doel doel;
+        QWidget* w;
+        QPoint plaats;
+    };
+    const Geval gevallen[] = {
+        {"text box", Doel::Tekstvak, naast.line_edit(), QPoint(5, 5)},
+        {"button", Doel::Knop, knop.button(), knop.button()->rect().center()},
+        {"check box", Doel::Vinkje, vinkje.check_box(), QPoint(6, vinkje.check_box()->height() / 2)},
+        {"combo box", Doel::Keuzelijst, keuze.combo(), keuze.combo()->rect().center()},
+        {"the box's own button", Doel::EigenKnop, eigen_knop, eigen_knop->rect().center()},
     };
     for (const Ronde& r : rondes) {
-        if (r.door_x && QGuiApplication::platformName() != "xcb") continue;
-        SCOPED_TRACE(r.naam);
-        naast.set_text("");
-        ASSERT_TRUE(datum.set_date(2026, 12, 16));
-        datum.line_edit()->setFocus(Qt::OtherFocusReason);
-        toets(r.key, r.mods);
-        ASSERT_NE(datum.calendar(), nullptr);
-        if (r.door_x) {
-            const QPoint p = naast.line_edit()->mapToGlobal(QPoint(5, 5));
-            ASSERT_EQ(QProcess::execute("xdotool", {"mousemove", QString::number(p.x()),
-                                                    QString::number(p.y()), "click", "1"}),
-                      0)
-                << "xdotool (scripts/setup.sh installs it)";
-            QTest::qWait(200);
-        } else {
-            klik(naast.line_edit(), Qt::LeftButton, QPoint(5, 5));
+        if (r.weg != Weg::Qt && QGuiApplication::platformName() != "xcb") continue;
+        for (const Geval& g : gevallen) {
+            SCOPED_TRACE(std::string(r.naam) + ", " + g.naam);
+            naast.set_text("");
+            vinkje.set_value(0);
+            kliks = 0;
+            vinkjes = 0;
+            keuzes = 0;
+            ASSERT_TRUE(datum.set_date(2026, 12, 16));
+            datum.line_edit()->setFocus(Qt::OtherFocusReason);
+            wijzigingen = 0;
+            toets(r.key, r.mods);
+            ASSERT_NE(datum.calendar(), nullptr);
+            const QPoint p = g.w->mapToGlobal(g.plaats);
+            ASSERT_FALSE(datum.calendar()->geometry().contains(p));
+            const QStringList xdotool = {"mousemove", QString::number(p.x()), QString::number(p.y()),
+                                         "mousedown", "1"};
+            if (r.weg == Weg::X_snel) {
+                ASSERT_EQ(QProcess::execute("xdotool", xdotool + QStringList{"mouseup", "1"}), 0)
+                    << "xdotool (scripts/setup.sh installs it)";
+            } else if (r.weg == Weg::X_traag) {
+                QProcess x;
+                x.start("xdotool", xdotool + QStringList{"sleep", "0.15", "mouseup", "1"});
+                ASSERT_TRUE(x.waitForStarted());
+                while (x.state() != QProcess::NotRunning) QTest::qWait(10);
+                ASSERT_EQ(x.exitCode(), 0);
+            } else {
+                klik(g.w, Qt::LeftButton, g.plaats);
+            }
+            if (r.weg != Weg::Qt) QTest::qWait(200);
+            EXPECT_EQ(datum.calendar(), nullptr);
+            // A combo box's list opens on the press and stays open; Escape closes it.
+            EXPECT_EQ(QApplication::activePopupWidget() != nullptr, g.doel == Doel::Keuzelijst);
+            if (QApplication::activePopupWidget()) toets(Qt::Key_Escape);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            EXPECT_EQ(keuzes, 0);
+            EXPECT_EQ(keuze.list_index(), 0);
+            EXPECT_EQ(kliks, g.doel == Doel::Knop ? 1 : 0);
+            EXPECT_FALSE(knop.button()->isDown());
+            EXPECT_EQ(vinkje.value(), g.doel == Doel::Vinkje ? 1 : 0);
+            EXPECT_EQ(vinkjes, g.doel == Doel::Vinkje ? 1 : 0);
+            switch (g.doel) {
+                case Doel::Tekstvak:
+                    EXPECT_EQ(QApplication::focusWidget(), naast.line_edit());
+                    typ("23 No");
+                    EXPECT_EQ(naast.text(), "23 No");
+                    break;
+                case Doel::Knop:
+                    EXPECT_EQ(QApplication::focusWidget(), knop.button());
+                    break;
+                case Doel::Vinkje:
+                    EXPECT_EQ(QApplication::focusWidget(), vinkje.check_box());
+                    break;
+                case Doel::Keuzelijst:
+                    EXPECT_EQ(QApplication::focusWidget(), keuze.combo());
+                    break;
+                case Doel::EigenKnop:
+                    EXPECT_EQ(QApplication::focusWidget(), datum.line_edit());
+                    break;
+            }
+            EXPECT_EQ(tekst(), "16-12-2026");
+            EXPECT_TRUE(datum.has_date());
+            EXPECT_EQ(wijzigingen, 0);
         }
-        EXPECT_EQ(datum.calendar(), nullptr);
-        EXPECT_EQ(QApplication::focusWidget(), naast.line_edit());
-        typ("23 No");
-        EXPECT_EQ(naast.text(), "23 No");
-        EXPECT_EQ(tekst(), "16-12-2026");
-        EXPECT_TRUE(datum.has_date());
     }
-    // The box's own calendar button closes the calendar it opened, and opens no new one.
-    datum.line_edit()->setFocus(Qt::OtherFocusReason);
-    toets(Qt::Key_F4);
-    auto* knop = datum.line_edit()->findChild<QToolButton*>();
-    ASSERT_NE(knop, nullptr);
-    klik(knop, Qt::LeftButton, knop->rect().center());
-    EXPECT_EQ(datum.calendar(), nullptr);
-    EXPECT_EQ(QApplication::focusWidget(), datum.line_edit());
 }
 
 // A middle click pastes the selection (on X, what is selected in any window) as Ctrl+V pastes

@@ -1,11 +1,19 @@
 // The built program on a real X server, as a user sees it: the transaction list keeps its
 // place on screen through a save of the file settings and through an import, with the
-// highlight on the last row shown whole and with the list at its end.
+// highlight on the last row shown whole and with the list at its end; and the transaction
+// editor's buttons take a quick click while the date box's calendar is open.
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/databestand.h"
@@ -104,6 +112,82 @@ TEST(RooktestScherm, AnImportOfOlderLinesLeavesTheRowsInViewWhereTheyStand) {
         EXPECT_EQ(stand_van(schermen[1]), stand_van(schermen[0]));
         EXPECT_EQ(einde_van(schermen[1]), "not end");
         if (std::string(stand) == "naar_einde") EXPECT_EQ(einde_van(schermen[0]), "end");
+    }
+}
+
+// A data file of one account and no transactions.
+std::string schrijf_leeg(const std::string& pad) {
+    test::AppFixture f;
+    for (const char* item : {"NL00BANK0123456789", "1000.00", "0", "", "EUR", "Anna"})
+        f.data.lst_filesettings.append(item);
+    f.data.Versleuteld = "0";
+    EXPECT_TRUE(Save_bestand(f.app, pad));
+    return pad;
+}
+
+// A new expense of 12,50 in the editor, the date box's calendar opened with F4 and then a
+// quick click on Cancel or Save through the X server, its press and release queued together:
+// the click closes the calendar and does what the button does, the editor closes and the
+// expense is stored by Save alone. (The file is saved at the end, so that the program closes
+// without asking.)
+TEST(RooktestScherm, TheEditorsButtonsTakeAClickWhileTheCalendarIsOpen) {
+    namespace fs = std::filesystem;
+    struct Geval {
+        const char* knop;
+        const char* records;
+    };
+    for (const Geval& g : {Geval{"Cancel", "records 0 0"}, Geval{"Save", "records 1 0"}}) {
+        SCOPED_TRACE(g.knop);
+        test::TempMap map;
+        test::RooktestProgramma programma(map.pad("home"));
+        programma.omgeving = {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", std::getenv("DISPLAY")}};
+        const std::string pad = schrijf_leeg(programma.home() + "/Huishouden.qfn");
+        const std::string open = programma.home() + "/editor-open";
+        const std::string verder = programma.home() + "/verder";
+        ASSERT_TRUE(programma.begin({"toetsen_open mnu_mutatie_uitgave|12,50{Tab}{F4}|" + open + "|" + verder,
+                                     "records", "menu mnu_save_file"},
+                                    {pad}));
+        for (int i = 0; i < 3000 && !fs::exists(open); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::vector<std::string> scherm;
+        {
+            std::ifstream in(open);
+            for (std::string r; std::getline(in, r);) scherm.push_back(r);
+        }
+        std::string gezien;
+        for (const std::string& r : scherm) gezien += r + "\n";
+        SCOPED_TRACE(gezien);
+        EXPECT_NE(std::find(scherm.begin(), scherm.end(), "popup"), scherm.end());
+        int x = -1, y = -1;
+        for (const std::string& r : scherm) {
+            std::istringstream in(r);
+            std::string soort, opschrift;
+            int rx = 0, ry = 0;
+            if (in >> soort >> rx >> ry && soort == "button" && std::getline(in >> std::ws, opschrift) &&
+                opschrift == g.knop) {
+                x = rx;
+                y = ry;
+            }
+        }
+        EXPECT_GE(x, 0);
+        if (x >= 0) {
+            EXPECT_EQ(QProcess::execute("xdotool", {"mousemove", QString::number(x), QString::number(y),
+                                                    "mousedown", "1", "mouseup", "1"}),
+                      0);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        test::schrijf_bytes(verder, "");
+        const test::RooktestUitkomst uit = programma.einde();
+        ASSERT_TRUE(uit.beeindigd);
+        EXPECT_EQ(uit.exit_code, 0);
+        std::string verslag;
+        for (const std::string& r : uit.regels) verslag += r + "\n";
+        SCOPED_TRACE(verslag);
+        ASSERT_GE(uit.regels.size(), 3u);
+        EXPECT_EQ(uit.regels[0].rfind("toetsen_open mnu_mutatie_uitgave [", 0), 0u);
+        EXPECT_NE(uit.regels[0].find("] closed: "), std::string::npos);
+        EXPECT_EQ(uit.regels[1].rfind(std::string(g.records) + " ", 0), 0u);
+        EXPECT_EQ(uit.regels.back(), "end");
     }
 }
 
