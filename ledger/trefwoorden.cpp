@@ -448,8 +448,12 @@ class Categoriseerder {
         // The transactions in pieces, on the team's threads and this one; this thread
         // shows how far they are between its pieces.
         constexpr std::size_t kStuk = 4096;
+        // Pieces are handed out eight at a time, each eight writing their new records
+        // into blocks of their own, large enough to be given large pages.
+        constexpr std::size_t kPerTaak = 8;
         const std::size_t stukken = (n + kStuk - 1) / kStuk;
-        std::vector<Resultaat> resultaten(stukken);
+        std::vector<std::vector<Recordlijst::Vervanging>> nieuw(stukken);
+        std::vector<Tekstopslag> opslagen((stukken + kPerTaak - 1) / kPerTaak);
         std::vector<std::vector<Bericht>> stuk_berichten(stukken);
         std::atomic<std::size_t> klaar{0};
         const std::thread::id hier = std::this_thread::get_id();
@@ -457,27 +461,31 @@ class Categoriseerder {
         for (std::size_t i = 0; i < n; i += 64) bytes += mutaties[i].size() * 64;
         Werkploeg ploeg(Werkploeg::helpers_voor(bytes));
         const Splitsingen* sp = splitsingen.leeg() ? nullptr : &splitsingen;
-        ploeg.voer_uit(stukken, 1, [&](std::size_t eerste, std::size_t laatste) {
+        ploeg.voer_uit(stukken, kPerTaak, [&](std::size_t eerste, std::size_t laatste) {
             Werkruimte ws, ws2;
             const auto geen = [](std::uint32_t, std::string_view) {};
+            // Room for every record of the pieces rewritten (pages are taken as written).
+            Tekstopslag& opslag = opslagen[eerste / kPerTaak];
+            std::size_t ruimte = 0;
+            for (std::size_t i = eerste * kStuk; i < std::min(n, laatste * kStuk); ++i)
+                ruimte += mutaties[i].size() + 16;
+            opslag.maak_ruimte(ruimte);
             for (std::size_t s = eerste; s < laatste; ++s) {
                 const std::size_t van = s * kStuk, tot = std::min(n, van + kStuk);
-                // Room for the piece's records rewritten (pages are taken as written).
-                std::size_t ruimte = 0;
-                for (std::size_t i = van; i < tot; ++i) ruimte += mutaties[i].size() + 16;
-                resultaten[s].opslag.maak_ruimte(ruimte);
-                resultaten[s].nieuw.reserve(tot - van);
+                std::vector<Recordlijst::Vervanging>& uit = nieuw[s];
+                uit.reserve(tot - van);
+                const auto bewaar = [&](std::size_t i, std::string_view t) {
+                    uit.push_back({i, opslag.bewaar(t)});
+                };
                 // Two records read side by side, which keeps the processor busier than one.
                 std::size_t i = van;
                 for (; i + 1 < tot; i += 2) {
                     zoeker_[0].lees(mutaties[i], ws.lezing, mutaties[i + 1], ws2.lezing);
-                    if (loop(0, i, mutaties[i], ws, stuk_berichten[s], sp, geen, true))
-                        resultaten[s].bewaar(i, ws.uit);
+                    if (loop(0, i, mutaties[i], ws, stuk_berichten[s], sp, geen, true)) bewaar(i, ws.uit);
                     if (loop(0, i + 1, mutaties[i + 1], ws2, stuk_berichten[s], sp, geen, true))
-                        resultaten[s].bewaar(i + 1, ws2.uit);
+                        bewaar(i + 1, ws2.uit);
                 }
-                if (i < tot && loop(0, i, mutaties[i], ws, stuk_berichten[s], sp, geen))
-                    resultaten[s].bewaar(i, ws.uit);
+                if (i < tot && loop(0, i, mutaties[i], ws, stuk_berichten[s], sp, geen)) bewaar(i, ws.uit);
                 const std::size_t gedaan = klaar.fetch_add(tot - van) + (tot - van);
                 if (std::this_thread::get_id() == hier) toon(gedaan);
             }
@@ -486,12 +494,19 @@ class Categoriseerder {
 
         // The changed records stored at once; then the boxes, in the order the walk
         // keyword by keyword would show them.
-        Resultaat alle;
-        for (Resultaat& r : resultaten) alle.neem_over(std::move(r));
-        if (!alle.nieuw.empty()) {
-            IdIndex& index = app_.data.Index_mutaties;
-            index.follow(app_.data.lst_mutaties);
-            app_.data.lst_mutaties.set_reeks(std::move(alle.nieuw), std::move(alle.opslag));
+        std::size_t veranderd = 0;
+        for (const auto& v : nieuw) veranderd += v.size();
+        if (veranderd > 0) {
+            std::vector<Recordlijst::Vervanging> alle;
+            alle.reserve(veranderd);
+            for (auto& v : nieuw) {
+                alle.insert(alle.end(), v.begin(), v.end());
+                std::vector<Recordlijst::Vervanging>().swap(v);
+            }
+            Tekstopslag opslag;
+            for (Tekstopslag& o : opslagen) opslag.neem_over(std::move(o));
+            app_.data.Index_mutaties.follow(app_.data.lst_mutaties);
+            app_.data.lst_mutaties.set_reeks(std::move(alle), std::move(opslag));
         }
         if (!deel_resultaat.nieuw.empty()) {
             app_.data.Index_split.follow(app_.data.lst_split);
@@ -504,16 +519,11 @@ class Categoriseerder {
     }
 
   private:
-    // The new texts of the changed records of a piece.
+    // The new texts of the changed split parts.
     struct Resultaat {
         std::vector<Recordlijst::Vervanging> nieuw;
         Tekstopslag opslag;
         void bewaar(std::size_t i, std::string_view tekst) { nieuw.push_back({i, opslag.bewaar(tekst)}); }
-        void neem_over(Resultaat&& r) {
-            if (r.nieuw.empty()) return;
-            nieuw.insert(nieuw.end(), r.nieuw.begin(), r.nieuw.end());
-            opslag.neem_over(std::move(r.opslag));
-        }
     };
 
     Zoeker maak_zoeker(bool groot) const {
