@@ -230,7 +230,8 @@ TEST(KeywordRuns, ALargeStoreReadInPiecesGivesTheSameOutcome) {
         snel.data.lst_catagorien = plain.data.lst_catagorien;
         snel.data.lst_mutaties = plain.data.lst_mutaties;
         snel.data.lst_split = plain.data.lst_split;
-        Bouw_id_indexen(snel.data);  // kept current by every change from here on
+        Bouw_id_indexen(snel.data);                           // kept current by every change from here on
+        (void)id_occurs_in_transactions(snel.data, "BNK-1");  // the import's texts too
 
         test::categoriseer_eenvoudig(plain.app, runs);
         Trefwoord_weergave stil;
@@ -253,6 +254,11 @@ TEST(KeywordRuns, ALargeStoreReadInPiecesGivesTheSameOutcome) {
         for (const char* id : {"CAT-10A", "CAT-11A", "CAT-12A", "BNK-5", "STD-17", "SPL-3"}) {
             EXPECT_EQ(Zoek_mutatie_index(snel.data, id), laatste(m, id)) << id;
             EXPECT_EQ(Zoek_split_index(snel.data, id), laatste(s, id)) << id;
+        }
+        for (const char* id : {"BNK-12", "STD-3", "BNK-299", "STD-1234"}) {
+            bool staat = false;
+            for (const std::string& r : m) staat = staat || r.find(id) != std::string::npos;
+            EXPECT_EQ(id_occurs_in_transactions(snel.data, id), staat) << id;
         }
         EXPECT_EQ(snel.data.Index_mutaties.rebuilds(), 1u);
     }
