@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <span>
 
@@ -80,6 +81,17 @@ void for_each_token(std::string_view item, F&& f) {
         for (std::size_t p = item.find(prefix); p != std::string_view::npos; p = item.find(prefix, p + 1))
             f(item.substr(p, kTokenLength));
     }
+}
+
+// Whether two items give the same tokens, in the same order.
+bool same_tokens(std::string_view a, std::string_view b) {
+    static thread_local std::vector<std::string_view> ta;
+    ta.clear();
+    for_each_token(a, [&](std::string_view t) { ta.push_back(t); });
+    std::size_t k = 0;
+    bool gelijk = true;
+    for_each_token(b, [&](std::string_view t) { gelijk = gelijk && k < ta.size() && ta[k++] == t; });
+    return gelijk && k == ta.size();
 }
 
 // The shortest text a token question is asked about, and the length of the groups.
@@ -288,7 +300,11 @@ void IdIndex::add_hashes(const std::uint64_t* hashes, std::size_t n, std::uint32
 void IdIndex::remove_item(std::string_view item, std::uint32_t pos) {
     static thread_local std::vector<std::uint64_t> hashes;
     inner_field_hashes(item, hashes);
-    for (std::uint64_t h : hashes) {
+    remove_hashes(hashes.data(), hashes.size(), pos);
+}
+
+void IdIndex::remove_hashes(const std::uint64_t* hashes, std::size_t n, std::uint32_t pos) {
+    for (const std::uint64_t h : std::span(hashes, n)) {
         Entry* e = find_entry(h);
         if (!e) continue;
         if (e->exact) {
@@ -432,6 +448,30 @@ void IdIndex::on_set(const Recordlijst& list, std::size_t i, std::string_view ol
         add_tokens(list[i]);
     }
     stamp_ = stamp_of(list);
+}
+
+void IdIndex::set_one(const Recordlijst& list, std::size_t i, std::string_view old) {
+    // Mostly the id-shaped fields of a rewritten item are those it had, or one changed
+    // (its category): only a change is taken in.
+    static thread_local std::vector<std::uint64_t> voor, na;
+    const std::string_view nieuw = list[i];
+    inner_field_hashes(old, voor);
+    inner_field_hashes(nieuw, na);
+    const auto p = static_cast<std::uint32_t>(i);
+    if (voor != na) {
+        // Both lists are sorted: only the hashes of one of them change their entries.
+        static thread_local std::vector<std::uint64_t> weg, erbij;
+        weg.clear();
+        erbij.clear();
+        std::set_difference(voor.begin(), voor.end(), na.begin(), na.end(), std::back_inserter(weg));
+        std::set_difference(na.begin(), na.end(), voor.begin(), voor.end(), std::back_inserter(erbij));
+        remove_hashes(weg.data(), weg.size(), p);
+        add_hashes(erbij.data(), erbij.size(), p, plek_of(p));
+    }
+    if (tokens_built_ && !same_tokens(old, nieuw)) {
+        remove_tokens(old);
+        add_tokens(nieuw);
+    }
 }
 
 void IdIndex::on_insert(const Recordlijst& list, std::size_t i, std::uint64_t before) {

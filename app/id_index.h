@@ -112,6 +112,14 @@ class IdIndex {
     void on_append_range(const Recordlijst& list, std::size_t first, std::uint64_t before,
                          const Veldhashes* vooraf);
     void on_set(const Recordlijst& list, std::size_t i, std::string_view old, std::uint64_t before);
+    // Many items were set at once: each entry holds the position and the old text.
+    template <class Vervangingen>
+    void on_set_reeks(const Recordlijst& list, const Vervangingen& oud, std::uint64_t before) {
+        if (!current(before)) return;
+        for (const auto& v : oud) set_one(list, v.positie, v.tekst);
+        stamp_ = stamp_of(list);
+    }
+    void set_one(const Recordlijst& list, std::size_t i, std::string_view old);
     void on_insert(const Recordlijst& list, std::size_t i, std::uint64_t before);
     void on_remove(const Recordlijst& list, std::size_t i, std::string_view old, std::uint64_t before);
     // The item at from (old) was taken out and the one now at to put in (to counted in
@@ -166,6 +174,7 @@ class IdIndex {
     void add_hashes(const std::uint64_t* hashes, std::size_t n, std::uint32_t pos, Plek plek);
     // The item at pos leaves (replaced or removed; before the places move).
     void remove_item(std::string_view item, std::uint32_t pos);
+    void remove_hashes(const std::uint64_t* hashes, std::size_t n, std::uint32_t pos);
     void add_tokens(std::string_view item);
     void remove_tokens(std::string_view item);
 

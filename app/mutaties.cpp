@@ -1009,14 +1009,70 @@ void Zet_mutatie_catagorie(Toepassing& app, std::string_view id, const std::stri
     if (!plek->deel && Heeft_splitsing(d, id)) return;
     Recordlijst& lijst = plek->deel ? d.lst_split : d.lst_mutaties;
     IdIndex& index = plek->deel ? d.Index_split : d.Index_mutaties;
-    std::vector<std::string> f = split_fields(lijst[plek->index]);
+    std::string record;
+    const Catagorie_uitkomst uitkomst = Catagorie_in_record(lijst[plek->index], CaID, record);
+    Meld_catagorie_uitkomst(app, uitkomst);
+    if (uitkomst == Catagorie_uitkomst::Gezet || uitkomst == Catagorie_uitkomst::Ingekort)
+        index.set_item(lijst, plek->index, std::move(record));
+}
+
+bool Lees_id_velden(std::string_view record, Mutatie_id_velden& f) {
+    std::size_t k = 0, begin = 0;
+    // One pass over the record for its terminators.
+    for_each_of_two(record, kVeldTeken, kVeldTeken, [&](std::size_t eind) {
+        if (k < f.size()) f[k++] = record.substr(begin, eind - begin);
+        begin = eind + 1;
+    });
+    return k == f.size();
+}
+
+Catagorie_uitkomst Catagorie_in_record(std::string_view record, std::string_view CaID, std::string& uit) {
+    Mutatie_id_velden f;
+    if (!Lees_id_velden(record, f)) return Catagorie_uitkomst::Te_kort;
+    return Catagorie_in_velden(f, CaID, uit);
+}
+
+Catagorie_uitkomst Catagorie_in_velden(const Mutatie_id_velden& f, std::string_view CaID, std::string& uit) {
     int kind = 0;
-    if (f.size() <= Veld_MuID || !kind_of(f, kind)) {
-        Toon_foutmelding(app, f.size() <= Veld_MuID ? kOutOfRange : kNotANumber, "#FF8-14");
-        return;
+    if (!read_int(f[Veld_soort], kind)) return Catagorie_uitkomst::Geen_getal;
+    Mutatie_delen m;
+    m.rek = f[Veld_rek];
+    m.ParentMuID = f[Veld_ParentMuID];
+    m.soort = kind;
+    m.bedrag = f[Veld_bedrag];
+    m.dag = f[Veld_dag];
+    m.maand = f[Veld_maand];
+    m.jaar = f[Veld_jaar];
+    m.vanaan = f[Veld_vanaan];
+    m.omschrijving = f[Veld_omschrijving];
+    m.CaID = CaID;
+    m.details = f[Veld_details];
+    m.MuID = f[Veld_MuID];
+    if (Bouw_mutatie_record(m, uit)) return Catagorie_uitkomst::Gezet;
+    // Too long to keep: the builder cuts description and details.
+    std::string rek(m.rek), bedrag(m.bedrag), dag(m.dag), maand(m.maand), jaar(m.jaar), vanaan(m.vanaan),
+        omschrijving(m.omschrijving), details(m.details);
+    bool ingekort = false;
+    uit = Maak_mutatie_record_zonder_melding(rek, std::string(m.ParentMuID), kind, bedrag, dag, maand, jaar,
+                                             vanaan, omschrijving, std::string(CaID), details,
+                                             std::string(m.MuID), ingekort);
+    return Catagorie_uitkomst::Ingekort;
+}
+
+void Meld_catagorie_uitkomst(Toepassing& app, Catagorie_uitkomst uitkomst) {
+    switch (uitkomst) {
+        case Catagorie_uitkomst::Gezet:
+            break;
+        case Catagorie_uitkomst::Ingekort:
+            Meld_ingekorte_mutatie(app);
+            break;
+        case Catagorie_uitkomst::Te_kort:
+            Toon_foutmelding(app, kOutOfRange, "#FF8-14");
+            break;
+        case Catagorie_uitkomst::Geen_getal:
+            Toon_foutmelding(app, kNotANumber, "#FF8-14");
+            break;
     }
-    f[Veld_CaID] = CaID;
-    index.set_item(lijst, plek->index, rebuild(app, f, kind));
 }
 
 void Zet_mutatie_catagorie(Toepassing& app, std::string_view id, const std::string& CaID) {

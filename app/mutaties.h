@@ -219,6 +219,25 @@ std::size_t Wijzig_mutatie_en_sorteer(Toepassing& app, std::size_t i, std::strin
 // remainder row, or a record that is not there, changes nothing.
 void Zet_mutatie_catagorie(Toepassing& app, std::string_view id, const std::string& CaID,
                            std::optional<std::size_t> positie, Rijsoort soort);
+// What giving a record the category CaID makes of it, as Zet_mutatie_catagorie rewrites the
+// record it found: fields 0 to 11 built again through the record builder with CaID in
+// field 9. Touches nothing shared and shows nothing, so it may run on several threads at
+// once; the caller shows what the outcome asks for.
+enum class Catagorie_uitkomst {
+    Gezet,       // uit holds the new record
+    Ingekort,    // the same, with description and details cut (the builder's information box)
+    Te_kort,     // fewer than 12 fields: nothing changes (error box #FF8-14, out of range)
+    Geen_getal,  // field 2 is no whole number: nothing changes (error box #FF8-14)
+};
+Catagorie_uitkomst Catagorie_in_record(std::string_view record, std::string_view CaID, std::string& uit);
+// Fields 0 to 11 of a record as views into it (field 11 is its id); false when it has
+// fewer than twelve terminated fields. The same, from them, for a caller that has read them.
+using Mutatie_id_velden = std::array<std::string_view, Veld_MuID + 1>;
+bool Lees_id_velden(std::string_view record, Mutatie_id_velden& f);
+Catagorie_uitkomst Catagorie_in_velden(const Mutatie_id_velden& f, std::string_view CaID, std::string& uit);
+// The box that an outcome other than Gezet shows, as Zet_mutatie_catagorie shows it.
+void Meld_catagorie_uitkomst(Toepassing& app, Catagorie_uitkomst uitkomst);
+
 // The same for a caller that knows only an id: the last record of the id in the list its
 // prefix names ("BNK-" and "STD-" the transactions, "SPL-" the split parts); other ids
 // change nothing.

@@ -96,6 +96,29 @@ class Recordlijst {
         if (volger_) volger_->on_set(*this, i, old, before);
         ruim_op();
     }
+    // Gives many items new texts at once: nieuw holds positions (ascending, each once)
+    // and texts held in opslag, whose blocks the list takes over. The index that follows
+    // the list takes each changed item in as set() would have it do.
+    struct Vervanging {
+        std::size_t positie;
+        std::string_view tekst;
+    };
+    void set_reeks(std::vector<Vervanging> nieuw, Tekstopslag&& opslag) {
+        if (nieuw.empty()) return;
+        for (const Vervanging& v : nieuw) (void)items_.at(v.positie);
+        opslag_.neem_over(std::move(opslag));
+        // Each entry holds the old text afterwards, which stays in the blocks until the
+        // index has read it.
+        for (Vervanging& v : nieuw) {
+            std::string_view& plek = items_[v.positie];
+            bytes_ += v.tekst.size() - plek.size();
+            vuil_ += plek.size();
+            std::swap(plek, v.tekst);
+        }
+        const std::uint64_t before = touch(true);
+        if (volger_) volger_->on_set_reeks(*this, nieuw, before);
+        ruim_op();
+    }
     void append(std::string_view text) {
         items_.push_back(opslag_.bewaar(text));
         bytes_ += text.size();

@@ -1,11 +1,14 @@
-// Categorise all: 50 categories of 10 keywords each over 50,000 transactions and
-// 2,000 split parts, by the program's routine (one reading of each record) and by the
-// keyword-by-keyword walk, on the same store. Each figure is one whole run, the store
-// put back before it (untimed).
+// Categorise all: 50 categories of 10 keywords each over 50,000, 100,000 and 1,000,000
+// transactions with split parts (one for every 25 transactions), by the program's
+// routine and (at 50,000 only) by the keyword-by-keyword walk, on the same store. Each
+// figure is one whole run up to a store whose id lookups answer at once again, the
+// store put back before it (untimed). Run pinned to two processors
+// (taskset -c 0,1) for the figures of a two-processor machine.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 #include <random>
 
 #include "app/mutaties.h"
@@ -19,7 +22,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Store {
-    Store() {
+    explicit Store(std::size_t n) : aantal(n) {
         std::mt19937 rng(2006);
         // 1,000 names, of which the first 500 are the categories' keywords.
         auto naam = [](unsigned k) { return "shop" + std::to_string(k) + "x"; };
@@ -36,7 +39,7 @@ struct Store {
             runs.push_back({id, lijst});
         }
         std::vector<std::string> mutaties, delen;
-        for (std::size_t i = 0; i < 50000; ++i) {
+        for (std::size_t i = 0; i < aantal; ++i) {
             std::string rek = "NL01BANK0123456789", bedrag = std::to_string(rng() % 10000) + ".25";
             std::string dag = std::to_string(1 + rng() % 28), maand = std::to_string(1 + rng() % 12),
                         jaar = "2006", vanaan = naam(rng() % 1000),
@@ -45,13 +48,13 @@ struct Store {
             const std::string id = "BNK-" + CRC32_van_tekst(std::to_string(i) + oms);
             mutaties.push_back(
                 Maak_mutatie_record(app, rek, "", 0, bedrag, dag, maand, jaar, vanaan, oms, "", details, id));
-            if (i < 1000) ouders.push_back(id);
+            if (i < aantal / 50) ouders.push_back(id);
         }
-        for (std::size_t i = 0; i < 2000; ++i) {
+        for (std::size_t i = 0; i < aantal / 25; ++i) {
             std::string rek, bedrag = "1.00", dag = "01", maand = "01", jaar = "2006", vanaan, oms,
                              details = "part " + naam(rng() % 1000);
-            delen.push_back(Maak_mutatie_record(app, rek, ouders[i % 1000], 0, bedrag, dag, maand, jaar,
-                                                vanaan, oms, "", details, "SPL-" + std::to_string(i)));
+            delen.push_back(Maak_mutatie_record(app, rek, ouders[i % ouders.size()], 0, bedrag, dag, maand,
+                                                jaar, vanaan, oms, "", details, "SPL-" + std::to_string(i)));
         }
         origineel_mutaties = mutaties;
         origineel_delen = delen;
@@ -62,6 +65,7 @@ struct Store {
         (void)Zoek_mutatie_index(data, "BNK-0");
         (void)Zoek_split_index(data, "SPL-0");
     }
+    std::size_t aantal;
     QF_Data data;
     Taalteksten taal;
     platform::TestBerichten berichten;
@@ -71,29 +75,42 @@ struct Store {
     std::vector<std::string> ouders, origineel_mutaties, origineel_delen;
 };
 
-Store& store() {
-    static Store s;
-    return s;
+Store& store(std::size_t aantal) {
+    // One large store at a time.
+    static std::unique_ptr<Store> s;
+    if (!s || s->aantal != aantal) {
+        s.reset();
+        s = std::make_unique<Store>(aantal);
+    }
+    return *s;
 }
 
 void BM_CategoriseAll(benchmark::State& state) {
-    Store& s = store();
+    Store& s = store(static_cast<std::size_t>(state.range(0)));
     std::size_t toegekend = 0;
     for (auto _ : state) {
         s.herstel();
         Trefwoord_weergave stil;
         const auto begin = Clock::now();
         Categoriseer_runs(s.app, stil, s.runs);
+        benchmark::DoNotOptimize(Zoek_mutatie_index(s.data, s.ouders.front()));
+        benchmark::DoNotOptimize(Zoek_split_index(s.data, "SPL-1"));
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
         toegekend = 0;
         for (std::string_view r : s.data.lst_mutaties) toegekend += r.find("CAT-") != std::string::npos;
     }
     state.counters["categorised"] = static_cast<double>(toegekend);
 }
-BENCHMARK(BM_CategoriseAll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CategoriseAll)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 void BM_CategoriseAllKeywordByKeyword(benchmark::State& state) {
-    Store& s = store();
+    Store& s = store(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         s.herstel();
         const auto begin = Clock::now();
@@ -101,7 +118,11 @@ void BM_CategoriseAllKeywordByKeyword(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
     }
 }
-BENCHMARK(BM_CategoriseAllKeywordByKeyword)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CategoriseAllKeywordByKeyword)
+    ->Arg(50000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace qz

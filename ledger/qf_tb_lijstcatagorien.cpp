@@ -484,6 +484,16 @@ void QF_tb_LijstCatagorien::Delete_Catagorie() {
 
 // ---------------------------------------------------------------- progress of categorising
 
+std::chrono::milliseconds& Trefwoord_venster_weergave::schilder_na() {
+    static std::chrono::milliseconds na{250};
+    return na;
+}
+
+std::chrono::milliseconds& Trefwoord_venster_weergave::schilder_tussen() {
+    static std::chrono::milliseconds tussen{100};
+    return tussen;
+}
+
 void Trefwoord_venster_weergave::begin(int trefwoorden, int mutaties) {
     zandloper_ = std::make_unique<platform::WaitCursor>();
     if (QF_tb_LijstCatagorien* c = lijst_open(core_)) {
@@ -496,7 +506,8 @@ void Trefwoord_venster_weergave::begin(int trefwoorden, int mutaties) {
         l->ProgressBar.set_min(0);
         l->ProgressBar.set_visible(true);
     }
-    stap_ = std::max<std::size_t>(1, static_cast<std::size_t>(mutaties) / 100);
+    begin_ = std::chrono::steady_clock::now();
+    schilderingen_ = 0;
 }
 
 void Trefwoord_venster_weergave::trefwoord(int k, const std::string& woord) {
@@ -504,14 +515,39 @@ void Trefwoord_venster_weergave::trefwoord(int k, const std::string& woord) {
         c->StatusBar->set_panel_text(1, woord);
         c->ProgressBar.set_value(std::min(k, c->ProgressBar.max()));
     }
-    volgende_ = 0;
 }
 
-void Trefwoord_venster_weergave::mutatie(std::size_t i) {
-    if (i < volgende_) return;
-    volgende_ = i + stap_;
+void Trefwoord_venster_weergave::gelezen(std::size_t n) {
     if (QF_tb_LijstMutaties* l = Lijstmutaties::venster(core_))
-        l->ProgressBar.set_value(std::min(static_cast<int>(i), l->ProgressBar.max()));
+        l->ProgressBar.set_value(
+            static_cast<int>(std::min<std::size_t>(n, static_cast<std::size_t>(l->ProgressBar.max()))));
+    schilder();
+}
+
+void Trefwoord_venster_weergave::schilder() {
+    const auto nu = std::chrono::steady_clock::now();
+    if (schilderingen_ == 0 ? nu - begin_ < schilder_na() : nu - geschilderd_ < schilder_tussen()) return;
+    // The first time the whole windows (the transaction list may have been opened for
+    // the work), then what moves.
+    const bool alles = schilderingen_ == 0;
+    geschilderd_ = nu;
+    ++schilderingen_;
+    if (QF_tb_LijstMutaties* l = Lijstmutaties::venster(core_)) {
+        if (alles)
+            l->frame_widget()->repaint();
+        else {
+            l->ProgressBar.bar()->repaint();
+            l->StatusBar->widget()->repaint();
+        }
+    }
+    if (QF_tb_LijstCatagorien* c = lijst_open(core_)) {
+        if (alles)
+            c->frame_widget()->repaint();
+        else {
+            c->StatusBar->widget()->repaint();
+            c->ProgressBar.bar()->repaint();
+        }
+    }
 }
 
 void Trefwoord_venster_weergave::einde() {

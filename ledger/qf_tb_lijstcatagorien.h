@@ -9,6 +9,7 @@
 
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
@@ -73,20 +74,30 @@ class QF_tb_LijstCatagorien : public platform::Form, public TranslatableWindow {
 };
 
 // Keyword categorising on the windows: the hourglass, the progress bars of the
-// category list (while it is open) and of the transaction list (opened for it).
+// category list (while it is open) and of the transaction list (opened for it). The
+// work holds the event loop, so once it has taken a while the windows are painted at
+// once, and then at intervals, showing how far it is.
 class Trefwoord_venster_weergave : public Trefwoord_weergave {
   public:
     explicit Trefwoord_venster_weergave(QF_Core& core) : core_(core) {}
     void begin(int trefwoorden, int mutaties) override;
     void trefwoord(int k, const std::string& woord) override;
-    void mutatie(std::size_t i) override;
+    void gelezen(std::size_t n) override;
     void einde() override;
 
+    // The first paint comes after this much work, the next ones at the second interval
+    // (tests shorten them).
+    static std::chrono::milliseconds& schilder_na();
+    static std::chrono::milliseconds& schilder_tussen();
+    // How often the windows were painted during the work.
+    int schilderingen() const { return schilderingen_; }
+
   private:
+    void schilder();
     QF_Core& core_;
     std::unique_ptr<platform::WaitCursor> zandloper_;
-    std::size_t stap_ = 1;
-    std::size_t volgende_ = 0;
+    std::chrono::steady_clock::time_point begin_{}, geschilderd_{};
+    int schilderingen_ = 0;
 };
 
 // Registers the category list and the category editor and connects the main window's

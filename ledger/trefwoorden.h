@@ -9,9 +9,11 @@
 // another in the order given, so a later run sees what the earlier ones assigned.
 //
 // The records are not searched once per keyword: all keywords of all runs go into one
-// automaton, each record is read once, and a record is read again only when an
-// assignment changed it. The assignments, and their order, are exactly those of the
-// keyword-by-keyword walk.
+// automaton and each record is walked through every run on its own, in pieces on
+// several threads; a record is read again only when an assignment changed it. The
+// changed records are then stored at once. The assignments, and the boxes they show in
+// their order, are exactly those of the keyword-by-keyword walk: what happens to one
+// record depends only on its own text and on the split parts (whose walk comes first).
 
 #pragma once
 
@@ -36,18 +38,20 @@ struct Trefwoord_run {
     std::string trefwoorden;
 };
 
-// What a run shows while it works: the hourglass and the progress bars of the
+// What the work shows while it goes on: the hourglass and the progress bars of the
 // category list and the transaction list.
 class Trefwoord_weergave {
   public:
     virtual ~Trefwoord_weergave() = default;
-    // A run starts: the number of its keywords and of the transactions.
+    // The work starts: the number of keywords (of all runs) and of the transactions.
     virtual void begin(int /*trefwoorden*/, int /*mutaties*/) {}
-    // Keyword k (from 0) of the run is searched.
+    // Keyword k (from 0, counted over all runs) is reached: the keywords are passed in
+    // order as the transactions are read, the last once all are read.
     virtual void trefwoord(int /*k*/, const std::string& /*woord*/) {}
-    // Transaction i matched the keyword.
-    virtual void mutatie(std::size_t /*i*/) {}
-    // The run ended (also after a failure).
+    // n transactions have been read (called on the calling thread, about every
+    // millisecond of work, ending with all of them).
+    virtual void gelezen(std::size_t /*n*/) {}
+    // The work ended (also after a failure).
     virtual void einde() {}
 };
 

@@ -6,9 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <random>
+#include <utility>
 
 #include "app/mutaties.h"
+#include "app/recordplaats.h"
+#include "base/werkploeg.h"
+#include "platform/test_berichten.h"
 #include "support/app_fixture.h"
 #include "support/mutatie_records.h"
 #include "support/trefwoorden_eenvoudig.h"
@@ -140,9 +146,15 @@ TEST_F(Keywords, CategoriseAllTakesTheRowsInOrder) {
 }
 
 // Random files whose texts share few letters, so that keywords meet often: duplicate
-// ids, keywords that match category ids ("cat-", hex digits), split parts of
-// transactions, categories that may overwrite and ones that may not.
-void vul_willekeurig(QF_Data& d, std::mt19937& rng, std::vector<Trefwoord_run>& runs) {
+// ids, keywords in several categories and in both cases, keywords that match category
+// ids ("cat-", hex digits), split parts of transactions, categories that may overwrite
+// and ones that may not. Besides: a few records whose kind is no number (an error box
+// at each assignment), ones long enough that a category makes the builder cut them (an
+// information box), ones without an id, transactions whose id is a category's (which
+// have split parts from the moment a part gets that category) or a part's own id, and
+// parts whose details are a transaction's id.
+void vul_willekeurig(QF_Data& d, std::mt19937& rng, std::vector<Trefwoord_run>& runs, int mutaties = 0,
+                     int delen = 0) {
     auto kies = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     const std::string letters = "abAB1c-";
     auto woord = [&](int lengte) {
@@ -160,24 +172,35 @@ void vul_willekeurig(QF_Data& d, std::mt19937& rng, std::vector<Trefwoord_run>& 
         d.lst_catagorien.append(cat("C" + std::to_string(c), id, lijst, kies(2) ? "1" : "0"));
         runs.push_back({kies(8) == 0 ? std::string() : id, lijst});
     }
-    const int mutaties = 20 + kies(40);
+    if (mutaties == 0) mutaties = 20 + kies(40);
+    auto cat_id = [&] { return "CAT-" + std::to_string(10 + kies(categorieen)) + "A"; };
     for (int i = 0; i < mutaties; ++i) {
-        const std::string id = (kies(2) ? "BNK-" : "STD-") + std::to_string(kies(mutaties));
-        const std::string cat_id = kies(3) == 0 ? "CAT-" + std::to_string(10 + kies(categorieen)) + "A" : "";
-        d.lst_mutaties.append(mut(id, std::to_string(kies(2)), std::to_string(kies(100)) + ".00",
-                                  std::to_string(1 + kies(28)), std::to_string(1 + kies(12)), "2006",
-                                  woord(4), woord(6), cat_id));
+        std::string id = (kies(2) ? "BNK-" : "STD-") + std::to_string(kies(mutaties));
+        if (kies(40) == 0) id = kies(2) ? cat_id() : "SPL-" + std::to_string(kies(15));
+        if (kies(60) == 0) id.clear();
+        std::string r =
+            mut(id, kies(50) == 0 ? "x" : std::to_string(kies(2)), std::to_string(kies(100)) + ".00",
+                std::to_string(1 + kies(28)), std::to_string(1 + kies(12)), "2006", woord(4),
+                kies(60) == 0 ? woord(730 + kies(20)) : woord(6), kies(3) == 0 ? cat_id() : "");
+        if (kies(80) == 0) r = woord(8) + kVeldTeken + woord(6);  // no id field
+        d.lst_mutaties.append(r);
     }
-    for (int i = 0; i < 10 + kies(10); ++i) {
-        const std::string ouder =
-            split_fields(d.lst_mutaties[static_cast<std::size_t>(kies(mutaties))])[Veld_MuID];
-        d.lst_split.append(deel("SPL-" + std::to_string(kies(15)), ouder, "0", "1.00", woord(5),
-                                kies(3) == 0 ? "CAT-10A" : ""));
+    if (delen == 0) delen = 10 + kies(10);
+    for (int i = 0; i < delen; ++i) {
+        const std::string van(eigen_id_van(d.lst_mutaties[static_cast<std::size_t>(kies(mutaties))]));
+        d.lst_split.append(deel("SPL-" + std::to_string(kies(15)), kies(8) == 0 ? cat_id() : van, "0", "1.00",
+                                kies(10) == 0 ? van : woord(5), kies(3) == 0 ? "CAT-10A" : ""));
     }
 }
 
+std::vector<std::string> teksten(const platform::TestBerichten& b) {
+    std::vector<std::string> r;
+    for (const auto& box : b.boxes) r.push_back(box.text);
+    return r;
+}
+
 TEST(KeywordRuns, TheSameOutcomeAsTheKeywordByKeywordWalk) {
-    for (unsigned seed = 1; seed <= 100; ++seed) {
+    for (unsigned seed = 1; seed <= 150; ++seed) {
         std::mt19937 rng(seed);
         test::AppFixture plain, snel;
         std::vector<Trefwoord_run> runs;
@@ -191,8 +214,105 @@ TEST(KeywordRuns, TheSameOutcomeAsTheKeywordByKeywordWalk) {
         Categoriseer_runs(snel.app, stil, runs);
         ASSERT_EQ(snel.data.lst_mutaties.kopie(), plain.data.lst_mutaties.kopie()) << "seed " << seed;
         ASSERT_EQ(snel.data.lst_split.kopie(), plain.data.lst_split.kopie()) << "seed " << seed;
-        ASSERT_EQ(snel.berichten.boxes.size(), plain.berichten.boxes.size()) << "seed " << seed;
+        ASSERT_EQ(teksten(snel.berichten), teksten(plain.berichten)) << "seed " << seed;
     }
+}
+
+// A store large enough to be read in many pieces on several threads: the same records,
+// the same boxes in the same order, and the id lookups answer from the store as it
+// stands afterwards.
+TEST(KeywordRuns, ALargeStoreReadInPiecesGivesTheSameOutcome) {
+    for (unsigned seed : {7u, 8u}) {
+        std::mt19937 rng(seed);
+        test::AppFixture plain, snel;
+        std::vector<Trefwoord_run> runs;
+        vul_willekeurig(plain.data, rng, runs, 30000, 400);
+        snel.data.lst_catagorien = plain.data.lst_catagorien;
+        snel.data.lst_mutaties = plain.data.lst_mutaties;
+        snel.data.lst_split = plain.data.lst_split;
+        Bouw_id_indexen(snel.data);                           // kept current by every change from here on
+        (void)id_occurs_in_transactions(snel.data, "BNK-1");  // the import's texts too
+
+        test::categoriseer_eenvoudig(plain.app, runs);
+        Trefwoord_weergave stil;
+        Categoriseer_runs(snel.app, stil, runs);
+        const std::vector<std::string> m = snel.data.lst_mutaties.kopie(), s = snel.data.lst_split.kopie();
+        ASSERT_EQ(m, plain.data.lst_mutaties.kopie()) << "seed " << seed;
+        ASSERT_EQ(s, plain.data.lst_split.kopie()) << "seed " << seed;
+        ASSERT_EQ(teksten(snel.berichten), teksten(plain.berichten)) << "seed " << seed;
+        EXPECT_FALSE(snel.berichten.boxes.empty());
+
+        // Each category id and each own id is found where a scan of the list finds it.
+        const auto laatste = [](const std::vector<std::string>& l, const std::string& id) {
+            std::optional<std::size_t> p;
+            for (std::size_t i = 0; i < l.size(); ++i)
+                if (l[i].find(std::string(kVeldTekenStr) + id + std::string(kVeldTekenStr)) !=
+                    std::string::npos)
+                    p = i;
+            return p;
+        };
+        for (const char* id : {"CAT-10A", "CAT-11A", "CAT-12A", "BNK-5", "STD-17", "SPL-3"}) {
+            EXPECT_EQ(Zoek_mutatie_index(snel.data, id), laatste(m, id)) << id;
+            EXPECT_EQ(Zoek_split_index(snel.data, id), laatste(s, id)) << id;
+        }
+        for (const char* id : {"BNK-12", "STD-3", "BNK-299", "STD-1234"}) {
+            bool staat = false;
+            for (const std::string& r : m) staat = staat || r.find(id) != std::string::npos;
+            EXPECT_EQ(id_occurs_in_transactions(snel.data, id), staat) << id;
+        }
+        EXPECT_EQ(snel.data.Index_mutaties.rebuilds(), 1u);
+    }
+}
+
+// What the work shows while it reads a large store: it starts before any record is
+// read or changed, passes every keyword once in order, and tells how many transactions
+// it has read, ending with all of them.
+TEST(KeywordRuns, TheWorkTellsHowFarItIs) {
+    struct Voortgang : Trefwoord_weergave {
+        explicit Voortgang(const QF_Data& d) : data(d) {}
+        void begin(int k, int n) override {
+            log.push_back("begin " + std::to_string(k) + " " + std::to_string(n));
+            eerste_bij_begin = std::string(data.lst_mutaties[0]);
+        }
+        void trefwoord(int k, const std::string& w) override { log.push_back(std::to_string(k) + " " + w); }
+        void gelezen(std::size_t n) override { stand.push_back(n); }
+        void einde() override { log.push_back("end"); }
+        const QF_Data& data;
+        std::vector<std::string> log;
+        std::vector<std::size_t> stand;
+        std::string eerste_bij_begin;
+    };
+    test::AppFixture f;
+    f.data.lst_catagorien.append(cat("Home", "CAT-A", "rent, gas", "0"));
+    f.data.lst_catagorien.append(cat("Bills", "CAT-B", "gas, water", "1"));
+    const std::size_t n = 40000;
+    std::vector<std::string> records;
+    for (std::size_t i = 0; i < n; ++i)
+        records.push_back(mut("BNK-" + std::to_string(i), "0", "1.00", "1", "2", "2006", "Shop",
+                              i % 3 == 0   ? "Rent"
+                              : i % 3 == 1 ? "water"
+                                           : "bread"));
+    f.data.lst_mutaties.append_all(records);
+    Voortgang w(f.data);
+    // Every piece on this thread, which tells after each of its pieces.
+    struct Helpers {
+        unsigned voor = std::exchange(Werkploeg::max_helpers(), 0u);
+        ~Helpers() { Werkploeg::max_helpers() = voor; }
+    } helpers;
+    Categoriseer_runs(f.app, w, {{"CAT-A", "rent, gas"}, {"CAT-B", "gas, water"}});
+
+    EXPECT_EQ(w.eerste_bij_begin, records[0]);
+    EXPECT_EQ(w.log,
+              (std::vector<std::string>{"begin 4 40000", "0 rent", "1 gas", "2 gas", "3 water", "end"}));
+    ASSERT_GE(w.stand.size(), 3u);
+    EXPECT_EQ(w.stand.front(), 0u);
+    EXPECT_EQ(w.stand.back(), n);
+    EXPECT_TRUE(std::is_sorted(w.stand.begin(), w.stand.end()));
+    // Between the start and the end, as the pieces are read.
+    EXPECT_TRUE(std::any_of(w.stand.begin(), w.stand.end(), [&](std::size_t s) { return s > 0 && s < n; }));
+    EXPECT_EQ(categorie_van(f.data.lst_mutaties, 0), "CAT-A");
+    EXPECT_EQ(categorie_van(f.data.lst_mutaties, 1), "CAT-B");
+    EXPECT_EQ(categorie_van(f.data.lst_mutaties, 2), "");
 }
 
 }  // namespace

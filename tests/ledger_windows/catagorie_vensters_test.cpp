@@ -10,16 +10,21 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QProgressBar>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <functional>
 #include <new>
 #include <random>
+#include <utility>
 
 #include "app/instellingen.h"
 #include "app/mutaties.h"
 #include "app_windows/qt_app.h"
+#include "base/werkploeg.h"
 #include "charts/pie_gegevens.h"
 #include "charts/qf_grafiek_koppelingen.h"
 #include "charts/qf_tb_grafiek_line.h"
@@ -487,6 +492,57 @@ TEST_F(Categorievensters, CategoriseAllFollowsTheRowsShown) {
     klik(w, 2);
     core->mnu_categoriseer_Click();
     EXPECT_EQ(categorie_van(data.lst_mutaties, 1), "CAT-12");
+}
+
+// Categorise all over a store that takes a while: the work holds the event loop, so the
+// transaction list's progress bar is painted as it goes on, each time further, and hidden
+// at the end; the category list's status panel shows its own text again.
+TEST_F(Categorievensters, CategoriseAllPaintsHowFarItIsWhileItWorks) {
+    QF_tb_LijstCatagorien& w = open();
+    std::vector<std::string> records;
+    for (int i = 0; i < 60000; ++i)
+        records.push_back(mut("BNK-X" + std::to_string(i), "0", "1.00", "1", "2", "2007",
+                              i % 2 ? "Landlord" : "Grocer", "week " + std::to_string(i)));
+    data.lst_mutaties.append_all(records);
+    QF_tb_LijstMutaties* lijst = Lijstmutaties::open(*core);
+    ASSERT_NE(lijst, nullptr);
+    QApplication::processEvents();
+
+    // The paints of the progress bar while the work goes on (the category list shows its
+    // own bar until the end), and the value each one showed.
+    struct Teller : QObject {
+        Teller(QProgressBar* b, QProgressBar* c) : balk(b), categorieen(c) { balk->installEventFilter(this); }
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint && categorieen->isVisible()) waarden.push_back(balk->value());
+            return false;
+        }
+        QProgressBar* balk;
+        QProgressBar* categorieen;
+        std::vector<int> waarden;
+    } teller(lijst->ProgressBar.bar(), w.ProgressBar.bar());
+    // Painted at once and at every piece; every piece on this thread.
+    struct Instellingen {
+        std::chrono::milliseconds na = std::exchange(Trefwoord_venster_weergave::schilder_na(), {});
+        std::chrono::milliseconds tussen = std::exchange(Trefwoord_venster_weergave::schilder_tussen(), {});
+        unsigned helpers = std::exchange(Werkploeg::max_helpers(), 0u);
+        ~Instellingen() {
+            Trefwoord_venster_weergave::schilder_na() = na;
+            Trefwoord_venster_weergave::schilder_tussen() = tussen;
+            Werkploeg::max_helpers() = helpers;
+        }
+    } instellingen;
+    core->mnu_categoriseer_alles_Click();
+
+    const std::vector<int>& v = teller.waarden;
+    ASSERT_GE(v.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(v.begin(), v.end()));
+    EXPECT_TRUE(std::any_of(v.begin(), v.end(), [](int x) { return x > 0 && x < 60004; }));
+    EXPECT_EQ(lijst->ProgressBar.max(), 60004);
+    EXPECT_FALSE(lijst->ProgressBar.visible());
+    EXPECT_FALSE(w.ProgressBar.visible());
+    EXPECT_EQ(w.StatusBar->panel_text(1), "11.8");
+    EXPECT_EQ(categorie_van(data.lst_mutaties, 4), "");       // a grocer: no keyword
+    EXPECT_EQ(categorie_van(data.lst_mutaties, 5), "CAT-3");  // a landlord: Food may overwrite
 }
 
 // Three descriptions of the error box that the program once gave in English whatever its

@@ -15,10 +15,12 @@
 #include "app/databestand.h"
 #include "app/instellingen.h"
 #include "app/mutaties.h"
+#include "ledger/trefwoorden.h"
 #include "support/app_fixture.h"
 #include "support/mutatie_records.h"
 #include "support/rooktest_programma.h"
 #include "support/temp_map.h"
+#include "support/trefwoorden_eenvoudig.h"
 
 namespace qz {
 namespace {
@@ -490,6 +492,87 @@ TEST(Rooktest, ALargeFileOpensToEveryYearWithItsBalance) {
     for (char& c : saldo_cel)
         if (c == ',' || c == '.') c = '?';
     EXPECT_EQ(saldo_cel, "EUR " + bedrag) << verslag;
+}
+
+// Categorise all on a file of 200,000 transactions, from the program's own command: the
+// file saved afterwards holds exactly the categories that the keyword-by-keyword walk
+// gives the same records (a category of the file and the letter case of parts, one that
+// may overwrite, transactions categorised before, split parts).
+TEST(Rooktest, CategoriseAllOnALargeFileStoresTheCategoriesOfTheKeywordWalk) {
+    test::TempMap map;
+    test::RooktestProgramma programma(map.pad("home"));
+    const std::string pad = programma.home() + "/Groot.qfn";
+    test::AppFixture verwacht;
+    std::vector<Trefwoord_run> runs;
+    {
+        test::AppFixture f;
+        for (const char* item : {"NL00BANK0123456789", "100.00", "0", "", "EUR", "Anna"})
+            f.data.lst_filesettings.append(item);
+        // The rows of the category list stand in this order whatever column it sorts on.
+        const char* categorieen[][4] = {{"A rent", "CAT-1", "landlord, Rent", "0"},
+                                        {"B energy", "CAT-2", "energy, gas", "0"},
+                                        {"C shops", "CAT-3", "market, GAS", "1"}};
+        for (const auto& [naam, id, trefwoorden, overwrite] : categorieen) {
+            std::string r;
+            for (const std::string& v : {std::string(naam), std::string(), std::string("0"), std::string(id),
+                                         std::string(id).substr(4), std::string(id).substr(4),
+                                         std::string(trefwoorden), std::string(overwrite)})
+                r += v + kVeldTeken;
+            f.data.lst_catagorien.append(r);
+            runs.push_back({id, trefwoorden});
+        }
+        const char* wie[] = {"Landlord", "Energy co", "Market", "Baker", "gas station"};
+        const char* wat[] = {"rent May", "Gas bill", "groceries", "bread", "fuel"};
+        std::vector<std::string> records;
+        for (int k = 0; k < 200000; ++k) {
+            const int jaar = 2007 - k / 80000, maand = 12 - k / 7000 % 12, dag = 28 - k / 250 % 28;
+            records.push_back(test::mut("BNK-" + std::to_string(k), "0", "1.50", std::to_string(dag),
+                                        std::to_string(maand), std::to_string(jaar), wie[k % 5],
+                                        wat[k / 5 % 5], k % 7 == 0 ? "CAT-2" : ""));
+        }
+        f.data.lst_mutaties.append_all(records);
+        for (int k = 0; k < 300; k += 3) {
+            const std::string ouder = "BNK-" + std::to_string(k);
+            f.data.lst_split.append(test::deel("SPL-" + std::to_string(k) + "a", ouder, "0", "0.50", "gas"));
+            f.data.lst_split.append(test::deel("SPL-" + std::to_string(k) + "b", ouder, "0", "1.00", "Rent"));
+        }
+        f.data.Versleuteld = "0";
+        ASSERT_TRUE(Save_bestand(f.app, pad));
+        verwacht.data.lst_catagorien = f.data.lst_catagorien;
+        verwacht.data.lst_mutaties = f.data.lst_mutaties;
+        verwacht.data.lst_split = f.data.lst_split;
+    }
+    test::categoriseer_eenvoudig(verwacht.app, runs);
+    std::size_t gecategoriseerd = 0;
+    for (const Recordlijst* l : {&verwacht.data.lst_mutaties, &verwacht.data.lst_split})
+        for (std::string_view r : *l) gecategoriseerd += !split_fields(r)[Veld_CaID].empty();
+    programma.instellingen().Instelling[40] = "0";
+    programma.instellingen().Instelling[Instelling_wizard] = "0";
+    programma.instellingen().Instelling[Instelling_meldjaar] = "0";
+    programma.instellingen().Instelling[Bookmark_1] = pad;
+
+    const test::RooktestUitkomst uit = programma.start(
+        {"klik mnu_bookmark_1", "categorie_panelen", "categoriseer_alles", "menu mnu_save_file"}, {}, 240000);
+    std::string verslag;
+    for (const std::string& r : uit.regels) verslag += r + "\n";
+    ASSERT_TRUE(uit.beeindigd) << verslag;
+    EXPECT_EQ(uit.exit_code, 0);
+    EXPECT_NE(verslag.find("categorised " + std::to_string(gecategoriseerd) + "\n"), std::string::npos)
+        << verslag;
+
+    test::AppFixture opnieuw;
+    Open_bestand(opnieuw.app, pad);
+    ASSERT_EQ(opnieuw.data.lst_mutaties.size(), 200000u);
+    EXPECT_TRUE(opnieuw.data.lst_mutaties.kopie() == verwacht.data.lst_mutaties.kopie());
+    EXPECT_EQ(opnieuw.data.lst_split.kopie(), verwacht.data.lst_split.kopie());
+    // A few by hand: rent, then the market's category, which may overwrite; nothing; a
+    // transaction with split parts keeps the category it had; its parts in exact case.
+    const auto cat = [&](const Recordlijst& l, std::size_t i) { return split_fields(l[i])[Veld_CaID]; };
+    EXPECT_EQ(cat(opnieuw.data.lst_mutaties, 2), "CAT-3");
+    EXPECT_EQ(cat(opnieuw.data.lst_mutaties, 13), "");
+    EXPECT_EQ(cat(opnieuw.data.lst_mutaties, 0), "CAT-2");
+    EXPECT_EQ(cat(opnieuw.data.lst_split, 0), "CAT-2");  // gas
+    EXPECT_EQ(cat(opnieuw.data.lst_split, 1), "CAT-1");  // Rent
 }
 
 }  // namespace
