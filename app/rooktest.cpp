@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -31,6 +32,7 @@
 #include <vector>
 
 #include "app/instellingen.h"
+#include "platform/invoerfilter.h"
 #include "platform/qt_tekst.h"
 #include "platform/rooktest_opdrachten.h"
 
@@ -224,6 +226,17 @@ struct Toets {
     QString text;
 };
 
+// The length of the UTF-8 character that starts at i of text: 2 to 4 for a whole one
+// beyond ASCII, else 1 (a byte that starts none is a character of its own).
+std::size_t utf8_lengte(const std::string& text, std::size_t i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    const std::size_t n = b >= 0xF0 && b <= 0xF4 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 && b < 0xE0 ? 2 : 1;
+    if (n == 1 || i + n > text.size()) return 1;
+    for (std::size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 1;
+    return n;
+}
+
 // "1500,00{Tab}25{Ctrl+A}{Return}": characters are typed as they stand, a name between
 // braces is the key of that name (Tab, Backtab, Return, Escape, Backspace, Home, End,
 // Left, Right, Up, Down, PageUp, PageDown, F4, Alt+Down, Ctrl+ and a letter).
@@ -259,6 +272,14 @@ std::vector<Toets> lees_toetsen(const std::string& script) {
             } else if (const auto it = namen.find(naam); it != namen.end()) {
                 uit.push_back(it->second);
             }
+            continue;
+        }
+        // A character beyond ASCII, written in UTF-8, comes as its text alone, as from a
+        // keyboard layout that has it ("\xC5\x81" for a Polish L-stroke).
+        if (const std::size_t n = utf8_lengte(script, i); n > 1) {
+            uit.push_back({Qt::Key_unknown, Qt::NoModifier,
+                           QString::fromUtf8(script.data() + i, static_cast<qsizetype>(n))});
+            i += n - 1;
             continue;
         }
         int key = Qt::Key_unknown;
@@ -336,10 +357,14 @@ void toetsen(QF_Core& core, const std::string& argument, std::ostream& verslag) 
             return;
         }
         *venster = p;
-        QTimer::singleShot(0, w, [p, script, afgebroken] {
+        QTimer::singleShot(0, w, [p, script, afgebroken, getoond] {
             if (!p) return;
             p->activateWindow();
             typ(script);
+            // A box that refused a key says why in a tip under it.
+            if (auto* tip = p->findChild<QLabel*>(QString::fromLatin1(platform::kUnstorableTip));
+                tip && tip->isVisible())
+                getoond->push_back("tip: " + platform::from_qt(tip->text()));
             // Whatever the keys left open is closed as Cancel would.
             QTimer::singleShot(50, p, [p, afgebroken] {
                 if (!p || !p->isVisible()) return;

@@ -234,7 +234,8 @@ TEST(IngebouwdeTeksten, GuardingMessagesFallBackToEnglishWhereAFileHoldsThemEmpt
                                     reden::kWachtwoordNietVersleuteld,
                                     kNotitieEerstOpslaan,
                                     kNotitieOpslaanVoorNieuwe,
-                                    kNotitieOpslaanVoorSluiten};
+                                    kNotitieOpslaanVoorSluiten,
+                                    kTekenNietOpTeSlaan};
     TempMap map;
     TestBerichten berichten;
     Taalteksten nl;
