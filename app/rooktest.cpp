@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -298,7 +299,7 @@ std::vector<Toets> lees_toetsen(const std::string& script) {
 
 // The keys as the keyboard gives them: each pressed and released on the widget that
 // has the focus at that moment, or while a pop-up (a calendar) is open, on the pop-up's.
-void typ(const std::vector<Toets>& toetsen) {
+void typ(const std::vector<Toets>& toetsen, const std::function<void()>& na_toets = {}) {
     for (const Toets& t : toetsen) {
         QWidget* doel = QApplication::focusWidget();
         if (QWidget* popup = QApplication::activePopupWidget())
@@ -311,6 +312,7 @@ void typ(const std::vector<Toets>& toetsen) {
         if (!w) continue;
         QKeyEvent los(QEvent::KeyRelease, t.key, t.modifiers, t.text);
         QCoreApplication::sendEvent(doel, &los);
+        if (na_toets) na_toets();
     }
 }
 
@@ -318,7 +320,8 @@ void typ(const std::vector<Toets>& toetsen) {
 // window that the command shows modal, with key events on whatever has the focus, as
 // the user does with the keyboard alone. A message shown meanwhile is noted and
 // answered with OK (No where it asks); a window still open after the keys is closed
-// as Cancel would. Reports "toetsen NAME [what was shown]", "cancelled" when the keys
+// as Cancel would. Reports "toetsen NAME [what was shown]" (a box's tip that a key was
+// refused as "tip: WORDS"), "cancelled" when the keys
 // left the window open, and the main window's state afterwards.
 void toetsen(QF_Core& core, const std::string& argument, std::ostream& verslag) {
     const std::size_t streep = argument.find('|');
@@ -360,11 +363,15 @@ void toetsen(QF_Core& core, const std::string& argument, std::ostream& verslag) 
         QTimer::singleShot(0, w, [p, script, afgebroken, getoond] {
             if (!p) return;
             p->activateWindow();
-            typ(script);
-            // A box that refused a key says why in a tip under it.
-            if (auto* tip = p->findChild<QLabel*>(QString::fromLatin1(platform::kUnstorableTip));
-                tip && tip->isVisible())
-                getoond->push_back("tip: " + platform::from_qt(tip->text()));
+            // A box that refused a key says why in a tip under it: noted once as it shows.
+            auto getipt = std::make_shared<bool>(false);
+            typ(script, [p, getoond, getipt] {
+                auto* tip =
+                    p ? p->findChild<QLabel*>(QString::fromLatin1(platform::kUnstorableTip)) : nullptr;
+                const bool zichtbaar = tip && tip->isVisible();
+                if (zichtbaar && !*getipt) getoond->push_back("tip: " + platform::from_qt(tip->text()));
+                *getipt = zichtbaar;
+            });
             // Whatever the keys left open is closed as Cancel would.
             QTimer::singleShot(50, p, [p, afgebroken] {
                 if (!p || !p->isVisible()) return;

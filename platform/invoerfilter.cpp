@@ -65,12 +65,18 @@ void say_unstorable(QWidget* box) {
     if (!box) return;
     QApplication::beep();
     // A tip of our own: a tool tip of the desktop goes at the release of the very key
-    // that was refused. One tip at a time, in the window of the box, for a few seconds.
+    // that was refused. One tip at a time, in the window of the box, for a few seconds or
+    // until the focus moves on; a click goes through it to what lies under it (the next box).
     static QPointer<QLabel> tip;
     QWidget* window = box->window();
     if (tip && tip->parentWidget() != window) delete tip;
     if (!tip) {
-        tip = new QLabel(window, Qt::ToolTip);
+        tip = new QLabel(window, Qt::ToolTip | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
+        tip->setAttribute(Qt::WA_TransparentForMouseEvents);
+        tip->setAttribute(Qt::WA_ShowWithoutActivating);
+        QObject::connect(qApp, &QApplication::focusChanged, tip, [](QWidget* old, QWidget*) {
+            if (tip && old) tip->hide();
+        });
         tip->setObjectName(QString::fromLatin1(kUnstorableTip));
         tip->setForegroundRole(QPalette::ToolTipText);
         tip->setBackgroundRole(QPalette::ToolTipBase);

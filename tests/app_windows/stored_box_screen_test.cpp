@@ -152,6 +152,19 @@ TEST_F(StoredBoxOnScreen, RefusesWhatTheFilesCannotHoldHoweverItComesIn) {
     EXPECT_EQ(combo.text(), "Pay \xE9\x80");
 }
 
+// The tip stands until the focus moves on, and lets the mouse through to what it covers.
+TEST_F(StoredBoxOnScreen, TheTipGoesWhenTheFocusMovesOn) {
+    regel.set_focus();
+    QTest::sendKeyEvent(QTest::Click, regel.line_edit(), Qt::Key_unknown, QString::fromUtf8("\xC5\x81"),
+                        Qt::NoModifier);
+    ASSERT_NE(tip(), nullptr);
+    EXPECT_TRUE(tip()->isVisible());
+    EXPECT_TRUE(tip()->windowFlags().testFlag(Qt::WindowTransparentForInput));
+    vak.set_focus();
+    QTest::qWait(20);
+    EXPECT_FALSE(tip()->isVisible());
+}
+
 // A box whose text is never stored may take any text; it says nothing.
 TEST_F(StoredBoxOnScreen, ABoxThatTakesAnyTextTakesIt) {
     regel.set_takes_any_text(true);
