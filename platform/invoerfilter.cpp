@@ -64,20 +64,17 @@ std::string unstorable_words() {
 void say_unstorable(QWidget* box) {
     if (!box) return;
     QApplication::beep();
-    // A tip of our own: a tool tip of the desktop goes at the release of the very key
-    // that was refused. One tip at a time, in the window of the box, for a few seconds or
-    // until the focus moves on; a click goes through it to what lies under it (the next box).
+    // A tip of our own: a tool tip of the desktop goes at the release of the very key that
+    // was refused. One tip at a time, drawn in the box's top window under the box (over it
+    // where the window ends there), for a few seconds or until the focus moves on. A click
+    // goes through it to what it covers (the next box).
     static QPointer<QLabel> tip;
     QWidget* window = box->window();
     if (tip && tip->parentWidget() != window) delete tip;
     if (!tip) {
-        tip = new QLabel(window, Qt::ToolTip | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
-        tip->setAttribute(Qt::WA_TransparentForMouseEvents);
-        tip->setAttribute(Qt::WA_ShowWithoutActivating);
-        QObject::connect(qApp, &QApplication::focusChanged, tip, [](QWidget* old, QWidget*) {
-            if (tip && old) tip->hide();
-        });
+        tip = new QLabel(window);
         tip->setObjectName(QString::fromLatin1(kUnstorableTip));
+        tip->setAttribute(Qt::WA_TransparentForMouseEvents);
         tip->setForegroundRole(QPalette::ToolTipText);
         tip->setBackgroundRole(QPalette::ToolTipBase);
         tip->setAutoFillBackground(true);
@@ -87,11 +84,28 @@ void say_unstorable(QWidget* box) {
         timer->setObjectName(QStringLiteral("hide"));
         timer->setSingleShot(true);
         QObject::connect(timer, &QTimer::timeout, tip, &QWidget::hide);
+        QObject::connect(qApp, &QApplication::focusChanged, tip, [](QWidget* old, QWidget*) {
+            if (tip && old) tip->hide();
+        });
     }
+    tip->setMinimumWidth(0);
+    tip->setMaximumWidth(QWIDGETSIZE_MAX);
+    tip->setWordWrap(false);
     tip->setText(to_qt(unstorable_words()));
     tip->adjustSize();
-    tip->move(box->mapToGlobal(QPoint(0, box->height())));
+    if (tip->width() > window->width()) {
+        tip->setWordWrap(true);
+        tip->setFixedWidth(window->width());
+        tip->adjustSize();
+    }
+    QPoint at = box->mapTo(window, QPoint(0, box->height()));
+    if (at.y() + tip->height() > window->height())
+        at.setY(box->mapTo(window, QPoint(0, 0)).y() - tip->height());
+    at.setX(std::clamp(at.x(), 0, std::max(0, window->width() - tip->width())));
+    at.setY(std::max(0, at.y()));
+    tip->move(at);
     tip->show();
+    tip->raise();
     tip->findChild<QTimer*>(QStringLiteral("hide"))->start(kUnstorableTipMs);
 }
 

@@ -159,9 +159,13 @@ TEST_F(StoredBoxOnScreen, TheTipGoesWhenTheFocusMovesOn) {
                         Qt::NoModifier);
     ASSERT_NE(tip(), nullptr);
     EXPECT_TRUE(tip()->isVisible());
-    EXPECT_TRUE(tip()->windowFlags().testFlag(Qt::WindowTransparentForInput));
-    vak.set_focus();
+    // The tip stands under the box, over the top of the multi-line box; a click there goes
+    // to the multi-line box, which takes the focus, and the tip goes.
+    const QRect onder = tip()->geometry().intersected(vak.widget()->geometry());
+    ASSERT_FALSE(onder.isEmpty());
+    QTest::mouseClick(venster.windowHandle(), Qt::LeftButton, Qt::NoModifier, onder.center());
     QTest::qWait(20);
+    EXPECT_TRUE(vak.text_edit()->hasFocus());
     EXPECT_FALSE(tip()->isVisible());
 }
 
