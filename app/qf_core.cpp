@@ -9,6 +9,8 @@
 #include <exception>
 
 #include "app/instellingen.h"
+#include "language/eigen_teksten.h"
+#include "platform/invoerfilter.h"
 #include "platform/pictures.h"
 #include "platform/qt_tekst.h"
 
@@ -105,10 +107,14 @@ QF_Core::QF_Core(QF_Data& data, Taalteksten& taal, platform::Services diensten, 
     build_menus();
     build_toolbars();
     build_status_bar();
+    // A box that refuses a character the files cannot hold says so in the chosen language.
+    platform::set_unstorable_words([this] { return Eigen_tekst(taal_, eigen_tekst::kTekenNietOpTeSlaan); });
 }
 
 // The windows still loaded go with the work area; each clears its own open flag.
-QF_Core::~QF_Core() = default;
+QF_Core::~QF_Core() {
+    platform::set_unstorable_words(nullptr);
+}
 
 void QF_Core::build_menus() {
     static const Menuregel kMenus[] = {

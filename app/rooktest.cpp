@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -24,6 +25,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,6 +33,7 @@
 #include <vector>
 
 #include "app/instellingen.h"
+#include "platform/invoerfilter.h"
 #include "platform/qt_tekst.h"
 #include "platform/rooktest_opdrachten.h"
 
@@ -224,6 +227,17 @@ struct Toets {
     QString text;
 };
 
+// The length of the UTF-8 character that starts at i of text: 2 to 4 for a whole one
+// beyond ASCII, else 1 (a byte that starts none is a character of its own).
+std::size_t utf8_lengte(const std::string& text, std::size_t i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    const std::size_t n = b >= 0xF0 && b <= 0xF4 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 && b < 0xE0 ? 2 : 1;
+    if (n == 1 || i + n > text.size()) return 1;
+    for (std::size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 1;
+    return n;
+}
+
 // "1500,00{Tab}25{Ctrl+A}{Return}": characters are typed as they stand, a name between
 // braces is the key of that name (Tab, Backtab, Return, Escape, Backspace, Home, End,
 // Left, Right, Up, Down, PageUp, PageDown, F4, Alt+Down, Ctrl+ and a letter).
@@ -261,6 +275,14 @@ std::vector<Toets> lees_toetsen(const std::string& script) {
             }
             continue;
         }
+        // A character beyond ASCII, written in UTF-8, comes as its text alone, as from a
+        // keyboard layout that has it ("\xC5\x81" for a Polish L-stroke).
+        if (const std::size_t n = utf8_lengte(script, i); n > 1) {
+            uit.push_back({Qt::Key_unknown, Qt::NoModifier,
+                           QString::fromUtf8(script.data() + i, static_cast<qsizetype>(n))});
+            i += n - 1;
+            continue;
+        }
         int key = Qt::Key_unknown;
         if (c >= '0' && c <= '9') key = Qt::Key_0 + (c - '0');
         if (c >= 'a' && c <= 'z') key = Qt::Key_A + (c - 'a');
@@ -277,7 +299,7 @@ std::vector<Toets> lees_toetsen(const std::string& script) {
 
 // The keys as the keyboard gives them: each pressed and released on the widget that
 // has the focus at that moment, or while a pop-up (a calendar) is open, on the pop-up's.
-void typ(const std::vector<Toets>& toetsen) {
+void typ(const std::vector<Toets>& toetsen, const std::function<void()>& na_toets = {}) {
     for (const Toets& t : toetsen) {
         QWidget* doel = QApplication::focusWidget();
         if (QWidget* popup = QApplication::activePopupWidget())
@@ -290,6 +312,7 @@ void typ(const std::vector<Toets>& toetsen) {
         if (!w) continue;
         QKeyEvent los(QEvent::KeyRelease, t.key, t.modifiers, t.text);
         QCoreApplication::sendEvent(doel, &los);
+        if (na_toets) na_toets();
     }
 }
 
@@ -297,7 +320,8 @@ void typ(const std::vector<Toets>& toetsen) {
 // window that the command shows modal, with key events on whatever has the focus, as
 // the user does with the keyboard alone. A message shown meanwhile is noted and
 // answered with OK (No where it asks); a window still open after the keys is closed
-// as Cancel would. Reports "toetsen NAME [what was shown]", "cancelled" when the keys
+// as Cancel would. Reports "toetsen NAME [what was shown]" (a box's tip that a key was
+// refused as "tip: WORDS"), "cancelled" when the keys
 // left the window open, and the main window's state afterwards.
 void toetsen(QF_Core& core, const std::string& argument, std::ostream& verslag) {
     const std::size_t streep = argument.find('|');
@@ -336,10 +360,18 @@ void toetsen(QF_Core& core, const std::string& argument, std::ostream& verslag) 
             return;
         }
         *venster = p;
-        QTimer::singleShot(0, w, [p, script, afgebroken] {
+        QTimer::singleShot(0, w, [p, script, afgebroken, getoond] {
             if (!p) return;
             p->activateWindow();
-            typ(script);
+            // A box that refused a key says why in a tip under it: noted once as it shows.
+            auto getipt = std::make_shared<bool>(false);
+            typ(script, [p, getoond, getipt] {
+                auto* tip =
+                    p ? p->findChild<QLabel*>(QString::fromLatin1(platform::kUnstorableTip)) : nullptr;
+                const bool zichtbaar = tip && tip->isVisible();
+                if (zichtbaar && !*getipt) getoond->push_back("tip: " + platform::from_qt(tip->text()));
+                *getipt = zichtbaar;
+            });
             // Whatever the keys left open is closed as Cancel would.
             QTimer::singleShot(50, p, [p, afgebroken] {
                 if (!p || !p->isVisible()) return;

@@ -88,6 +88,9 @@ inline constexpr Tekstplaats kNotitieOpslaanVoorNieuwe{21, 37};
 inline constexpr Tekstplaats kNotitieOpslaanVoorSluiten{21, 38};
 // A help page that stands but that the desktop did not show (followed by its path).
 inline constexpr Tekstplaats kHelpNietGeopend{20, 49};
+// A box refused a character typed, pasted or dropped that the files cannot hold (said in a
+// tip under the box).
+inline constexpr Tekstplaats kTekenNietOpTeSlaan{20, 151};
 // Why a file could not be read or written: the opening words of the file routines'
 // reasons, and the system's reasons by their number (In_taal, Systeemreden).
 inline constexpr Tekstplaats kRedenVervangen = reden::kVervangen;

@@ -958,6 +958,7 @@ std::span<const Ingebouwde_tekst> Engelse_teksten() {
          "name."},
         {20, 149, "File changed on disk"},
         {20, 150, "Quillory ZODERUV shows its built-in English texts instead."},
+        {20, 151, "This character cannot be stored in the file, so the box does not take it."},
 
         {21, 0, "Notes"},
         {21, 1, "Notes"},

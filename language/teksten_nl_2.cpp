@@ -534,6 +534,7 @@ std::span<const Ingebouwde_tekst> Nederlandse_teksten_2() {
          "bewaart u ze onder een andere naam."},
         {20, 149, "Bestand op schijf gewijzigd"},
         {20, 150, "Quillory ZODERUV toont in plaats daarvan de ingebouwde Engelse teksten."},
+        {20, 151, "Dit teken kan niet in het bestand worden opgeslagen en wordt dus niet overgenomen."},
         {21, 0, "Notities"},
         {21, 1, "Notities"},
         {21, 2, "Notities"},

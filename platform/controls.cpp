@@ -145,9 +145,14 @@ class TextBox::KeyFilter : public QObject {
             box_.on_return();
             return true;
         }
-        if (!box_.rule_ || box_.locked()) return false;
+        if (box_.locked()) return false;
         const std::optional<QString> inserted = inserted_by_key(*key);
         if (!inserted) return false;
+        if (!box_.any_text_ && !storable(*inserted)) {
+            say_unstorable(box_.widget());
+            return true;
+        }
+        if (!box_.rule_) return false;
         QString result;
         if (box_.line_) {
             const QLineEdit* l = box_.line_;
@@ -177,17 +182,25 @@ TextBox::TextBox(QWidget* parent, bool multi_line)
         // The maximum length holds for typing here too: a change that makes the text
         // longer than the limit and longer than it was is taken back.
         keep(QObject::connect(multi_, &QPlainTextEdit::textChanged, [this] {
+            // The text put back is the one the window last heard of.
+            if (taking_back_) return;
             const QString now = multi_->toPlainText();
             const QString before = to_qt(before_edit_);
-            // Too long, or what a paste or drop put in does not pass the rule.
-            if ((max_length_ > 0 && now.size() > max_length_ && now.size() > before.size()) ||
-                (rule_ && edit_inserts(before, now) && !box_may_hold(rule_, now))) {
+            // Too long, or what a paste or drop put in cannot be stored or does not pass
+            // the rule.
+            const bool inserts = edit_inserts(before, now);
+            const bool unstorable = !any_text_ && inserts && !storable(now);
+            if ((max_length_ > 0 && now.size() > max_length_ && now.size() > before.size()) || unstorable ||
+                (rule_ && inserts && !box_may_hold(rule_, now))) {
                 const int pos =
                     multi_->textCursor().position() - static_cast<int>(now.size() - before.size());
+                taking_back_ = true;
                 multi_->setPlainText(before);
+                taking_back_ = false;
                 QTextCursor c = multi_->textCursor();
                 c.setPosition(std::clamp(pos, 0, static_cast<int>(before.size())));
                 multi_->setTextCursor(c);
+                if (unstorable) say_unstorable(multi_);
                 return;
             }
             before_edit_ = from_qt(now);
@@ -195,19 +208,28 @@ TextBox::TextBox(QWidget* parent, bool multi_line)
         }));
     } else {
         line_ = static_cast<QLineEdit*>(widget());
-        keep(QObject::connect(line_, &QLineEdit::textChanged, [this](const QString&) {
+        // A text the files cannot hold is taken back at once (below): the window never
+        // hears of it, nor of the text put back, which it already knows.
+        keep(QObject::connect(line_, &QLineEdit::textChanged, [this](const QString& now) {
+            if (taking_back_ || (!any_text_ && !storable(now))) return;
             if (on_change) on_change();
         }));
         // The maximum length holds for typing: an edit that makes the text longer than
-        // the limit is taken back. So is what a paste from the box's menu or a drop put
-        // in when the text does not pass the rule (keys were judged before they came).
+        // the limit is taken back. So is what a paste from the box's menu, a middle-click
+        // paste, a drop or an input method put in when the text cannot be stored or does
+        // not pass the rule (keys were judged before they came).
         keep(QObject::connect(line_, &QLineEdit::textEdited, [this](const QString& now) {
             const QString before = to_qt(before_edit_);
-            if ((max_length_ > 0 && now.size() > max_length_ && now.size() > before.size()) ||
-                (rule_ && edit_inserts(before, now) && !box_may_hold(rule_, now))) {
+            const bool inserts = edit_inserts(before, now);
+            const bool unstorable = !any_text_ && inserts && !storable(now);
+            if ((max_length_ > 0 && now.size() > max_length_ && now.size() > before.size()) || unstorable ||
+                (rule_ && inserts && !box_may_hold(rule_, now))) {
                 const int pos = line_->cursorPosition() - static_cast<int>(now.size() - before.size());
+                taking_back_ = unstorable;
                 line_->setText(before);
+                taking_back_ = false;
                 line_->setCursorPosition(std::max(0, pos));
+                if (unstorable) say_unstorable(line_);
             }
             before_edit_ = from_qt(line_->text());
         }));
@@ -506,7 +528,20 @@ ComboBox::ComboBox(QWidget* parent, bool editable) : Control(new QComboBox(paren
         if (on_click) on_click();
     }));
     if (editable) {
-        keep(QObject::connect(combo()->lineEdit(), &QLineEdit::textEdited, [this](const QString&) {
+        QLineEdit* line = combo()->lineEdit();
+        keep(QObject::connect(line, &QLineEdit::textChanged, [this](const QString& now) {
+            if (storable(now)) taken_ = now;
+        }));
+        // Whatever the user put in (a key, a paste, a drop) that the files cannot hold is
+        // taken back at once, and said.
+        keep(QObject::connect(line, &QLineEdit::textEdited, [this, line](const QString& now) {
+            if (!storable(now)) {
+                const int pos = line->cursorPosition() - static_cast<int>(now.size() - taken_.size());
+                line->setText(taken_);
+                line->setCursorPosition(std::max(0, pos));
+                say_unstorable(combo());
+                return;
+            }
             if (on_change) on_change();
         }));
     }

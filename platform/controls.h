@@ -117,6 +117,11 @@ class TextBox : public Control {
     // keys that insert nothing keep their meaning. A text set by the program is not
     // judged.
     void set_input_rule(CharacterRule rule) { rule_ = std::move(rule); }
+    // Every box takes only what the files can hold: a character that Windows-1252 cannot
+    // hold is refused however it would come in (typed, pasted, dropped, middle-click
+    // pasted, from an input method), and the box says so (say_unstorable). Only a box whose
+    // text is never stored may take any text; its text is then read from its widget.
+    void set_takes_any_text(bool on) { any_text_ = on; }
     // Return or Enter pressed in a single-line box, where the window does not take it
     // for its default button; the key goes no further.
     std::function<void()> on_return;
@@ -130,6 +135,8 @@ class TextBox : public Control {
     QPlainTextEdit* multi_ = nullptr;
     std::unique_ptr<KeyFilter> filter_;
     CharacterRule rule_;
+    bool any_text_ = false;
+    bool taking_back_ = false;  // an edit refused is being taken back
     int max_length_ = 0;
     std::string before_edit_;
 };
@@ -252,8 +259,12 @@ class ComboBox : public Control {
     QComboBox* combo() const;
     // The user picked an item.
     std::function<void()> on_click;
-    // The user typed in an editable box.
+    // The user typed in an editable box. What is typed there is kept as a text box keeps
+    // it: a character that Windows-1252 cannot hold is refused, and said.
     std::function<void()> on_change;
+
+  private:
+    QString taken_;  // the last text of the editable box that the files can hold
 };
 
 // A combo box whose items carry a picture.

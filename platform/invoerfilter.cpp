@@ -2,11 +2,20 @@
 
 #include "platform/invoerfilter.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
+#include <QPalette>
+#include <QPoint>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
 #include <algorithm>
+#include <utility>
 
 #include "base/tekst.h"
 #include "platform/qt_tekst.h"
@@ -30,6 +39,74 @@ bool box_may_hold(const CharacterRule& rule, const QString& text) {
     if (!rule) return true;
     if (!fits_cp1252(text.toStdString())) return false;
     return passes_rule(rule, from_qt(text));
+}
+
+bool storable(const QString& text) {
+    return fits_cp1252(text.toStdString());
+}
+
+namespace {
+std::function<std::string()>& words_given() {
+    static std::function<std::string()> words;
+    return words;
+}
+}  // namespace
+
+void set_unstorable_words(std::function<std::string()> words) {
+    words_given() = std::move(words);
+}
+
+std::string unstorable_words() {
+    if (const auto& words = words_given()) return words();
+    return "This character cannot be stored in the file, so the box does not take it.";
+}
+
+void say_unstorable(QWidget* box) {
+    if (!box) return;
+    QApplication::beep();
+    // A tip of our own: a tool tip of the desktop goes at the release of the very key that
+    // was refused. One tip at a time, drawn in the box's top window under the box (over it
+    // where the window ends there), for a few seconds or until the focus moves on. A click
+    // goes through it to what it covers (the next box).
+    static QPointer<QLabel> tip;
+    QWidget* window = box->window();
+    if (tip && tip->parentWidget() != window) delete tip;
+    if (!tip) {
+        tip = new QLabel(window);
+        tip->setObjectName(QString::fromLatin1(kUnstorableTip));
+        tip->setAttribute(Qt::WA_TransparentForMouseEvents);
+        tip->setForegroundRole(QPalette::ToolTipText);
+        tip->setBackgroundRole(QPalette::ToolTipBase);
+        tip->setAutoFillBackground(true);
+        tip->setFrameStyle(QFrame::Box | QFrame::Plain);
+        tip->setMargin(3);
+        auto* timer = new QTimer(tip);
+        timer->setObjectName(QStringLiteral("hide"));
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, tip, &QWidget::hide);
+        QObject::connect(qApp, &QApplication::focusChanged, tip, [](QWidget* old, QWidget*) {
+            if (tip && old) tip->hide();
+        });
+    }
+    tip->setMinimumWidth(0);
+    tip->setMaximumWidth(QWIDGETSIZE_MAX);
+    tip->setWordWrap(false);
+    tip->setText(to_qt(unstorable_words()));
+    tip->adjustSize();
+    if (tip->width() > window->width()) {
+        tip->setWordWrap(true);
+        tip->setFixedWidth(window->width());
+        tip->adjustSize();
+    }
+    QPoint at = box->mapTo(window, QPoint(0, box->height()));
+    if (at.y() + tip->height() > window->height())
+        at.setY(box->mapTo(window, QPoint(0, 0)).y() - tip->height());
+    at.setX(std::clamp(at.x(), 0, std::max(0, window->width() - tip->width())));
+    at.setY(std::max(0, at.y()));
+    tip->move(at);
+    tip->show();
+    tip->raise();
+    tip->findChild<QTimer*>(QStringLiteral("hide"))->start(kUnstorableTipMs);
 }
 
 std::optional<QString> inserted_by_key(const QKeyEvent& key) {

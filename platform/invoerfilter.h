@@ -16,6 +16,7 @@
 #include <string_view>
 
 class QKeyEvent;
+class QWidget;
 
 namespace qz::platform {
 
@@ -39,6 +40,22 @@ bool passes_rule(const CharacterRule& rule, std::string_view text);
 // Whether a filtered box may hold the text it would show after a key, paste or drop:
 // every character of it is one that Windows-1252 holds, and passes_rule holds.
 bool box_may_hold(const CharacterRule& rule, const QString& text);
+
+// True when the files can hold the text: every character of it has its byte in
+// Windows-1252. Every box whose text is stored takes only such a text.
+bool storable(const QString& text);
+
+// The words a box says beside it when it refuses a character that the files cannot hold.
+// The program gives them in its language (they are asked for each time, so that they
+// follow a change of language); without them the box says them in English.
+void set_unstorable_words(std::function<std::string()> words);
+std::string unstorable_words();
+// Tells the user at the box that it did not take what was typed, pasted or dropped: the
+// desktop's beep, and the words in a tip under the box (a label of the box's window named
+// kUnstorableTip) for kUnstorableTipMs.
+void say_unstorable(QWidget* box);
+inline constexpr const char* kUnstorableTip = "unstorable_tip";
+inline constexpr int kUnstorableTipMs = 4000;
 
 // The characters a key would insert into a text box: its text for a printable key
 // without Ctrl, the clipboard's text for the paste keys; nothing for every other key.

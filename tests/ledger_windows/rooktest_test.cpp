@@ -155,6 +155,52 @@ TEST(Rooktest, AnIncomeTypedWithTheKeyboardAloneIsStoredToTheCent) {
     EXPECT_EQ(tweede.regels[1], "1500.25|Employer||");
 }
 
+// "Łukasz" and "Taxi Łódź" typed into the editor of the built program, in English and in
+// Dutch: the boxes refuse the characters the file cannot hold and say so in the program's
+// language; the file holds what the boxes showed, and no "?" in their place.
+TEST(Rooktest, ACharacterTheFileCannotHoldIsRefusedAsItIsTypedAndSaid) {
+    const struct {
+        const char* taalbestand;
+        const char* gezegd;
+    } kTalen[] = {
+        {"English.lsf", "tip: This character cannot be stored in the file, so the box does not take it."},
+        {"Nederlands.lsf",
+         "tip: Dit teken kan niet in het bestand worden opgeslagen en wordt dus niet overgenomen."},
+    };
+    for (const auto& t : kTalen) {
+        SCOPED_TRACE(t.taalbestand);
+        test::TempMap map;
+        test::RooktestProgramma programma(map.pad("home"));
+        programma.instellingen().Instelling[10] = t.taalbestand;
+        programma.instellingen().Instelling[40] = "0";
+        const std::string pad = schrijf_twee_jaren(programma.home() + "/Huishouden.qfn");
+
+        const test::RooktestUitkomst uit = programma.start(
+            {"lijst",
+             "toetsen mnu_mutatie_inkomsten|12,50{Tab}{Tab}\xC5\x81ukasz{Tab}Taxi \xC5\x81\xC3\xB3"
+             "d\xC5\xBA{Return}",
+             "menu mnu_save_file", "records"},
+            {pad});
+        std::string verslag;
+        for (const std::string& r : uit.regels) verslag += r + "\n";
+        ASSERT_TRUE(uit.beeindigd) << verslag;
+        EXPECT_EQ(uit.exit_code, 0);
+        ASSERT_GE(uit.regels.size(), 5u) << verslag;
+        EXPECT_NE(uit.regels[1].find(t.gezegd), std::string::npos) << verslag;
+        EXPECT_EQ(uit.regels[1].find("cancelled"), std::string::npos) << verslag;
+        EXPECT_EQ(uit.regels[3], "records 6 0 0");
+        EXPECT_EQ(uit.regels[4], "12.50|ukasz||") << verslag;
+
+        std::ifstream in(pad, std::ios::binary);
+        const std::string bestand((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(bestand.find("ukasz\xBD"
+                               "Taxi \xF3"
+                               "d\xBD"),
+                  std::string::npos);
+        EXPECT_EQ(bestand.find('?'), std::string::npos);
+    }
+}
+
 // Dates by keyboard alone, in the built program: a date typed in full whose day and month
 // move on by themselves before their separators, and today's date kept by tabbing past it.
 // The file holds what was typed, each text in its own field.

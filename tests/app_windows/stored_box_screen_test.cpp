@@ -1,0 +1,183 @@
+// The text boxes and the editable combo box as the desktop drives them, in a shown and active
+// window: a character that Windows-1252 lacks is refused typed, pasted, dropped and
+// middle-click pasted, and said beside the box. Built for the offscreen platform and once
+// more for a real X server (where the middle click pastes the selection).
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <functional>
+#include <string>
+
+#include "app_windows/qt_app.h"
+#include "platform/controls.h"
+#include "platform/qt_tekst.h"
+
+namespace qz::platform {
+namespace {
+
+const char* const kLukasz = "\xC5\x81ukasz";  // UTF-8 "Łukasz"; Windows-1252 has no Ł
+
+class StoredBoxOnScreen : public ::testing::Test {
+  protected:
+    StoredBoxOnScreen() {
+        venster.resize(500, 300);
+        regel.move(150, 150, 3000, 315);
+        vak.move(150, 600, 3000, 1200);
+        combo.move(150, 2000, 3000, 315);
+        venster.show();
+        venster.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&venster));
+        set_unstorable_words([] { return std::string("Not in the file: \xE9\x80 only."); });
+    }
+    ~StoredBoxOnScreen() override { set_unstorable_words(nullptr); }
+
+    QLabel* tip() { return venster.findChild<QLabel*>(QString::fromLatin1(kUnstorableTip)); }
+    bool said() {
+        QLabel* t = tip();
+        const bool r = t && t->isVisible() &&
+                       t->text() == QString::fromUtf8("Not in the file: \xC3\xA9\xE2\x82\xAC only.");
+        if (t) t->hide();
+        return r;
+    }
+    void klik(QWidget* w, Qt::MouseButton knop) {
+        const QPoint p = w->rect().center();
+        QTest::mousePress(w, knop, Qt::NoModifier, p);
+        QTest::qWait(20);
+        QTest::mouseRelease(w, knop, Qt::NoModifier, p);
+        QTest::qWait(20);
+    }
+
+    test::QtApp app;
+    QWidget venster;
+    TextBox regel{&venster};
+    TextBox vak{&venster, true};
+    ComboBox combo{&venster, true};
+};
+
+void drop(QWidget* target, const char* utf8) {
+    QMimeData mime;
+    mime.setText(QString::fromUtf8(utf8));
+    const QPoint p = target->rect().center();
+    QDragEnterEvent enter(p, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(p, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent dropped(QPointF(p), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &dropped);
+}
+
+// Each way in, for a single-line box, a multi-line box and an editable combo box (and for a
+// box with a key rule, whose rule never sees the character): the text stays, the box says
+// why; "é" and "€", which the files hold, still come in.
+TEST_F(StoredBoxOnScreen, RefusesWhatTheFilesCannotHoldHoweverItComesIn) {
+    struct Doel {
+        const char* naam;
+        QWidget* keys;  // where the keys go
+        QWidget* muis;  // where drops and clicks land
+        std::function<QString()> tekst;
+        std::function<void()> plak_menu;
+    };
+    QPlainTextEdit* m = vak.text_edit();
+    QLineEdit* c = combo.combo()->lineEdit();
+    TextBox gefilterd(&venster);
+    gefilterd.move(3300, 150, 2000, 315);
+    gefilterd.set_input_rule(every_character);
+    const Doel doelen[] = {
+        {"single-line", regel.line_edit(), regel.line_edit(), [&] { return regel.line_edit()->text(); },
+         [&] { regel.line_edit()->paste(); }},
+        {"multi-line", m, m->viewport(), [&] { return m->toPlainText(); }, [&] { m->paste(); }},
+        {"combo", combo.combo(), c, [&] { return c->text(); }, [&] { c->paste(); }},
+        {"with a key rule", gefilterd.line_edit(), gefilterd.line_edit(),
+         [&] { return gefilterd.line_edit()->text(); }, [&] { gefilterd.line_edit()->paste(); }},
+    };
+    QClipboard* klembord = QGuiApplication::clipboard();
+    for (const Doel& d : doelen) {
+        SCOPED_TRACE(d.naam);
+        d.keys->setFocus();
+        QTest::keyClicks(d.keys, "Pay ");
+        const QString voor = d.tekst();
+        ASSERT_EQ(voor, "Pay ");
+
+        QTest::sendKeyEvent(QTest::Click, d.keys, Qt::Key_unknown, QString::fromUtf8("\xC5\x81"),
+                            Qt::NoModifier);
+        EXPECT_EQ(d.tekst(), voor) << "typed";
+        EXPECT_TRUE(said()) << "typed";
+        klembord->setText(QString::fromUtf8(kLukasz));
+        QTest::keyClick(d.keys, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(d.tekst(), voor) << "Ctrl+V";
+        EXPECT_TRUE(said()) << "Ctrl+V";
+        QTest::keyClick(d.keys, Qt::Key_Insert, Qt::ShiftModifier);
+        EXPECT_EQ(d.tekst(), voor) << "Shift+Insert";
+        EXPECT_TRUE(said()) << "Shift+Insert";
+        d.plak_menu();
+        EXPECT_EQ(d.tekst(), voor) << "paste from the menu";
+        EXPECT_TRUE(said()) << "paste from the menu";
+        drop(d.muis, kLukasz);
+        EXPECT_EQ(d.tekst(), voor) << "dropped";
+        EXPECT_TRUE(said()) << "dropped";
+        QInputMethodEvent im;
+        im.setCommitString(QString::fromUtf8(kLukasz));
+        QApplication::sendEvent(d.keys, &im);
+        EXPECT_EQ(d.tekst(), voor) << "input method";
+        EXPECT_TRUE(said()) << "input method";
+        if (klembord->supportsSelection()) {
+            klembord->setText(QString::fromUtf8(kLukasz), QClipboard::Selection);
+            QTest::qWait(20);
+            klik(d.muis, Qt::MiddleButton);
+            EXPECT_EQ(d.tekst(), voor) << "middle click";
+            EXPECT_TRUE(said()) << "middle click";
+        }
+
+        // What the files hold still comes in, and says nothing.
+        QTest::sendKeyEvent(QTest::Click, d.keys, Qt::Key_unknown, QString::fromUtf8("\xC3\xA9"),
+                            Qt::NoModifier);
+        klembord->setText(QString::fromUtf8("\xE2\x82\xAC"));
+        QTest::keyClick(d.keys, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(d.tekst(), QString::fromUtf8("Pay \xC3\xA9\xE2\x82\xAC"));
+        EXPECT_FALSE(said());
+    }
+    EXPECT_EQ(regel.text(), "Pay \xE9\x80");
+    EXPECT_EQ(vak.text(), "Pay \xE9\x80");
+    EXPECT_EQ(combo.text(), "Pay \xE9\x80");
+}
+
+// The tip stands until the focus moves on, and lets the mouse through to what it covers.
+TEST_F(StoredBoxOnScreen, TheTipGoesWhenTheFocusMovesOn) {
+    regel.set_focus();
+    QTest::sendKeyEvent(QTest::Click, regel.line_edit(), Qt::Key_unknown, QString::fromUtf8("\xC5\x81"),
+                        Qt::NoModifier);
+    ASSERT_NE(tip(), nullptr);
+    EXPECT_TRUE(tip()->isVisible());
+    // The tip stands under the box, over the top of the multi-line box; a click there goes
+    // to the multi-line box, which takes the focus, and the tip goes.
+    const QRect onder = tip()->geometry().intersected(vak.widget()->geometry());
+    ASSERT_FALSE(onder.isEmpty());
+    QTest::mouseClick(venster.windowHandle(), Qt::LeftButton, Qt::NoModifier, onder.center());
+    QTest::qWait(20);
+    EXPECT_TRUE(vak.text_edit()->hasFocus());
+    EXPECT_FALSE(tip()->isVisible());
+}
+
+// A box whose text is never stored may take any text; it says nothing.
+TEST_F(StoredBoxOnScreen, ABoxThatTakesAnyTextTakesIt) {
+    regel.set_takes_any_text(true);
+    QTest::sendKeyEvent(QTest::Click, regel.line_edit(), Qt::Key_unknown, QString::fromUtf8("\xC5\x81"),
+                        Qt::NoModifier);
+    drop(regel.line_edit(), "\xC5\xBA");
+    EXPECT_EQ(regel.line_edit()->text(), QString::fromUtf8("\xC5\x81\xC5\xBA"));
+    EXPECT_FALSE(said());
+}
+
+}  // namespace
+}  // namespace qz::platform
