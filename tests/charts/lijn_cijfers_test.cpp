@@ -12,27 +12,13 @@
 #include "app_windows/qt_app.h"
 #include "charts/lijn_tekening.h"
 #include "charts/lijn_tekst_qt.h"
+#include "support/figuurverschil.h"
 
 namespace qz {
 namespace {
 
-using Figuur = std::set<std::pair<int, int>>;  // inked pixels (x, y), from the box's top left
-
-// How many pixels tell two figures apart: the pixels inked in one of them only, with the
-// two laid over each other as well as they match (shifted by up to two pixels each way).
-int verschil(const Figuur& a, const Figuur& b) {
-    int beste = static_cast<int>(a.size() + b.size());
-    for (int dx = -2; dx <= 2; ++dx)
-        for (int dy = -2; dy <= 2; ++dy) {
-            int n = 0;
-            for (const auto& [x, y] : a)
-                if (!b.count({x + dx, y + dy})) ++n;
-            for (const auto& [x, y] : b)
-                if (!a.count({x - dx, y - dy})) ++n;
-            beste = std::min(beste, n);
-        }
-    return beste;
-}
+using test::Figuur;
+using test::verschil;
 
 // The digits 0 to 9 as amount labels of an expense chart of a window 600 pixels wide, each
 // cut out of the drawing by its colour above the line, and the height of each label's box.

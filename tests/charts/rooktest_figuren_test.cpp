@@ -13,6 +13,7 @@
 
 #include "app/databestand.h"
 #include "support/app_fixture.h"
+#include "support/figuurverschil.h"
 #include "support/mutatie_records.h"
 #include "support/rooktest_programma.h"
 #include "support/temp_map.h"
@@ -20,7 +21,8 @@
 namespace qz {
 namespace {
 
-using Pixels = std::set<std::pair<int, int>>;
+using Pixels = test::Figuur;
+using test::verschil;
 
 // "..#./.##." as its inked pixels.
 Pixels lees_raster(const std::string& r) {
@@ -36,21 +38,6 @@ Pixels lees_raster(const std::string& r) {
         ++x;
     }
     return p;
-}
-
-// The pixels inked in one label only, the two laid over each other as well as they match.
-int verschil(const Pixels& a, const Pixels& b) {
-    int beste = static_cast<int>(a.size() + b.size());
-    for (int dx = -2; dx <= 2; ++dx)
-        for (int dy = -2; dy <= 2; ++dy) {
-            int n = 0;
-            for (const auto& [x, y] : a)
-                if (!b.count({x + dx, y + dy})) ++n;
-            for (const auto& [x, y] : b)
-                if (!a.count({x - dx, y - dy})) ++n;
-            beste = std::min(beste, n);
-        }
-    return beste;
 }
 
 std::string schrijf_jaar(const std::string& pad) {
