@@ -80,16 +80,19 @@ namespace {
 
 int open_for_reading(const std::string& path, Reden* error);
 
+// Closes a file descriptor at the end of the block it was opened in.
+struct Sluiter {
+    int fd;
+    ~Sluiter() { ::close(fd); }
+};
+
 // The digest of the bytes of the file at path now, read once a large piece at a time;
 // nullopt where it cannot be read, or where another file than the one of `stand` stands
 // there by now.
 std::optional<std::uint64_t> digest_van(const std::string& path, const Bestandsstand& stand) {
     const int fd = open_for_reading(path, nullptr);
     if (fd < 0) return std::nullopt;
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
+    const Sluiter sluiter{fd};
     struct stat st {};
     if (::fstat(fd, &st) != 0 || static_cast<std::uint64_t>(st.st_dev) != stand.apparaat ||
         static_cast<std::uint64_t>(st.st_ino) != stand.inode)
@@ -210,10 +213,7 @@ Reden read_error(const std::string& path, int fout) {
 std::optional<std::string> read_whole_file(const std::string& path, Reden* error, Bestandsstand* read_state) {
     const int fd = open_for_reading(path, error);
     if (fd < 0) return std::nullopt;
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
+    const Sluiter sluiter{fd};
     struct stat st {};
     if (::fstat(fd, &st) != 0 || st.st_size < 0) {
         if (error) *error = read_error(path, errno);
@@ -276,10 +276,7 @@ std::optional<File_buffer> read_file_buffer(const std::string& path, Reden* erro
                                             const Stuk_bewerking& bewerk) {
     const int fd = open_for_reading(path, error);
     if (fd < 0) return std::nullopt;
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
+    const Sluiter sluiter{fd};
     auto read_fail = [&](int fout) -> std::optional<File_buffer> {
         if (error) *error = read_error(path, fout);
         return std::nullopt;

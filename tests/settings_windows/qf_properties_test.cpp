@@ -444,19 +444,12 @@ TEST_F(PropertiesTest, ASwitchToAFileThatLacksTextsOrCannotBeReadLeavesEnglishNo
 // English under any other, never Dutch left from the language before) on the main window,
 // in this dialog and in the messages, and nothing is said.
 TEST_F(PropertiesTest, ASwitchToAFileThatHoldsTextsEmptyShowsTheBuiltInTexts) {
-    Taalteksten nl;
-    Vul_taal_Nederlands(nl);
-    Taalteksten engels;
-    Vul_taal_Engels(engels);
-    Taalteksten leeg = nl;
-    for (auto& sectie : leeg.Sectie)
-        for (std::string& tekst : sectie) tekst.clear();
-    Taalteksten zonder_nieuwste = nl;
-    Taalteksten nl_met_engelse_nieuwste = nl;
-    for (const auto& [s, i] : {std::pair{21, 36}, {2, 60}, {20, 150}}) {
-        zonder_nieuwste.Slot(s, i).clear();
-        nl_met_engelse_nieuwste.Slot(s, i) = engels.Tekst(s, i);
-    }
+    const test::Nederlands_met_lege_teksten t;
+    const Taalteksten& nl = t.nl;
+    const Taalteksten& engels = t.engels;
+    const Taalteksten& leeg = t.leeg;
+    const Taalteksten& zonder_nieuwste = t.zonder_nieuwste;
+    const Taalteksten& nl_met_engelse_nieuwste = t.nl_met_engelse_nieuwste;
     test::schrijf_taalbestand(data.Taal_map + "Nederlands.lsf", zonder_nieuwste);
     test::schrijf_taalbestand(data.Taal_map + "English.lsf", engels);
     test::schrijf_taalbestand(data.Taal_map + "Leeg.lsf", leeg);

@@ -152,22 +152,14 @@ TEST_F(StartUpWithItsWindows, FirstStartWithTheAssociationBoxTickedRegistersWith
 // English under any other), in the main window, the start wizard, the settings dialog and
 // the notes window's question.
 TEST(StartUpLanguage, AFileThatLacksTextsHoldsThemEmptyOrCannotBeReadLeavesTheBuiltInTexts) {
-    Taalteksten nl;
-    Vul_taal_Nederlands(nl);
-    Taalteksten engels;
-    Vul_taal_Engels(engels);
     // A copy of the Dutch file with every text emptied, as the translator's New leaves
-    // every text not typed yet.
-    Taalteksten leeg = nl;
-    for (auto& sectie : leeg.Sectie)
-        for (std::string& tekst : sectie) tekst.clear();
-    // The texts that came last, held empty by a file written before them.
-    Taalteksten zonder_nieuwste = nl;
-    Taalteksten nl_met_engelse_nieuwste = nl;
-    for (const auto& [s, i] : {std::pair{21, 36}, {2, 60}, {20, 150}}) {
-        zonder_nieuwste.Slot(s, i).clear();
-        nl_met_engelse_nieuwste.Slot(s, i) = engels.Tekst(s, i);
-    }
+    // every text not typed yet, and one with the texts that came last held empty.
+    const test::Nederlands_met_lege_teksten t;
+    const Taalteksten& nl = t.nl;
+    const Taalteksten& engels = t.engels;
+    const Taalteksten& leeg = t.leeg;
+    const Taalteksten& zonder_nieuwste = t.zonder_nieuwste;
+    const Taalteksten& nl_met_engelse_nieuwste = t.nl_met_engelse_nieuwste;
     const struct {
         const char* bestand;
         std::function<void(const std::string& pad)> schrijf;

@@ -8,6 +8,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/recordbestand.h"
@@ -62,5 +63,27 @@ inline Taalteksten engels_onder_eerste_teksten(const Taalteksten& bron, int n) {
     for (std::size_t k = 0; k < t.Taal_header.size(); ++k) over(t.Taal_header[k], bron.Taal_header[k]);
     return t;
 }
+
+// The Dutch and English built-in tables and the Dutch file as users come to hold it with texts
+// empty: every text emptied (the translator's New leaves every text not typed yet), and the
+// texts that came last held empty (a file written before them), with the tables the
+// built-in texts under it must give for the latter.
+struct Nederlands_met_lege_teksten {
+    Taalteksten nl, engels, leeg, zonder_nieuwste, nl_met_engelse_nieuwste;
+
+    Nederlands_met_lege_teksten() {
+        Vul_taal_Nederlands(nl);
+        Vul_taal_Engels(engels);
+        leeg = nl;
+        for (auto& sectie : leeg.Sectie)
+            for (std::string& tekst : sectie) tekst.clear();
+        zonder_nieuwste = nl;
+        nl_met_engelse_nieuwste = nl;
+        for (const auto& [s, i] : {std::pair{21, 36}, {2, 60}, {20, 150}}) {
+            zonder_nieuwste.Slot(s, i).clear();
+            nl_met_engelse_nieuwste.Slot(s, i) = engels.Tekst(s, i);
+        }
+    }
+};
 
 }  // namespace qz::test
