@@ -22,6 +22,7 @@
 #include "app_windows/qt_app.h"
 #include "platform/controls.h"
 #include "platform/qt_tekst.h"
+#include "support/tekst_slepen.h"
 
 namespace qz::platform {
 namespace {
@@ -64,18 +65,6 @@ class StoredBoxOnScreen : public ::testing::Test {
     TextBox vak{&venster, true};
     ComboBox combo{&venster, true};
 };
-
-void drop(QWidget* target, const char* utf8) {
-    QMimeData mime;
-    mime.setText(QString::fromUtf8(utf8));
-    const QPoint p = target->rect().center();
-    QDragEnterEvent enter(p, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDragMoveEvent move(p, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &move);
-    QDropEvent dropped(QPointF(p), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &dropped);
-}
 
 // Each way in, for a single-line box, a multi-line box and an editable combo box (and for a
 // box with a key rule, whose rule never sees the character): the text stays, the box says
@@ -123,7 +112,7 @@ TEST_F(StoredBoxOnScreen, RefusesWhatTheFilesCannotHoldHoweverItComesIn) {
         d.plak_menu();
         EXPECT_EQ(d.tekst(), voor) << "paste from the menu";
         EXPECT_TRUE(said()) << "paste from the menu";
-        drop(d.muis, kLukasz);
+        test::drop(d.muis, QString::fromUtf8(kLukasz));
         EXPECT_EQ(d.tekst(), voor) << "dropped";
         EXPECT_TRUE(said()) << "dropped";
         QInputMethodEvent im;
@@ -174,7 +163,7 @@ TEST_F(StoredBoxOnScreen, ABoxThatTakesAnyTextTakesIt) {
     regel.set_takes_any_text(true);
     QTest::sendKeyEvent(QTest::Click, regel.line_edit(), Qt::Key_unknown, QString::fromUtf8("\xC5\x81"),
                         Qt::NoModifier);
-    drop(regel.line_edit(), "\xC5\xBA");
+    test::drop(regel.line_edit(), QString::fromUtf8("\xC5\xBA"));
     EXPECT_EQ(regel.line_edit()->text(), QString::fromUtf8("\xC5\x81\xC5\xBA"));
     EXPECT_FALSE(said());
 }

@@ -25,6 +25,7 @@
 #include "platform/invoerfilter.h"
 #include "program_windows.h"
 #include "reports/qf_notities.h"
+#include "support/tekst_slepen.h"
 
 namespace qz {
 namespace {
@@ -64,17 +65,7 @@ std::vector<Box> typing_boxes(QWidget& window) {
     return r;
 }
 
-void drop(QWidget* target, const QString& text) {
-    QMimeData mime;
-    mime.setText(text);
-    const QPoint p = target->rect().center();
-    QDragEnterEvent enter(p, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDragMoveEvent move(p, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &move);
-    QDropEvent dropped(QPointF(p), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &dropped);
-}
+using test::drop;
 
 // The tip that says a refusal, when it shows.
 QLabel* shown_tip(QWidget& window) {
