@@ -34,6 +34,9 @@ struct RooktestUitkomst {
     std::vector<std::string> regels;  // the report, line by line
 };
 
+// How long a smoke run may take before it counts as hung, in milliseconds.
+inline constexpr int kRooktestGrens = 600000;
+
 class RooktestProgramma {
   public:
     // home: an empty folder that becomes the program's home folder.
@@ -65,9 +68,11 @@ class RooktestProgramma {
 
     // Starts the program with its arguments (without a data file the start wizard of the
     // default settings would wait for the user: pass a file, or change the settings), lets it carry out the
-    // steps and waits for it to end (at most timeout_ms); a program that does not end is killed.
+    // steps and waits for it to end (at most timeout_ms; a program that does not end is killed).
+    // The bound only stops a program that hangs: on a machine busy with other work a sanitized
+    // build of a large import takes minutes.
     RooktestUitkomst start(const std::vector<std::string>& stappen,
-                           const std::vector<std::string>& argumenten = {}, int timeout_ms = 60000) {
+                           const std::vector<std::string>& argumenten = {}, int timeout_ms = kRooktestGrens) {
         if (!begin(stappen, argumenten)) return {};
         return einde(timeout_ms);
     }
@@ -117,7 +122,7 @@ class RooktestProgramma {
 
     // Waits for the program that begin() started to end (at most timeout_ms; one that does
     // not end is killed) and gives its report.
-    RooktestUitkomst einde(int timeout_ms = 60000) {
+    RooktestUitkomst einde(int timeout_ms = kRooktestGrens) {
         RooktestUitkomst uit;
         if (!programma_) return uit;
         QProcess& programma = *programma_;
