@@ -131,8 +131,9 @@ bool MDIForm_QueryUnload(QF_Core& core) {
 
 void Sluitverzoek(QF_Core& core) {
     // A window that waits for the user: the innermost shown modal, a message or a file
-    // dialog among them.
+    // dialog among them, or a window whose close question is open.
     QWidget* wachtend = QApplication::activeModalWidget();
+    if (!wachtend) wachtend = platform::asking_window();
     if (!wachtend) wachtend = platform::modal_form();
     QWidget* voor = wachtend ? wachtend->window() : &core;
     if (voor->isMinimized()) voor->showNormal();

@@ -44,8 +44,8 @@ void Open_commandline_bestand(QF_Core& core, const std::vector<std::string>& arg
 bool MDIForm_QueryUnload(QF_Core& core);
 // A close request of the updater: the user's own Exit, asked in front of every other
 // window. While a window waits for the user (a dialog with what is typed in it, a message,
-// the question of an earlier request) nothing closes: that window is put in front and the
-// program stays open.
+// the question of an earlier request, a window's question before it closes) nothing
+// closes: that window is put in front and the program stays open.
 void Sluitverzoek(QF_Core& core);
 // The main window goes: its windows are unloaded and the records of the open file let
 // go. The settings are not saved here (they are saved at every change).

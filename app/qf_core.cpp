@@ -10,6 +10,7 @@
 
 #include "app/instellingen.h"
 #include "language/eigen_teksten.h"
+#include "platform/form.h"
 #include "platform/invoerfilter.h"
 #include "platform/pictures.h"
 #include "platform/qt_tekst.h"
@@ -408,11 +409,16 @@ void QF_Core::mnu_exit_Click() {
 }
 
 void QF_Core::closeEvent(QCloseEvent* event) {
-    if (MDIForm_QueryUnload && !MDIForm_QueryUnload()) {
-        event->ignore();
-        return;
+    bool agreed = true;
+    if (MDIForm_QueryUnload) {
+        // While the question waits for the user nothing else closes the program.
+        const platform::CloseQuestion question(*this);
+        agreed = MDIForm_QueryUnload();
     }
-    event->accept();
+    if (agreed)
+        event->accept();
+    else
+        event->ignore();
 }
 
 // ---------------------------------------------------------------- connected commands

@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -474,6 +475,144 @@ void toetsen_open(QF_Core& core, const std::string& argument, std::ostream& vers
     verslag << "toetsen_open " << naam << " [" << *regel << "\n";
 }
 
+// Counts the closes that reach the given windows on the screen, seen before anything acts on
+// them (a filter installed later than the others is asked first).
+class Sluitwacht : public QObject {
+  public:
+    explicit Sluitwacht(std::vector<QPointer<QWindow>> vensters) : vensters_(std::move(vensters)) {
+        qApp->installEventFilter(this);
+    }
+    ~Sluitwacht() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* doel, QEvent* e) override {
+        if (e->type() == QEvent::Close)
+            for (const QPointer<QWindow>& v : vensters_)
+                if (v && v == doel) ++aantal;
+        return false;
+    }
+    int aantal = 0;
+
+  private:
+    std::vector<QPointer<QWindow>> vensters_;
+};
+
+// "vraag_sluiten NAME|KEYS|MELD|ANSWER": clicks the main window's menu item NAME, types
+// KEYS (as "toetsen" does) into the text box of the window that the command shows modal,
+// if any, and
+// waits for the question that the command or the keys ask. With the question open it
+// makes a file at MELD with a line "window ID TITLE" for each window of the program on
+// the screen (ID the X window), waits (at most a minute) until another program closes one
+// of those windows, lets the program handle that close, and answers ANSWER (Yes, No or
+// Cancel). Reports "vraag_sluiten NAME [TITLE: TEXT] ANSWER", whether the window that
+// NAME showed is "open: TEXT" (TEXT what its text box holds) or "gone", and the main
+// window's state; a window still open is then closed, its question answered No.
+void vraag_sluiten(QF_Core& core, const std::string& argument, std::ostream& verslag) {
+    std::vector<std::string> delen;
+    for (std::size_t van = 0;;) {
+        const std::size_t tot = argument.find('|', van);
+        delen.push_back(argument.substr(van, tot == std::string::npos ? std::string::npos : tot - van));
+        if (tot == std::string::npos) break;
+        van = tot + 1;
+    }
+    delen.resize(4);
+    const std::string naam = delen[0];
+    const std::vector<Toets> script = lees_toetsen(delen[1]);
+    const std::string meld = delen[2];
+    const QMessageBox::StandardButton antwoord = delen[3] == "Yes"      ? QMessageBox::Yes
+                                                 : delen[3] == "Cancel" ? QMessageBox::Cancel
+                                                                        : QMessageBox::No;
+    platform::MenuItem& item = core.menu(naam);
+    if (!item.enabled()) {
+        verslag << "vraag_sluiten " << naam << " disabled\n";
+        return;
+    }
+    auto vraag = std::make_shared<std::string>();
+    auto venster = std::make_shared<QPointer<QWidget>>();
+    auto bezig = std::make_shared<std::set<QWidget*>>();
+    auto regel = std::make_shared<std::string>("gone");
+    QTimer kijker;
+    kijker.setInterval(10);
+    QObject::connect(&kijker, &QTimer::timeout, &core, [=] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible() || bezig->count(w)) return;
+        bezig->insert(w);
+        QPointer<QWidget> p(w);
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (box && !vraag->empty()) {
+            // A later question (the close at the end): No.
+            QAbstractButton* knop = box->button(QMessageBox::No);
+            if (!knop) knop = box->button(QMessageBox::Ok);
+            QTimer::singleShot(0, box, [p, knop] {
+                if (p && knop) knop->click();
+            });
+            return;
+        }
+        if (box) {
+            *vraag = platform::from_qt(box->windowTitle()) + ": " +
+                     platform::op_een_regel(platform::from_qt(box->text()));
+            QTimer::singleShot(0, box, [=] {
+                QElapsedTimer klok;
+                klok.start();
+                while (p && !(p->windowHandle() && p->windowHandle()->isExposed()) && klok.elapsed() < 10000)
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                if (!p) return;
+                std::string lijst;
+                std::vector<QPointer<QWindow>> vensters;
+                for (QWidget* t : QApplication::topLevelWidgets()) {
+                    if (t == p || !t->isVisible() || !t->windowHandle() || t->windowType() == Qt::Popup)
+                        continue;
+                    vensters.emplace_back(t->windowHandle());
+                    lijst += "window " + std::to_string(t->winId()) + " " +
+                             platform::from_qt(t->windowTitle()) + "\n";
+                }
+                Sluitwacht wacht(vensters);
+                {
+                    std::ofstream(meld + ".tmp", std::ios::binary | std::ios::trunc) << lijst;
+                    std::error_code fout;
+                    std::filesystem::rename(meld + ".tmp", meld, fout);
+                }
+                klok.restart();
+                while (p && wacht.aantal == 0 && klok.elapsed() < 60000) {
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                    QThread::msleep(5);
+                }
+                QCoreApplication::processEvents();
+                if (!p) return;
+                if (QAbstractButton* knop = static_cast<QMessageBox*>(p.data())->button(antwoord))
+                    knop->click();
+            });
+            return;
+        }
+        if (*venster) {
+            QTimer::singleShot(0, w, [p] { sluit(p); });
+            return;
+        }
+        *venster = p;
+        QTimer::singleShot(0, w, [p, script, regel] {
+            if (!p) return;
+            p->activateWindow();
+            QElapsedTimer actief;
+            actief.start();
+            while (p && !p->isActiveWindow() && actief.elapsed() < 5000) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                QThread::msleep(5);
+            }
+            if (!p) return;
+            // The keys go to the window's text box, as where the user clicks to type.
+            if (auto* vak = p->findChild<QLineEdit*>()) vak->setFocus(Qt::MouseFocusReason);
+            typ(script);
+            if (!p || !p->isVisible()) return;
+            auto* vak = p->findChild<QLineEdit*>();
+            *regel = "open: " + (vak ? platform::from_qt(vak->text()) : std::string());
+            sluit(p);
+        });
+    });
+    kijker.start();
+    item.click();
+    kijker.stop();
+    verslag << "vraag_sluiten " << naam << " [" << *vraag << "] " << delen[3] << ": "
+            << (*venster ? *regel : "") << (*venster ? " " : "") << toestand(core) << "\n";
+}
+
 // ---- the list of a window, driven with the mouse and keys as the desktop sends them
 
 // A press and a release of a mouse button on point p of the widget w.
@@ -695,6 +834,7 @@ void registreer_ingebouwde_stappen() {
                                  opslaan_als(core, pad, verslag, true);
                              });
     registreer_rooktest_stap("toetsen_open", toetsen_open);
+    registreer_rooktest_stap("vraag_sluiten", vraag_sluiten);
     // "wacht PATH": waits (the program going on with its events) until a file stands at
     // PATH, at most a minute, so that two running programs can take turns; "meld PATH"
     // makes an empty file there.

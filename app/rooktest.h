@@ -17,6 +17,9 @@
 // "toetsen_open NAME|KEYS|MELD|WACHT" types KEYS into the window that NAME shows and keeps
 // it open, making MELD (which tells whether a pop-up is open and where the window's buttons
 // stand on the screen) and waiting for WACHT, so that another program can act meanwhile.
+// "vraag_sluiten NAME|KEYS|MELD|ANSWER" waits, with the question that the command or KEYS
+// ask open, until another program closes a window of the program (MELD names them), and
+// then answers ANSWER, so that a close from outside can be tried on an open question.
 
 #pragma once
 

@@ -9,6 +9,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QSessionManager>
+#include <QWindow>
 #include <vector>
 
 #include "platform/controls.h"
@@ -53,6 +55,85 @@ class ModalEntry {
     Form* form_;
 };
 }  // namespace
+
+namespace {
+// The windows whose close question is open, the last opened last (a window once for
+// each question it has open).
+std::vector<QPointer<QWidget>>& asking() {
+    static std::vector<QPointer<QWidget>> windows;
+    return windows;
+}
+
+// True when a close of target would close window: target is its window on screen, the
+// window itself, or a frame it lies in within the same window (a tool window's frame, the
+// main window around it).
+bool closes(QObject* target, QWidget* window) {
+    if (auto* w = qobject_cast<QWindow*>(target)) return window->window()->windowHandle() == w;
+    if (auto* w = qobject_cast<QWidget*>(target)) return w == window || w->isAncestorOf(window);
+    return false;
+}
+
+// Holds back every close of a window whose question is open, and the end of the program
+// (the session's end) while any question is open.
+class CloseGate : public QObject {
+  public:
+    explicit CloseGate(QObject* parent) : QObject(parent) {}
+
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (asking_window() == nullptr) return false;
+        if (event->type() == QEvent::Quit && target == QCoreApplication::instance()) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() != QEvent::Close) return false;
+        for (const QPointer<QWidget>& w : asking())
+            if (w && closes(target, w)) {
+                event->ignore();
+                return true;
+            }
+        return false;
+    }
+};
+
+void install_close_gate() {
+    static QPointer<CloseGate> gate;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (gate || !app) return;
+    gate = new CloseGate(app);
+    app->installEventFilter(gate);
+    // The desktop session asks whether it may end: not while a question waits for the
+    // user, who answers it first.
+    if (auto* gui = qobject_cast<QGuiApplication*>(app))
+        QObject::connect(gui, &QGuiApplication::commitDataRequest, gate, [](QSessionManager& session) {
+            if (asking_window() && session.allowsInteraction()) {
+                session.cancel();
+                session.release();
+            }
+        });
+}
+}  // namespace
+
+CloseQuestion::CloseQuestion(QWidget& window) : window_(&window) {
+    install_close_gate();
+    asking().push_back(window_);
+}
+
+CloseQuestion::~CloseQuestion() {
+    auto& windows = asking();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if (*it == window_) {
+            windows.erase(std::next(it).base());
+            break;
+        }
+    std::erase_if(windows, [](const QPointer<QWidget>& w) { return w.isNull(); });
+}
+
+QWidget* asking_window() {
+    const auto& windows = asking();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if (*it) return it->data();
+    return nullptr;
+}
 
 Form* modal_form() {
     const auto& stack = modal_stack();
@@ -140,7 +221,11 @@ void Form::end_modal() {
 bool Form::unload() {
     if (!loaded_ || unloading_) return false;
     unloading_ = true;
-    const bool agreed = on_query_unload();
+    bool agreed;
+    {
+        const CloseQuestion question(*this);
+        agreed = on_query_unload();
+    }
     if (!agreed) {
         unloading_ = false;
         return false;
@@ -172,7 +257,12 @@ void Form::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    if (unload())
+    bool agreed;
+    {
+        const CloseQuestion question(*this);
+        agreed = on_query_close();
+    }
+    if (agreed && (!loaded_ || unload()))
         event->accept();
     else
         event->ignore();

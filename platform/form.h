@@ -88,6 +88,9 @@ class Form : public QWidget {
   protected:
     // The handlers of the window.
     virtual void on_load() {}
+    // The user closes the window (its close box, Alt+F4, Escape, a close from outside):
+    // asked before the query handler; return false to keep the window as it is.
+    virtual bool on_query_close() { return true; }
     // Return false to refuse the unload (the window stays loaded).
     virtual bool on_query_unload() { return true; }
     virtual void on_unload() {}
@@ -113,6 +116,28 @@ class Form : public QWidget {
     QPointer<QPushButton> default_button_;
     QPointer<QPushButton> cancel_button_;
 };
+
+// A window that asks before it closes (are you sure, save first?) takes no other close
+// while its question is open: not its close box or the window manager's close (Alt+F4), not
+// Escape, not a close from the program (the updater's close request), not the end of the
+// desktop session, nor a close of a window it lies in. The answer to the open question
+// alone decides; after No or Cancel the window and what it holds are as before. The
+// question is open for the life of a CloseQuestion: Form holds one while its close and
+// query handlers ask, a window that asks elsewhere (an Exit command, a main window of its
+// own) holds one around its question.
+class CloseQuestion {
+  public:
+    explicit CloseQuestion(QWidget& window);
+    ~CloseQuestion();
+    CloseQuestion(const CloseQuestion&) = delete;
+    CloseQuestion& operator=(const CloseQuestion&) = delete;
+
+  private:
+    QPointer<QWidget> window_;
+};
+
+// The window whose close question was opened last and is still open, or null.
+QWidget* asking_window();
 
 // The window a widget belongs to, or null.
 Form* form_of(QWidget* widget);

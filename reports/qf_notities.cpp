@@ -1,7 +1,6 @@
 // The notes window QF_Notities: short notes of three importance levels, kept in "MyNotes.dat".
 #include "reports/qf_notities.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -524,12 +523,8 @@ bool QF_Notities::onbewaarde_tekst_weg(Tekstplaats vraag) {
     return true;
 }
 
-void QF_Notities::closeEvent(QCloseEvent* event) {
-    if (loaded() && !onbewaarde_tekst_weg(eigen_tekst::kNotitieOpslaanVoorSluiten)) {
-        event->ignore();
-        return;
-    }
-    platform::Form::closeEvent(event);
+bool QF_Notities::on_query_close() {
+    return onbewaarde_tekst_weg(eigen_tekst::kNotitieOpslaanVoorSluiten);
 }
 
 void QF_Notities::mnu_edit_Click() {

@@ -86,7 +86,7 @@ class QF_Notities : public platform::Form, public TranslatableWindow {
     void on_unload() override;
     void resizeEvent(QResizeEvent* event) override;
     // The close box and Escape: they ask first about a note the file does not hold.
-    void closeEvent(QCloseEvent* event) override;
+    bool on_query_close() override;
 
   private:
     void Set_layout();

@@ -742,6 +742,66 @@ TEST_F(PlatformTest, WindowLifeCycleSetsAndClearsTheOpenFlag) {
     EXPECT_FALSE(f);
 }
 
+// A window whose query handler asks: every close that comes while it asks (its own close
+// box, Alt+F4 or Escape as a close, its tool-window frame's, the main window's around a
+// tool window, the program's end) leaves the window as it is; the answer alone decides.
+TEST_F(PlatformTest, AWindowAskingBeforeItClosesTakesNoOtherClose) {
+    struct AskingForm : Form {
+        std::function<void()> while_asking;
+        bool agree = false;
+        bool on_query_unload() override {
+            if (while_asking) while_asking();
+            return agree;
+        }
+    };
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    main.show();
+    for (const bool tool_window : {true, false}) {
+        for (const bool agree : {false, true}) {
+            SCOPED_TRACE(std::string(tool_window ? "tool window" : "window of its own") +
+                         (agree ? ", Yes" : ", No"));
+            QPointer<AskingForm> f = new AskingForm;
+            f->show_modeless(tool_window ? area : nullptr);
+            QWidget* frame = f->frame_widget();
+            int asked = 0;
+            f->while_asking = [&] {
+                ++asked;
+                EXPECT_EQ(asking_window(), f.data());
+                QEvent quit(QEvent::Quit);
+                QCoreApplication::sendEvent(qApp, &quit);
+                frame->close();
+                f->close();
+                if (tool_window) EXPECT_FALSE(main.close());
+                EXPECT_TRUE(f->loaded());
+                EXPECT_TRUE(f->isVisible());
+                EXPECT_TRUE(main.isVisible());
+            };
+            f->agree = agree;
+            EXPECT_EQ(frame->close(), agree);
+            EXPECT_EQ(asked, 1);
+            EXPECT_EQ(asking_window(), nullptr);
+            EXPECT_TRUE(main.isVisible());
+            if (!agree) {
+                ASSERT_TRUE(f);
+                EXPECT_TRUE(f->loaded());
+                EXPECT_TRUE(frame->isVisible());
+                // Asked by the program: the same.
+                EXPECT_FALSE(f->unload());
+                EXPECT_EQ(asked, 2);
+                f->while_asking = nullptr;
+                f->agree = true;
+                EXPECT_TRUE(f->unload());
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_FALSE(f);
+        }
+    }
+    // Once no question is open the main window closes as ever.
+    EXPECT_TRUE(main.close());
+}
+
 TEST_F(PlatformTest, ModalWindowGoesToTheTestDriver) {
     std::vector<std::string> log;
     int flag = 0;

@@ -1,7 +1,9 @@
 // The built program on a real X server, as a user sees it: the transaction list keeps its
 // place on screen through a save of the file settings and through an import, with the
 // highlight on the last row shown whole and with the list at its end; and the transaction
-// editor's buttons take a quick click while the date box's calendar is open.
+// editor's buttons take a quick click while the date box's calendar is open; and a close
+// from the window manager while a window's question before it closes is open leaves the
+// window, the program and what they hold to the answer.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,7 @@
 #include "support/mutatie_records.h"
 #include "support/rooktest_programma.h"
 #include "support/temp_map.h"
+#include "support/vensterbeheerder_x.h"
 
 namespace qz {
 namespace {
@@ -189,6 +192,92 @@ TEST(RooktestScherm, TheEditorsButtonsTakeAClickWhileTheCalendarIsOpen) {
         EXPECT_EQ(uit.regels[1].rfind(std::string(g.records) + " ", 0), 0u);
         EXPECT_EQ(uit.regels.back(), "end");
     }
+}
+
+// Waits (at most a minute) for the file that the program makes at pad and gives the X
+// window of the line "window ID TITLE" whose title begins with titel (0 for none).
+std::uint64_t venster_uit(const std::string& pad, const std::string& titel) {
+    namespace fs = std::filesystem;
+    for (int i = 0; i < 6000 && !fs::exists(pad); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ifstream in(pad);
+    for (std::string r; std::getline(in, r);) {
+        std::istringstream regel(r);
+        std::string soort, naam;
+        std::uint64_t id = 0;
+        if (regel >> soort >> id && std::getline(regel >> std::ws, naam) && soort == "window" &&
+            naam.rfind(titel, 0) == 0)
+            return id;
+    }
+    return 0;
+}
+
+// File > Close with an unsaved expense, and the window manager's close of the main window
+// (its close box, Alt+F4) while the exit question is open: the program stays until the
+// question is answered; after No the expense is still there to be saved, after Yes the
+// program ends without writing.
+TEST(RooktestScherm, TheMainWindowsCloseWaitsForItsExitQuestion) {
+    for (const char* antwoord : {"No", "Yes"}) {
+        SCOPED_TRACE(antwoord);
+        test::TempMap map;
+        test::RooktestProgramma programma(map.pad("home"));
+        programma.omgeving = {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", std::getenv("DISPLAY")}};
+        const std::string pad = schrijf_leeg(programma.home() + "/Huishouden.qfn");
+        const std::string voor = test::lees_bytes(pad);
+        const std::string meld = programma.home() + "/vraag-open";
+        // After No the user saves, and the run ends without a question.
+        std::vector<std::string> stappen = {"uitgave 3,00|Kiosk|kept in the file",
+                                            "vraag_sluiten mnu_exit||" + meld + "|" + antwoord};
+        if (std::string(antwoord) == "No") stappen.push_back("menu mnu_save_file");
+        ASSERT_TRUE(programma.begin(stappen, {pad}));
+        const std::uint64_t hoofdvenster = venster_uit(meld, "Quillory");
+        EXPECT_NE(hoofdvenster, 0u);
+        EXPECT_TRUE(test::sluit_als_vensterbeheerder(hoofdvenster));
+        const test::RooktestUitkomst uit = programma.einde();
+        ASSERT_TRUE(uit.beeindigd);
+        EXPECT_EQ(uit.exit_code, 0);
+        std::string verslag;
+        for (const std::string& r : uit.regels) verslag += r + "\n";
+        SCOPED_TRACE(verslag);
+        ASSERT_GE(uit.regels.size(), 2u);
+        EXPECT_EQ(uit.regels[1].rfind("vraag_sluiten mnu_exit [Exit Quillory ZODERUV?: ", 0), 0u);
+        if (std::string(antwoord) == "No") {
+            EXPECT_TRUE(uit.regels[1].ends_with(" changed"));
+            ASSERT_EQ(uit.regels.size(), 4u);
+            EXPECT_EQ(uit.regels[3], "end");
+            EXPECT_NE(test::lees_bytes(pad).find("kept in the file"), std::string::npos);
+        } else {
+            EXPECT_EQ(test::lees_bytes(pad), voor);
+        }
+    }
+}
+
+// A note typed in the notes window and Escape: the window manager's close of the notes
+// window while its question is open leaves the window and the note; after Cancel both are
+// there, and the Notes command opens the window again.
+TEST(RooktestScherm, TheNotesWindowsCloseWaitsForItsQuestion) {
+    test::TempMap map;
+    test::RooktestProgramma programma(map.pad("home"));
+    programma.omgeving = {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", std::getenv("DISPLAY")}};
+    const std::string pad = schrijf_leeg(programma.home() + "/Huishouden.qfn");
+    const std::string meld = programma.home() + "/vraag-open";
+    ASSERT_TRUE(programma.begin(
+        {"vraag_sluiten mnu_notities|Buy stamps{Escape}|" + meld + "|Cancel", "klik mnu_notities"}, {pad}));
+    const std::uint64_t notities = venster_uit(meld, "Notes");
+    EXPECT_NE(notities, 0u);
+    EXPECT_TRUE(test::sluit_als_vensterbeheerder(notities));
+    const test::RooktestUitkomst uit = programma.einde();
+    ASSERT_TRUE(uit.beeindigd);
+    EXPECT_EQ(uit.exit_code, 0);
+    std::string verslag;
+    for (const std::string& r : uit.regels) verslag += r + "\n";
+    SCOPED_TRACE(verslag);
+    ASSERT_EQ(uit.regels.size(), 3u);
+    EXPECT_EQ(
+        uit.regels[0].rfind("vraag_sluiten mnu_notities [Notes: A note you wrote has not been saved", 0), 0u);
+    EXPECT_NE(uit.regels[0].find("] Cancel: open: Buy stamps "), std::string::npos);
+    EXPECT_EQ(uit.regels[1].rfind("klik mnu_notities [Notes] ", 0), 0u);
+    EXPECT_EQ(uit.regels[2], "end");
 }
 
 }  // namespace

@@ -269,8 +269,25 @@ TEST_F(TrCoreTest, ExitAndTheCloseBoxAskTheirOwnQuestionWhenSomethingIsUnsaved) 
     EXPECT_EQ(diensten.messages.boxes[1].title, "File is not saved yet!");
     EXPECT_EQ(diensten.messages.boxes[1].icon, MsgIcon::Question);
 
-    core->mnu_exit_Click();  // Yes: closed without a second question
+    // A close while Exit's question is open (its close box, the program's end) asks nothing
+    // more and closes nothing: No keeps the window.
+    diensten.messages.answers = {MsgAnswer::No};
+    diensten.messages.while_shown = [&] {
+        diensten.messages.while_shown = nullptr;
+        core->close();
+        QEvent einde(QEvent::Quit);
+        QCoreApplication::sendEvent(qApp, &einde);
+        EXPECT_TRUE(core->loaded());
+        EXPECT_TRUE(core->isVisible());
+    };
+    core->mnu_exit_Click();
+    ASSERT_TRUE(core);
+    EXPECT_TRUE(core->loaded());
+    EXPECT_TRUE(core->isVisible());
     EXPECT_EQ(diensten.messages.boxes.size(), 3u);
+
+    core->mnu_exit_Click();  // Yes: closed without a second question
+    EXPECT_EQ(diensten.messages.boxes.size(), 4u);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(core.isNull());
 }

@@ -511,10 +511,12 @@ void TR_Core::mnu_saveas_Click() {
 }
 
 void TR_Core::mnu_exit_Click() {
-    if (taal_.Taalbestand_gewijzigd == 1 &&
-        vraag(regels({"Changes are not saved yet.", "Are you sure that you want to exit the program?"})) !=
-            MsgAnswer::Yes)
-        return;
+    if (taal_.Taalbestand_gewijzigd == 1) {
+        const platform::CloseQuestion question(*this);
+        if (vraag(regels({"Changes are not saved yet.",
+                          "Are you sure that you want to exit the program?"})) != MsgAnswer::Yes)
+            return;
+    }
     afsluiten_ = true;
     if (!unload()) afsluiten_ = false;
 }
