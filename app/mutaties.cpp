@@ -858,17 +858,35 @@ double sort_key(std::string_view record) {
     return leading_number(tail);
 }
 
-std::vector<std::size_t> newest_first_order(const std::vector<double>& keys) {
+std::vector<std::size_t> newest_first_order(const std::vector<double>& keys,
+                                            const Geimporteerde_regels* nieuw) {
     // Stable: records of one date keep the order they are stored in, so that a save or
     // an import does not shuffle a day's rows (and move its running balance).
     std::vector<std::size_t> order(keys.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [&keys](std::size_t a, std::size_t b) { return keys[a] > keys[b]; });
+    if (!nieuw || nieuw->vanaf >= keys.size()) {
+        std::stable_sort(order.begin(), order.end(),
+                         [&keys](std::size_t a, std::size_t b) { return keys[a] > keys[b]; });
+        return order;
+    }
+    // Of one date the imported records come first, newest first; the others after them
+    // as they stood.
+    const std::size_t vanaf = nieuw->vanaf;
+    const bool omgekeerd = nieuw->oudste_eerst;
+    std::stable_sort(order.begin(), order.end(), [&keys, vanaf, omgekeerd](std::size_t a, std::size_t b) {
+        if (keys[a] != keys[b]) return keys[a] > keys[b];
+        const bool na = a >= vanaf, nb = b >= vanaf;
+        if (na != nb) return na;
+        return na && omgekeerd && a > b;
+    });
     return order;
 }
 
 void Sorteer_mutaties(Toepassing& app, platform::ProgressSink& voortgang) {
+    Sorteer_mutaties(app, voortgang, Geimporteerde_regels{app.data.lst_mutaties.size(), false});
+}
+
+void Sorteer_mutaties(Toepassing& app, platform::ProgressSink& voortgang, const Geimporteerde_regels& nieuw) {
     Recordlijst& lijst = app.data.lst_mutaties;
     if (lijst.empty()) return;
     const std::size_t n = lijst.size();
@@ -883,7 +901,7 @@ void Sorteer_mutaties(Toepassing& app, platform::ProgressSink& voortgang) {
         keys[i] = sort_key(lijst[i]);
         progress.value(i);
     }
-    const std::vector<std::size_t> order = newest_first_order(keys);
+    const std::vector<std::size_t> order = newest_first_order(keys, &nieuw);
     lijst.herschik(order);
     app.data.Mutaties_gesorteerd = lijst.generation();
 

@@ -181,12 +181,25 @@ std::string Split_id_van_index(Toepassing& app, std::size_t index);
 // transaction goes with all its split parts. An empty id removes nothing.
 void Verwijder_mutatie_id(QF_Data& data, std::string_view id);
 
+// The records a bank import appended to lst_mutaties, from position vanaf to the end, in
+// the order of the lines of the bank file, and whether that file ran oldest first.
+struct Geimporteerde_regels {
+    std::size_t vanaf = 0;
+    bool oudste_eerst = false;
+};
+
 // Sorts lst_mutaties newest first, records of one date in the order they stood, then
 // marks the file changed. An empty list is left alone. Progress goes to the sink.
+// After an import (nieuw): a date's imported records stand above the records of that date
+// stored before (a bank file is read after the lines stored from earlier files), newest
+// first, as the days do: in the file's order, or the other way round where the file ran
+// oldest first. The records stored before keep their order.
 void Sorteer_mutaties(Toepassing& app, platform::ProgressSink& voortgang);
+void Sorteer_mutaties(Toepassing& app, platform::ProgressSink& voortgang, const Geimporteerde_regels& nieuw);
 // The order that sort gives for these keys: result[k] is the old position of the
 // record that ends at position k.
-std::vector<std::size_t> newest_first_order(const std::vector<double>& keys);
+std::vector<std::size_t> newest_first_order(const std::vector<double>& keys,
+                                            const Geimporteerde_regels* nieuw = nullptr);
 // The sort key of a record: its last nine characters less the last one, read as a
 // leading number.
 double sort_key(std::string_view record);

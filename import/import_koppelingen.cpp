@@ -41,8 +41,8 @@ std::function<int()> list_width(QF_Core& core) {
 // and asks about the balance), categorising and the open charts.
 Import_vervolg import_vervolg(QF_Core& core) {
     Import_vervolg v;
-    v.sorteer = [&core] {
-        Sorteer_mutaties(core.app(), Lijstmutaties::voortgang(core));
+    v.sorteer = [&core](const Geimporteerde_regels& nieuw) {
+        Sorteer_mutaties(core.app(), Lijstmutaties::voortgang(core), nieuw);
         core.Set_knoppen_status();
     };
     v.refresh_lijst = [&core](bool na_import) {

@@ -99,6 +99,7 @@ constexpr std::size_t kBlok = 64;
 struct Gelezen_regel {
     bool rekening = false;  // its own account is an account number
     bool datum_geldig = false;
+    std::uint32_t datum = 0;  // yyyymmdd, for a real date
     int soort = 0;
     std::optional<std::int64_t> centen;
     std::string eigen_rekening;  // its own account, trimmed
@@ -126,6 +127,16 @@ void vooraf_lezen_verder(const Gelezen_regel& g) {
     __builtin_prefetch(g.hashes.data());
 }
 
+// A real date (is_calendar_date) as the number yyyymmdd, which orders dates as they fall.
+std::uint32_t datum_getal(const BankLine& r) {
+    const auto getal = [](std::string_view t) {
+        std::uint32_t v = 0;
+        for (char c : t) v = v * 10 + static_cast<std::uint32_t>(c - '0');
+        return v;
+    };
+    return getal(r.jaar) * 10000 + getal(r.maand) * 100 + getal(r.dag);
+}
+
 Mutatie_delen record_delen(const BankLine& r) {
     return {r.rekening, "",       r.soort,        r.bedrag, r.dag,     r.maand,
             r.jaar,     r.vanaan, r.omschrijving, "",       r.details, r.id};
@@ -140,6 +151,7 @@ bool lees_regel(std::string_view regel, const Filter_record& f, const Veldnummer
     g.rekening = is_account_number(r.rekening);
     g.eigen_rekening = r.rekening;
     g.datum_geldig = r.datum_geldig;
+    g.datum = r.datum_geldig ? datum_getal(r) : 0;
     g.soort = r.soort;
     g.id = r.id;
     // Of r's id, not of g's just written: g's memory is another thread's to read, so
@@ -288,6 +300,10 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     std::array<bool, 2> zelf_bewaard{};
     bool zelf_bewaren = false;
     std::size_t dood = 0;
+    // Which way the file runs: the steps from one date to another between its lines of
+    // the account with a real date (those found there already too), forward and back.
+    std::uint32_t vorige_datum = 0;
+    std::size_t stappen_vooruit = 0, stappen_terug = 0;
 
     // The lines are taken a piece of the file at a time. Reading a line through the
     // filter, finishing its texts and building its record depend on the line alone, so
@@ -458,6 +474,9 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
                 if (Importvenster_poort* v = venster()) v->run_klaar();
                 return;
             }
+            if (vorige_datum != 0 && g.datum != vorige_datum)
+                ++(g.datum > vorige_datum ? stappen_vooruit : stappen_terug);
+            vorige_datum = g.datum;
             // Every line an id of its own, a repeated line too (app/herhaling.h).
             if (!ids_ruimte) {
                 // Room for the ids of a file of ordinary lines (a file of short lines
@@ -558,6 +577,8 @@ void run_import(Toepassing& app, const std::string& pad, Import_modus modus, Imp
     for (std::vector<std::string>& t : blok_teksten) std::vector<std::string>().swap(t);
     if (afgebroken) return;
 
+    res.eerste_nieuwe = d.lst_mutaties.size();
+    res.oudste_eerst = stappen_vooruit > stappen_terug;
     // (A list without transactions takes the run's items as they stand.)
     if (!d.lst_mutaties.empty()) d.lst_mutaties.reserve(d.lst_mutaties.size() + nieuw.size());
     // (A run that keeps nothing leaves the room it made ready behind.)

@@ -56,6 +56,14 @@ struct ImportResult {
     std::size_t andere_rekening = 0;
     std::size_t foute_datum = 0;
     bool moved = false;  // the bank file now stands in "Imported files"
+    // Where the run's records begin in the transaction list (they stand at its end in the
+    // file's order), and whether the file ran oldest first, as its dates tell: more of
+    // the steps between its lines from one date to another go forward than back. A file
+    // whose lines all stand on one date (or that steps as often back as forward) tells
+    // nothing, and its lines stay in the order they stand in it: its first line counts as
+    // the newest, as in a list that runs newest first.
+    std::size_t eerste_nieuwe = 0;
+    bool oudste_eerst = false;
     // The bank balance would have left what can be read back (beyond 999,999,999,999.99
     // either way): nothing of the run was stored.
     bool saldo_buiten_bereik = false;

@@ -266,7 +266,8 @@ void QF_Importeer::cmd_importeer_Click() {
         if (txt_status.text() != "1") return;
         cmd_importeer.set_enabled(false);
         if (resultaat_.geimporteerd > 0 && !resultaat_.failed) {
-            if (vervolg_.sorteer) vervolg_.sorteer();
+            if (vervolg_.sorteer)
+                vervolg_.sorteer(Geimporteerde_regels{resultaat_.eerste_nieuwe, resultaat_.oudste_eerst});
             if (vervolg_.refresh_lijst) vervolg_.refresh_lijst(true);
             if (vervolg_.categoriseer_alles) vervolg_.categoriseer_alles();
             if (vervolg_.ververs_grafieken) vervolg_.ververs_grafieken();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/mutaties.h"
 #include "app/toepassing.h"
 #include "import/importeren.h"
 #include "language/translatable_window.h"
@@ -23,8 +24,10 @@ namespace qz {
 
 // What follows an import, in this order; each part connects where its window lives.
 struct Import_vervolg {
-    // Sorts the transactions newest first (marks the file changed).
-    std::function<void()> sorteer;
+    // Sorts the transactions newest first (marks the file changed): the run's records, as
+    // the engine tells of them, stand above those of their date stored before, newest
+    // first.
+    std::function<void(const Geimporteerde_regels& nieuw)> sorteer;
     // Refreshes the transaction list. na_import: lines were imported, so the import
     // window closes and the balance question comes first.
     std::function<void(bool na_import)> refresh_lijst;

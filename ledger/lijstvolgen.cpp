@@ -62,12 +62,14 @@ std::vector<int> Gekozen_rijen(const QF_Data& d, const Lijstrijen& rijen) {
                 if (rijen.positie(i) == *d.Selected_positie) eigen_rij.push_back(i);
         return eigen_rij;
     }
-    // The row of the chosen record only, where another record has its id too.
+    // The rows of the chosen record only, where another record has its id too; none where
+    // that record is not in view (another year's, one the search left out), never those
+    // of another record of its id.
     if (const auto eigen = Zoek_eigen_record(d, {id, d.Selected_positie, d.Selected_soort})) {
         std::vector<int> eigen_rijen;
         for (int i : met_id)
             if (rijen.positie(i) == eigen->index) eigen_rijen.push_back(i);
-        if (!eigen_rijen.empty()) return eigen_rijen;
+        return eigen_rijen;
     }
     return met_id;
 }

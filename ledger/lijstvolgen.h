@@ -82,9 +82,10 @@ std::optional<Na_volgen> Volg_lijstwijziging(Toepassing& app, Lijstopbouw& opbou
                                              const Lijstwijziging& w, bool kies);
 
 // The rows of the chosen record (Selected_MuID with Selected_positie and Selected_soort):
-// rows of the chosen kind only; its own row where another record has its id too, every
-// row of the id otherwise; for a remainder row the one of the transaction at
-// Selected_positie only.
+// rows of the chosen kind only, of that record alone, also where another record has its id
+// too (another year's, one a search shows): none where the chosen record is not in view;
+// every row of the id only where no record carries it; for a remainder row the one of
+// the transaction at Selected_positie only.
 std::vector<int> Gekozen_rijen(const QF_Data& data, const Lijstrijen& rijen);
 
 // What a row of a build shows, to find it again in a later build of the list: the list

@@ -1425,6 +1425,22 @@ void connect_lijstmutaties(QF_Core& core) {
         }
         verslag << "rijen " << lv.count() << '|' << CRC32_van_tekst(alles) << '\n';
     });
+    // "zoek TEXT": TEXT typed into the list's search box and Return pressed there; reports
+    // how many rows the list then shows.
+    registreer_rooktest_stap("zoek", [](QF_Core& c, const std::string& tekst, std::ostream& verslag) {
+        QF_tb_LijstMutaties* w = Lijstmutaties::venster(c);
+        if (!w) {
+            verslag << "no list\n";
+            return;
+        }
+        w->txt_zoek.set_focus();
+        w->txt_zoek.set_text(tekst);
+        QKeyEvent druk(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+        QCoreApplication::sendEvent(w->txt_zoek.widget(), &druk);
+        QKeyEvent los(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r");
+        QCoreApplication::sendEvent(w->txt_zoek.widget(), &los);
+        verslag << "zoek " << tekst << '|' << w->LV_browse_mutaties.count() << '\n';
+    });
     // "ververs": the list's refresh button.
     registreer_rooktest_stap("ververs", [](QF_Core& c, const std::string&, std::ostream& verslag) {
         if (QF_tb_LijstMutaties* w = Lijstmutaties::venster(c)) w->Toolbar_ButtonClick(7);

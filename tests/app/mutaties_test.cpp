@@ -595,6 +595,30 @@ TEST(Sorteer, NewestFirstKeepingTheStoredOrderOfOneDate) {
     }
 }
 
+// After an import: a date's imported records (from position vanaf on) stand above the
+// records of that date stored before, newest first: as they stood for a file that ran
+// newest first, the other way round for one that ran oldest first. The records stored
+// before keep their order.
+TEST(Sorteer, ImportedRecordsOfADateStandAboveThoseStoredNewestFirst) {
+    struct Case {
+        std::vector<double> keys;
+        Geimporteerde_regels nieuw;
+        std::vector<std::size_t> order;
+    };
+    const Case cases[] = {
+        {{2, 1, 1, 2, 1, 1}, {3, true}, {3, 0, 5, 4, 1, 2}},
+        {{2, 1, 1, 2, 1, 1}, {3, false}, {3, 0, 4, 5, 1, 2}},
+        {{1, 1, 3, 1, 2, 3}, {2, true}, {5, 2, 4, 3, 0, 1}},
+        {{1, 1, 3, 1, 2, 3}, {2, false}, {2, 5, 4, 3, 0, 1}},
+        // Nothing imported: the stored order of a date stays.
+        {{1, 2, 1}, {3, true}, {1, 0, 2}},
+        {{1, 2, 1}, {0, true}, {1, 2, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(newest_first_order(c.keys, &c.nieuw), c.order)
+            << "from " << c.nieuw.vanaf << (c.nieuw.oudste_eerst ? " oldest first" : " newest first");
+}
+
 class RecordingProgress : public platform::ProgressSink {
   public:
     void set_range(int lo, int hi) override {

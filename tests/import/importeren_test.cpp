@@ -23,6 +23,7 @@
 #include "import/filter_creation.h"
 #include "language/eigen_teksten.h"
 #include "support/app_fixture.h"
+#include "support/mutatie_records.h"
 
 namespace qz {
 namespace {
@@ -112,6 +113,53 @@ TEST_F(ImportEngine, CountsEveryLineInTheSummary) {
     EXPECT_EQ(laatste[Veld_omschrijving], "pin");
     // The lines stay in the scratch list.
     EXPECT_EQ(fx.data.temp_importfilter.size(), 8u);
+}
+
+// Which way a bank file runs is judged from its dates: more steps from one date to the
+// next forward than back is oldest first. A file of one date, or one that steps as often
+// back as forward, tells nothing and counts as newest first (its order kept). Lines found
+// there already and lines of other accounts: the first count, the second do not. The
+// run's records begin where the list ended, in the file's order.
+TEST_F(ImportEngine, TellsWhichWayTheFileRuns) {
+    struct Geval {
+        const char* wat;
+        std::vector<std::pair<const char*, const char*>> regels;  // account, date
+        bool oudste_eerst;
+    };
+    const Geval gevallen[] = {
+        {"oldest first",
+         {{"123456789", "20050301"}, {"123456789", "20050301"}, {"123456789", "20050302"}},
+         true},
+        {"newest first",
+         {{"123456789", "20050302"}, {"123456789", "20050301"}, {"123456789", "20050301"}},
+         false},
+        {"one date", {{"123456789", "20050301"}, {"123456789", "20050301"}}, false},
+        {"as often back as forward",
+         {{"123456789", "20050301"}, {"123456789", "20050303"}, {"123456789", "20050302"}},
+         false},
+        {"another account's line left out",
+         {{"123456789", "20050302"}, {"987654321", "20050301"}, {"123456789", "20050303"}},
+         true},
+        {"a line there already", {{"123456789", "20050228"}, {"123456789", "20050301"}}, true},
+    };
+    fx.data.lst_mutaties.append(
+        test::mut(id_of(abn("123456789", "20050228", "-1,00", "regel 0")), "0", "1.00", "28", "2", "2005"));
+    int n = 0;
+    for (const Geval& g : gevallen) {
+        std::string tekst;
+        for (const auto& [rek, datum] : g.regels)
+            tekst += abn(rek, datum, "-1,00", "regel " + std::to_string(n++)) + "\n";
+        // The line there already: the first line of the file made again.
+        if (std::string(g.wat) == "a line there already")
+            tekst = abn("123456789", "20050228", "-1,00", "regel 0") + "\n" +
+                    abn("123456789", "20050301", "-1,00", "regel " + std::to_string(n++)) + "\n";
+        const std::size_t voor = fx.data.lst_mutaties.size();
+        const ImportResult r = Importeer_mutatiebestand(fx.app, bank_file(tekst), Import_modus::Importeren);
+        ASSERT_TRUE(r.finished) << g.wat;
+        EXPECT_EQ(r.oudste_eerst, g.oudste_eerst) << g.wat;
+        EXPECT_EQ(r.eerste_nieuwe, voor) << g.wat;
+        EXPECT_EQ(fx.data.lst_mutaties.size(), voor + r.geimporteerd) << g.wat;
+    }
 }
 
 TEST_F(ImportEngine, ImportingTheSameFileTwiceAddsNothing) {

@@ -315,7 +315,9 @@ TEST(ImportSmoke, OneOfTwoEqualLinesIsDeletedAndTheOtherIsKept) {
     EXPECT_EQ(omschrijvingen, (std::vector<std::string>{"cafe fooi", "krant"}));
     ASSERT_FALSE(gekozen.empty());
     EXPECT_NE(ids[0], gekozen) << "the kept one is the row not chosen";
-    EXPECT_EQ(gekozen, repeat_id(ids[0], 2)) << "the second row was the repeat";
+    // The file runs oldest first: its later line, the repeat, is the newer one and stands
+    // above; the second row was the line's first occurrence.
+    EXPECT_EQ(ids[0], repeat_id(gekozen, 2)) << "the kept one is the repeat";
     EXPECT_EQ(ids[0].substr(0, 4), "BNK-");
     EXPECT_NE(ids[0], ids[1]);
 }
@@ -628,6 +630,93 @@ TEST(ImportSmoke, AmountsAndQuotedNamesAsBanksWriteThemReachTheSavedFile) {
     for (char& c : saldo)
         if (c == ',') c = '.';
     EXPECT_EQ(saldo, "1234542.89");
+}
+
+// A bank file that runs oldest first, with several lines a day and the bank's balance
+// after each line, imported into a file whose balance is the bank's before it: each row of
+// the year's list that shows a balance, and the row of each line searched for alone, shows
+// the bank's balance after that line.
+TEST(ImportSmoke, EachRowShowsTheBanksBalanceAfterItsLine) {
+    test::TempMap map;
+    test::RooktestProgramma programma(map.pad("home"));
+    programma.instellingen().Instelling[24] = "ABN-AMRO (.tab)";
+    const std::string pad = programma.home() + "/Huishouden.qfn";
+    {
+        test::AppFixture f;
+        for (const char* item : {"123456789", "1000.00", "0.00", "", "EUR", "Anna"})
+            f.data.lst_filesettings.append(item);
+        f.data.Versleuteld = "0";
+        ASSERT_TRUE(Save_bestand(f.app, pad));
+    }
+    struct Regel {
+        const char* datum;
+        int centen;
+    };
+    const Regel regels[] = {{"20160415", -1250}, {"20160415", 3000},  {"20160416", -2858},
+                            {"20160416", -4000}, {"20160416", -1984}, {"20160417", 10000},
+                            {"20160417", -575}};
+    // A cents amount as the bank writes it and as the list shows it (either separator).
+    const auto bedrag = [](int centen, char scheiding) {
+        const int a = centen < 0 ? -centen : centen;
+        const std::string c = std::to_string(a % 100);
+        return std::string(centen < 0 ? "-" : "") + std::to_string(a / 100) + scheiding +
+               (c.size() == 1 ? "0" : "") + c;
+    };
+    std::map<std::string, std::string> verwacht;  // the bank's balance after each line
+    std::string tekst;
+    int saldo = 100000;
+    for (std::size_t k = 0; k < std::size(regels); ++k) {
+        const std::string oms = "lukoil " + std::to_string(k + 1);
+        const int voor = saldo;
+        saldo += regels[k].centen;
+        verwacht[oms] = bedrag(saldo, '.');
+        tekst += std::string("123456789\tEUR\t") + regels[k].datum + "\t" + bedrag(voor, ',') + "\t" +
+                 bedrag(saldo, ',') + "\t" + regels[k].datum + "\t" + bedrag(regels[k].centen, ',') + "\t" +
+                 oms + "\n";
+    }
+    const std::string bank = programma.home() + "/Documents/export.tab";
+    test::schrijf_bytes(bank, tekst);
+
+    std::vector<std::string> stappen = {"importeer " + bank};
+    for (std::size_t k = 1; k <= std::size(regels); ++k) stappen.push_back("cellen " + std::to_string(k));
+    for (std::size_t k = 1; k <= std::size(regels); ++k) {
+        stappen.push_back("zoek lukoil " + std::to_string(k));
+        stappen.push_back("cellen 1");
+    }
+    stappen.push_back("menu mnu_save_file");
+    const test::RooktestUitkomst uit = programma.start(stappen, {pad});
+    std::string verslag;
+    for (const std::string& r : uit.regels) verslag += r + "\n";
+    ASSERT_TRUE(uit.beeindigd) << verslag;
+    EXPECT_EQ(uit.exit_code, 0);
+    // The description and the balance of each reported row (the balance with "." for its
+    // separator, without the currency).
+    int jaarlijst = 0, zoeken = 0;
+    bool in_zoeken = false;
+    for (const std::string& r : uit.regels) {
+        if (r.rfind("zoek ", 0) == 0) {
+            in_zoeken = true;
+            EXPECT_EQ(r.substr(r.find('|')), "|1") << r;
+        }
+        if (r.rfind("cellen ", 0) != 0) continue;
+        std::vector<std::string> cellen;
+        std::size_t b = r.find('|');
+        while (b != std::string::npos) {
+            const std::size_t e = r.find('|', b + 1);
+            cellen.push_back(r.substr(b + 1, e == std::string::npos ? std::string::npos : e - b - 1));
+            b = e;
+        }
+        ASSERT_GE(cellen.size(), 7u) << r;
+        std::string saldo_cel = cellen[6];
+        if (saldo_cel == " ") continue;
+        saldo_cel = saldo_cel.substr(saldo_cel.rfind(' ') + 1);
+        std::replace(saldo_cel.begin(), saldo_cel.end(), ',', '.');
+        ASSERT_TRUE(verwacht.count(cellen[2])) << r;
+        EXPECT_EQ(saldo_cel, verwacht[cellen[2]]) << r;
+        ++(in_zoeken ? zoeken : jaarlijst);
+    }
+    EXPECT_EQ(jaarlijst, 3) << "one balance a day\n" << verslag;
+    EXPECT_EQ(zoeken, static_cast<int>(std::size(regels))) << verslag;
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ class ImportWindow : public ::testing::Test, public test::ImportWindowFixture {
   protected:
     QF_Importeer& window() {
         Import_vervolg v;
-        v.sorteer = [this] { order.push_back("sort"); };
+        v.sorteer = [this](const Geimporteerde_regels&) { order.push_back("sort"); };
         v.refresh_lijst = [this](bool na_import) {
             order.push_back(na_import ? "refresh after import" : "refresh");
             // The list closes the import window when it refreshes after an import.

@@ -288,5 +288,125 @@ TEST(GedeeldeIds, AnIdOfItsOwnIsTheFirstFreeRepeat) {
     EXPECT_EQ(Eigen_id_van_transactie(d, 4), "");
 }
 
+// Records of one id in two years (a file from elsewhere, or made before every bank line had
+// an id of its own): a year picked or a search made after a row was chosen highlights the
+// chosen record's row and no row of another record of its id; where the chosen record is
+// not in view nothing is highlighted, and Edit opens nothing.
+class EenIdTweeJaren : public ::testing::Test {
+  protected:
+    EenIdTweeJaren() {
+        test::vul_markeringen(taal);
+        data.Programma_naam = "Quillory ZODERUV";
+        data.Instellingen_pad = map.pad("qyfnset.dat");
+        data.Aanbevolen_maximum = 1000;
+        for (int k = 0; k < kAantalInstellingen; ++k) data.Instelling[k] = Standaard_instelling(k);
+        data.Instelling[Instelling_meldjaar] = "0";
+        for (const char* v : {"NL01", "1000,00", "", "", "EUR", ""}) data.lst_filesettings.append(v);
+        data.Huidige_munteenheid = "EUR";
+        data.lst_mutaties.append(mut("BNK-B", "0", "3.00", "9", "4", "2026", "Baker"));
+        data.lst_mutaties.append(mut(kId, "0", "7.00", "2", "3", "2026", "Same shop", "rent 2026"));
+        data.lst_mutaties.append(mut("BNK-C", "0", "4.00", "8", "5", "2025", "Cafe"));
+        data.lst_mutaties.append(mut(kId, "0", "5.00", "2", "3", "2025", "Same shop", "rent 2025"));
+        core = std::make_unique<QF_Core>(data, taal, diensten.services());
+        core->resize(1400, 900);
+        core->show();
+        connect_lijstmutaties(*core);
+        connect_mutatie_vensters(*core);
+        core->places.Rechthoek_lijstmutaties = {13000, 6000, 0, 0};
+        w = Lijstmutaties::open(*core);
+        if (!w) throw std::runtime_error("list window did not open");
+    }
+    ~EenIdTweeJaren() override {
+        platform::set_modal_driver(nullptr);
+        core.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static constexpr const char* kId = "BNK-SAME0001";
+    platform::ListView& lv() { return w->LV_browse_mutaties; }
+    void kies_jaar(const std::string& jaar) {
+        w->Combo_sortjaar.set_text(jaar);
+        w->Combo_sortjaar_Click();
+    }
+    // The row of the record at position p.
+    int rij(std::size_t p) {
+        for (int i = 1; i <= lv().count(); ++i)
+            if (lv().row(i).tag == p && static_cast<Rijsoort>(lv().row(i).kind) == Rijsoort::Transactie)
+                return i;
+        return 0;
+    }
+    void klik(int i) {
+        ASSERT_GT(i, 0);
+        lv().set_selected_index(i);
+        w->LV_browse_mutaties_Click();
+    }
+    // The positions of the records of the highlighted rows.
+    std::vector<std::size_t> highlighted() {
+        std::vector<std::size_t> r;
+        for (int i : lv().selected_indexes()) r.push_back(lv().row(i).tag);
+        return r;
+    }
+    // Where the record Edit opens stands; nothing when it opens no editor.
+    std::optional<std::size_t> bewerk() {
+        std::optional<std::size_t> g;
+        platform::set_modal_driver([&](platform::Form& f) {
+            auto& e = dynamic_cast<QF_Mutatie&>(f);
+            g = e.Lijst_index;
+            e.cmd_annuleer.click();
+        });
+        core->mnu_mutatie_bewerken_Click();
+        platform::set_modal_driver(nullptr);
+        return g;
+    }
+
+    test::QtApp app;
+    test::TempMap map;
+    QF_Data data;
+    Taalteksten taal;
+    platform::TestServices diensten;
+    std::unique_ptr<QF_Core> core;
+    QF_tb_LijstMutaties* w = nullptr;
+};
+
+TEST_F(EenIdTweeJaren, AYearPickHighlightsNoOtherRecordOfTheChosenId) {
+    // The 2026 record chosen, then 2025 picked: its record of that id is not the chosen one.
+    ASSERT_EQ(w->Combo_sortjaar.text(), "2026");
+    klik(rij(1));
+    ASSERT_EQ(highlighted(), std::vector<std::size_t>{1});
+    kies_jaar("2025");
+    ASSERT_EQ(lv().count(), 2);
+    EXPECT_EQ(highlighted(), std::vector<std::size_t>{}) << "the chosen record is not in view";
+    EXPECT_EQ(bewerk(), std::nullopt);
+
+    // The 2025 record chosen, then 2026 picked, the same way.
+    klik(rij(3));
+    ASSERT_EQ(highlighted(), std::vector<std::size_t>{3});
+    kies_jaar("2026");
+    EXPECT_EQ(highlighted(), std::vector<std::size_t>{});
+    EXPECT_EQ(bewerk(), std::nullopt);
+}
+
+TEST_F(EenIdTweeJaren, ASearchHighlightsTheChosenRecordAlone) {
+    for (const std::size_t gekozen : {std::size_t{1}, std::size_t{3}}) {
+        kies_jaar(gekozen == 1 ? "2026" : "2025");
+        klik(rij(gekozen));
+        // Both records of the id in view.
+        w->ZoekMutatie("same shop");
+        ASSERT_EQ(lv().count(), 2);
+        EXPECT_EQ(highlighted(), std::vector<std::size_t>{gekozen});
+        EXPECT_EQ(bewerk(), std::optional<std::size_t>(gekozen));
+        // Back to the year of the chosen record: its row again, the other year's not there.
+        w->Refresh_mutaties();
+        EXPECT_EQ(highlighted(), std::vector<std::size_t>{gekozen});
+        // A search that finds the other record of the id alone.
+        const std::size_t ander = gekozen == 1 ? 3 : 1;
+        w->ZoekMutatie(ander == 1 ? "rent 2026" : "rent 2025");
+        ASSERT_EQ(lv().count(), 1);
+        ASSERT_EQ(lv().row(1).tag, ander);
+        EXPECT_EQ(highlighted(), std::vector<std::size_t>{}) << "the chosen record is not in view";
+        EXPECT_EQ(bewerk(), std::nullopt);
+    }
+}
+
 }  // namespace
 }  // namespace qz

@@ -621,5 +621,61 @@ TEST(Rooktest, CategoriseAllOnALargeFileStoresTheCategoriesOfTheKeywordWalk) {
     EXPECT_EQ(cat(opnieuw.data.lst_split, 1), "CAT-1");  // Rent
 }
 
+// Records of one id in two years: the row of 2026's chosen, a search shows both and
+// highlights the chosen one alone; back in its year it is highlighted again; a search that
+// finds the other one alone highlights nothing, and so does the other year picked. 2025's
+// chosen and searched for, that one alone.
+TEST(Rooktest, AYearPickOrASearchHighlightsTheChosenRecordAlone) {
+    test::TempMap map;
+    test::RooktestProgramma programma(map.pad("home"));
+    const std::string pad = programma.home() + "/Huishouden.qfn";
+    {
+        test::AppFixture f;
+        for (const char* item : {"NL00BANK0123456789", "100.00", "0", "", "EUR", "Anna"})
+            f.data.lst_filesettings.append(item);
+        for (const auto& r :
+             {test::mut("BNK-B", "0", "3.00", "9", "4", "2026", "Baker"),
+              test::mut("BNK-SAME0001", "0", "7.00", "2", "3", "2026", "Same shop", "rent 2026"),
+              test::mut("BNK-C", "0", "4.00", "8", "5", "2025", "Cafe"),
+              test::mut("BNK-SAME0001", "0", "5.00", "2", "3", "2025", "Same shop", "rent 2025")})
+            f.data.lst_mutaties.append(r);
+        f.data.Versleuteld = "0";
+        ASSERT_TRUE(Save_bestand(f.app, pad));
+    }
+    const test::RooktestUitkomst uit =
+        programma.start({"kies BNK-SAME0001", "zoek same shop", "selectie", "ververs", "selectie",
+                         "zoek rent 2025", "selectie", "ververs", "kies BNK-SAME0001", "laatste_jaar",
+                         "lijst", "selectie", "kies BNK-SAME0001", "zoek same shop", "selectie"},
+                        {pad});
+    std::string verslag;
+    for (const std::string& r : uit.regels) verslag += r + "\n";
+    ASSERT_TRUE(uit.beeindigd) << verslag;
+    EXPECT_EQ(uit.exit_code, 0);
+    ASSERT_EQ(uit.regels.size(), 15u) << verslag;
+    // "selectie": the highlighted rows, then their credit, debit and difference.
+    const auto alleen = [&](int regel, const char* debet) {
+        EXPECT_EQ(uit.regels[regel].rfind("selectie BNK-SAME0001|", 0), 0u) << regel << "\n" << verslag;
+        EXPECT_NE(uit.regels[regel].find(std::string("|") + debet + " |"), std::string::npos) << regel << "\n"
+                                                                                              << verslag;
+    };
+    const auto niets = [&](int regel) {
+        EXPECT_EQ(uit.regels[regel].rfind("selectie|", 0), 0u) << regel << " nothing highlighted\n"
+                                                               << verslag;
+    };
+    EXPECT_EQ(uit.regels[0], "kies BNK-SAME0001");
+    EXPECT_EQ(uit.regels[1], "zoek same shop|2");
+    alleen(2, "7.00");
+    alleen(4, "7.00");
+    EXPECT_EQ(uit.regels[5], "zoek rent 2025|1");
+    niets(6);
+    EXPECT_EQ(uit.regels[8], "kies BNK-SAME0001");
+    EXPECT_EQ(na_jaartitel(uit.regels[9]), "2025|2|2");
+    niets(10);
+    EXPECT_EQ(uit.regels[11], "kies BNK-SAME0001");
+    EXPECT_EQ(uit.regels[12], "zoek same shop|2");
+    alleen(13, "5.00");
+    EXPECT_EQ(uit.regels[14], "end");
+}
+
 }  // namespace
 }  // namespace qz
