@@ -16,6 +16,7 @@
 #include "support/app_fixture.h"
 #include "support/gewone_gebruiker.h"
 #include "support/grote_paginas.h"
+#include "support/ijl_bestand.h"
 #include "support/schijfaanraking.h"
 
 namespace qz {
@@ -511,6 +512,30 @@ TEST_F(DataFile, ALargeFileIsRefusedExactlyPastTheLimit) {
             }
         }
     }
+}
+
+// A file larger than any data file can be (a sparse file of 2^63-1 bytes, or the largest the
+// file system allows, and one of 1 TiB) is refused at once with its reason, as every file
+// that cannot be read: memory is never sized by its length, and the open file stays open.
+TEST_F(DataFile, AFileLargerThanAnyDataFileIsRefusedAtOnceWithItsReason) {
+    vul_voorbeeld();
+    const std::string open = map.pad("open.qfn");
+    ASSERT_TRUE(Save_bestand(app, open));
+    Open_bestand(app, open);
+    ASSERT_EQ(data.Huidig_bestand, open);
+    const std::uint64_t piek = test::piek_geheugen();
+    for (const std::uint64_t gewenst : {std::uint64_t{INT64_MAX}, std::uint64_t{1} << 40}) {
+        const std::string pad = map.pad("groot.qfn");
+        const std::uint64_t lengte = test::maak_ijl_bestand(pad, gewenst);
+        ASSERT_GT(lengte, grootste_recordbestand(Bestand_header_type()));
+        berichten.boxes.clear();
+        Open_bestand(app, pad);
+        ASSERT_EQ(berichten.boxes.size(), 1u) << lengte;
+        EXPECT_EQ(berichten.boxes[0].text, "19.0\r\n\r\n20.152 " + pad + "\r\nTorvane CODE:#FF1-0") << lengte;
+        EXPECT_EQ(data.Huidig_bestand, open);
+        EXPECT_FALSE(data.lst_mutaties.empty());
+    }
+    EXPECT_LT(test::piek_geheugen() - piek, std::uint64_t{64} << 20);
 }
 
 TEST_F(DataFile, EncryptedFileRoundTrips) {
