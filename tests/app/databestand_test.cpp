@@ -17,6 +17,7 @@
 #include "support/gewone_gebruiker.h"
 #include "support/grote_paginas.h"
 #include "support/ijl_bestand.h"
+#include "support/mutatie_records.h"
 #include "support/schijfaanraking.h"
 
 namespace qz {
@@ -536,6 +537,31 @@ TEST_F(DataFile, AFileLargerThanAnyDataFileIsRefusedAtOnceWithItsReason) {
         EXPECT_FALSE(data.lst_mutaties.empty());
     }
     EXPECT_LT(test::piek_geheugen() - piek, std::uint64_t{64} << 20);
+}
+
+// A save that could not keep all that the file it replaced carried says what and why, with
+// the exclamation icon, and the file is saved: a user who may write a file of root's saves
+// over it, and cannot give the new file to root.
+TEST_F(DataFile, ASaveThatCouldNotKeepTheFilesOwnerSaysSoAndSaves) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs a file of another user's, which root makes";
+    vul_voorbeeld();
+    const std::string pad = map.pad("gedeeld.qfn");
+    ASSERT_TRUE(Save_bestand(app, pad));
+    std::filesystem::permissions(pad, std::filesystem::perms::all & ~std::filesystem::perms::others_exec &
+                                          ~std::filesystem::perms::group_exec &
+                                          ~std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(map.map(), std::filesystem::perms::all);
+    data.lst_mutaties.append(test::mut("BNK-N", "0", "1.00", "01", "02", "2024", "By another user"));
+    test::TempMap uitkomst;
+    const std::string uit = test::als_gewone_gebruiker(uitkomst, [&] {
+        berichten.boxes.clear();
+        std::string t = Save_bestand(app, pad) ? "saved" : "failed";
+        for (const auto& b : berichten.boxes)
+            t += "|" + b.text + (b.icon == MsgIcon::Exclamation ? "|exclamation" : "|other icon");
+        return t;
+    });
+    EXPECT_EQ(uit, "saved|20.153\r\n20.155: 20.72\r\n20.154: 20.72|exclamation");
+    EXPECT_NE(test::lees_bytes(pad).find("By another user"), std::string::npos);
 }
 
 TEST_F(DataFile, EncryptedFileRoundTrips) {

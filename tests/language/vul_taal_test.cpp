@@ -380,7 +380,7 @@ TEST(StandaardTaalbestanden, FirstStartWritesTheThreeFiles) {
     Taalteksten uit_bestand;
     Lees_taalbestand(uit_bestand, map.pad("English.lsf"), berichten);
     const auto& golden = engelse_golden();
-    ASSERT_EQ(golden.size(), 962u);
+    ASSERT_EQ(golden.size(), 967u);
     for (int s = 1; s <= Taalteksten::kSecties; ++s) {
         for (int i = 0; i < Taalteksten::kItems; ++i) {
             const auto g = golden.find({s, i});
@@ -391,13 +391,13 @@ TEST(StandaardTaalbestanden, FirstStartWritesTheThreeFiles) {
         const auto it = kEngelseNamen.find(n);
         EXPECT_EQ(uit_bestand.Sectienaam[n], it == kEngelseNamen.end() ? "" : it->second) << n;
     }
-    // 24,709 bytes of fixed texts and layout, the 4113 of the guarding messages and the 935 of
+    // 24,709 bytes of fixed texts and layout, the 4285 of the guarding messages and the 935 of
     // the version check's descriptions, plus the author and the five texts that carry an
     // address.
     std::size_t vrij = uit_bestand.Taal_header[2].size();
     for (Sleutel k : {Sleutel{1, 106}, {4, 72}, {7, 4}, {7, 5}, {22, 1}})
         vrij += uit_bestand.Tekst(k.first, k.second).size();
-    EXPECT_EQ(engels.size(), 24709u + 4113u + 935u + vrij);
+    EXPECT_EQ(engels.size(), 24709u + 4285u + 935u + vrij);
 
     EXPECT_EQ(uit_bestand.Taal_header[0], "Quillory ZODERUV");
     EXPECT_EQ(uit_bestand.Taal_header[1], "2.28");

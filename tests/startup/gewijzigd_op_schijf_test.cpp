@@ -484,14 +484,16 @@ TEST(TwoProgramsSmoke, AChangeWithinTheSecondOfTheSaveIsAskedAboutWhereTheFileSy
     const std::string pad = seconden.pad("huishouden.qfn");
     schrijf_klein_databestand(pad);
     const std::string bewaard1 = map.pad("bewaard1"), aangeraakt = map.pad("aangeraakt"),
-                      bewaard2 = map.pad("bewaard2"), veranderd = map.pad("veranderd");
+                      bewaard2 = map.pad("bewaard2"), veranderd = map.pad("veranderd"),
+                      gevraagd = map.pad("gevraagd"), gezien = map.pad("gezien");
     test::RooktestProgramma a(map.pad("home-a"));
     a.instellingen().Instelling[Instelling_meldjaar] = "0";
     a.instellingen().Instelling[Instelling_bankfilter] = "";
     ASSERT_TRUE(
         a.begin({"uitgave 3,00|Kiosk|first", "klik mnu_save_file", "meld " + bewaard1, "wacht " + aangeraakt,
                  "uitgave 4,00|Kiosk|second", "klik mnu_save_file", "meld " + bewaard2, "wacht " + veranderd,
-                 "uitgave 5,00|Kiosk|third", "klik mnu_save_file"},
+                 "uitgave 5,00|Kiosk|third", "klik mnu_save_file", "meld " + gevraagd, "wacht " + gezien,
+                 "klik_ja mnu_save_file"},
                 {pad}));
     ASSERT_TRUE(wacht_op_bestand(bewaard1));
     ASSERT_EQ(::utimensat(AT_FDCWD, pad.c_str(), nullptr, 0), 0);
@@ -504,19 +506,24 @@ TEST(TwoProgramsSmoke, AChangeWithinTheSecondOfTheSaveIsAskedAboutWhereTheFileSy
         uit.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
     std::ofstream(veranderd).close();
+    ASSERT_TRUE(wacht_op_bestand(gevraagd));
+    EXPECT_EQ(test::lees_bytes(pad), bytes) << "No keeps the other program's change";
+    std::ofstream(gezien).close();
     const auto uit = a.einde();
     ASSERT_TRUE(uit.beeindigd) << ::testing::PrintToString(uit.regels);
-    ASSERT_EQ(uit.regels.size(), 12u) << ::testing::PrintToString(uit.regels);
+    ASSERT_EQ(uit.regels.size(), 14u) << ::testing::PrintToString(uit.regels);
     EXPECT_EQ(uit.regels[1].rfind("klik mnu_save_file [] ", 0), 0u) << uit.regels[1];
     EXPECT_EQ(uit.regels[5].rfind("klik mnu_save_file [] ", 0), 0u) << uit.regels[5];
-    EXPECT_EQ(uit.regels[9].rfind("klik mnu_save_file [File changed on disk: This file has been changed or "
-                                  "replaced on disk since you opened or last saved it here:/" +
-                                      pad + "/Last changed: ",
-                                  0),
-              0u)
-        << uit.regels[9];
+    const std::string vraag =
+        "[File changed on disk: This file has been changed or replaced on disk since you opened or last "
+        "saved it "
+        "here:/" +
+        pad + "/Last changed: ";
+    EXPECT_EQ(uit.regels[9].rfind("klik mnu_save_file " + vraag, 0), 0u) << uit.regels[9];
     EXPECT_TRUE(uit.regels[9].ends_with(" changed")) << uit.regels[9];
-    EXPECT_EQ(test::lees_bytes(pad), bytes) << "the other program's change stays";
+    EXPECT_EQ(uit.regels[12].rfind("klik_ja mnu_save_file " + vraag, 0), 0u) << uit.regels[12];
+    EXPECT_TRUE(uit.regels[12].ends_with(" unchanged")) << uit.regels[12];
+    EXPECT_NE(test::lees_bytes(pad).find("third"), std::string::npos);
 }
 
 // The running program's Save keeps what the data file carried besides its bytes: an
@@ -574,9 +581,10 @@ TEST(OpenSmoke, AFileLargerThanAnyDataFileIsRefusedWithItsReasonInLittleMemory) 
     ASSERT_TRUE(uit.beeindigd) << ::testing::PrintToString(uit.regels);
     EXPECT_EQ(uit.exit_code, 0);
     ASSERT_EQ(uit.regels.size(), 3u) << ::testing::PrintToString(uit.regels);
-    EXPECT_EQ(uit.regels[0],
-              "start [: An error has occurred:/The file is larger than any file of its kind can be: " + pad +
-                  "/Torvane CODE:#FF1-0]");
+    EXPECT_EQ(
+        uit.regels[0],
+        "start [QuilloryZozadiz: An error occured.//The file is larger than any file of its kind can be: " +
+            pad + "/Torvane CODE:#FF1-0]");
     EXPECT_EQ(uit.regels[1], "");
 }
 
