@@ -838,10 +838,11 @@ void Open_bestand(Toepassing& app, const std::string& path) {
     // A file that cannot be read at all is refused before anything is closed: the open
     // file stays open with its windows, and the recent files stay as they are. Nothing
     // there (or a folder): nothing to say; a file that stands, or a name no file can
-    // have, says why.
+    // have, says why. A file larger than any data file can be is refused before anything
+    // is sized by its length.
     Reden fout;
     File_reader lezer;
-    if (!lezer.open(path, &fout)) {
+    if (!lezer.open(path, &fout, grootste_recordbestand(Bestand_header_type()))) {
         if (file_stands(path) || path.find('\0') != std::string::npos) Toon_foutmelding(app, fout, "#FF1-0");
         return;
     }
@@ -925,6 +926,7 @@ bool Save_bestand(Toepassing& app, const std::string& path) {
     if (!schrijf_blok() || !schrijver.commit(&fout)) return mislukt(fout);
     // The file as this program left it: a next save replaces it without a question.
     d.Bestand_stand = {path, schrijver.written_state()};
+    Meld_niet_behouden(app, schrijver.niet_behouden());
     return true;
 }
 

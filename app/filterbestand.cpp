@@ -59,11 +59,13 @@ Filter_record Lees_filter_record(const Record& r) {
 }
 
 bool Save_filter(Toepassing& app, const std::string& path) {
-    Reden fout;
-    if (!Schrijf_recordbestand(path, Filter_record_type(), Maak_filter_record(app.data.Filter), &fout)) {
+    Reden fout, niet_behouden;
+    if (!Schrijf_recordbestand(path, Filter_record_type(), Maak_filter_record(app.data.Filter), &fout,
+                               nullptr, &niet_behouden)) {
         Toon_foutmelding(app, fout, "#FF1-3");
         return false;
     }
+    Meld_niet_behouden(app, niet_behouden);
     return true;
 }
 
@@ -104,14 +106,15 @@ bool Save_notitie(Toepassing& app, const std::string& path, bool* declined) {
         if (declined) *declined = true;
         return false;
     }
-    Reden fout;
+    Reden fout, niet_behouden;
     Bestandsstand geschreven;
     if (!Schrijf_recordbestand(path, Notitie_record_type(), tekst_record({app.data.Notities_tekst}), &fout,
-                               &geschreven)) {
+                               &geschreven, &niet_behouden)) {
         Toon_foutmelding(app, fout, "#FF1-5");
         return false;
     }
     app.data.Notities_stand = {path, geschreven};
+    Meld_niet_behouden(app, niet_behouden);
     return true;
 }
 
@@ -180,15 +183,15 @@ bool Load_notitie(Toepassing& app, const std::string& path, const FileCopy& copy
         return true;
     }
     Reden fout;
-    std::optional<std::string> bytes;
-    Bestandsstand gelezen;
+    std::optional<Record> record;
+    Bestandsstand gelezen;  // stays without a file where it could not be read
     if (!ec)
-        bytes = read_whole_file(path, &fout, &gelezen);
+        record = Lees_recordbestand(path, Notitie_record_type(), &fout, &gelezen);
     else if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted)
         fout = Reden::met_pad(reden::kGeenToegang, path);
     else
         fout = Reden::met_pad(reden::kLezen, path);
-    if (!bytes) {
+    if (!record && !gelezen.bestaat) {
         // Not even a copy can be taken of a file that cannot be read: it is kept as it is.
         app.data.notes_file_to_keep = path;
         Toon_foutmelding(app,
@@ -204,7 +207,6 @@ bool Load_notitie(Toepassing& app, const std::string& path, const FileCopy& copy
     }
     // Read (a damaged file too, which the user is told of below): a save may replace it.
     app.data.Notities_stand = {path, gelezen};
-    const auto record = decode_recordbestand(*bytes, Notitie_record_type(), &fout);
     if (!record) {
         Reden kopie_fout;
         const std::string kopie = Bewaar_kopie(path, copy, &kopie_fout);

@@ -55,6 +55,12 @@ bool Mag_opslaan_over(Toepassing& app, const Bekende_stand& known, const std::st
                               platform::MsgButtons::YesNo) == platform::MsgAnswer::Yes;
 }
 
+void Meld_niet_behouden(Toepassing& app, const Reden& niet_behouden) {
+    if (niet_behouden.empty()) return;
+    app.berichten.show(In_taal(app.taal, Reden(eigen_tekst::kNietAllesBehouden).regel().erbij(niet_behouden)),
+                       "", platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
+}
+
 void Wis_data(Toepassing& app) {
     app.venster.Sluit_alle_vensters();
     app.data.Wis_lijsten();

@@ -73,6 +73,12 @@ enum class Overschrijfvraag { Databestand, Notities };
 bool Mag_opslaan_over(Toepassing& app, const Bekende_stand& known, const std::string& path,
                       Overschrijfvraag vraag);
 
+// After a save that replaced a file: where the new file could not keep all that the old one
+// carried besides its bytes (its owner, group or an extended attribute; niet_behouden of
+// the writer), a box with the exclamation icon says so: text 20.153 and what, a line each,
+// with the system's reason. The file is saved; nothing is shown where all was kept.
+void Meld_niet_behouden(Toepassing& app, const Reden& niet_behouden);
+
 // Closes the windows that show the open file, clears all its data, then shows "no file" in
 // the commands and status bar: no window keeps showing or acting on records the store no
 // longer holds.

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include <random>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "geheugen.h"
 #include "tekst.h"
@@ -51,6 +53,21 @@ bool Bestand_bestaat(const std::string& path) {
 
 namespace {
 
+constexpr std::int64_t kMiljard = 1'000'000'000;
+
+// The moment now on the clock the system stamps a file's times with: taken before the
+// file's state is looked up, so that every write after it is stamped no earlier.
+struct timespec moment_nu() {
+    struct timespec nu {};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &nu);
+    return nu;
+}
+
+void zet_moment(Bestandsstand& s, const struct timespec& moment) {
+    s.genomen_sec = static_cast<std::int64_t>(moment.tv_sec);
+    s.genomen_nsec = static_cast<std::int64_t>(moment.tv_nsec);
+}
+
 Bestandsstand stand_uit(const struct stat& st) {
     Bestandsstand s;
     s.bestaat = true;
@@ -61,6 +78,15 @@ Bestandsstand stand_uit(const struct stat& st) {
     s.gewijzigd_nsec = static_cast<std::int64_t>(st.st_mtim.tv_nsec);
     s.status_sec = static_cast<std::int64_t>(st.st_ctim.tv_sec);
     s.status_nsec = static_cast<std::int64_t>(st.st_ctim.tv_nsec);
+    if (const std::int64_t korrel = bestandstijd_korrel(); korrel > 0) {
+        for (auto [sec, nsec] :
+             {std::pair{&s.gewijzigd_sec, &s.gewijzigd_nsec}, {&s.status_sec, &s.status_nsec}}) {
+            std::int64_t t = *sec * kMiljard + *nsec;
+            t -= t % korrel;
+            *sec = t / kMiljard;
+            *nsec = t % kMiljard;
+        }
+    }
     return s;
 }
 
@@ -109,6 +135,22 @@ std::optional<std::uint64_t> digest_van(const std::string& path, const Bestandss
     return d.digest();
 }
 
+// True when a change made after the state was taken would show in the file's times: both
+// its times lie further before the moment the state was taken than the coarsest resolution
+// a file system keeps them with. Any write afterwards is stamped later than that moment
+// less the resolution, so at a time of its own. (The times of a file written or read just
+// now never tell: the next check reads its bytes.)
+bool tijden_zeggen_genoeg(const Bestandsstand& k) {
+    if (k.genomen_sec == 0 && k.genomen_nsec == 0) return false;
+    const auto laatste =
+        std::max(std::pair{k.gewijzigd_sec, k.gewijzigd_nsec}, std::pair{k.status_sec, k.status_nsec});
+    std::int64_t seconden = 0;
+    if (__builtin_sub_overflow(k.genomen_sec, laatste.first, &seconden)) return k.genomen_sec > laatste.first;
+    if (seconden < 0) return false;
+    if (seconden > kTijdkorrel_nsec / kMiljard + 1) return true;
+    return seconden * kMiljard + (k.genomen_nsec - laatste.second) > kTijdkorrel_nsec;
+}
+
 }  // namespace
 
 bool gewijzigd_sinds(const Bekende_stand& known, const std::string& path, Bestandsstand* now) {
@@ -127,15 +169,21 @@ bool gewijzigd_sinds(const Bekende_stand& known, const std::string& path, Bestan
     // Another file in its place (or one where none stood), or another size: changed.
     if (!k.bestaat || nu->apparaat != k.apparaat || nu->inode != k.inode || nu->grootte != k.grootte)
         return true;
-    // As it was left: nothing to read.
+    // As it was left, at times that tell: nothing to read.
     if (nu->gewijzigd_sec == k.gewijzigd_sec && nu->gewijzigd_nsec == k.gewijzigd_nsec &&
-        nu->status_sec == k.status_sec && nu->status_nsec == k.status_nsec)
+        nu->status_sec == k.status_sec && nu->status_nsec == k.status_nsec && tijden_zeggen_genoeg(k))
         return false;
     // Its status or times changed (a link, an attribute, rights, a touch, or a write whose
-    // time was set back): its bytes decide.
+    // time was set back), or they cannot tell (a write within the clock's resolution of the
+    // moment it was read or written): its bytes decide.
     if (!k.inhoud) return true;
     const std::optional<std::uint64_t> digest = digest_van(path, *nu);
     return !digest || *digest != *k.inhoud;
+}
+
+std::int64_t& bestandstijd_korrel() {
+    static std::int64_t korrel = 0;
+    return korrel;
 }
 
 std::function<int(const std::string& path)>& schrijfstoring() {
@@ -215,11 +263,15 @@ std::optional<std::string> read_whole_file(const std::string& path, Reden* error
     if (fd < 0) return std::nullopt;
     const Sluiter sluiter{fd};
     struct stat st {};
+    const struct timespec moment = moment_nu();
     if (::fstat(fd, &st) != 0 || st.st_size < 0) {
         if (error) *error = read_error(path, errno);
         return std::nullopt;
     }
-    if (read_state) *read_state = stand_uit(st);
+    if (read_state) {
+        *read_state = stand_uit(st);
+        zet_moment(*read_state, moment);
+    }
     // A file that shrinks meanwhile gives what it still holds; one that grows, its old size.
     std::string data(static_cast<std::size_t>(st.st_size), '\0');
     std::size_t done = 0;
@@ -346,18 +398,26 @@ File_reader::~File_reader() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-bool File_reader::open(const std::string& path, Reden* error) {
+bool File_reader::open(const std::string& path, Reden* error, std::uint64_t grootste, bool met_inhoud) {
     path_ = path;
     fd_ = open_for_reading(path, error);
     if (fd_ < 0) return false;
     struct stat st {};
+    const struct timespec moment = moment_nu();
     if (::fstat(fd_, &st) != 0 || st.st_size < 0) {
         if (error) *error = read_error(path, errno);
         return false;
     }
     size_ = static_cast<std::uint64_t>(st.st_size);
+    if (size_ > grootste) {
+        if (error) *error = Reden::met_pad(reden::kTeGroot, path);
+        ::close(fd_);
+        fd_ = -1;
+        return false;
+    }
     state_ = stand_uit(st);
-    digest_ = std::make_unique<Stukkendigest>(size_);
+    zet_moment(state_, moment);
+    digest_ = met_inhoud ? std::make_unique<Stukkendigest>(size_) : nullptr;
     return true;
 }
 
@@ -399,6 +459,90 @@ namespace {
 Reden errno_text(Tekstplaats what, const std::string& path) {
     const int fout = errno;
     return Reden::met_pad(what, path).met_systeem(fout);
+}
+
+}  // namespace
+
+namespace {
+
+// The names of the extended attributes of the file at p (or of the file open as fd, where
+// fd is not -1); none where the file system keeps none.
+std::vector<std::string> kenmerknamen(const fs::path& p, int fd) {
+    std::string namen;
+    for (;;) {
+        const ssize_t n = fd >= 0 ? ::flistxattr(fd, nullptr, 0) : ::listxattr(p.c_str(), nullptr, 0);
+        if (n <= 0) return {};
+        namen.resize(static_cast<std::size_t>(n));
+        const ssize_t m = fd >= 0 ? ::flistxattr(fd, namen.data(), namen.size())
+                                  : ::listxattr(p.c_str(), namen.data(), namen.size());
+        if (m >= 0) {
+            namen.resize(static_cast<std::size_t>(m));
+            break;
+        }
+        if (errno != ERANGE) return {};  // grew meanwhile: once more
+    }
+    std::vector<std::string> uit;
+    for (std::size_t b = 0; b < namen.size();) {
+        const std::size_t e = namen.find('\0', b);
+        const std::size_t eind = e == std::string::npos ? namen.size() : e;
+        if (eind > b) uit.push_back(namen.substr(b, eind - b));
+        b = eind + 1;
+    }
+    return uit;
+}
+
+// The value of an extended attribute of the file at p (or open as fd); nullopt with errno
+// where it cannot be read.
+std::optional<std::string> kenmerk(const fs::path& p, int fd, const std::string& naam) {
+    std::string waarde;
+    for (;;) {
+        const ssize_t n = fd >= 0 ? ::fgetxattr(fd, naam.c_str(), nullptr, 0)
+                                  : ::getxattr(p.c_str(), naam.c_str(), nullptr, 0);
+        if (n < 0) return std::nullopt;
+        waarde.resize(static_cast<std::size_t>(n));
+        const ssize_t m = fd >= 0 ? ::fgetxattr(fd, naam.c_str(), waarde.data(), waarde.size())
+                                  : ::getxattr(p.c_str(), naam.c_str(), waarde.data(), waarde.size());
+        if (m >= 0) {
+            waarde.resize(static_cast<std::size_t>(m));
+            return waarde;
+        }
+        if (errno != ERANGE) return std::nullopt;
+    }
+}
+
+// Gives the new file open as fd what the file at target (whose status is old) carries
+// besides its bytes, as far as the user may: its owner and group, its rights, its extended
+// attributes and access-control list. What it could not give is added to niet, a line each.
+void behoud_wat_het_droeg(const fs::path& target, const struct stat& old, int fd, Reden& niet) {
+    const auto meld = [&niet](Reden wat, int fout) {
+        if (!niet.empty()) niet.regel();
+        niet.erbij(wat).met_systeem(fout);
+    };
+    // The owner and group first: a change of owner takes the set-user-ID and set-group-ID
+    // bits, which the rights below give back. Only root may give a file away; a user may
+    // give it a group they are in.
+    struct stat nieuw {};
+    if (::fstat(fd, &nieuw) == 0 && (nieuw.st_uid != old.st_uid || nieuw.st_gid != old.st_gid) &&
+        ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        const int fout = errno;
+        if (nieuw.st_gid != old.st_gid && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0)
+            meld(reden::kGroepNietBehouden, errno);
+        if (nieuw.st_uid != old.st_uid) meld(reden::kEigenaarNietBehouden, fout);
+    }
+    (void)::fchmod(fd, old.st_mode & 07777);
+    // Every extended attribute the user can read (those of the user, the access-control
+    // list, and security ones where the system lets them be set); one the new file carries
+    // as it is already (a security label given to every new file, say) is left alone.
+    for (const std::string& naam : kenmerknamen(target, -1)) {
+        const std::optional<std::string> waarde = kenmerk(target, -1, naam);
+        if (!waarde) {
+            if (errno != ENODATA) meld(Reden(reden::kKenmerkNietBehouden).tekst(" " + naam), errno);
+            continue;
+        }
+        if (kenmerk({}, fd, naam) == waarde) continue;
+        if (::fsetxattr(fd, naam.c_str(), waarde->data(), waarde->size(), 0) != 0)
+            meld(Reden(reden::kKenmerkNietBehouden).tekst(" " + naam), errno);
+    }
 }
 
 }  // namespace
@@ -468,7 +612,8 @@ bool Atomic_file_writer::begin(const std::string& path, Reden* error) {
         if (error) *error = errno_text(reden::kAanmaken, path);
         return false;
     }
-    if (had_file) (void)::fchmod(fd, old.st_mode & 07777);
+    niet_behouden_ = Reden();
+    if (had_file) behoud_wat_het_droeg(target, old, fd, niet_behouden_);
     fd_ = fd;
     geschreven_ = 0;
     naar_schijf_ = 0;
@@ -546,8 +691,12 @@ bool Atomic_file_writer::commit(Reden* error) {
         return false;
     }
     struct stat st {};
+    const struct timespec moment = moment_nu();
     written_ = blijft >= 0 && ::fstat(blijft, &st) == 0 ? stand_uit(st) : Bestandsstand{};
-    if (written_.bestaat) written_.inhoud = digest_.digest();
+    if (written_.bestaat) {
+        written_.inhoud = digest_.digest();
+        zet_moment(written_, moment);
+    }
     los();
     return true;
 }
@@ -563,10 +712,12 @@ Atomic_file_writer::~Atomic_file_writer() {
     abandon();
 }
 
-bool write_file_atomic(const std::string& path, std::string_view data, Reden* error, Bestandsstand* written) {
+bool write_file_atomic(const std::string& path, std::string_view data, Reden* error, Bestandsstand* written,
+                       Reden* niet_behouden) {
     Atomic_file_writer w;
     if (!w.begin(path, error) || !w.write(data, error) || !w.commit(error)) return false;
     if (written) *written = w.written_state();
+    if (niet_behouden) *niet_behouden = w.niet_behouden();
     return true;
 }
 

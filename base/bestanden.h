@@ -48,6 +48,10 @@ bool Bestand_bestaat(const std::string& path);
 // written to or touched since has another state, also where its time of change was set
 // back afterwards. bestaat is false where nothing stands at the name. inhoud: the digest
 // of its bytes (inhoudsdigest.h) as the program read or wrote them, where it knows them.
+// genomen: the moment (the system's clock) at which the program took the state as it read
+// or wrote the file, 0 where it did not (stand_van): a file system keeps a file's times only
+// to its own clock's resolution (a second, two on FAT), so that a change made within that
+// time of the moment leaves the times as they were.
 struct Bestandsstand {
     bool bestaat = false;
     std::uint64_t apparaat = 0;
@@ -58,6 +62,8 @@ struct Bestandsstand {
     std::int64_t status_sec = 0;
     std::int64_t status_nsec = 0;
     std::optional<std::uint64_t> inhoud;
+    std::int64_t genomen_sec = 0;
+    std::int64_t genomen_nsec = 0;
     bool operator==(const Bestandsstand&) const = default;
 };
 
@@ -80,12 +86,24 @@ struct Bekende_stand {
 // change) is no change: where only its status or times differ from the known state, its
 // bytes are read once and their digest compared with the known one (a file that cannot be
 // read then, or whose bytes are not known, counts as changed); where nothing differs,
-// nothing is read. path is the known file however its name is spelled (a link, "./",
+// nothing is read, unless the times cannot tell: times not older than the moment the state
+// was taken by more than the coarsest resolution a file system keeps them with (kTijdkorrel)
+// stay the same through a change made in that time, so then the bytes decide as well. path is the known file
+// however its name is spelled (a link, "./",
 // "..", a doubled "/"): the name that stands for the same file (device and inode) as the
 // known name does now. False when nothing stands there any more (it may be written anew),
 // when path names another file, when nothing is known, or when the system cannot look
 // (the write reports why).
 bool gewijzigd_sinds(const Bekende_stand& known, const std::string& path, Bestandsstand* now = nullptr);
+
+// The coarsest resolution of the times a file system keeps (FAT's two seconds; ext4 with
+// small inodes and many network shares keep whole seconds).
+inline constexpr std::int64_t kTijdkorrel_nsec = 2'000'000'000;
+
+// For tests: the resolution the times of a file are seen with, in nanoseconds, as a file
+// system with a coarse clock keeps them (1'000'000'000 for whole seconds); 0: as the
+// system gives them.
+std::int64_t& bestandstijd_korrel();
 
 // Reads a whole file. On failure gives nullopt and the reason in *error: "File not found:
 // PATH" only where nothing stands at the path, "Permission denied: PATH" where the user
@@ -149,7 +167,11 @@ class File_reader {
     File_reader& operator=(const File_reader&) = delete;
 
     // Opens the file; on failure gives false and the description read_file_buffer gives.
-    bool open(const std::string& path, Reden* error);
+    // A file larger than grootste is refused before anything is sized by its length ("The
+    // file is larger than any file of its kind can be: PATH"). met_inhoud: the digest of
+    // its bytes is made as they are read (state()).
+    bool open(const std::string& path, Reden* error, std::uint64_t grootste = UINT64_MAX,
+              bool met_inhoud = true);
     // The size when it was opened.
     std::uint64_t size() const { return size_; }
     // The state of the file it opened, as it was then, with the digest of its bytes as
@@ -177,6 +199,10 @@ class File_reader {
 // committed removes its temporary file. A read-only file at the path is not replaced
 // (begin() fails with "Permission denied"), and a name holding a NUL byte, which the system
 // would cut there, is refused before anything is written.
+// The new file keeps what the file it replaces carried besides its bytes: its owner and
+// group (where the user may give them: root any, others a group they are in), its rights,
+// and its extended attributes, its access-control list among them. What it could not keep
+// does not stop the save (the bytes matter most): niet_behouden() says what and why.
 class Atomic_file_writer {
   public:
     Atomic_file_writer() = default;
@@ -190,6 +216,9 @@ class Atomic_file_writer {
     // After a commit: the state of the file now at the path, the one this writer wrote,
     // with the digest of the bytes written.
     const Bestandsstand& written_state() const { return written_; }
+    // After begin(): what of the replaced file the new one could not keep, a line each
+    // ("its owner: Operation not permitted"); empty when it kept everything.
+    const Reden& niet_behouden() const { return niet_behouden_; }
 
   private:
     void abandon();
@@ -201,6 +230,7 @@ class Atomic_file_writer {
     std::uint64_t naar_schijf_ = 0;  // the bytes of them handed to the disk before the flush
     Digestmaker digest_;
     Bestandsstand written_;
+    Reden niet_behouden_;
 };
 
 // For tests: a failure that the writers meet as if the system gave it. Given the path
@@ -210,9 +240,10 @@ std::function<int(const std::string& path)>& schrijfstoring();
 
 // Writes data to a temporary file beside path, flushes it to disk and renames it
 // over path, so that a failed write never damages the file that was there.
-// written: where given, the state of the file it wrote.
+// written: where given, the state of the file it wrote. niet_behouden: where given, what
+// the new file could not keep of the one it replaced (Atomic_file_writer::niet_behouden).
 bool write_file_atomic(const std::string& path, std::string_view data, Reden* error,
-                       Bestandsstand* written = nullptr);
+                       Bestandsstand* written = nullptr, Reden* niet_behouden = nullptr);
 
 // The n-th name of a series of names kept side by side: the name itself for 1, else the
 // name with " (n)" before its extension ("bank (2).tab"; "export (2)" for a name without

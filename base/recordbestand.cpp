@@ -1,9 +1,11 @@
 // The string-record file, the binary layout of all the program's files: its record types, writes and reads.
 #include "recordbestand.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 
 #include "bestanden.h"
@@ -182,14 +184,74 @@ std::optional<std::vector<std::string_view>> decode_tekstvelden(std::string_view
 }
 
 bool Schrijf_recordbestand(const std::string& path, const RecordType& type, const Record& record,
-                           Reden* error, Bestandsstand* written) {
-    return write_file_atomic(path, encode_recordbestand(type, record), error, written);
+                           Reden* error, Bestandsstand* written, Reden* niet_behouden) {
+    return write_file_atomic(path, encode_recordbestand(type, record), error, written, niet_behouden);
 }
 
-std::optional<Record> Lees_recordbestand(const std::string& path, const RecordType& type, Reden* error) {
-    std::optional<std::string> bytes = read_whole_file(path, error);
-    if (!bytes) return std::nullopt;
-    return decode_recordbestand(*bytes, type, error);
+std::uint64_t grootste_recordbestand(const RecordType& type) {
+    std::uint64_t n = 4;
+    for (Veldsoort soort : type) n += soort == Veldsoort::Tekst ? 2 + 4 + std::uint64_t{0xFFFFFFFF} : 4;
+    return n;
+}
+
+std::optional<Record> Lees_recordbestand(const std::string& path, const RecordType& type, Reden* error,
+                                         Bestandsstand* read_state) {
+    File_reader lezer;
+    if (!lezer.open(path, error, grootste_recordbestand(type), read_state != nullptr)) return std::nullopt;
+    // The bytes from the start of the file, read as far as the record needs them (a
+    // little more at a time, so that a small file takes one read).
+    constexpr std::uint64_t kVooruit = std::uint64_t{64} << 10;
+    std::string bytes;
+    bool leesfout = false;
+    // True when the first `tot` bytes are in; false where the file ends before them or a
+    // read failed (leesfout, error set).
+    const auto haal = [&](std::uint64_t tot) {
+        if (tot <= bytes.size()) return true;
+        if (tot > lezer.size()) return false;
+        const std::uint64_t van = bytes.size();
+        const std::uint64_t eind = std::min(lezer.size(), std::max(tot, van + kVooruit));
+        bytes.resize(static_cast<std::size_t>(eind));
+        std::size_t kreeg = 0;
+        if (!lezer.read_at(van, bytes.data() + van, static_cast<std::size_t>(eind - van), kreeg, error)) {
+            leesfout = true;
+            return false;
+        }
+        bytes.resize(static_cast<std::size_t>(van + kreeg));
+        return bytes.size() >= tot;
+    };
+    // The record's extent, through its length fields alone; decode_recordbestand below
+    // says why where it runs past the file's end.
+    const auto uitgelezen = [&]() -> bool {
+        std::uint64_t pos = 4;
+        if (!haal(pos)) return false;
+        for (Veldsoort soort : type) {
+            std::uint64_t n = 4;
+            if (soort == Veldsoort::Tekst) {
+                if (!haal(pos + 2)) return false;
+                n = static_cast<unsigned char>(bytes[pos]) |
+                    (static_cast<unsigned char>(bytes[pos + 1]) << 8);
+                pos += 2;
+                if (n == 0xFFFF) {
+                    if (!haal(pos + 4)) return false;
+                    n = 0;
+                    for (int i = 3; i >= 0; --i) n = (n << 8) | static_cast<unsigned char>(bytes[pos + i]);
+                    pos += 4;
+                }
+            }
+            if (!haal(pos + n)) return false;
+            pos += n;
+        }
+        return true;
+    };
+    try {
+        (void)uitgelezen();
+        if (leesfout) return std::nullopt;
+        if (read_state) *read_state = lezer.state();
+        return decode_recordbestand(bytes, type, error);
+    } catch (const std::bad_alloc&) {
+        if (error) *error = Reden::met_pad(reden::kGeheugen, path);
+        return std::nullopt;
+    }
 }
 
 Record tekst_record(std::vector<std::string> texts) {

@@ -11,6 +11,7 @@
 
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,12 +51,26 @@ std::optional<std::vector<std::string_view>> decode_tekstvelden(std::string_view
 
 // Writes the record as a file at path (temporary file and rename). False with a
 // description when the file could not be written; the old file is then untouched.
-// written: where given, the state of the file it wrote.
+// written: where given, the state of the file it wrote. niet_behouden: where given, what the
+// new file could not keep of the one it replaced (Atomic_file_writer::niet_behouden).
 bool Schrijf_recordbestand(const std::string& path, const RecordType& type, const Record& record,
-                           Reden* error, Bestandsstand* written = nullptr);
+                           Reden* error, Bestandsstand* written = nullptr, Reden* niet_behouden = nullptr);
 
-// Reads the first record of the file at path, or nullopt with a description.
-std::optional<Record> Lees_recordbestand(const std::string& path, const RecordType& type, Reden* error);
+// The largest file a record of this type can be read from: the count and the record with
+// every text as long as a field can hold it. A larger file is no file of this type.
+std::uint64_t grootste_recordbestand(const RecordType& type);
+
+// Reads the first record of the file at path, or nullopt with a description. The file is
+// judged by what it holds before memory is sized by its length: one larger than any file
+// of its type is refused at once, and the record is read a field at a time, each field's
+// length checked against what the file holds before it is read (what follows the record
+// is not read; memory running out says so, with the path).
+// read_state: where given, the state of the file once it could be read (its digest over
+// all its bytes, those after the record too), also where its bytes are no record of the
+// type; it stays as it was where the file could not be read (missing, no right, a read
+// error, too large).
+std::optional<Record> Lees_recordbestand(const std::string& path, const RecordType& type, Reden* error,
+                                         Bestandsstand* read_state = nullptr);
 
 // Convenience for records of texts only.
 Record tekst_record(std::vector<std::string> texts);

@@ -83,6 +83,14 @@ inline constexpr Tekstplaats kOpenerMislukt{20, 70, "The desktop could not open 
 inline constexpr Tekstplaats kOnverwacht{20, 117, "An unexpected error occurred."};
 // A name that holds the NUL character, which ends a name for the system.
 inline constexpr Tekstplaats kNulInNaam{20, 118, "A file name cannot hold the character NUL."};
+// A file larger than any file of its kind can be, which is not read (followed by a blank and
+// the path).
+inline constexpr Tekstplaats kTeGroot{20, 152, "The file is larger than any file of its kind can be:"};
+// What a save could not keep of the file it replaced: its owner, its group, an extended
+// attribute (followed by a blank and its name); each followed by ": " and the system's reason.
+inline constexpr Tekstplaats kEigenaarNietBehouden{20, 154, "its owner"};
+inline constexpr Tekstplaats kGroepNietBehouden{20, 155, "its group"};
+inline constexpr Tekstplaats kKenmerkNietBehouden{20, 156, "the extended attribute"};
 }  // namespace reden
 
 class Reden {

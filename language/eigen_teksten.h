@@ -86,6 +86,9 @@ inline constexpr Tekstplaats kNotitieEerstOpslaan{21, 36};
 // The same question before New empties the box, and before the notes window closes.
 inline constexpr Tekstplaats kNotitieOpslaanVoorNieuwe{21, 37};
 inline constexpr Tekstplaats kNotitieOpslaanVoorSluiten{21, 38};
+// A save that could not keep all that the file it replaced carried (followed by what, a
+// line each: Atomic_file_writer::niet_behouden).
+inline constexpr Tekstplaats kNietAllesBehouden{20, 153};
 // A help page that stands but that the desktop did not show (followed by its path).
 inline constexpr Tekstplaats kHelpNietGeopend{20, 49};
 // A box refused a character typed, pasted or dropped that the files cannot hold (said in a
@@ -176,6 +179,13 @@ inline constexpr Tekstplaats kLooptijdInstellingBegin = reden::kInstellingBegin;
 inline constexpr Tekstplaats kLooptijdInstellingEinde = reden::kInstellingEinde;
 inline constexpr Tekstplaats kRedenMapNietLeesbaar = reden::kMapNietLeesbaar;
 inline constexpr Tekstplaats kRedenNietVerwijderd = reden::kNietVerwijderd;
+// A file larger than any file of its kind can be (followed by a blank and its path), and
+// what a save could not keep of the file it replaced (its owner, its group, an extended
+// attribute followed by a blank and its name; each followed by ": " and the system's reason).
+inline constexpr Tekstplaats kRedenTeGroot = reden::kTeGroot;
+inline constexpr Tekstplaats kEigenaarNietBehouden = reden::kEigenaarNietBehouden;
+inline constexpr Tekstplaats kGroepNietBehouden = reden::kGroepNietBehouden;
+inline constexpr Tekstplaats kKenmerkNietBehouden = reden::kKenmerkNietBehouden;
 }  // namespace eigen_tekst
 
 // The text of the item in the tables, or its English words where the tables hold it empty

@@ -959,6 +959,11 @@ std::span<const Ingebouwde_tekst> Engelse_teksten() {
         {20, 149, "File changed on disk"},
         {20, 150, "Quillory ZODERUV shows its built-in English texts instead."},
         {20, 151, "This character cannot be stored in the file, so the box does not take it."},
+        {20, 152, "The file is larger than any file of its kind can be:"},
+        {20, 153, "The file was saved, but it could not keep all that the file it replaced carried:"},
+        {20, 154, "its owner"},
+        {20, 155, "its group"},
+        {20, 156, "the extended attribute"},
 
         {21, 0, "Notes"},
         {21, 1, "Notes"},

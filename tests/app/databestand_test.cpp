@@ -16,6 +16,8 @@
 #include "support/app_fixture.h"
 #include "support/gewone_gebruiker.h"
 #include "support/grote_paginas.h"
+#include "support/ijl_bestand.h"
+#include "support/mutatie_records.h"
 #include "support/schijfaanraking.h"
 
 namespace qz {
@@ -511,6 +513,55 @@ TEST_F(DataFile, ALargeFileIsRefusedExactlyPastTheLimit) {
             }
         }
     }
+}
+
+// A file larger than any data file can be (a sparse file of 2^63-1 bytes, or the largest the
+// file system allows, and one of 1 TiB) is refused at once with its reason, as every file
+// that cannot be read: memory is never sized by its length, and the open file stays open.
+TEST_F(DataFile, AFileLargerThanAnyDataFileIsRefusedAtOnceWithItsReason) {
+    vul_voorbeeld();
+    const std::string open = map.pad("open.qfn");
+    ASSERT_TRUE(Save_bestand(app, open));
+    Open_bestand(app, open);
+    ASSERT_EQ(data.Huidig_bestand, open);
+    const std::uint64_t piek = test::piek_geheugen();
+    for (const std::uint64_t gewenst : {std::uint64_t{INT64_MAX}, std::uint64_t{1} << 40}) {
+        const std::string pad = map.pad("groot.qfn");
+        const std::uint64_t lengte = test::maak_ijl_bestand(pad, gewenst);
+        ASSERT_GT(lengte, grootste_recordbestand(Bestand_header_type()));
+        berichten.boxes.clear();
+        Open_bestand(app, pad);
+        ASSERT_EQ(berichten.boxes.size(), 1u) << lengte;
+        EXPECT_EQ(berichten.boxes[0].text, "19.0\r\n\r\n20.152 " + pad + "\r\nTorvane CODE:#FF1-0") << lengte;
+        EXPECT_EQ(data.Huidig_bestand, open);
+        EXPECT_FALSE(data.lst_mutaties.empty());
+    }
+    EXPECT_LT(test::piek_geheugen() - piek, std::uint64_t{64} << 20);
+}
+
+// A save that could not keep all that the file it replaced carried says what and why, with
+// the exclamation icon, and the file is saved: a user who may write a file of root's saves
+// over it, and cannot give the new file to root.
+TEST_F(DataFile, ASaveThatCouldNotKeepTheFilesOwnerSaysSoAndSaves) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs a file of another user's, which root makes";
+    vul_voorbeeld();
+    const std::string pad = map.pad("gedeeld.qfn");
+    ASSERT_TRUE(Save_bestand(app, pad));
+    std::filesystem::permissions(pad, std::filesystem::perms::all & ~std::filesystem::perms::others_exec &
+                                          ~std::filesystem::perms::group_exec &
+                                          ~std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(map.map(), std::filesystem::perms::all);
+    data.lst_mutaties.append(test::mut("BNK-N", "0", "1.00", "01", "02", "2024", "By another user"));
+    test::TempMap uitkomst;
+    const std::string uit = test::als_gewone_gebruiker(uitkomst, [&] {
+        berichten.boxes.clear();
+        std::string t = Save_bestand(app, pad) ? "saved" : "failed";
+        for (const auto& b : berichten.boxes)
+            t += "|" + b.text + (b.icon == MsgIcon::Exclamation ? "|exclamation" : "|other icon");
+        return t;
+    });
+    EXPECT_EQ(uit, "saved|20.153\r\n20.155: 20.72\r\n20.154: 20.72|exclamation");
+    EXPECT_NE(test::lees_bytes(pad).find("By another user"), std::string::npos);
 }
 
 TEST_F(DataFile, EncryptedFileRoundTrips) {

@@ -1,7 +1,9 @@
 // Tests of the filter files and the notes file: round trips, failed loads and unreadable notes copied aside.
 #include "app/filterbestand.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +16,7 @@
 #include "base/tekst.h"
 #include "support/app_fixture.h"
 #include "support/gewone_gebruiker.h"
+#include "support/lusmontage.h"
 #include "support/schijfaanraking.h"
 
 namespace qz {
@@ -123,6 +126,43 @@ TEST_F(Files, NotesTouchedOnDiskAreAskedAboutOnlyWhenTheirBytesChanged) {
                 }
                 berichten.answers.clear();
             }
+}
+
+// Where a file's times are kept to the second, notes changed in place within the second
+// they were read or written here (one byte, so that the size and every time stay as they
+// were) are asked about all the same; a touch within that second is not.
+TEST_F(Files, NotesChangedWithinTheSecondOfTheirReadOrWriteAreAskedAbout) {
+    struct Seconden {
+        Seconden() { bestandstijd_korrel() = 1'000'000'000; }
+        ~Seconden() { bestandstijd_korrel() = 0; }
+    } seconden;
+    const std::string pad = map.pad("MyNotes.dat");
+    for (const bool gelezen : {false, true})
+        for (const bool echt : {false, true}) {
+            SCOPED_TRACE(std::string(gelezen ? "read, " : "written, ") + (echt ? "changed" : "touched"));
+            std::filesystem::remove(pad);
+            data.Notities_tekst = "1Mine\xBD";
+            test::wacht_op_nieuwe_seconde();
+            ASSERT_TRUE(Save_notitie(app, pad));
+            if (gelezen) {
+                ASSERT_TRUE(Load_notitie(app, pad));
+            }
+            if (echt) {
+                std::string bytes = test::lees_bytes(pad);
+                bytes[bytes.find("Mine")] = 'L';
+                std::fstream(pad, std::ios::binary | std::ios::in | std::ios::out) << bytes;
+            } else {
+                ASSERT_EQ(::utimensat(AT_FDCWD, pad.c_str(), nullptr, 0), 0);
+            }
+            const std::string ervoor = test::lees_bytes(pad);
+            berichten.boxes.clear();
+            berichten.answers = {platform::MsgAnswer::No};
+            data.Notities_tekst = "1Typed since\xBD";
+            EXPECT_EQ(Save_notitie(app, pad), !echt);
+            EXPECT_EQ(berichten.boxes.size(), echt ? 1u : 0u);
+            EXPECT_EQ(test::lees_bytes(pad) == ervoor, echt);
+            berichten.answers.clear();
+        }
 }
 
 TEST_F(Files, UnreadableNotesAreCopiedAsideBeforeAnythingOverwritesThem) {

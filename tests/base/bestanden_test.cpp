@@ -5,17 +5,22 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "base/werkploeg.h"
+#include "support/gewone_gebruiker.h"
+#include "support/lusmontage.h"
 #include "support/schijfaanraking.h"
 
 namespace qz {
@@ -292,32 +297,33 @@ TEST_F(ReadFileBuffer, AChangeSinceOurOwnWriteIsSeenWhateverHidesIt) {
 // program knows the file from its own write, from reading it whole, or from reading it a
 // piece at a time (the data file); a rewrite in place whose times were set back, and another
 // file put in its place (even one of the same bytes), are.
-TEST_F(ReadFileBuffer, OnlyChangedBytesOrAnotherFileCountAsAChange) {
-    std::string bytes(200000, '\0');
-    std::mt19937 willekeurig(7);
-    for (char& c : bytes) c = static_cast<char>(willekeurig());
-    struct Kennis {
-        const char* hoe;
-        std::function<bool(const std::string& pad, Bestandsstand& stand)> doe;
-    };
-    const Kennis kennis[] = {
+// The ways the program comes to know a file: by writing it, by reading it whole, and by
+// reading it a piece at a time as the data file is read (small pieces first, then larger
+// ones in any order, some read twice, the last one not at all). Each puts the bytes at the
+// path and gives the state the program knows.
+struct Kennis {
+    const char* hoe;
+    std::function<bool(const std::string& pad, Bestandsstand& stand)> doe;
+};
+
+std::vector<Kennis> kennis_van(const std::string& bytes) {
+    const auto zet = [bytes](const std::string& pad) { std::ofstream(pad, std::ios::binary) << bytes; };
+    return {
         {"written here",
-         [&](const std::string& pad, Bestandsstand& stand) {
+         [=](const std::string& pad, Bestandsstand& stand) {
              Reden fout;
              return write_file_atomic(pad, bytes, &fout, &stand);
          }},
         {"read whole",
-         [&](const std::string& pad, Bestandsstand& stand) {
-             schrijf(fs::path(pad).filename().string(), bytes);
+         [=](const std::string& pad, Bestandsstand& stand) {
+             zet(pad);
              return read_whole_file(pad, nullptr, &stand).has_value();
          }},
         {"read a piece at a time",
-         [&](const std::string& pad, Bestandsstand& stand) {
-             schrijf(fs::path(pad).filename().string(), bytes);
+         [=](const std::string& pad, Bestandsstand& stand) {
+             zet(pad);
              File_reader lezer;
              if (!lezer.open(pad, nullptr)) return false;
-             // As the data file is read: small pieces first, then larger ones in any order
-             // (on several threads), some read twice, here the last one not at all.
              const std::pair<std::uint64_t, std::size_t> stukken[] = {
                  {0, 4}, {4, 2}, {140002, 40000}, {6, 69995}, {1000, 4000}, {70001, 70001}, {60000, 30000}};
              std::string stuk(70001, '\0');
@@ -330,8 +336,18 @@ TEST_F(ReadFileBuffer, OnlyChangedBytesOrAnotherFileCountAsAChange) {
              return true;
          }},
     };
+}
+
+std::string willekeurige_bytes(std::size_t n) {
+    std::string bytes(n, '\0');
+    std::mt19937 willekeurig(7);
+    for (char& c : bytes) c = static_cast<char>(willekeurig());
+    return bytes;
+}
+
+TEST_F(ReadFileBuffer, OnlyChangedBytesOrAnotherFileCountAsAChange) {
     int n = 0;
-    for (const Kennis& k : kennis) {
+    for (const Kennis& k : kennis_van(willekeurige_bytes(200000))) {
         for (const bool echt : {false, true}) {
             for (const test::Schijfaanraking& a :
                  echt ? test::echte_wijzigingen() : test::alleen_status_aanrakingen()) {
@@ -349,6 +365,138 @@ TEST_F(ReadFileBuffer, OnlyChangedBytesOrAnotherFileCountAsAChange) {
             }
         }
     }
+}
+
+// What another program does to a file within the second the program read or wrote it,
+// on a file system that keeps times to the second: one byte changed in place (the size and
+// every time stay as they were) is a change; a touch, or nothing at all, is none. Once with
+// the times seen to the second, and once on such a file system where root can mount one.
+TEST_F(ReadFileBuffer, AChangeWithinTheSecondOfTheReadOrWriteIsSeenWhereTheTimesCannotTell) {
+    struct Aanraking {
+        const char* naam;
+        bool echt;
+        std::function<bool(const std::string& pad)> doe;
+    };
+    const Aanraking aanrakingen[] = {
+        {"one byte changed in place", true,
+         [](const std::string& pad) {
+             const int fd = ::open(pad.c_str(), O_RDWR);
+             char c = 0;
+             const bool gedaan = fd >= 0 && ::pread(fd, &c, 1, 1000) == 1 &&
+                                 (c = static_cast<char>(c ^ 0x01), ::pwrite(fd, &c, 1, 1000) == 1);
+             if (fd >= 0) ::close(fd);
+             return gedaan;
+         }},
+        {"its time of change set to now", false,
+         [](const std::string& pad) { return ::utimensat(AT_FDCWD, pad.c_str(), nullptr, 0) == 0; }},
+        {"nothing done", false, [](const std::string&) { return true; }},
+    };
+    const auto probeer = [&](const std::string& map) {
+        int n = 0;
+        for (const Kennis& k : kennis_van(willekeurige_bytes(200000))) {
+            // Each file known and touched right away, all within one second.
+            std::vector<Bekende_stand> bekend;
+            test::wacht_op_nieuwe_seconde();
+            for (const Aanraking& a : aanrakingen) {
+                const std::string pad = map + "/boek" + std::to_string(++n) + ".qfn";
+                bekend.push_back({pad, {}});
+                ASSERT_TRUE(k.doe(pad, bekend.back().stand)) << k.hoe;
+                ASSERT_TRUE(a.doe(pad)) << a.naam;
+            }
+            for (std::size_t i = 0; i < bekend.size(); ++i) {
+                SCOPED_TRACE(std::string(k.hoe) + ", " + aanrakingen[i].naam);
+                const std::optional<Bestandsstand> nu = stand_van(bekend[i].pad);
+                ASSERT_TRUE(nu);
+                if (nu->gewijzigd_sec != bekend[i].stand.gewijzigd_sec)
+                    std::fprintf(stderr, "(the second ran out before the touch: its time tells)\n");
+                EXPECT_EQ(gewijzigd_sinds(bekend[i], bekend[i].pad), aanrakingen[i].echt);
+            }
+        }
+    };
+    {
+        SCOPED_TRACE("times seen to the second");
+        bestandstijd_korrel() = 1'000'000'000;
+        probeer(map_.string());
+        bestandstijd_korrel() = 0;
+    }
+    test::Lusmontage seconden;
+    if (!seconden.gemount()) GTEST_SKIP() << seconden.waarom_niet();
+    SCOPED_TRACE("ext4 with 128-byte inodes");
+    probeer(seconden.map());
+}
+
+// An access-control list as the system keeps it in system.posix_acl_access: the owner may
+// read and write, the user with the number `wie` too, the group and others may read.
+std::string toegangslijst(std::uint32_t wie) {
+    std::string acl("\x02\x00\x00\x00", 4);
+    const auto regel = [&acl](std::uint16_t soort, std::uint16_t rechten, std::uint32_t id) {
+        for (int i = 0; i < 2; ++i) acl += static_cast<char>(soort >> (8 * i));
+        for (int i = 0; i < 2; ++i) acl += static_cast<char>(rechten >> (8 * i));
+        for (int i = 0; i < 4; ++i) acl += static_cast<char>(id >> (8 * i));
+    };
+    regel(0x01, 6, 0xFFFFFFFF);  // the owner
+    regel(0x02, 6, wie);         // that user
+    regel(0x04, 4, 0xFFFFFFFF);  // the group
+    regel(0x10, 6, 0xFFFFFFFF);  // the mask
+    regel(0x20, 4, 0xFFFFFFFF);  // others
+    return acl;
+}
+
+std::optional<std::string> kenmerk_van(const std::string& pad, const char* naam) {
+    std::string waarde(4096, '\0');
+    const ssize_t n = ::getxattr(pad.c_str(), naam, waarde.data(), waarde.size());
+    if (n < 0) return std::nullopt;
+    waarde.resize(static_cast<std::size_t>(n));
+    return waarde;
+}
+
+// A save keeps what the file it replaces carried besides its bytes: its extended
+// attributes (an empty one too), its access-control list and rights, and, where the user may
+// give them (root), its owner and group. A user who may not give the new file away is told
+// so, and the file is saved all the same, with the attributes the user could keep.
+TEST_F(ReadFileBuffer, ASaveKeepsWhatTheFileItReplacesCarried) {
+    const std::string pad = schrijf("boek.qfn", "old");
+    ASSERT_EQ(::chmod(pad.c_str(), 0640), 0);
+    const std::string acl = toegangslijst(65534);
+    if (::setxattr(pad.c_str(), "user.x", "1", 1, 0) != 0 ||
+        ::setxattr(pad.c_str(), "user.leeg", "", 0, 0) != 0 ||
+        ::setxattr(pad.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
+        GTEST_SKIP() << "the file system of " << pad
+                     << " keeps no extended attributes or access-control lists";
+    const bool root = ::geteuid() == 0;
+    if (root) ASSERT_EQ(::chown(pad.c_str(), 65534, 65534), 0);
+    struct stat voor {};
+    ASSERT_EQ(::stat(pad.c_str(), &voor), 0);
+
+    Reden fout, niet_behouden;
+    ASSERT_TRUE(write_file_atomic(pad, "new", &fout, nullptr, &niet_behouden)) << fout.engels();
+    EXPECT_EQ(test_bytes(pad), "new");
+    EXPECT_EQ(kenmerk_van(pad, "user.x"), "1");
+    EXPECT_EQ(kenmerk_van(pad, "user.leeg"), "");
+    EXPECT_EQ(kenmerk_van(pad, "system.posix_acl_access"), acl);
+    struct stat na {};
+    ASSERT_EQ(::stat(pad.c_str(), &na), 0);
+    EXPECT_EQ(na.st_mode & 07777, voor.st_mode & 07777);
+    EXPECT_EQ(na.st_uid, voor.st_uid);
+    EXPECT_EQ(na.st_gid, voor.st_gid);
+    EXPECT_EQ(niet_behouden.engels(), "");
+
+    // A file of root's that another user may write, in a folder that user may write.
+    if (!root) return;
+    ASSERT_EQ(::chown(pad.c_str(), 0, 0), 0);
+    ASSERT_EQ(::chmod(pad.c_str(), 0666), 0);
+    test::TempMap leeg;
+    fs::permissions(map_, fs::perms::all);
+    const std::string uit = test::als_gewone_gebruiker(leeg, [&] {
+        Reden f, niet;
+        if (!write_file_atomic(pad, "theirs", &f, nullptr, &niet)) return "failed: " + f.engels();
+        return niet.engels();
+    });
+    EXPECT_EQ(uit, "its group: Operation not permitted\r\nits owner: Operation not permitted");
+    EXPECT_EQ(test_bytes(pad), "theirs");
+    EXPECT_EQ(kenmerk_van(pad, "user.x"), "1");
+    ASSERT_EQ(::stat(pad.c_str(), &na), 0);
+    EXPECT_EQ(na.st_uid, 65534u);
 }
 
 TEST(SystemReason, GivesTheSystemsEnglishWords) {

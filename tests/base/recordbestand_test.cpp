@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
+#include "support/ijl_bestand.h"
 #include "support/temp_map.h"
 
 namespace qz {
@@ -122,6 +125,43 @@ TEST(Recordbestand, ReplacingKeepsRightsAndFollowsLinks) {
     ASSERT_TRUE(Schrijf_recordbestand(link, type, tekst_record({"c"}), nullptr));
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(veld_tekst(*Lees_recordbestand(pad, type, nullptr), 0), "c");
+}
+
+// A file is judged by what it holds before memory is sized by its length: one larger than
+// any file of its type is refused at once with its reason (a sparse file of 2^63-1 bytes, or
+// the largest the file system allows, and one of 1 TiB), and one that holds its record and
+// then a long hole is read as far as its record goes. Memory stays bounded either way.
+TEST(Recordbestand, AFileIsJudgedByWhatItHoldsBeforeMemoryIsSizedByItsLength) {
+    test::TempMap map;
+    const std::uint64_t piek = test::piek_geheugen();
+    for (const std::uint64_t gewenst : {std::uint64_t{INT64_MAX}, std::uint64_t{1} << 40}) {
+        const std::string pad = map.pad("groot.dat");
+        const std::uint64_t lengte = test::maak_ijl_bestand(pad, gewenst);
+        ASSERT_GT(lengte, grootste_recordbestand(Instellingen_record_type())) << gewenst;
+        for (const RecordType* type : {&Notitie_record_type(), &Instellingen_record_type(),
+                                       &Filter_record_type(), &Taalrecord_type(), &Bestand_header_type()}) {
+            Reden fout;
+            Bestandsstand stand;
+            EXPECT_FALSE(Lees_recordbestand(pad, *type, &fout, &stand)) << lengte;
+            EXPECT_EQ(fout.engels(), "The file is larger than any file of its kind can be: " + pad) << lengte;
+            EXPECT_FALSE(stand.bestaat) << "not read";
+        }
+    }
+    // Within the largest a notes file can be: the record, then a hole of 4 GiB.
+    const std::string pad = map.pad("notities.dat");
+    const std::string record = encode_recordbestand(Notitie_record_type(), tekst_record({"a note"}));
+    ASSERT_EQ(test::maak_ijl_bestand(pad, grootste_recordbestand(Notitie_record_type()), record),
+              grootste_recordbestand(Notitie_record_type()));
+    Reden fout;
+    const auto gelezen = Lees_recordbestand(pad, Notitie_record_type(), &fout);
+    ASSERT_TRUE(gelezen) << fout.engels();
+    EXPECT_EQ(veld_tekst(*gelezen, 0), "a note");
+    // A text whose length runs past the end of the file is refused before it is sized.
+    const std::string kapot = std::string("\x01\x00\x00\x00\xFF\xFF\xFF\xFF\xFF\xFF", 10);
+    test::maak_ijl_bestand(pad, std::uint64_t{1} << 30, kapot);
+    EXPECT_FALSE(Lees_recordbestand(pad, Notitie_record_type(), &fout));
+    EXPECT_EQ(fout.engels(), "Input past end of file");
+    EXPECT_LT(test::piek_geheugen() - piek, std::uint64_t{64} << 20);
 }
 
 TEST(Recordbestand, ReadingAMissingFileOrAFolderFails) {

@@ -98,7 +98,7 @@ TEST(IngebouwdeTeksten, EnglishSetHasTheSectionsItShould) {
     const Rij tabel[] = {{1, 137, 146},  {2, 46, 60},  {3, 49, 48},  {4, 90, 89},  {5, 24, 23},  {6, 32, 31},
                          {7, 18, 22},    {8, 44, 43},  {9, 44, 43},  {10, 14, 14}, {11, 26, 25}, {12, 46, 45},
                          {14, 21, 20},   {15, 55, 54}, {16, 38, 37}, {17, 25, 24}, {18, 46, 45}, {19, 8, 7},
-                         {20, 146, 151}, {21, 39, 38}, {22, 6, 5},   {23, 8, 7}};
+                         {20, 151, 156}, {21, 39, 38}, {22, 6, 5},   {23, 8, 7}};
     std::map<int, std::pair<int, int>> gevonden;  // section -> count, last item
     for (const auto& t : Engelse_teksten()) {
         auto& g = gevonden[t.sectie];
@@ -112,7 +112,7 @@ TEST(IngebouwdeTeksten, EnglishSetHasTheSectionsItShould) {
         EXPECT_EQ(gevonden[r.sectie].second, r.laatste);
     }
     const auto k = sleutels({Engelse_teksten()});
-    EXPECT_EQ(k.size(), 962u);
+    EXPECT_EQ(k.size(), 967u);
     EXPECT_TRUE(std::is_sorted(k.begin(), k.end()));
     EXPECT_EQ(std::set<Sleutel>(k.begin(), k.end()).size(), k.size());
 }
@@ -235,7 +235,12 @@ TEST(IngebouwdeTeksten, GuardingMessagesFallBackToEnglishWhereAFileHoldsThemEmpt
                                     kNotitieEerstOpslaan,
                                     kNotitieOpslaanVoorNieuwe,
                                     kNotitieOpslaanVoorSluiten,
-                                    kTekenNietOpTeSlaan};
+                                    kTekenNietOpTeSlaan,
+                                    kNietAllesBehouden,
+                                    kRedenTeGroot,
+                                    kEigenaarNietBehouden,
+                                    kGroepNietBehouden,
+                                    kKenmerkNietBehouden};
     TempMap map;
     TestBerichten berichten;
     Taalteksten nl;
@@ -375,7 +380,7 @@ TEST(StandaardTaalbestanden, FirstStartWritesTheThreeFiles) {
     Taalteksten uit_bestand;
     Lees_taalbestand(uit_bestand, map.pad("English.lsf"), berichten);
     const auto& golden = engelse_golden();
-    ASSERT_EQ(golden.size(), 962u);
+    ASSERT_EQ(golden.size(), 967u);
     for (int s = 1; s <= Taalteksten::kSecties; ++s) {
         for (int i = 0; i < Taalteksten::kItems; ++i) {
             const auto g = golden.find({s, i});
@@ -386,13 +391,13 @@ TEST(StandaardTaalbestanden, FirstStartWritesTheThreeFiles) {
         const auto it = kEngelseNamen.find(n);
         EXPECT_EQ(uit_bestand.Sectienaam[n], it == kEngelseNamen.end() ? "" : it->second) << n;
     }
-    // 24,709 bytes of fixed texts and layout, the 4113 of the guarding messages and the 935 of
+    // 24,709 bytes of fixed texts and layout, the 4285 of the guarding messages and the 935 of
     // the version check's descriptions, plus the author and the five texts that carry an
     // address.
     std::size_t vrij = uit_bestand.Taal_header[2].size();
     for (Sleutel k : {Sleutel{1, 106}, {4, 72}, {7, 4}, {7, 5}, {22, 1}})
         vrij += uit_bestand.Tekst(k.first, k.second).size();
-    EXPECT_EQ(engels.size(), 24709u + 4113u + 935u + vrij);
+    EXPECT_EQ(engels.size(), 24709u + 4285u + 935u + vrij);
 
     EXPECT_EQ(uit_bestand.Taal_header[0], "Quillory ZODERUV");
     EXPECT_EQ(uit_bestand.Taal_header[1], "2.28");

@@ -4,9 +4,12 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +18,8 @@
 #include "app/bestandscommandos.h"
 #include "app/instellingen.h"
 #include "startup_fixture.h"
+#include "support/ijl_bestand.h"
+#include "support/lusmontage.h"
 #include "support/mutatie_records.h"
 #include "support/rooktest_programma.h"
 #include "support/schijfaanraking.h"
@@ -449,6 +454,138 @@ TEST(TwoProgramsSmoke, SaveAsOntoTheOpenNameAsksBeforeItReplacesTheOtherSave) {
     EXPECT_NE(van_a.find("from A"), std::string::npos);
     EXPECT_EQ(van_a.find("from B"), std::string::npos);
     EXPECT_TRUE(fs::is_symlink(anders));
+}
+
+// A data file saved as the program saves it, with one transaction.
+void schrijf_klein_databestand(const std::string& pad) {
+    test::AppFixture f;
+    for (const char* item : {"NL00BANK0123456789", "100.00", "0", "", "EUR", "Anna"})
+        f.data.lst_filesettings.append(item);
+    f.data.lst_mutaties.append(test::mut("BNK-B", "0", "30.00", "20", "12", "2006", "Garage"));
+    f.data.Versleuteld = "0";
+    ASSERT_TRUE(Save_bestand(f.app, pad));
+}
+
+bool wacht_op_bestand(const std::string& p) {
+    namespace fs = std::filesystem;
+    for (int i = 0; i < 6000 && !fs::exists(p); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return fs::exists(p);
+}
+
+// On a file system that keeps times to the second (ext4 with 128-byte inodes), another
+// program changes the running program's data file right after its save, within the same
+// second: one byte, the size and every time as they were. The next Save asks. A touch
+// that changes nothing, within the second as well, asks nothing.
+TEST(TwoProgramsSmoke, AChangeWithinTheSecondOfTheSaveIsAskedAboutWhereTheFileSystemKeepsSeconds) {
+    test::Lusmontage seconden;
+    if (!seconden.gemount()) GTEST_SKIP() << seconden.waarom_niet();
+    test::TempMap map;
+    const std::string pad = seconden.pad("huishouden.qfn");
+    schrijf_klein_databestand(pad);
+    const std::string bewaard1 = map.pad("bewaard1"), aangeraakt = map.pad("aangeraakt"),
+                      bewaard2 = map.pad("bewaard2"), veranderd = map.pad("veranderd"),
+                      gevraagd = map.pad("gevraagd"), gezien = map.pad("gezien");
+    test::RooktestProgramma a(map.pad("home-a"));
+    a.instellingen().Instelling[Instelling_meldjaar] = "0";
+    a.instellingen().Instelling[Instelling_bankfilter] = "";
+    ASSERT_TRUE(
+        a.begin({"uitgave 3,00|Kiosk|first", "klik mnu_save_file", "meld " + bewaard1, "wacht " + aangeraakt,
+                 "uitgave 4,00|Kiosk|second", "klik mnu_save_file", "meld " + bewaard2, "wacht " + veranderd,
+                 "uitgave 5,00|Kiosk|third", "klik mnu_save_file", "meld " + gevraagd, "wacht " + gezien,
+                 "klik_ja mnu_save_file"},
+                {pad}));
+    ASSERT_TRUE(wacht_op_bestand(bewaard1));
+    ASSERT_EQ(::utimensat(AT_FDCWD, pad.c_str(), nullptr, 0), 0);
+    std::ofstream(aangeraakt).close();
+    ASSERT_TRUE(wacht_op_bestand(bewaard2));
+    std::string bytes = test::lees_bytes(pad);
+    bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x01);
+    {
+        std::fstream uit(pad, std::ios::binary | std::ios::in | std::ios::out);
+        uit.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    std::ofstream(veranderd).close();
+    ASSERT_TRUE(wacht_op_bestand(gevraagd));
+    EXPECT_EQ(test::lees_bytes(pad), bytes) << "No keeps the other program's change";
+    std::ofstream(gezien).close();
+    const auto uit = a.einde();
+    ASSERT_TRUE(uit.beeindigd) << ::testing::PrintToString(uit.regels);
+    ASSERT_EQ(uit.regels.size(), 14u) << ::testing::PrintToString(uit.regels);
+    EXPECT_EQ(uit.regels[1].rfind("klik mnu_save_file [] ", 0), 0u) << uit.regels[1];
+    EXPECT_EQ(uit.regels[5].rfind("klik mnu_save_file [] ", 0), 0u) << uit.regels[5];
+    const std::string vraag =
+        "[File changed on disk: This file has been changed or replaced on disk since you opened or last "
+        "saved it "
+        "here:/" +
+        pad + "/Last changed: ";
+    EXPECT_EQ(uit.regels[9].rfind("klik mnu_save_file " + vraag, 0), 0u) << uit.regels[9];
+    EXPECT_TRUE(uit.regels[9].ends_with(" changed")) << uit.regels[9];
+    EXPECT_EQ(uit.regels[12].rfind("klik_ja mnu_save_file " + vraag, 0), 0u) << uit.regels[12];
+    EXPECT_TRUE(uit.regels[12].ends_with(" unchanged")) << uit.regels[12];
+    EXPECT_NE(test::lees_bytes(pad).find("third"), std::string::npos);
+}
+
+// The running program's Save keeps what the data file carried besides its bytes: an
+// extended attribute and an access-control list set on it by another program.
+TEST(SaveSmoke, ASaveKeepsTheFilesExtendedAttributesAndAccessControlList) {
+    test::TempMap map;
+    const std::string pad = map.pad("huishouden.qfn");
+    schrijf_klein_databestand(pad);
+    // The owner and user 65534 may read and write, the group and others may read.
+    const unsigned char acl[] = {2, 0,   0,   0,   1,   0,   6,  0, 255, 255, 255, 255, 2,   0,  6,
+                                 0, 254, 255, 0,   0,   4,   0,  4, 0,   255, 255, 255, 255, 16, 0,
+                                 6, 0,   255, 255, 255, 255, 32, 0, 4,   0,   255, 255, 255, 255};
+    if (::setxattr(pad.c_str(), "user.x", "kept", 4, 0) != 0 ||
+        ::setxattr(pad.c_str(), "system.posix_acl_access", acl, sizeof acl, 0) != 0)
+        GTEST_SKIP() << "the file system of " << pad
+                     << " keeps no extended attributes or access-control lists";
+    const std::string ervoor = test::lees_bytes(pad);
+    test::RooktestProgramma a(map.pad("home-a"));
+    a.instellingen().Instelling[Instelling_meldjaar] = "0";
+    a.instellingen().Instelling[Instelling_bankfilter] = "";
+    const auto uit = a.start({"uitgave 3,00|Kiosk|saved", "klik mnu_save_file"}, {pad});
+    ASSERT_TRUE(uit.beeindigd) << ::testing::PrintToString(uit.regels);
+    ASSERT_EQ(uit.regels.size(), 3u) << ::testing::PrintToString(uit.regels);
+    EXPECT_EQ(uit.regels[1].rfind("klik mnu_save_file [] ", 0), 0u) << uit.regels[1];
+    EXPECT_NE(test::lees_bytes(pad), ervoor);
+    char waarde[64] = {};
+    EXPECT_EQ(::getxattr(pad.c_str(), "user.x", waarde, sizeof waarde), 4);
+    EXPECT_EQ(std::string(waarde), "kept");
+    unsigned char lijst[64] = {};
+    ASSERT_EQ(::getxattr(pad.c_str(), "system.posix_acl_access", lijst, sizeof lijst),
+              static_cast<ssize_t>(sizeof acl));
+    EXPECT_EQ(std::memcmp(lijst, acl, sizeof acl), 0);
+}
+
+// The running program given a sparse data file of 2^63-1 bytes (or the largest the file
+// system allows): refused at once with its reason, in little memory, and the program goes
+// on without a file.
+TEST(OpenSmoke, AFileLargerThanAnyDataFileIsRefusedWithItsReasonInLittleMemory) {
+    test::TempMap map;
+    const std::string pad = map.pad("groot.qfn");
+    ASSERT_GT(test::maak_ijl_bestand(pad, INT64_MAX), std::uint64_t{1} << 40);
+    test::RooktestProgramma a(map.pad("home-a"));
+    a.instellingen().Instelling[Instelling_meldjaar] = "0";
+    a.instellingen().Instelling[Instelling_bankfilter] = "";
+    a.instellingen().Instelling[Bookmark_1] = pad;
+#ifdef __SANITIZE_ADDRESS__
+    a.omgeving = {{"ASAN_OPTIONS", "detect_leaks=0:hard_rss_limit_mb=1500"}};
+#else
+    a.voor_start = [] {
+        const rlimit grens{std::uint64_t{2} << 30, std::uint64_t{2} << 30};
+        ::setrlimit(RLIMIT_AS, &grens);
+    };
+#endif
+    const auto uit = a.start({"bestand"}, {pad});
+    ASSERT_TRUE(uit.beeindigd) << ::testing::PrintToString(uit.regels);
+    EXPECT_EQ(uit.exit_code, 0);
+    ASSERT_EQ(uit.regels.size(), 3u) << ::testing::PrintToString(uit.regels);
+    EXPECT_EQ(
+        uit.regels[0],
+        "start [QuilloryZozadiz: An error occured.//The file is larger than any file of its kind can be: " +
+            pad + "/Torvane CODE:#FF1-0]");
+    EXPECT_EQ(uit.regels[1], "");
 }
 
 }  // namespace
