@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -850,6 +851,23 @@ void registreer_ingebouwde_stappen() {
     registreer_rooktest_stap("meld", [](QF_Core&, const std::string& pad, std::ostream& verslag) {
         std::ofstream(pad).close();
         verslag << "meld\n";
+    });
+    // "klembord TEXT": puts TEXT (UTF-8, with \uXXXX for one UTF-16 unit, so that a lone
+    // half of a surrogate pair can be given) on the clipboard, as another program does.
+    registreer_rooktest_stap("klembord", [](QF_Core&, const std::string& tekst, std::ostream& verslag) {
+        QString t;
+        for (std::size_t i = 0; i < tekst.size();) {
+            if (tekst.compare(i, 2, "\\u") == 0 && i + 6 <= tekst.size()) {
+                t += QChar(static_cast<char16_t>(std::strtoul(tekst.substr(i + 2, 4).c_str(), nullptr, 16)));
+                i += 6;
+                continue;
+            }
+            const std::size_t n = utf8_lengte(tekst, i);
+            t += QString::fromUtf8(tekst.data() + i, static_cast<qsizetype>(n));
+            i += n;
+        }
+        QGuiApplication::clipboard()->setText(t);
+        verslag << "klembord " << t.size() << "\n";
     });
     registreer_rooktest_stap("venster_lijst", venster_lijst);
     registreer_rooktest_stap("menu", [](QF_Core& core, const std::string& naam, std::ostream& verslag) {

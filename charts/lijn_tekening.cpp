@@ -33,27 +33,49 @@ class Tekening {
         for (int y = t; y <= o; ++y)
             for (int x = l; x <= r; ++x) vlak_.set_pixel(x, y, kleur);
     }
+    // A text waits until the series and the lines are drawn (teksten_zetten).
     void tekst(double x, double y, const std::string& t, const char* font, double punten,
                std::uint32_t kleur) {
         if (!std::isfinite(x) || !std::isfinite(y) || t.empty()) return;
-        const TekstMasker m = tekst_.vorm(t, font, punten);
         const double lx = px(x), ly = px(y);
         if (std::fabs(lx) > 1e8 || std::fabs(ly) > 1e8) return;
-        const int x0 = static_cast<int>(lx), y0 = static_cast<int>(ly);
-        for (int j = 0; j < m.hoogte; ++j)
-            for (int i = 0; i < m.breedte; ++i)
-                if (m.bits[static_cast<std::size_t>(j) * static_cast<std::size_t>(m.breedte) +
-                           static_cast<std::size_t>(i)])
-                    vlak_.set_pixel(x0 + i, y0 + j, kleur);
+        teksten_.push_back({static_cast<int>(lx), static_cast<int>(ly), tekst_.vorm(t, font, punten), kleur});
+    }
+    // The waiting texts, in the order they came, each on its own patch of the year's
+    // background (onder): a pixel round the text's box is given back the colour it had
+    // before the series and lines were drawn, so that no bar or line runs through a
+    // month name or an amount label, whatever the size of the surface. The patches go
+    // first, so that one text's patch never wipes out another text.
+    void teksten_zetten(const Raster& onder) {
+        for (const Wachtend& w : teksten_)
+            for (int y = w.y - 1; y <= w.y + w.masker.hoogte; ++y)
+                for (int x = w.x - 1; x <= w.x + w.masker.breedte; ++x)
+                    if (onder.pixel(x, y) != Raster::kBuiten) vlak_.set_pixel(x, y, onder.pixel(x, y));
+        for (const Wachtend& w : teksten_) {
+            const TekstMasker& m = w.masker;
+            for (int j = 0; j < m.hoogte; ++j)
+                for (int i = 0; i < m.breedte; ++i)
+                    if (m.bits[static_cast<std::size_t>(j) * static_cast<std::size_t>(m.breedte) +
+                               static_cast<std::size_t>(i)])
+                        vlak_.set_pixel(w.x + i, w.y + j, w.kleur);
+        }
+        teksten_.clear();
     }
 
   private:
+    struct Wachtend {
+        int x, y;  // the pixel of the text's top left corner
+        TekstMasker masker;
+        std::uint32_t kleur;
+    };
     Raster& vlak_;
     Tekstvormer& tekst_;
+    std::vector<Wachtend> teksten_;
 };
 
 // The year's background: the full-year box, the bands of every other month with the
-// separators at the months' ends, and the month names along the bottom.
+// separators at the months' ends, and the month names along the bottom (set with the
+// amount labels, over everything else).
 void Teken_maanden(Tekening& t, const LijnSchaal& s, double H, const std::array<std::string, 12>& namen) {
     static constexpr int kBand[12][2] = {{0, 0}, {32, 59},   {0, 0}, {91, 120},  {0, 0}, {152, 181},
                                          {0, 0}, {213, 243}, {0, 0}, {274, 304}, {0, 0}, {335, 365}};
@@ -110,6 +132,7 @@ TekenUitkomst Teken_grafiek(Raster& vlak, const LijnSeries& s, const LijnTekenIn
 
     Tekening t(vlak, tekst);
     Teken_maanden(t, sc, H, in.maandnamen);
+    const Raster jaar = vlak;  // the background the texts stand on
 
     const double soort = lijst_getal(in.barchart);
     const bool lijnen = soort == 0, staven = soort == 1;
@@ -175,6 +198,7 @@ TekenUitkomst Teken_grafiek(Raster& vlak, const LijnSeries& s, const LijnTekenIn
     }
     if (in.knop_saldo) t.lijn(0, sc.y(in.ijzeren_saldo), 365 * u, sc.y(in.ijzeren_saldo), kKleurIJzer);
     if (in.knop_catagorie && lijnen) t.lijn(0, yb, 365 * u, yb, kKleurBudget);
+    t.teksten_zetten(jaar);
     return TekenUitkomst::Getekend;
 }
 

@@ -2,7 +2,9 @@
 // year's background with its month bands and names, the series as lines or bars with
 // an amount label per point, and the zero, average, iron-balance and budget lines.
 // Places are worked out in twips, as the window's layout gives them, and drawn on the
-// pixel they fall in. Every series and line keeps its exact colour (nothing is blended),
+// pixel they fall in. The texts (month names and amount labels) keep their places but go
+// on last, each on a patch of the year's background, so that no bar or line runs through
+// them in a window of any size. Every series and line keeps its exact colour (nothing is blended),
 // so that the info bar can tell by a pixel's colour what lies under the pointer.
 
 #pragma once

@@ -13,6 +13,7 @@
 #include "app/rooktest.h"
 #include "base/bestanden.h"
 #include "charts/grafiek_opslaan.h"
+#include "charts/lijn_tekst_qt.h"
 #include "charts/qf_tb_grafiek_line.h"
 #include "charts/qf_tb_grafiek_pie.h"
 #include "charts/venster_opname.h"
@@ -171,9 +172,11 @@ void registreer_stappen() {
         if (type == kGrafiekInkomsten || type == kGrafiekBeide) tel(s.lst_dagmaand_IN, s.lst_bedrag_IN);
         verslag << "points " << punten << " inside " << binnen << ':' << bedragen << '\n';
     });
-    // The amount labels of the expense series as the drawing shows them: per point, the
-    // label's text and the pixels of the label's place in the expense colour, row by row
-    // ('#' inked, '.' not; rows joined by '/').
+    // The amount labels as the drawing shows them: per point of the expense series
+    // ("figure") the label's text and the pixels of the label's place in the expense
+    // colour, row by row ('#' inked, '.' not; rows joined by '/'); then per point of the
+    // income series ("income") the same over the income label's own box, in the income
+    // colour.
     registreer_rooktest_stap(
         "lijngrafiek_figuren", [](QF_Core& c, const std::string&, std::ostream& verslag) {
             QF_tb_Grafiek_Line* w = open_line(c);
@@ -184,17 +187,59 @@ void registreer_stappen() {
             const Raster& vlak = w->vlak();
             const LijnSeries& s = w->series;
             const double u = vlak.width() * static_cast<double>(kLijnTwipsPerPixel) / 365;
-            for (std::size_t k = 0; k < std::min(s.lst_dagmaand_UIT.size(), s.lst_bedrag_UIT.size()); ++k) {
-                const std::string label = lijn_label(lijst_getal(s.lst_bedrag_UIT[k]));
-                const double pen = (lijst_getal(s.lst_dagmaand_UIT[k]) - label_afstand(label.size())) * u;
-                const int links = static_cast<int>(std::floor(pen / kLijnTwipsPerPixel));
-                verslag << "figure " << label << ' ';
-                for (int y = 0; y < 10; ++y) {
-                    if (y) verslag << '/';
-                    for (int x = links; x < links + 6 * static_cast<int>(label.size()) + 2; ++x)
-                        verslag << (vlak.pixel(x, y) == kKleurUitgaven ? '#' : '.');
+            auto labels = [&](const char* soort, const std::vector<std::string>& xs,
+                              const std::vector<std::string>& bs, int boven, int rijen, std::uint32_t kleur,
+                              int extra) {
+                for (std::size_t k = 0; k < std::min(xs.size(), bs.size()); ++k) {
+                    const std::string label = lijn_label(lijst_getal(bs[k]));
+                    const double pen = (lijst_getal(xs[k]) - label_afstand(label.size())) * u;
+                    const int links = static_cast<int>(std::floor(pen / kLijnTwipsPerPixel));
+                    verslag << soort << ' ' << label << ' ';
+                    for (int y = boven; y < boven + rijen; ++y) {
+                        if (y > boven) verslag << '/';
+                        for (int x = links; x < links + 6 * static_cast<int>(label.size()) + extra; ++x)
+                            verslag << (vlak.pixel(x, y) == kleur ? '#' : '.');
+                    }
+                    verslag << '\n';
                 }
-                verslag << '\n';
+            };
+            labels("figure", s.lst_dagmaand_UIT, s.lst_bedrag_UIT, 0, 10, kKleurUitgaven, 2);
+            if (w->Grafiek_type == kGrafiekInkomsten || w->Grafiek_type == kGrafiekBeide)
+                labels("income", s.lst_dagmaand_IN, s.lst_bedrag_IN, w->Grafiek_type == kGrafiekBeide ? 8 : 0,
+                       8, kKleurInkomsten, 0);
+        });
+    // The month names along the line chart's foot as the drawing shows them: the size of
+    // the drawing, then per month its name, how many pixels of its box are inked black,
+    // and how many hold a colour of neither the year's background nor the name (a bar or
+    // a line run through it).
+    registreer_rooktest_stap(
+        "lijngrafiek_maanden", [](QF_Core& c, const std::string&, std::ostream& verslag) {
+            QF_tb_Grafiek_Line* w = open_line(c);
+            if (!w) {
+                verslag << "no line chart\n";
+                return;
+            }
+            const Raster& vlak = w->vlak();
+            verslag << "surface " << vlak.width() << 'x' << vlak.height() << '\n';
+            static constexpr int kStart[12] = {7, 36, 66, 97, 127, 157, 188, 219, 249, 279, 310, 340};
+            const double u = vlak.width() * static_cast<double>(kLijnTwipsPerPixel) / 365;
+            const double boven = vlak.height() * static_cast<double>(kLijnTwipsPerPixel) - 260;
+            QtTekstvormer tekst;
+            for (int m = 0; m < 12; ++m) {
+                const std::string naam = c.app().Tekst(8, 21 + m);
+                const TekstMasker masker = tekst.vorm(naam, "MS Sans Serif", 8);
+                const int x0 = static_cast<int>(std::floor(kStart[m] * u / kLijnTwipsPerPixel));
+                const int y0 = static_cast<int>(std::floor(boven / kLijnTwipsPerPixel));
+                int inkt = 0, vreemd = 0;
+                for (int y = y0; y < y0 + masker.hoogte; ++y)
+                    for (int x = x0; x < x0 + masker.breedte; ++x) {
+                        const std::uint32_t p = vlak.pixel(x, y);
+                        if (p == kKleurZwart) ++inkt;
+                        if (p != kKleurZwart && p != kKleurAchtergrond && p != kKleurBand &&
+                            p != kKleurScheiding && p != Raster::kBuiten)
+                            ++vreemd;
+                    }
+                verslag << "month " << naam << " ink " << inkt << " foreign " << vreemd << '\n';
             }
         });
     // The line window's picture as its save writes it, to the file named (no dialog).

@@ -128,6 +128,26 @@ void Control::set_font(std::string_view family, double points, bool bold) {
 
 // ---------------------------------------------------------------- TextBox
 
+namespace {
+
+// Where two texts differ: from begin, oud characters of the one stand where nieuw
+// characters of the other do.
+struct Verschil {
+    qsizetype begin = 0, oud = 0, nieuw = 0;
+};
+Verschil verschil(const QString& a, const QString& b) {
+    Verschil v;
+    const qsizetype kortste = std::min(a.size(), b.size());
+    while (v.begin < kortste && a[v.begin] == b[v.begin]) ++v.begin;
+    qsizetype eind = 0;
+    while (eind < kortste - v.begin && a[a.size() - 1 - eind] == b[b.size() - 1 - eind]) ++eind;
+    v.oud = a.size() - v.begin - eind;
+    v.nieuw = b.size() - v.begin - eind;
+    return v;
+}
+
+}  // namespace
+
 // The key filter of a text box: Return for the box's own use, and the characters a
 // key would insert judged by the box's rule before the box sees them.
 class TextBox::KeyFilter : public QObject {
@@ -148,11 +168,8 @@ class TextBox::KeyFilter : public QObject {
         if (box_.locked()) return false;
         const std::optional<QString> inserted = inserted_by_key(*key);
         if (!inserted) return false;
-        if (!box_.any_text_ && !storable(*inserted)) {
-            say_unstorable(box_.widget());
-            return true;
-        }
-        if (!box_.rule_) return false;
+        // The text the key would leave, composed: an accent typed after its letter makes
+        // one letter with it (the box composes what came in, below).
         QString result;
         if (box_.line_) {
             const QLineEdit* l = box_.line_;
@@ -165,6 +182,12 @@ class TextBox::KeyFilter : public QObject {
             result = text_after_insert(box_.multi_->toPlainText(), c.selectionStart(),
                                        c.selectionEnd() - c.selectionStart(), *inserted);
         }
+        result = composed(result);
+        if (!box_.any_text_ && !storable(result)) {
+            say_unstorable(box_.widget());
+            return true;
+        }
+        if (!box_.rule_) return false;
         return !box_may_hold(box_.rule_, result);  // true: the key is dropped
     }
 
@@ -184,7 +207,11 @@ TextBox::TextBox(QWidget* parent, bool multi_line)
         keep(QObject::connect(multi_, &QPlainTextEdit::textChanged, [this] {
             // The text put back is the one the window last heard of.
             if (taking_back_) return;
-            const QString now = multi_->toPlainText();
+            const QString shown = multi_->toPlainText();
+            // What came in is taken composed: an "e" and a combining accent become the
+            // one letter, in the box too (only the part that changes is written anew, so
+            // the box keeps its place and the edit can be undone).
+            const QString now = composed(shown);
             const QString before = to_qt(before_edit_);
             // Too long, or what a paste or drop put in cannot be stored or does not pass
             // the rule.
@@ -193,7 +220,7 @@ TextBox::TextBox(QWidget* parent, bool multi_line)
             if ((max_length_ > 0 && now.size() > max_length_ && now.size() > before.size()) || unstorable ||
                 (rule_ && inserts && !box_may_hold(rule_, now))) {
                 const int pos =
-                    multi_->textCursor().position() - static_cast<int>(now.size() - before.size());
+                    multi_->textCursor().position() - static_cast<int>(shown.size() - before.size());
                 taking_back_ = true;
                 multi_->setPlainText(before);
                 taking_back_ = false;
@@ -202,6 +229,15 @@ TextBox::TextBox(QWidget* parent, bool multi_line)
                 multi_->setTextCursor(c);
                 if (unstorable) say_unstorable(multi_);
                 return;
+            }
+            if (now != shown) {
+                const Verschil v = verschil(shown, now);
+                QTextCursor c(multi_->document());
+                c.setPosition(static_cast<int>(v.begin));
+                c.setPosition(static_cast<int>(v.begin + v.oud), QTextCursor::KeepAnchor);
+                taking_back_ = true;
+                c.insertText(now.mid(v.begin, v.nieuw));
+                taking_back_ = false;
             }
             before_edit_ = from_qt(now);
             if (on_change) on_change();
@@ -218,18 +254,25 @@ TextBox::TextBox(QWidget* parent, bool multi_line)
         // the limit is taken back. So is what a paste from the box's menu, a middle-click
         // paste, a drop or an input method put in when the text cannot be stored or does
         // not pass the rule (keys were judged before they came).
-        keep(QObject::connect(line_, &QLineEdit::textEdited, [this](const QString& now) {
+        // What came in is taken composed: an "e" and a combining accent become the one
+        // letter, in the box too (the window hears of the composed text alone).
+        keep(QObject::connect(line_, &QLineEdit::textEdited, [this](const QString& shown) {
             const QString before = to_qt(before_edit_);
+            const QString now = composed(shown);
             const bool inserts = edit_inserts(before, now);
             const bool unstorable = !any_text_ && inserts && !storable(now);
             if ((max_length_ > 0 && now.size() > max_length_ && now.size() > before.size()) || unstorable ||
                 (rule_ && inserts && !box_may_hold(rule_, now))) {
-                const int pos = line_->cursorPosition() - static_cast<int>(now.size() - before.size());
+                const int pos = line_->cursorPosition() - static_cast<int>(shown.size() - before.size());
                 taking_back_ = unstorable;
                 line_->setText(before);
                 taking_back_ = false;
                 line_->setCursorPosition(std::max(0, pos));
                 if (unstorable) say_unstorable(line_);
+            } else if (now != shown) {
+                const int pos = line_->cursorPosition() - static_cast<int>(shown.size() - now.size());
+                line_->setText(now);
+                line_->setCursorPosition(std::max(0, pos));
             }
             before_edit_ = from_qt(line_->text());
         }));
@@ -533,14 +576,21 @@ ComboBox::ComboBox(QWidget* parent, bool editable) : Control(new QComboBox(paren
             if (storable(now)) taken_ = now;
         }));
         // Whatever the user put in (a key, a paste, a drop) that the files cannot hold is
-        // taken back at once, and said.
-        keep(QObject::connect(line, &QLineEdit::textEdited, [this, line](const QString& now) {
+        // taken back at once, and said; what they can hold is taken composed, as a text box
+        // takes it.
+        keep(QObject::connect(line, &QLineEdit::textEdited, [this, line](const QString& shown) {
+            const QString now = composed(shown);
             if (!storable(now)) {
-                const int pos = line->cursorPosition() - static_cast<int>(now.size() - taken_.size());
+                const int pos = line->cursorPosition() - static_cast<int>(shown.size() - taken_.size());
                 line->setText(taken_);
                 line->setCursorPosition(std::max(0, pos));
                 say_unstorable(combo());
                 return;
+            }
+            if (now != shown) {
+                const int pos = line->cursorPosition() - static_cast<int>(shown.size() - now.size());
+                line->setText(now);
+                line->setCursorPosition(std::max(0, pos));
             }
             if (on_change) on_change();
         }));

@@ -37,11 +37,19 @@ bool every_character(unsigned char /*c*/, std::string_view /*before*/) {
 
 bool box_may_hold(const CharacterRule& rule, const QString& text) {
     if (!rule) return true;
-    if (!fits_cp1252(text.toStdString())) return false;
-    return passes_rule(rule, from_qt(text));
+    const QString whole = composed(text);
+    if (!storable(whole)) return false;
+    return passes_rule(rule, from_qt(whole));
+}
+
+QString composed(const QString& text) {
+    return text.normalized(QString::NormalizationForm_C);
 }
 
 bool storable(const QString& text) {
+    // Every character Windows-1252 holds lies in the first plane: a surrogate, paired or
+    // not, never has a byte. (The conversion to UTF-8 would make a lone one a "?".)
+    if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); })) return false;
     return fits_cp1252(text.toStdString());
 }
 

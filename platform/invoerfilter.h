@@ -37,12 +37,20 @@ bool every_character(unsigned char c, std::string_view before);
 // it, so that the text could have been typed from an empty box. An empty text passes;
 // a text with a control character (0 to 31, 127) does not.
 bool passes_rule(const CharacterRule& rule, std::string_view text);
-// Whether a filtered box may hold the text it would show after a key, paste or drop:
-// every character of it is one that Windows-1252 holds, and passes_rule holds.
+// Whether a filtered box may hold the text it would show after a key, paste or drop
+// (composed first, see composed()): every character of it is one that Windows-1252
+// holds, and passes_rule holds.
 bool box_may_hold(const CharacterRule& rule, const QString& text);
 
-// True when the files can hold the text: every character of it has its byte in
-// Windows-1252. Every box whose text is stored takes only such a text.
+// The text as a box takes it: composed (Unicode normal form C), so that a letter written
+// as a base and an accent ("e" and U+0301, as many files and other systems write it)
+// is the one letter ("\u00E9"). A box judges and holds what came in composed so.
+QString composed(const QString& text);
+
+// True when the files can hold the text as it stands: every character of it has its byte
+// in Windows-1252. The characters themselves are judged, so a lone half of a surrogate
+// pair (U+D800 to U+DFFF), which no conversion can carry, is refused like any other
+// character the files cannot hold. Every box whose text is stored takes only such a text.
 bool storable(const QString& text);
 
 // The words a box says beside it when it refuses a character that the files cannot hold.

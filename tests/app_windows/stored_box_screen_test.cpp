@@ -1,7 +1,9 @@
 // The text boxes and the editable combo box as the desktop drives them, in a shown and active
 // window: a character that Windows-1252 lacks is refused typed, pasted, dropped and
-// middle-click pasted, and said beside the box. Built for the offscreen platform and once
-// more for a real X server (where the middle click pastes the selection).
+// middle-click pasted, and said beside the box; so is a lone half of a surrogate pair. A letter
+// written as a base and an accent comes in as the one letter Windows-1252 holds. Built for the
+// offscreen platform and once more for a real X server (where the middle click pastes the
+// selection).
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@
 #include <QTest>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app_windows/qt_app.h"
 #include "platform/controls.h"
@@ -139,6 +142,108 @@ TEST_F(StoredBoxOnScreen, RefusesWhatTheFilesCannotHoldHoweverItComesIn) {
     EXPECT_EQ(regel.text(), "Pay \xE9\x80");
     EXPECT_EQ(vak.text(), "Pay \xE9\x80");
     EXPECT_EQ(combo.text(), "Pay \xE9\x80");
+}
+
+// "Cafe" and a combining acute accent (U+0301), as other systems write "Caf\u00E9", come in as
+// "Caf\u00E9" each way in: the box holds the one letter and the window hears of nothing
+// else. A lone half of a surrogate pair is refused and said each way in; typed, it is no
+// character at all. Single-line, multi-line, editable combo box and a box with a key rule.
+TEST_F(StoredBoxOnScreen, TakesALetterAndItsAccentAsOneLetterAndRefusesALoneSurrogate) {
+    struct Doel {
+        const char* naam;
+        QWidget* keys;
+        QWidget* muis;
+        std::function<QString()> tekst;
+        std::function<void()> plak_menu;
+        std::function<void()> leeg;
+        std::function<std::string()> gehouden;  // the text as the window reads it
+    };
+    QPlainTextEdit* m = vak.text_edit();
+    QLineEdit* c = combo.combo()->lineEdit();
+    TextBox gefilterd(&venster);
+    gefilterd.move(3300, 150, 2000, 315);
+    gefilterd.set_input_rule(every_character);
+    std::vector<std::string> gehoord;
+    for (TextBox* b : {&regel, &vak, &gefilterd})
+        b->on_change = [&gehoord, b] { gehoord.push_back(b->text()); };
+    combo.on_change = [&] { gehoord.push_back(combo.text()); };
+    const Doel doelen[] = {
+        {"single-line", regel.line_edit(), regel.line_edit(), [&] { return regel.line_edit()->text(); },
+         [&] { regel.line_edit()->paste(); }, [&] { regel.line_edit()->clear(); },
+         [&] { return regel.text(); }},
+        {"multi-line", m, m->viewport(), [&] { return m->toPlainText(); }, [&] { m->paste(); },
+         [&] { m->clear(); }, [&] { return vak.text(); }},
+        {"combo", combo.combo(), c, [&] { return c->text(); }, [&] { c->paste(); }, [&] { c->clear(); },
+         [&] { return combo.text(); }},
+        {"with a key rule", gefilterd.line_edit(), gefilterd.line_edit(),
+         [&] { return gefilterd.line_edit()->text(); }, [&] { gefilterd.line_edit()->paste(); },
+         [&] { gefilterd.line_edit()->clear(); }, [&] { return gefilterd.text(); }},
+    };
+    const QString ontleed = QStringLiteral("Cafe") + QChar(0x0301);
+    const QString cafe = QStringLiteral("Caf") + QChar(0x00E9);
+    const QString los = QStringLiteral("A") + QChar(0xD800) + QStringLiteral("B");
+    QClipboard* klembord = QGuiApplication::clipboard();
+    for (const Doel& d : doelen) {
+        SCOPED_TRACE(d.naam);
+        d.keys->setFocus();
+        const struct {
+            const char* hoe;
+            std::function<void(const QString&)> doe;
+        } wegen[] = {
+            {"typed",
+             [&](const QString& t) {
+                 for (QChar ch : t)
+                     QTest::sendKeyEvent(QTest::Click, d.keys, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+             }},
+            {"Ctrl+V",
+             [&](const QString& t) {
+                 klembord->setText(t);
+                 QTest::keyClick(d.keys, Qt::Key_V, Qt::ControlModifier);
+             }},
+            {"paste from the menu",
+             [&](const QString& t) {
+                 klembord->setText(t);
+                 d.plak_menu();
+             }},
+            {"dropped", [&](const QString& t) { test::drop(d.muis, t); }},
+            {"input method",
+             [&](const QString& t) {
+                 QInputMethodEvent im;
+                 im.setCommitString(t);
+                 QApplication::sendEvent(d.keys, &im);
+             }},
+        };
+        for (const auto& weg : wegen) {
+            d.leeg();
+            gehoord.clear();
+            weg.doe(ontleed);
+            EXPECT_EQ(d.tekst(), cafe) << weg.hoe;
+            EXPECT_EQ(d.gehouden(), "Caf\xE9") << weg.hoe;
+            EXPECT_FALSE(said()) << weg.hoe;
+            ASSERT_FALSE(gehoord.empty()) << weg.hoe;
+            for (const std::string& g : gehoord)
+                EXPECT_EQ(g.find('?'), std::string::npos) << weg.hoe << ": " << g;
+            EXPECT_EQ(gehoord.back(), "Caf\xE9") << weg.hoe;
+
+            // The letter's accent typed after it, where the caret stands.
+            if (std::string(weg.hoe) == "typed") {
+                QTest::keyClicks(d.keys, " Zoe");
+                QTest::sendKeyEvent(QTest::Click, d.keys, Qt::Key_unknown, QString(QChar(0x0308)),
+                                    Qt::NoModifier);
+                QTest::keyClicks(d.keys, "!");
+                EXPECT_EQ(d.gehouden(), "Caf\xE9 Zo\xEB!");
+                continue;
+            }
+            weg.doe(los);
+            EXPECT_EQ(d.tekst(), cafe) << weg.hoe << ": a lone surrogate";
+            EXPECT_TRUE(said()) << weg.hoe << ": a lone surrogate";
+        }
+        // An accent with nothing to sit on is no letter the files hold.
+        d.leeg();
+        QTest::sendKeyEvent(QTest::Click, d.keys, Qt::Key_unknown, QString(QChar(0x0301)), Qt::NoModifier);
+        EXPECT_EQ(d.tekst(), QString());
+        EXPECT_TRUE(said()) << "a lone accent";
+    }
 }
 
 // The tip stands until the focus moves on, and lets the mouse through to what it covers.

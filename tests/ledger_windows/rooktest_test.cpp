@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -157,7 +158,9 @@ TEST(Rooktest, AnIncomeTypedWithTheKeyboardAloneIsStoredToTheCent) {
 
 // "Łukasz" and "Taxi Łódź" typed into the editor of the built program, in English and in
 // Dutch: the boxes refuse the characters the file cannot hold and say so in the program's
-// language; the file holds what the boxes showed, and no "?" in their place.
+// language; the file holds what the boxes showed, and no "?" in their place. "Café" written
+// as "Cafe" and a combining accent, typed and pasted, is stored as "Café"; a lone half of a
+// surrogate pair pasted is refused and said.
 TEST(Rooktest, ACharacterTheFileCannotHoldIsRefusedAsItIsTypedAndSaid) {
     const struct {
         const char* taalbestand;
@@ -179,23 +182,40 @@ TEST(Rooktest, ACharacterTheFileCannotHoldIsRefusedAsItIsTypedAndSaid) {
             {"lijst",
              "toetsen mnu_mutatie_inkomsten|12,50{Tab}{Tab}\xC5\x81ukasz{Tab}Taxi \xC5\x81\xC3\xB3"
              "d\xC5\xBA{Return}",
+             "klembord Cafe\\u0301",
+             "toetsen mnu_mutatie_inkomsten|7,25{Tab}{Tab}Cafe\xCC\x81{Tab}{Ctrl+V}{Return}",
+             "klembord Zo\\uD800", "toetsen mnu_mutatie_inkomsten|3,10{Tab}{Tab}Bar{Tab}{Ctrl+V}{Return}",
              "menu mnu_save_file", "records"},
             {pad});
         std::string verslag;
         for (const std::string& r : uit.regels) verslag += r + "\n";
         ASSERT_TRUE(uit.beeindigd) << verslag;
         EXPECT_EQ(uit.exit_code, 0);
-        ASSERT_GE(uit.regels.size(), 5u) << verslag;
+        ASSERT_GE(uit.regels.size(), 11u) << verslag;
         EXPECT_NE(uit.regels[1].find(t.gezegd), std::string::npos) << verslag;
         EXPECT_EQ(uit.regels[1].find("cancelled"), std::string::npos) << verslag;
-        EXPECT_EQ(uit.regels[3], "records 6 0 0");
-        EXPECT_EQ(uit.regels[4], "12.50|ukasz||") << verslag;
+        // "Café" came in, as the one letter: nothing said.
+        EXPECT_EQ(uit.regels[3].find("tip:"), std::string::npos) << verslag;
+        EXPECT_EQ(uit.regels[3].find("cancelled"), std::string::npos) << verslag;
+        EXPECT_NE(uit.regels[5].find(t.gezegd), std::string::npos) << verslag;
+        EXPECT_EQ(uit.regels[5].find("cancelled"), std::string::npos) << verslag;
+        EXPECT_EQ(uit.regels[7], "records 8 0 0");
+        const std::vector<std::string> nieuw(uit.regels.begin() + 8, uit.regels.begin() + 11);
+        for (const char* r : {"12.50|ukasz||", "7.25|Caf\xE9||", "3.10|Bar||"})
+            EXPECT_NE(std::find(nieuw.begin(), nieuw.end(), r), nieuw.end()) << r << "\n" << verslag;
 
         std::ifstream in(pad, std::ios::binary);
         const std::string bestand((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_NE(bestand.find("ukasz\xBD"
                                "Taxi \xF3"
                                "d\xBD"),
+                  std::string::npos);
+        EXPECT_NE(bestand.find("\xBD"
+                               "Caf\xE9\xBD"
+                               "Caf\xE9\xBD"),
+                  std::string::npos);
+        EXPECT_NE(bestand.find("\xBD"
+                               "Bar\xBD\xBD"),
                   std::string::npos);
         EXPECT_EQ(bestand.find('?'), std::string::npos);
     }

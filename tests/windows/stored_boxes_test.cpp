@@ -1,6 +1,7 @@
 // Every box of every window whose text is stored takes only what the files can hold: a
-// character Windows-1252 lacks ("Ł") is refused typed, pasted or dropped, and said beside
-// the box; what the user typed is what the record and the notes file hold.
+// character Windows-1252 lacks ("Ł", a lone half of a surrogate pair) is refused typed, pasted
+// or dropped, and said beside the box; a letter written as a base and an accent comes in as
+// the one letter; what the user typed is what the record and the notes file hold.
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@ using test::ProgramWindow;
 using test::ProgramWindows;
 
 const QString kL = QString::fromUtf8("\xC5\x81");  // Ł, which Windows-1252 lacks
+const QString kLos = QString(QChar(0xDC00));       // the second half of a surrogate pair, alone
 
 // A box the user can type in: where keys go, where drops land, and its text.
 struct Box {
@@ -103,6 +105,17 @@ TEST_P(StoredBoxes, RefuseWhatTheFilesCannotHoldAndSaySo) {
                      b.paste_from_menu();
                  }},
                 {"dropped", [&] { drop(b.drops, kL + "ukasz"); }},
+                {"a lone surrogate pasted by key",
+                 [&] {
+                     QGuiApplication::clipboard()->setText("1" + kLos + "2");
+                     QTest::keyClick(b.keys, Qt::Key_V, Qt::ControlModifier);
+                 }},
+                {"a lone surrogate pasted from the menu",
+                 [&] {
+                     QGuiApplication::clipboard()->setText(kLos);
+                     b.paste_from_menu();
+                 }},
+                {"a lone surrogate dropped", [&] { drop(b.drops, "1" + kLos); }},
             };
             for (const auto& way : ways) {
                 // The tip stands in the box's top window (the main window, for a window in its work area).
@@ -161,6 +174,33 @@ TEST(StoredText, TheTransactionHoldsWhatTheBoxesShow) {
               "Taxi \xF3"
               "d");
     EXPECT_EQ(f[Veld_details], "Caf\xE9");
+}
+
+// "Café" as other systems write it, "Cafe" and a combining accent, typed, pasted and dropped
+// into the transaction editor: the record holds "Café" in each field, as Windows-1252 writes
+// it; a lone surrogate pasted after it changes nothing.
+TEST(StoredText, ALetterWrittenAsABaseAndAnAccentIsStoredAsThatLetter) {
+    ProgramWindows w(test::Language::English);
+    w.data.lst_filesettings.append("NL01");
+    const QString ontleed = QStringLiteral("Cafe") + QChar(0x0301);
+    w.with_modal([&] { w.core->mnu_mutatie_uitgave_Click(); },
+                 [&](platform::Form& f) {
+                     auto& e = dynamic_cast<QF_Mutatie&>(f);
+                     type_keys(e.txt_mu_bedrag.line_edit(), "12,50");
+                     type_keys(e.txt_mu_vanaan.line_edit(),
+                               "Cafe\xCC\x81");  // the accent as a key of its own
+                     QGuiApplication::clipboard()->setText(ontleed);
+                     QTest::keyClick(e.txt_mu_omschrijving.line_edit(), Qt::Key_V, Qt::ControlModifier);
+                     QGuiApplication::clipboard()->setText("x" + kLos);
+                     QTest::keyClick(e.txt_mu_omschrijving.line_edit(), Qt::Key_V, Qt::ControlModifier);
+                     drop(e.txt_mu_details.text_edit()->viewport(), ontleed + " Zoe" + QChar(0x0308));
+                     e.cmd_opslaan.click();
+                 });
+    ASSERT_EQ(w.data.lst_mutaties.size(), 1u);
+    const std::vector<std::string> f = split_fields(w.data.lst_mutaties[0]);
+    EXPECT_EQ(f[Veld_vanaan], "Caf\xE9");
+    EXPECT_EQ(f[Veld_omschrijving], "Caf\xE9");
+    EXPECT_EQ(f[Veld_details], "Caf\xE9 Zo\xEB");
 }
 
 // A note typed with "Ł" and saved: the notes file holds what the box showed.
