@@ -180,6 +180,7 @@ class QF_Core : public QMainWindow, public Hoofdvenster_poort {
     void toggle_tool_window(Venster v, const char* code);
     void show_dialog(std::string_view name, const char* code);
     void apply_quick_screen(int n, const char* code);
+    void verbreed_kolom(int layout);
     void set_layout(int n, const char* code);
 
     // Private handlers.

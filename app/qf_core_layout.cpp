@@ -5,6 +5,8 @@
 #include <QResizeEvent>
 #include <QToolBar>
 #include <QWindowStateChangeEvent>
+#include <algorithm>
+#include <utility>
 
 #include "app/qf_core.h"
 #include "platform/qt_tekst.h"
@@ -71,7 +73,38 @@ void QF_Core::apply_quick_screen(int n, const char* code) {
         if (n <= 3 && data_.Vlag(Venster::QF_tb_LijstCatagorien) == 0) mnu_catagorie_Click();
         if ((n == 1 || n == 3) && data_.Vlag(Venster::QF_tb_Grafiek_Line) == 0) mnu_grafiek_lijn_Click();
         if ((n == 1 || n == 2) && data_.Vlag(Venster::QF_tb_Grafiek_pie) == 0) mnu_grafiek_pie_Click();
+        verbreed_kolom(n);
     });
+}
+
+// A window of the right-hand column that took more room than the layout gave it, to show
+// its texts whole (the category list widens itself where its status panels need it),
+// widens the column: the layout is computed again with that width, and every open window
+// of it goes to its new place, the transaction list as much narrower.
+void QF_Core::verbreed_kolom(int n) {
+    if (n < 1 || n > 3) return;
+    const Vensterrechthoek WindowPlaces::*const kolom[] = {&WindowPlaces::Rechthoek_lijstcatagorien,
+                                                           &WindowPlaces::Rechthoek_grafiek_lijn,
+                                                           &WindowPlaces::Rechthoek_grafiek_pie};
+    const Venster vensters[] = {Venster::QF_tb_LijstCatagorien, Venster::QF_tb_Grafiek_Line,
+                                Venster::QF_tb_Grafiek_pie};
+    const std::int32_t breedte = places.Rechthoek_lijstcatagorien.Width;
+    std::int32_t nodig = 0;
+    for (const Venster v : vensters)
+        if (const platform::Form* f = windows_.loaded(v)) nodig = std::max(nodig, f->width());
+    // (A width read back from the screen may differ from the twips it was given by a pixel.)
+    if (nodig <= breedte + platform::to_twips(1)) return;
+    LayoutInput in = layout_input();
+    in.column_minimum = nodig;
+    compute_layout(n, in, places);
+    const std::pair<Venster, const Vensterrechthoek*> plaatsen[] = {
+        {Venster::QF_tb_LijstMutaties, &places.Rechthoek_lijstmutaties},
+        {vensters[0], &(places.*kolom[0])},
+        {vensters[1], &(places.*kolom[1])},
+        {vensters[2], &(places.*kolom[2])},
+    };
+    for (const auto& [v, r] : plaatsen)
+        if (platform::Form* f = windows_.loaded(v)) f->move_to(r->Left, r->Top, r->Width, r->Height);
 }
 
 void QF_Core::Quickscreen_1() {

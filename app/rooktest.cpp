@@ -21,9 +21,11 @@
 #include <QTableView>
 #include <QThread>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -704,6 +706,28 @@ bool lijst_actie(QTableView* lijst, const std::string& actie) {
     return false;
 }
 
+// "wiel HOEK PIXELS N": N turns of the wheel over the list's rows, each of HOEK units of
+// an angle (120 a notch; below 0 towards the last row) and PIXELS pixels (a touchpad's;
+// 0 for a wheel), as the desktop sends them. Gives where the list then stands: "first row
+// K whole" or "first row K cut" (K from 1, the first row in view) and ", rows of H px",
+// or "" when the action is no turn of the wheel.
+std::string wiel(QTableView* lijst, const std::string& actie) {
+    int hoek = 0, pixels = 0, n = 0;
+    if (std::sscanf(actie.c_str(), "wiel %d %d %d", &hoek, &pixels, &n) != 3 || n < 0) return "";
+    QWidget* vlak = lijst->viewport();
+    const QPointF punt(vlak->width() / 2.0, vlak->height() / 2.0);
+    for (int i = 0; i < n; ++i) {
+        QWheelEvent e(punt, vlak->mapToGlobal(punt), QPoint(0, pixels), QPoint(0, hoek), Qt::NoButton,
+                      Qt::NoModifier, pixels ? Qt::ScrollUpdate : Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(vlak, &e);
+    }
+    QCoreApplication::processEvents();
+    const int eerste = std::max(0, lijst->rowAt(0));
+    return "first row " + std::to_string(eerste + 1) +
+           (lijst->rowViewportPosition(eerste) == 0 ? " whole" : " cut") + ", rows of " +
+           std::to_string(lijst->rowHeight(eerste)) + " px";
+}
+
 // The questions a window asks while its list is driven: each message box is noted as
 // "TITLE: TEXT" and answered with knop (OK where it has no such button).
 struct Beantwoorder {
@@ -786,6 +810,10 @@ void venster_lijst(QF_Core& core, const std::string& argument, std::ostream& ver
                                                       : QMessageBox::No;
                 } else if (a == "vak") {
                     regels->push_back("vak: " + (vak ? platform::from_qt(vak->text()) : std::string("none")));
+                    continue;
+                } else if (a.starts_with("wiel ")) {
+                    const std::string waar = wiel(lijst, a);
+                    regels->push_back(a + ": " + (waar.empty() ? std::string("not done") : waar));
                     continue;
                 } else if (a.starts_with("typ ")) {
                     gelukt = vak != nullptr;
@@ -870,6 +898,21 @@ void registreer_ingebouwde_stappen() {
         verslag << "klembord " << t.size() << "\n";
     });
     registreer_rooktest_stap("venster_lijst", venster_lijst);
+    // "wiel TITLE|HOEK PIXELS N": the wheel turned over the list of the open window whose
+    // caption begins with TITLE (see wiel above).
+    registreer_rooktest_stap("wiel", [](QF_Core& core, const std::string& argument, std::ostream& verslag) {
+        const std::size_t streep = argument.find('|');
+        const QString titel = platform::to_qt(argument.substr(0, streep));
+        const std::string actie = "wiel " + (streep == std::string::npos ? "" : argument.substr(streep + 1));
+        QTableView* lijst = nullptr;
+        for (QTableView* t : core.findChildren<QTableView*>()) {
+            for (QWidget* w = t; w && !lijst; w = w->parentWidget())
+                if (t->isVisible() && w->windowTitle().startsWith(titel)) lijst = t;
+            if (lijst) break;
+        }
+        const std::string waar = lijst ? wiel(lijst, actie) : std::string("no list");
+        verslag << "wiel " << argument << ": " << (waar.empty() ? std::string("not done") : waar) << '\n';
+    });
     registreer_rooktest_stap("menu", [](QF_Core& core, const std::string& naam, std::ostream& verslag) {
         core.menu(naam).click();
         verslag << "menu " << naam << "\n";

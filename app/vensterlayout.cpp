@@ -1,6 +1,7 @@
 // The four window layouts: the tool windows' places in twips from the main window's size, and dialog places.
 #include "vensterlayout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -59,8 +60,14 @@ void compute_layout(int layout, const LayoutInput& in, WindowPlaces& p) {
     }
     if (layout < 1 || layout > 4) throw std::invalid_argument("no such window layout");
 
-    // Width of the right-hand column: 6300 twips, or 4600 in layout 3.
-    const std::int32_t kolom = layout == 3 ? 4600 : 6300;
+    // Width of the right-hand column: 6300 twips, or 4600 in layout 3; wider where a window
+    // of the column needs it, the transaction list then as much narrower, down to its own
+    // least width (kLeastListWidth).
+    const std::int32_t eigen = layout == 3 ? 4600 : 6300;
+    const double ruimte = std::floor(W - kLeastListWidth - 420);
+    const std::int32_t kolom = in.column_minimum > eigen && ruimte > eigen
+                                   ? static_cast<std::int32_t>(std::min<double>(in.column_minimum, ruimte))
+                                   : eigen;
     lijst.Height = L;
     lijst.Width = round_even(W - kolom - 420);
     lijst.Top = 60;
@@ -91,7 +98,7 @@ void compute_layout(int layout, const LayoutInput& in, WindowPlaces& p) {
         pie.Left = sub(lijst.Width, 4600);
     } else {
         pie.Height = 3700;
-        pie.Width = 6300;
+        pie.Width = kolom;
         pie.Top = add(add(lijn.Top, lijn.Height), 120);
         pie.Left = rechts;
     }

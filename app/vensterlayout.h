@@ -34,12 +34,18 @@ struct WindowPlaces {
 };
 
 // What a layout is computed from: the main window's outer width and height and the
-// top of the quick-screen toolbar inside it.
+// top of the quick-screen toolbar inside it; and the least width of the right-hand column
+// (0: the layout's own), where a tool window there needs more to show its texts whole: the
+// column gets it as far as the transaction list keeps kLeastListWidth.
 struct LayoutInput {
     double width = 0;
     double height = 0;
     double toolbar_top = 0;
+    std::int32_t column_minimum = 0;
 };
+
+// The least width of the transaction list, which it keeps however it is placed.
+inline constexpr std::int32_t kLeastListWidth = 8500;
 
 // x rounded to the nearest whole number, halves to the even neighbour. Throws
 // std::overflow_error ("Overflow") when the result does not fit 32 bits.

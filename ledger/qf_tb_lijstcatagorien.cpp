@@ -2,11 +2,13 @@
 #include "ledger/qf_tb_lijstcatagorien.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <array>
 #include <exception>
@@ -142,6 +144,7 @@ void QF_tb_LijstCatagorien::on_load() {
         show_modeless(core_.work_area());
         Set_taal();
         Maak_catagorie_lijst();
+        breed_genoeg();
         Set_menu_status();
     });
 }
@@ -210,6 +213,35 @@ void QF_tb_LijstCatagorien::zet_panelen() {
     const int drie = std::max(2420, paneel_nodig(3));
     const int panelen[] = {een, binnen - een - drie - 3 * panel_ruimte(), drie};
     for (int p = 1; p <= 3; ++p) StatusBar->set_panel_width(p, std::max(0, panelen[p - 1]));
+}
+
+// The width in twips at which the window shows its status panels whole as it opens, each
+// with the room zet_panelen gives it (the count, the budget rest), and the caption of the
+// description column whole. At most half the work area. (The line a click on a category
+// shows may be longer: it is cut then, whole in its panel's tool tip.)
+int QF_tb_LijstCatagorien::nodige_breedte() const {
+    const int rand = width() - platform::to_twips(QWidget::width());
+    const int panelen = rand + std::max(1000, paneel_nodig(1)) + paneel_nodig(2) +
+                        std::max(2420, paneel_nodig(3)) + 3 * panel_ruimte();
+    // The description column is the list's width less 2760, the list the window's less 120.
+    const QHeaderView* kop = LV_browse_categorien.view()->horizontalHeader();
+    const int kopje = kop->fontMetrics().horizontalAdvance(platform::to_qt(app_.Tekst(11, 3))) +
+                      2 * kop->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kop);
+    const int kolommen = 120 + 2760 + platform::to_twips(kopje);
+    int nodig = std::max(panelen, kolommen);
+    if (const QWidget* vlak = frame_widget()->parentWidget())
+        nodig = std::min(nodig, std::max(4000, platform::to_twips(vlak->width()) / 2));
+    return nodig;
+}
+
+// A window narrower than nodige_breedte (by more than a pixel) widens to it, its right
+// edge kept where it stood, moved to the left no further than the work area's left edge.
+void QF_tb_LijstCatagorien::breed_genoeg() {
+    const int nodig = nodige_breedte();
+    if (width() + platform::to_twips(1) >= nodig) return;
+    const int rechts = left() + width();
+    set_width(nodig);
+    set_left(std::max(0, rechts - nodig));
 }
 
 void QF_tb_LijstCatagorien::Set_taal() {
@@ -596,30 +628,41 @@ void registreer_rooktest_stappen() {
         });
     // "categorie_panelen": the place of the category list (opened when it is not) and its
     // status panels, each with its text and whether it shows it whole or cut (and then
-    // whole in its tool tip).
-    registreer_rooktest_stap(
-        "categorie_panelen", [](QF_Core& core, const std::string&, std::ostream& verslag) {
-            if (!lijst_open(core)) core.mnu_catagorie_Click();
-            QF_tb_LijstCatagorien* l = lijst_open(core);
-            if (!l) {
-                verslag << "no category list\n";
-                return;
-            }
-            QApplication::processEvents();
-            const QRect plaats = l->frame_widget()->geometry();
-            verslag << "category list at " << plaats.x() << "," << plaats.y() << " " << plaats.width() << "x"
-                    << plaats.height() << '\n';
-            for (int p = 1; p <= l->StatusBar->panel_count(); ++p) {
-                QLabel* paneel = l->StatusBar->panel_label(p);
-                const bool heel =
-                    paneel->isVisible() &&
-                    paneel->fontMetrics().horizontalAdvance(paneel->text()) <= paneel->contentsRect().width();
-                const char* hoe = heel                                  ? " whole: "
-                                  : paneel->toolTip() == paneel->text() ? " cut, whole in its tip: "
-                                                                        : " cut: ";
-                verslag << "panel " << p << hoe << l->StatusBar->panel_text(p) << '\n';
-            }
-        });
+    // whole in its tool tip); then its columns' captions, each whole or cut.
+    registreer_rooktest_stap("categorie_panelen", [](QF_Core& core, const std::string&,
+                                                     std::ostream& verslag) {
+        if (!lijst_open(core)) core.mnu_catagorie_Click();
+        QF_tb_LijstCatagorien* l = lijst_open(core);
+        if (!l) {
+            verslag << "no category list\n";
+            return;
+        }
+        QApplication::processEvents();
+        const QRect plaats = l->frame_widget()->geometry();
+        verslag << "category list at " << plaats.x() << "," << plaats.y() << " " << plaats.width() << "x"
+                << plaats.height() << '\n';
+        for (int p = 1; p <= l->StatusBar->panel_count(); ++p) {
+            QLabel* paneel = l->StatusBar->panel_label(p);
+            const bool heel = paneel->isVisible() && paneel->fontMetrics().horizontalAdvance(
+                                                         paneel->text()) <= paneel->contentsRect().width();
+            const char* hoe = heel                                  ? " whole: "
+                              : paneel->toolTip() == paneel->text() ? " cut, whole in its tip: "
+                                                                    : " cut: ";
+            verslag << "panel " << p << hoe << l->StatusBar->panel_text(p) << '\n';
+        }
+        // The columns' captions, each whole in its column or not.
+        const QHeaderView* kop = l->LV_browse_categorien.view()->horizontalHeader();
+        const int marge = 2 * kop->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kop);
+        std::string kolommen;
+        for (int c = 0; c < kop->count(); ++c) {
+            const QString kopje = kop->model()->headerData(c, Qt::Horizontal).toString();
+            if (kopje.isEmpty() || kop->isSectionHidden(c) || kop->sectionSize(c) == 0) continue;
+            const bool heel = kop->sectionSize(c) >= kop->fontMetrics().horizontalAdvance(kopje) + marge &&
+                              kop->sectionPosition(c) + kop->sectionSize(c) <= kop->viewport()->width();
+            kolommen += (heel ? " whole: " : " cut: ") + platform::from_qt(kopje) + ";";
+        }
+        verslag << "columns" << kolommen << '\n';
+    });
     registreer_rooktest_stap(
         "categoriseer_alles", [](QF_Core& core, const std::string&, std::ostream& verslag) {
             core.mnu_categoriseer_alles_Click();

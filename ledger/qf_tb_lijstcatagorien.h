@@ -59,6 +59,8 @@ class QF_tb_LijstCatagorien : public platform::Form, public TranslatableWindow {
     void Set_layout();
     int paneel_nodig(int paneel) const;
     void zet_panelen();
+    int nodige_breedte() const;
+    void breed_genoeg();
     void Set_menu_status();
     void trap(const char* code, const std::function<void()>& f);
     QF_Core& core_;

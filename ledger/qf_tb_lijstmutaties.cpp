@@ -35,6 +35,7 @@
 #include "app/recordplaats.h"
 #include "app/rooktest.h"
 #include "app/vensterbeheer.h"
+#include "app/vensterlayout.h"
 #include "app/wijzigingen.h"
 #include "base/geheugen.h"
 #include "base/reden.h"
@@ -449,7 +450,7 @@ void QF_tb_LijstMutaties::interface_draw() {
     trap("#F11-1", [&] {
         // The minimum size, as near as whole pixels come to it.
         const auto minimum = [](int twips) { return platform::to_twips(platform::to_pixels(twips)); };
-        if (width() < minimum(8500)) set_width(8500);
+        if (width() < minimum(kLeastListWidth)) set_width(kLeastListWidth);
         if (height() < minimum(2000)) set_height(2000);
         const int W = width();
         const std::string& f17 = app_.data.Instelling[Instelling_saldo];

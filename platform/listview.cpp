@@ -15,10 +15,12 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cassert>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -722,6 +724,47 @@ class ListView::View : public QTableView {
         }
         if (q != p) sb->setSliderPosition(std::min(q, sb->maximum()));
     }
+    // The wheel scrolls whole rows as a list on the desktop does, whatever turns it: a
+    // notch of a wheel (120 units) the desktop's number of rows, the smaller steps of a
+    // high-resolution wheel (15 units, say) and the pixels of a touchpad adding up until
+    // they make a row, so that no step is lost to the rounding to whole rows. A turn to
+    // the other side starts afresh. Ctrl and Shift (a page at a time) and a sideways turn
+    // are the view's own. True when the event was the list's.
+    bool wiel(QWheelEvent* e) {
+        if (e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) return false;
+        const QPoint pixels = e->pixelDelta();
+        const QPoint hoek = e->angleDelta();
+        const bool per_pixel = !pixels.isNull();
+        const QPoint d = per_pixel ? pixels : hoek;
+        if (d.y() == 0 || std::abs(d.x()) > std::abs(d.y())) return false;
+        e->accept();
+        QScrollBar* sb = verticalScrollBar();
+        const int h = std::max(1, verticalHeader()->defaultSectionSize());
+        // The rest is kept in units of a row's 1/(120 x rows a notch) for the wheel and
+        // of a pixel for a touchpad; a row is 120 of the first or h of the second.
+        const long long per_notch = std::max(1, QApplication::wheelScrollLines());
+        const long long stap = per_pixel ? d.y() : d.y() * per_notch;
+        const long long rij = per_pixel ? h : 120;
+        if (per_pixel != wiel_per_pixel_ || (wiel_rest_ < 0) != (stap < 0)) wiel_rest_ = 0;
+        wiel_per_pixel_ = per_pixel;
+        wiel_rest_ += stap;
+        const long long rijen = wiel_rest_ / rij;  // up (towards the first row) when positive
+        wiel_rest_ -= rijen * rij;
+        const int voor = sb->value();
+        if ((stap > 0 && voor <= sb->minimum()) || (stap < 0 && voor >= sb->maximum())) {
+            wiel_rest_ = 0;  // at the end the wheel turns towards: nothing to add up
+            return true;
+        }
+        if (rijen == 0) return true;
+        // At most a page at a time, from the first row in view whole: a row shown in part
+        // at the top (the list at its end) counts as the row the wheel goes from.
+        const long long pagina = std::max(1, viewport()->height() / h);
+        const long long n = std::clamp(rijen, -pagina, pagina);
+        const long long van = n > 0 ? naar_rij(voor, h, true) : voor / h * h;
+        const long long doel = van - n * h;
+        sb->setValue(static_cast<int>(std::clamp<long long>(doel, sb->minimum(), sb->maximum())));
+        return true;
+    }
     // A step of a row, a page of the rows that fit wholly in the view.
     void updateGeometries() override {
         QTableView::updateGeometries();
@@ -889,8 +932,20 @@ class ListView::View : public QTableView {
         if (owner && owner->on_drop) owner->on_drop(from_qt(e->mimeData()->text()));
     }
 
+    void wheelEvent(QWheelEvent* e) override {
+        if (!wiel(e)) QTableView::wheelEvent(e);
+    }
+    // The wheel turned over the vertical bar scrolls as over the rows.
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == verticalScrollBar() && e->type() == QEvent::Wheel && wiel(static_cast<QWheelEvent*>(e)))
+            return true;
+        return QTableView::eventFilter(o, e);
+    }
+
   private:
     QPoint drag_start_;
+    long long wiel_rest_ = 0;  // the wheel's turn not yet a whole row (see wiel)
+    bool wiel_per_pixel_ = false;
 };
 
 // ---------------------------------------------------------------- ListView
@@ -908,6 +963,7 @@ ListView::ListView(QWidget* parent, bool multi_select)
     v->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     QObject::connect(v->verticalScrollBar(), &QAbstractSlider::actionTriggered, v,
                      [v](int action) { v->scroll_action(action); });
+    v->verticalScrollBar()->installEventFilter(v);
     QHeaderView* rij = v->verticalHeader();
     rij->hide();
     rij->setModel(&model_->heights);

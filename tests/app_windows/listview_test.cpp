@@ -22,6 +22,7 @@
 
 #include "platform/qt_tekst.h"
 #include "qt_app.h"
+#include "support/wielstappen.h"
 
 namespace qz::platform {
 namespace {
@@ -427,6 +428,51 @@ TEST_F(ListViewModel, ARowGoesBackToItsPixelAndTheUserScrollsByWholeRows) {
         lv.settle();
         EXPECT_TRUE(heel_of_eind()) << lv.row_y(lv.top_index());
     }
+}
+
+// The wheel scrolls the list by whole rows whatever turns it: two notches, or the same
+// turn in the small steps of a high-resolution wheel or a touchpad's pixels, scroll the
+// same rows (one more or fewer at most), down and back up again, over the rows or over
+// the bar, and each leaves the first row in view whole.
+TEST_F(ListViewModel, EveryWheelScrollsTheRowsOfWholeNotches) {
+    parent.resize(500, 300);
+    ListView lv(&parent, false);
+    parent.show();
+    lv.add_column("Id", 0);
+    lv.add_column("Naam", 2000);
+    std::vector<Row> rows;
+    for (int i = 0; i < 200; ++i) rows.push_back({"id" + getal(i), {"naam " + getal(i)}});
+    lv.set_rows(rows);
+    lv.move(0, 0, 7000, 4000);
+    lv.settle();
+    const int h = lv.row_height();
+    const int notch = 2 * QApplication::wheelScrollLines();  // the rows of two notches
+    QScrollBar* sb = lv.view()->verticalScrollBar();
+    for (const bool over_bar : {false, true})
+        for (const test::Wielsoort& soort : test::wielsoorten()) {
+            SCOPED_TRACE(std::string(soort.naam) + (over_bar ? ", over the bar" : ""));
+            lv.set_top_index(1);
+            const int n = test::wiel_stappen(soort, 2, h);
+            auto draai = [&](bool naar_onder) {
+                if (!over_bar) return test::draai_wiel(lv.view(), soort, n, naar_onder);
+                for (int i = 0; i < n; ++i) {
+                    const int teken = naar_onder ? -1 : 1;
+                    QWheelEvent e(QPointF(2, 2), sb->mapToGlobal(QPointF(2, 2)),
+                                  QPoint(0, teken * soort.pixels), QPoint(0, teken * soort.hoek),
+                                  Qt::NoButton, Qt::NoModifier,
+                                  soort.pixels ? Qt::ScrollUpdate : Qt::NoScrollPhase, false);
+                    QCoreApplication::sendEvent(sb, &e);
+                }
+            };
+            draai(true);
+            lv.settle();
+            EXPECT_NEAR(lv.top_index() - 1, notch, 1);
+            EXPECT_EQ(lv.row_y(lv.top_index()), 0);
+            draai(false);
+            lv.settle();
+            EXPECT_EQ(lv.top_index(), 1);
+            EXPECT_EQ(sb->value(), 0);
+        }
 }
 
 // Every row of a million-row list selected is one range of the selection, told once, and

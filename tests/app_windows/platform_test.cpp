@@ -43,6 +43,7 @@
 #include "platform/test_openen.h"
 #include "qt_app.h"
 #include "support/temp_map.h"
+#include "support/wielstappen.h"
 
 namespace qz::platform {
 namespace {
@@ -509,6 +510,29 @@ TEST_F(PlatformTest, ListViewTellsOfEveryChangeOfTheSelectionAndAnswersTheChosen
     lv.on_selection_changed = nullptr;
     QTest::mouseClick(vlak, Qt::LeftButton, {}, op(2));
     EXPECT_EQ(lv.selected_index(), 2);
+}
+
+// A list box scrolls by whole items, and every wheel turns it as whole notches do: two
+// notches, or the same turn in a high-resolution wheel's small steps or a touchpad's
+// steps, scroll the same items (one more or fewer at most). It goes by the angle the
+// desktop gives with every step, a touchpad's too: no small step is lost.
+TEST_F(PlatformTest, AListBoxScrollsTheItemsOfWholeNotchesWithEveryWheel) {
+    parent.resize(400, 300);
+    parent.show();
+    ListBox lb(&parent, false);
+    lb.move(0, 0, 4000, 3000);
+    for (int i = 0; i < 100; ++i) lb.add_item("Form" + std::to_string(i));
+    QListWidget* w = lb.list_widget();
+    w->doItemsLayout();
+    for (const test::Wielsoort& soort : test::wielsoorten()) {
+        SCOPED_TRACE(soort.naam);
+        w->scrollToTop();
+        const int n = 2 * 120 / soort.hoek;
+        test::draai_wiel(w, soort, n, true);
+        EXPECT_NEAR(w->indexAt(QPoint(2, 1)).row(), 2 * QApplication::wheelScrollLines(), 1);
+        test::draai_wiel(w, soort, n, false);
+        EXPECT_EQ(w->indexAt(QPoint(2, 1)).row(), 0);
+    }
 }
 
 // A list box answers the chosen item by the same rule: the current item when it is

@@ -78,6 +78,41 @@ TEST(Layout, PieChartOfLayoutTwoStartsBelowTheCategoryList) {
     EXPECT_EQ(p.Rechthoek_grafiek_pie.Top + p.Rechthoek_grafiek_pie.Height, lijst.Top + lijst.Height);
 }
 
+// A column that a window of it needs wider than the layout's own: every window of the
+// column as wide, the transaction list as much narrower, down to its least width; a
+// smaller need, or no room, leaves the layout as it is.
+TEST(Layout, AWiderColumnComesOutOfTheTransactionList) {
+    const struct {
+        int layout;
+        double width;
+        std::int32_t need, column;
+    } kCases[] = {
+        {1, 15360, 6400, 6400},
+        {2, 15360, 6400, 6400},
+        {3, 15360, 6000, 6000},
+        {3, 15360, 9000, 15360 - kLeastListWidth - 420},  // as far as the list keeps its least width
+        {1, 15360, 5000, 6300},                           // the layout's own is wider
+        {3, 9000, 6000, 4600},                            // no room at all
+        {1, 19200, 7000, 7000},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "layout " << c.layout << ", " << c.width << " wide, needs " << c.need);
+        WindowPlaces p;
+        LayoutInput in{c.width, 11520, 700};
+        in.column_minimum = c.need;
+        compute_layout(c.layout, in, p);
+        const std::int32_t links = round_even(c.width - c.column - 240);
+        for (const Vensterrechthoek* r : {&p.Rechthoek_lijstcatagorien, &p.Rechthoek_grafiek_lijn}) {
+            EXPECT_EQ(r->Width, c.column);
+            EXPECT_EQ(r->Left, links);
+        }
+        if (c.layout != 3) EXPECT_EQ(p.Rechthoek_grafiek_pie.Width, c.column);
+        EXPECT_EQ(p.Rechthoek_lijstmutaties.Width, round_even(c.width - c.column - 420));
+        EXPECT_LT(p.Rechthoek_lijstmutaties.Left + p.Rechthoek_lijstmutaties.Width, links);
+    }
+}
+
 TEST(Layout, RoundingGoesToTheEvenNeighbour) {
     EXPECT_EQ(round_even(2.5), 2);
     EXPECT_EQ(round_even(3.5), 4);

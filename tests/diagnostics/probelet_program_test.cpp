@@ -2,13 +2,19 @@
 // line holds a value.
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStringList>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
 #include "app_windows/qt_app.h"
+#include "base/gebruikersmappen.h"
+#include "base/tekst.h"
 #include "support/temp_map.h"
 
 namespace qz::probelet {
@@ -24,13 +30,18 @@ std::optional<std::string> value_of(const std::string& report, const std::string
     return std::nullopt;
 }
 
-// Runs "Probelet --report FILE" with the home folder and data folder given and gives the
-// report ("" when it did not end by itself with exit code 0).
-std::string run_report(const std::string& report, const std::string& home, const std::string& data_home) {
+// Runs "Probelet --report FILE" with the home folder and data folder given ("" leaves
+// HOME unset) and gives the report ("" when it did not end by itself with exit code 0).
+// as_user: the command that runs it as another user ("" runs it as the test's user).
+std::string run_report(const std::string& report, const std::string& home, const std::string& data_home,
+                       const QStringList& as_user = {}) {
     QProcess probelet;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("HOME", QString::fromStdString(home));
+    if (home.empty())
+        env.remove("HOME");
+    else
+        env.insert("HOME", QString::fromStdString(home));
     if (data_home.empty())
         env.remove("XDG_DATA_HOME");
     else
@@ -38,8 +49,9 @@ std::string run_report(const std::string& report, const std::string& home, const
     env.insert("LC_ALL", "en_GB.UTF-8");
     probelet.setProcessEnvironment(env);
     probelet.setProcessChannelMode(QProcess::ForwardedChannels);
-    probelet.start(QStringLiteral(PROBELET_PROGRAM),
-                   {QStringLiteral("--report"), QString::fromStdString(report)});
+    QStringList args = as_user;
+    args << QStringLiteral(PROBELET_PROGRAM) << QStringLiteral("--report") << QString::fromStdString(report);
+    probelet.start(args.takeFirst(), args);
     if (!probelet.waitForStarted(5000)) return {};
     const bool finished = probelet.waitForFinished(60000);
     if (!finished) {
@@ -134,6 +146,46 @@ TEST(ProbeletProgramTest, AMissingDataFolderFailsTheUserChecksAndIsNotMade) {
         else
             EXPECT_NE(free_space->find(" MegaByte"), std::string::npos) << *free_space;
     }
+}
+
+// Without a home folder in its environment (HOME unset) Probelet finds the folders as the
+// program does: the home folder of the user's account; for a user whose account names no
+// home folder they are unknown, never the root folder.
+TEST(ProbeletProgramTest, WithoutHomeItFindsTheFoldersAsTheProgramDoes) {
+    qz::test::QtApp app;
+    qz::test::TempMap map;
+    std::string app_data, documents;
+    {
+        // What the program itself finds without HOME.
+        const char* home = std::getenv("HOME");
+        const std::string saved = home ? home : "";
+        ::unsetenv("HOME");
+        app_data = qz::AppData_folder();
+        documents = qz::Documents_folder();
+        if (home) ::setenv("HOME", saved.c_str(), 1);
+    }
+    const std::string passwd_home = ::getpwuid(::getuid())->pw_dir;
+    ASSERT_EQ(app_data.rfind(passwd_home, 0), 0u) << app_data;
+    const std::string text = run_report(map.pad("report.txt"), "", "");
+    ASSERT_EQ(text.rfind("Probelet 1.0.6\r\n", 0), 0u) << text;
+    EXPECT_EQ(value_of(text, "Application data path"), qz::cp1252_to_utf8(app_data) + "/");
+    EXPECT_EQ(value_of(text, "Documents path"), qz::cp1252_to_utf8(documents) + "/");
+    EXPECT_NE(value_of(text, "Free space in home folder"), std::optional<std::string>("unknown"));
+
+    // A user without an account: no home folder anywhere.
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may run Probelet as a user without an account";
+    constexpr int kNoAccount = 54321;
+    ASSERT_EQ(::getpwuid(kNoAccount), nullptr);
+    std::filesystem::permissions(map.map(), std::filesystem::perms::all);
+    const std::string report = map.pad("report-no-account.txt");
+    const std::string zonder =
+        run_report(report, "", "",
+                   {QStringLiteral("setpriv"), QStringLiteral("--reuid=54321"),
+                    QStringLiteral("--regid=54321"), QStringLiteral("--clear-groups")});
+    ASSERT_EQ(zonder.rfind("Probelet 1.0.6\r\n", 0), 0u) << zonder;
+    for (const char* fact : {"Application data path", "Documents path", "Free space in home folder"})
+        EXPECT_EQ(value_of(zonder, fact), std::optional<std::string>("unknown")) << fact << "\n" << zonder;
+    EXPECT_EQ(value_of(zonder, "Write to USER folders"), "NO");
 }
 
 // The real Probelet where its sources tell nothing: the memory, processor and routing

@@ -7,10 +7,13 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QProgressBar>
+#include <QStatusBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <algorithm>
@@ -40,6 +43,7 @@
 #include "support/app_fixture.h"
 #include "support/mutatie_records.h"
 #include "support/temp_map.h"
+#include "support/text_fit.h"
 
 namespace qz {
 namespace {
@@ -196,6 +200,62 @@ TEST_F(Categorievensters, TheListKeepsItsPlaceAndWidthWhateverItsPanelsShow) {
                     << p;
         }
     }
+}
+
+// On a screen of 1024x768 and up (the main window as large as the screen) the category
+// list shows its status panels and its columns' captions whole in every window layout,
+// opened by the layout or from its menu, in English and in Dutch; in the layouts that place
+// it, it stands beside the transaction list, not over it, the column as wide as the list
+// leaves room for. The line a click on a category shows is whole, or cut and whole in the
+// panel's tool tip.
+TEST_F(Categorievensters, TheListShowsItsPanelsAndColumnsWholeInEveryLayoutFrom1024x768) {
+    data.Huidige_munteenheid = "\x80";
+    for (const QSize scherm : {QSize(1024, 768), QSize(1280, 1024)})
+        for (const char* taalbestand : {"English.lsf", "Nederlands.lsf"}) {
+            core->resize(scherm);
+            QCoreApplication::processEvents();
+            fill_built_in_texts_under(taal, taalbestand);
+            core->Set_taal();
+            for (const int layout : {1, 2, 3, 4}) {
+                SCOPED_TRACE(std::to_string(scherm.width()) + ", " + taalbestand + ", layout " +
+                             std::to_string(layout));
+                core->Quickscreen(layout);
+                if (!core->windows().loaded(Venster::QF_tb_LijstCatagorien)) core->mnu_catagorie_Click();
+                auto* w = dynamic_cast<QF_tb_LijstCatagorien*>(
+                    core->windows().loaded(Venster::QF_tb_LijstCatagorien));
+                ASSERT_NE(w, nullptr);
+                const platform::Form* lijst = core->windows().loaded(Venster::QF_tb_LijstMutaties);
+                ASSERT_NE(lijst, nullptr);
+                for (const bool geklikt : {false, true}) {
+                    SCOPED_TRACE(geklikt ? "a category clicked" : "as it opened");
+                    if (geklikt) klik(*w, 2);
+                    QCoreApplication::processEvents();
+                    auto* balk = qobject_cast<QStatusBar*>(w->StatusBar->widget());
+                    ASSERT_NE(balk, nullptr);
+                    const std::vector<std::string> niet_heel = test::unfit_panel_texts(*balk);
+                    if (!geklikt) {
+                        EXPECT_EQ(niet_heel, std::vector<std::string>{});
+                    } else if (!niet_heel.empty()) {
+                        EXPECT_EQ(niet_heel.size(), 1u);
+                        EXPECT_EQ(w->StatusBar->panel_label(2)->toolTip(),
+                                  w->StatusBar->panel_label(2)->text());
+                    }
+                    const QHeaderView* kop = w->LV_browse_categorien.view()->horizontalHeader();
+                    const int marge = 2 * kop->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kop);
+                    for (int c = 0; c < kop->count(); ++c) {
+                        const QString kopje = kop->model()->headerData(c, Qt::Horizontal).toString();
+                        if (kopje.isEmpty() || kop->isSectionHidden(c) || kop->sectionSize(c) == 0) continue;
+                        EXPECT_GE(kop->sectionSize(c), kop->fontMetrics().horizontalAdvance(kopje) + marge)
+                            << kopje.toStdString();
+                        EXPECT_LE(kop->sectionPosition(c) + kop->sectionSize(c), kop->viewport()->width())
+                            << kopje.toStdString();
+                    }
+                }
+                const QRect cat = w->frame_widget()->geometry();
+                EXPECT_LE(cat.right(), w->frame_widget()->parentWidget()->width());
+                if (layout <= 3) EXPECT_LT(lijst->frame_widget()->geometry().right(), cat.left());
+            }
+        }
 }
 
 TEST_F(Categorievensters, TheSecondLayoutOpensTheListAndALanguagePickReachesIt) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/databestand.h"
+#include "app/filterbestand.h"
 #include "app/mutaties.h"
 #include "support/app_fixture.h"
 #include "support/mutatie_records.h"
@@ -278,6 +279,74 @@ TEST(RooktestScherm, TheNotesWindowsCloseWaitsForItsQuestion) {
     EXPECT_NE(uit.regels[0].find("] Cancel: open: Buy stamps "), std::string::npos);
     EXPECT_EQ(uit.regels[1].rfind("klik mnu_notities [Notes] ", 0), 0u);
     EXPECT_EQ(uit.regels[2], "end");
+}
+
+// The wheel on a real X server: the transaction and category lists and the notes list
+// scroll the rows of two notches (one more or fewer) for the same turn in the small steps
+// of a high-resolution wheel and in a touchpad's pixels, each time with the first row in
+// view whole, and come back to the first row.
+TEST(RooktestScherm, EveryListScrollsTheRowsOfWholeNotchesWithEveryWheel) {
+    test::TempMap map;
+    test::RooktestProgramma programma(map.pad("home"));
+    programma.omgeving = {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", std::getenv("DISPLAY")}};
+    const std::string pad = programma.home() + "/Huishouden.qfn";
+    {
+        test::AppFixture f;
+        for (const char* item : {"NL00BANK0123456789", "100.00", "0", "", "EUR", "Anna"})
+            f.data.lst_filesettings.append(item);
+        for (int i = 0; i < 60; ++i) {
+            const std::string n = std::to_string(i);
+            f.data.lst_catagorien.append(test::cat("Category " + n, "CAT-" + n));
+            f.data.lst_mutaties.append(test::mut("STD-" + n, "0", "1.00", std::to_string(1 + i % 28),
+                                                 std::to_string(1 + i % 12), "2007", "Shop", "Item " + n));
+            f.data.Notities_tekst += "1note " + n + "\xBD";
+        }
+        f.data.Versleuteld = "0";
+        ASSERT_TRUE(Save_bestand(f.app, pad));
+        ASSERT_TRUE(Save_notitie(f.app, programma.instellingen().Notities_map + "MyNotes.dat"));
+    }
+    // Steps of 15 and of 8 units, and of one pixel with the height of a row learnt first.
+    const test::RooktestUitkomst eerst = programma.start({"wiel Transaction view|-120 0 1"}, {pad});
+    ASSERT_TRUE(eerst.beeindigd);
+    int h = 0;
+    for (const std::string& r : eerst.regels)
+        if (const std::size_t at = r.find("rows of "); at != std::string::npos)
+            h = std::atoi(r.c_str() + at + 8);
+    ASSERT_GT(h, 0);
+    const std::string draaien[] = {"-15 0 16",
+                                   "15 0 16",
+                                   "-8 0 30",
+                                   "8 0 30",
+                                   "-2 -1 " + std::to_string(6 * h),
+                                   "2 1 " + std::to_string(6 * h)};
+    std::vector<std::string> stappen;
+    std::string notities = "venster_lijst mnu_notities|";
+    for (const std::string& d : draaien) {
+        for (const char* lijst : {"Transaction view", "Categories"})
+            stappen.push_back(std::string("wiel ") + lijst + "|" + d);
+        notities += "wiel " + d + (&d == &draaien[5] ? "" : ";");
+    }
+    stappen.push_back(notities);
+    const test::RooktestUitkomst uit = programma.start(stappen, {pad});
+    std::string verslag;
+    for (const std::string& r : uit.regels) verslag += r + "\n";
+    ASSERT_TRUE(uit.beeindigd) << verslag;
+    EXPECT_EQ(uit.exit_code, 0);
+    int gezien = 0;
+    for (const std::string& r : uit.regels) {
+        const std::size_t at = r.find("first row ");
+        if (r.rfind("wiel", 0) != 0 || at == std::string::npos) continue;
+        SCOPED_TRACE(r);
+        ++gezien;
+        const std::size_t streep = r.find('|');
+        const bool naar_onder = r[streep < at ? streep + 1 : 5] == '-';
+        EXPECT_NE(r.find(" whole, rows of "), std::string::npos);
+        if (naar_onder)
+            EXPECT_NEAR(std::atoi(r.c_str() + at + 10), 7, 1);
+        else
+            EXPECT_EQ(std::atoi(r.c_str() + at + 10), 1);
+    }
+    EXPECT_EQ(gezien, 18) << verslag;
 }
 
 }  // namespace

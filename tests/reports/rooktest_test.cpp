@@ -14,6 +14,7 @@
 
 #include "app/databestand.h"
 #include "app/filterbestand.h"
+#include "app/instellingen.h"
 #include "base/recordbestand.h"
 #include "support/app_fixture.h"
 #include "support/eigen_bus.h"
@@ -155,6 +156,55 @@ TEST(Rooktest, AnExportNothingShowsSaysWhereItWentAndTheDutchBudgetPanelsShowThe
 // The program in Dutch on a desktop with no browser but a text viewer (HTML is a kind of
 // plain text): the desktop's opener searches for 3.5 seconds and then gives up. The
 // export says where the report was written all the same.
+// The built program on a screen of 1024x768, in English and in Dutch, in each window
+// layout (the category list opened by the layout, or from its menu in the large
+// transaction screen): the category list shows its status panels and its columns' captions
+// whole as it opens; the line a click on a category shows is whole, or cut and whole in
+// its tool tip.
+TEST(Rooktest, TheCategoryListShowsItsPanelsWholeInEveryLayoutAt1024x768) {
+    for (const char* taal : {"English.lsf", "Nederlands.lsf"})
+        for (const char* layout : {"1", "2", "3", "4"}) {
+            SCOPED_TRACE(std::string(taal) + ", layout " + layout);
+            test::TempMap map;
+            test::RooktestProgramma programma(map.pad("home"));
+            programma.scherm(1024, 768);
+            programma.instellingen().Instelling[10] = taal;
+            programma.instellingen().Instelling[Instelling_quickscreen] = layout;
+            const std::string pad = programma.home() + "/Huishouden.qfn";
+            {
+                test::AppFixture f;
+                for (const char* item : {"NL00BANK0123456789", "100.00", "0", "", "\x80", "Anna"})
+                    f.data.lst_filesettings.append(item);
+                for (const char* naam : {"Boodschappen", "Huur", "Salaris", "Vakantie", "Verzekeringen"})
+                    f.data.lst_catagorien.append(test::cat(naam, std::string("CAT-") + naam));
+                f.data.Versleuteld = "0";
+                ASSERT_TRUE(Save_bestand(f.app, pad));
+            }
+            const test::RooktestUitkomst uit =
+                programma.start({"categorie_panelen", "kies_categorie Huur", "categorie_panelen"}, {pad});
+            std::string verslag;
+            for (const std::string& r : uit.regels) verslag += r + "\n";
+            ASSERT_TRUE(uit.beeindigd) << verslag;
+            EXPECT_EQ(uit.exit_code, 0);
+            std::vector<std::string> panelen, kolommen;
+            for (const std::string& r : uit.regels) {
+                if (r.rfind("panel ", 0) == 0) panelen.push_back(r);
+                if (r.rfind("columns", 0) == 0) kolommen.push_back(r);
+            }
+            ASSERT_EQ(panelen.size(), 6u) << verslag;
+            for (std::size_t i = 0; i < panelen.size(); ++i) {
+                const bool heel = panelen[i].find(" whole: ") != std::string::npos;
+                if (i < 3 || i == 5)
+                    EXPECT_TRUE(heel) << verslag;
+                else
+                    EXPECT_TRUE(heel || panelen[i].find(" cut, whole in its tip: ") != std::string::npos)
+                        << verslag;
+            }
+            ASSERT_EQ(kolommen.size(), 2u) << verslag;
+            for (const std::string& k : kolommen) EXPECT_EQ(k.find(" cut: "), std::string::npos) << verslag;
+        }
+}
+
 TEST(Rooktest, AnOpenerThatFailsAfterItsSearchStillHasTheExportSayWhereItWent) {
     test::TempMap map;
     test::EigenBus bus;
@@ -440,6 +490,89 @@ TEST(Rooktest, AnImportedFormFeedReadsBackInEveryExportAndTheOverdraftStaysInsid
 
     // The balance: three dates, the highest exactly 0, every point inside the drawing.
     EXPECT_EQ(regel("points "), "points 3 inside 3: -50 0 -300");
+}
+
+// The built program's transaction, category and notes lists, turned with the wheel as
+// the desktop sends it: the same turn scrolls the same rows (one more or fewer at most)
+// in whole notches, in the small steps of a high-resolution wheel (15 and 8 units) and
+// in a touchpad's pixels, down and back up, each time with the first row in view whole.
+TEST(Rooktest, EveryListScrollsTheRowsOfWholeNotchesWithEveryWheel) {
+    test::TempMap map;
+    test::RooktestProgramma programma(map.pad("home"));
+    const std::string pad = programma.home() + "/Huishouden.qfn";
+    {
+        test::AppFixture f;
+        for (const char* item : {"NL00BANK0123456789", "100.00", "0", "", "\x80", "Anna"})
+            f.data.lst_filesettings.append(item);
+        for (int i = 0; i < 60; ++i) {
+            const std::string n = std::to_string(i);
+            f.data.lst_catagorien.append(test::cat("Category " + n, "CAT-" + n));
+            f.data.lst_mutaties.append(test::mut("STD-" + n, "0", "1.00", std::to_string(1 + i % 28),
+                                                 std::to_string(1 + i % 12), "2007", "Shop", "Item " + n));
+            f.data.Notities_tekst += "1note " + n + "\xBD";
+        }
+        f.data.Versleuteld = "0";
+        ASSERT_TRUE(Save_bestand(f.app, pad));
+        ASSERT_TRUE(Save_notitie(f.app, programma.instellingen().Notities_map + "MyNotes.dat"));
+    }
+    // Each way of turning: the events of one step, how many make two notches (for a
+    // touchpad a row's pixels are only known from the list: 0 here, filled in below).
+    struct Draai {
+        int hoek, pixels, n;
+    };
+    const Draai draaien[] = {{120, 0, 2}, {15, 0, 16}, {8, 0, 30}, {6, 3, 0}, {2, 1, 0}};
+    // First a notch down to learn the rows' height.
+    std::vector<std::string> stappen = {"wiel Transaction view|-120 0 1"};
+    const test::RooktestUitkomst eerst = programma.start(stappen, {pad});
+    ASSERT_TRUE(eerst.beeindigd);
+    int h = 0;
+    for (const std::string& r : eerst.regels)
+        if (const std::size_t at = r.find("rows of "); at != std::string::npos)
+            h = std::atoi(r.c_str() + at + 8);
+    ASSERT_GT(h, 0);
+    stappen.clear();
+    std::vector<std::string> notities_acties;
+    for (const Draai& d : draaien) {
+        const int n = d.pixels ? 6 * h / d.pixels : d.n;
+        const std::string neer =
+            std::to_string(-d.hoek) + " " + std::to_string(-d.pixels) + " " + std::to_string(n);
+        const std::string op =
+            std::to_string(d.hoek) + " " + std::to_string(d.pixels) + " " + std::to_string(n);
+        for (const char* lijst : {"Transaction view", "Categories"}) {
+            stappen.push_back(std::string("wiel ") + lijst + "|" + neer);
+            stappen.push_back(std::string("wiel ") + lijst + "|" + op);
+        }
+        notities_acties.push_back("wiel " + neer);
+        notities_acties.push_back("wiel " + op);
+    }
+    std::string notities = "venster_lijst mnu_notities|";
+    for (std::size_t i = 0; i < notities_acties.size(); ++i) notities += (i ? ";" : "") + notities_acties[i];
+    stappen.push_back(notities);
+    const test::RooktestUitkomst uit = programma.start(stappen, {pad});
+    std::string verslag;
+    for (const std::string& r : uit.regels) verslag += r + "\n";
+    ASSERT_TRUE(uit.beeindigd) << verslag;
+    EXPECT_EQ(uit.exit_code, 0);
+    // Every turn down ends at row 7 (one more or fewer), every turn back at row 1.
+    int neer = 0, op = 0;
+    for (const std::string& r : uit.regels) {
+        const std::size_t at = r.find("first row ");
+        if (r.rfind("wiel", 0) != 0 || at == std::string::npos) continue;
+        SCOPED_TRACE(r);
+        const int rij = std::atoi(r.c_str() + at + 10);
+        EXPECT_NE(r.find(" whole, rows of "), std::string::npos);
+        const std::size_t streep = r.find('|');
+        const bool naar_onder = r[streep < at ? streep + 1 : 5] == '-';
+        if (naar_onder) {
+            ++neer;
+            EXPECT_NEAR(rij, 7, 1);
+        } else {
+            ++op;
+            EXPECT_EQ(rij, 1);
+        }
+    }
+    EXPECT_EQ(neer, 15) << verslag;
+    EXPECT_EQ(op, 15) << verslag;
 }
 
 // The notes window of the built program, with the mouse as the desktop sends it: a

@@ -62,6 +62,13 @@ class RooktestProgramma {
     // The file that is the program's standard error ("/dev/null", say); empty: the test's own.
     std::string standaard_fout;
 
+    // The screen the program will run on (1280x1024 unless set), in pixels.
+    void scherm(int breedte, int hoogte) {
+        std::ofstream(home_ + "/screen.json", std::ios::trunc)
+            << R"({"screens":[{"name":"S","x":0,"y":0,"width":)" << breedte << R"(,"height":)" << hoogte
+            << R"(,"logicalDpi":96}]})";
+    }
+
     // The settings the program will start with; change them before start().
     QF_Data& instellingen() { return vorig_; }
     const std::string& home() const { return home_; }

@@ -229,8 +229,9 @@ std::optional<bool> LinuxFacts::default_route() const {
 }
 
 std::optional<std::string> LinuxFacts::home_folder() const {
-    if (const char* h = std::getenv("HOME"); h && *h) return utf8_to_cp1252(h);
-    if (const passwd* p = ::getpwuid(::getuid()); p && p->pw_dir && *p->pw_dir)
+    // As the program finds it: a HOME that is no absolute path names no folder.
+    if (const char* h = std::getenv("HOME"); h && h[0] == '/') return utf8_to_cp1252(h);
+    if (const passwd* p = ::getpwuid(::getuid()); p && p->pw_dir && p->pw_dir[0] == '/')
         return utf8_to_cp1252(p->pw_dir);
     return std::nullopt;
 }

@@ -31,7 +31,13 @@ int main(int argc, char* argv[]) {
     qz::probelet::QtSystemFacts facts;
     qz::probelet::QtFolderOpener folders;
 
-    auto* window = new qz::probelet::HW_Core(facts, diensten.services(), folders);
+    // The folders as the main program finds them.
+    qz::probelet::ProgramFolders mappen;
+    const qz::platform::Services qt = diensten.services();
+    const qz::platform::Services services{qt.messages, qt.file_dialogs, mappen,    qt.screen,   qt.locale,
+                                          qt.clock,    qt.help,         qt.opener, qt.launcher, qt.chooser};
+
+    auto* window = new qz::probelet::HW_Core(facts, services, folders);
     diensten.set_owner(window);
     QObject::connect(window, &QObject::destroyed, &application, &QCoreApplication::quit);
     window->load();

@@ -9,7 +9,9 @@
 #include <QNetworkInformation>
 #include <QScreen>
 #include <QUrl>
+#include <cstdlib>
 
+#include "base/gebruikersmappen.h"
 #include "platform/qt_tekst.h"
 
 namespace qz::probelet {
@@ -103,6 +105,18 @@ bool QtFolderOpener::open_folder(const std::string& path) {
     const QString p = to_qt(path);
     if (!QFileInfo(p).isDir()) return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(p));
+}
+
+std::string ProgramFolders::application_data() {
+    // $XDG_DATA_HOME names the folder without the home folder.
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if ((!data || data[0] != '/') && !LinuxFacts().home_folder()) return {};
+    return AppData_folder();
+}
+
+std::string ProgramFolders::documents() {
+    if (!LinuxFacts().home_folder()) return {};
+    return Documents_folder();
 }
 
 }  // namespace qz::probelet

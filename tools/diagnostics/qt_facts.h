@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "platform/qt_diensten.h"
 #include "tools/diagnostics/desktop.h"
 #include "tools/diagnostics/hardware.h"
 #include "tools/diagnostics/linux_facts.h"
@@ -34,6 +35,20 @@ class QtSystemFacts : public SystemFacts {
 
   private:
     LinuxFacts linux_;
+};
+
+// The user's folders as the main program finds them (base/gebruikersmappen.h), so that the
+// report names the folders the program uses: the home folder from $HOME, else from the
+// user's account. Where neither names a home folder, a folder under it is unknown ("");
+// the program's folder as Qt knows it.
+class ProgramFolders : public platform::SpecialFolders {
+  public:
+    std::string application_data() override;
+    std::string documents() override;
+    std::string program_folder() override { return qt_.program_folder(); }
+
+  private:
+    platform::XdgFolders qt_;
 };
 
 // Folders open in the desktop's file manager (xdg-open through Qt).
