@@ -32,7 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Lets events run until done() or the time is up.
-bool wacht_tot(const std::function<bool()>& done, int ms = 10000) {
+bool wacht_tot(const std::function<bool()>& done, int ms = 60000) {
     QElapsedTimer t;
     t.start();
     for (;;) {
@@ -108,7 +108,7 @@ class Programma : public test::StartupFixture {
         core->resize(900, 600);
         core->show();
         core->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(core.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(core.get(), 60000));
         EXPECT_TRUE(listener.listen());
     }
 
@@ -225,8 +225,14 @@ TEST(SluitenTijdensVraag, TheNotesWindowsQuestionTakesNoOtherClose) {
                 getoond = true;
                 bestand = notities->notities_pad();
                 const auto venster = notities->winId();
-                notities->activateWindow();
-                notities->txt_tekst.set_focus();
+                // The keys go where the user's would: to the note box, once the window has
+                // the focus (the server may give it late on a busy machine).
+                ASSERT_TRUE(wacht_tot([&] {
+                    notities->activateWindow();
+                    notities->txt_tekst.set_focus();
+                    const QWidget* w = QApplication::focusWidget();
+                    return w && w->window() == notities.data() && notities->isActiveWindow();
+                }));
                 QTest::keyClicks(QApplication::focusWidget(), "Buy stamps");
                 ASSERT_EQ(notities->txt_tekst.text(), "Buy stamps");
                 p.tijdens_vraag([&](QMessageBox& box) {

@@ -1,13 +1,16 @@
 // The main of the test programs that must see what a user sees on a real X server: each run
 // starts a private Xvfb (1366x768, 24 bits, no network) on a display number it chooses
 // itself, points DISPLAY and Qt's xcb platform at it, runs the tests and ends the server.
-// Listing the tests (the discovery) starts no server. Without Xvfb the run fails and says so.
+// The server ends with the test program however that ends (a failed assertion aborts it),
+// and it holds none of the program's descriptors, so the test runner reading the program's
+// output never waits on a server left behind. Listing the tests (the discovery) starts no
+// server. Without Xvfb the run fails and says so.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,8 +19,6 @@
 #include <iostream>
 #include <string>
 #include <string_view>
-
-extern char** environ;
 
 namespace {
 
@@ -30,14 +31,25 @@ std::string start_x_server() {
     const std::string fd = std::to_string(pijp[1]);
     const char* argv[] = {"Xvfb",        "-displayfd", fd.c_str(), "-screen",  "0",
                           "1366x768x24", "-nolisten",  "tcp",      "-noreset", nullptr};
-    posix_spawn_file_actions_t acties;
-    posix_spawn_file_actions_init(&acties);
-    posix_spawn_file_actions_addclose(&acties, pijp[0]);
-    posix_spawn_file_actions_addopen(&acties, 2, "/dev/null", O_WRONLY, 0);
-    const int fout = posix_spawnp(&server, "Xvfb", &acties, nullptr, const_cast<char**>(argv), environ);
-    posix_spawn_file_actions_destroy(&acties);
+    const pid_t ouder = getpid();
+    server = fork();
+    if (server == 0) {
+        // The child: the server dies with the test program, and keeps only the pipe it
+        // writes its display number to; its output goes nowhere.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != ouder) _exit(127);
+        const int leeg = open("/dev/null", O_RDWR);
+        dup2(leeg, 0);
+        dup2(leeg, 1);
+        dup2(leeg, 2);
+        const long grens = sysconf(_SC_OPEN_MAX);
+        for (int d = 3; d < (grens > 0 && grens < 65536 ? grens : 65536); ++d)
+            if (d != pijp[1]) close(d);
+        execvp("Xvfb", const_cast<char**>(argv));
+        _exit(127);
+    }
     close(pijp[1]);
-    if (fout != 0) {
+    if (server < 0) {
         close(pijp[0]);
         server = -1;
         return {};
@@ -46,7 +58,7 @@ std::string start_x_server() {
     pollfd p{pijp[0], POLLIN, 0};
     char c;
     // The server writes its display number and a newline once it takes connections.
-    while (poll(&p, 1, 20000) > 0 && read(pijp[0], &c, 1) == 1 && c != '\n') nummer += c;
+    while (poll(&p, 1, 60000) > 0 && read(pijp[0], &c, 1) == 1 && c != '\n') nummer += c;
     close(pijp[0]);
     if (nummer.empty()) return {};
     return ":" + nummer;
