@@ -55,7 +55,12 @@ unsigned Werkploeg::helpers_voor(std::size_t bytes) {
     return std::min({processoren() - 1, 7u, max_helpers()});
 }
 
-void Werkploeg::werk() {
+std::function<void(bool, std::size_t)>& Werkploeg::bij_blok() {
+    static std::function<void(bool, std::size_t)> hook;
+    return hook;
+}
+
+void Werkploeg::werk(bool helper) {
     for (;;) {
         std::size_t begin = 0, end = 0;
         {
@@ -66,6 +71,7 @@ void Werkploeg::werk() {
             volgende_ = end;
         }
         try {
+            if (const auto& hook = bij_blok()) hook(helper, begin);
             taak_(begin, end);
         } catch (...) {
             std::lock_guard lk(m_);
@@ -83,7 +89,7 @@ void Werkploeg::helper() {
         if (stoppen_) return;
         gezien = ronde_;
         lk.unlock();
-        werk();
+        werk(true);
         lk.lock();
         if (--bezig_ == 0) klaar_.notify_all();
     }
@@ -105,7 +111,7 @@ void Werkploeg::begin(std::size_t n, std::size_t blok, Taak taak) {
 }
 
 void Werkploeg::wacht() {
-    werk();
+    werk(false);
     std::exception_ptr fout;
     {
         std::unique_lock lk(m_);

@@ -52,9 +52,13 @@ class Werkploeg {
     // The processors this process may run on (a container or a pinned process may have
     // fewer than the machine); at least 1.
     static unsigned processoren();
+    // Told as each block starts, on the thread that runs it: helper is true on a team's
+    // thread, false on the caller's. Empty unless set (tests set it, to see which threads
+    // took the blocks); it must be set and cleared while no round runs.
+    static std::function<void(bool helper, std::size_t begin)>& bij_blok();
 
   private:
-    void werk();
+    void werk(bool helper);
     void helper();
 
     std::mutex m_;

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -12,6 +13,8 @@
 #include <QToolBar>
 #include <array>
 #include <exception>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -87,7 +90,9 @@ void ververs_na_categoriseren(QF_Core& core) {
 
 // ---------------------------------------------------------------- window
 
-QF_tb_LijstCatagorien::QF_tb_LijstCatagorien(QF_Core& core) : core_(core), app_(core.app()) {
+QF_tb_LijstCatagorien::QF_tb_LijstCatagorien(QF_Core& core, std::shared_ptr<Catagorie_sortering> sortering)
+    : core_(core), app_(core.app()), sortering_(std::move(sortering)) {
+    if (!sortering_) sortering_ = std::make_shared<Catagorie_sortering>();
     setObjectName(QStringLiteral("QF_tb_LijstCatagorien"));
     set_open_flag(&app_.data.Vlag(Venster::QF_tb_LijstCatagorien));
     QToolBar* tb = Toolbar.toolbar();
@@ -140,6 +145,11 @@ void QF_tb_LijstCatagorien::on_load() {
         core_.menu_toolbar().set_pressed(7, true);
         core_.menu("mnu_catagorie_menu").set_enabled(true);
         take_rectangle(*this, core_.places.Rechthoek_lijstcatagorien);
+        // The order chosen before the list was closed holds again.
+        if (sortering_->gekozen) {
+            LV_browse_categorien.set_sorted(true);
+            LV_browse_categorien.sort_by(sortering_->kolom + 1, sortering_->oplopend);
+        }
         Set_layout();
         show_modeless(core_.work_area());
         Set_taal();
@@ -289,6 +299,15 @@ void QF_tb_LijstCatagorien::Maak_catagorie_lijst() {
                                     app_.Tekst(11, item) + " " + zonder_regeleinden(f[Cat_omschrijving]));
             }
         };
+        // The rows are added in the file's order and then take their places in the order
+        // the user chose, once each row holds its texts (a row added to a sorted list takes
+        // its place by what it holds at that moment: nothing yet).
+        struct Vulling {
+            platform::ListView& lv;
+            explicit Vulling(platform::ListView& l) : lv(l) { lv.begin_update(); }
+            ~Vulling() { lv.end_update(); }
+        };
+        std::optional<Vulling> vulling(std::in_place, lv);
         for (std::string_view record : app_.data.lst_catagorien) {
             const std::vector<std::string> f = split_fields(record);
             rij_voor(f);
@@ -303,6 +322,7 @@ void QF_tb_LijstCatagorien::Maak_catagorie_lijst() {
             if (soort == 0) rest -= leading_number(budget);
             if (soort == 1) rest += leading_number(budget);
         }
+        vulling.reset();
         lv.set_column_alignment(4, platform::ListView::Align::Right);
         // The category the commands act on is the row shown selected: it stays selected
         // through a rebuild, and a category that is gone is no longer chosen.
@@ -396,14 +416,19 @@ void QF_tb_LijstCatagorien::LV_browse_categorien_ColumnClick(int column) {
     const bool bouwde = bouwt_;
     bouwt_ = true;
     trap("#F10-3", [&] {
-        if (column != sorteer_kolom_)
-            oplopend_ = false;
+        Catagorie_sortering& s = *sortering_;
+        if (column != s.kolom)
+            s.oplopend = false;
         else
-            oplopend_ = !oplopend_;
-        sorteer_kolom_ = column;
+            s.oplopend = !s.oplopend;
+        s.kolom = column;
+        s.gekozen = true;
         platform::ListView& lv = LV_browse_categorien;
         lv.set_sorted(true);
-        lv.sort_by(column + 1, oplopend_);
+        lv.sort_by(column + 1, s.oplopend);
+        // The rows as every later rebuild places them: rows of equal texts in the file's
+        // order, whatever order they stood in before.
+        Maak_catagorie_lijst();
         // The chosen category stays highlighted in its new place.
         for (int i = 1; i <= lv.count() && !app_.data.Selected_CaID.empty(); ++i)
             if (lv.sub_item(i, 1) == app_.data.Selected_CaID) {
@@ -595,6 +620,16 @@ void Trefwoord_venster_weergave::einde() {
 
 namespace {
 
+// The names of the open category list's rows in the order shown, each after a "|".
+std::string categorie_namen(QF_Core& core) {
+    QF_tb_LijstCatagorien* l = lijst_open(core);
+    if (!l) return "no category list";
+    std::string r;
+    for (int i = 1; i <= l->LV_browse_categorien.count(); ++i)
+        r += "|" + l->LV_browse_categorien.sub_item(i, 2);
+    return r;
+}
+
 // Steps of the program's own smoke test.
 void registreer_rooktest_stappen() {
     // "categorie NAME|KEYWORDS": a new category (the first colour) from the category list.
@@ -663,6 +698,41 @@ void registreer_rooktest_stappen() {
         }
         verslag << "columns" << kolommen << '\n';
     });
+    // "sorteer_categorieen COLUMN": a click of the mouse on the caption of the category
+    // list's column COLUMN (1-based, 3 is the name), as the user sorts; reports the names
+    // of the rows as they stand afterwards.
+    registreer_rooktest_stap(
+        "sorteer_categorieen", [](QF_Core& core, const std::string& arg, std::ostream& verslag) {
+            if (!lijst_open(core)) core.mnu_catagorie_Click();
+            QF_tb_LijstCatagorien* l = lijst_open(core);
+            verslag << "sorteer_categorieen " << arg << ":";
+            if (!l) {
+                verslag << " no category list\n";
+                return;
+            }
+            QHeaderView* kop = l->LV_browse_categorien.view()->horizontalHeader();
+            const int kolom = static_cast<int>(leading_number(arg)) - 1;
+            if (kolom < 0 || kolom >= kop->count() || kop->isSectionHidden(kolom)) {
+                verslag << " no such column\n";
+                return;
+            }
+            QApplication::processEvents();
+            const QPoint punt(kop->sectionViewportPosition(kolom) + kop->sectionSize(kolom) / 2,
+                              kop->height() / 2);
+            const QPointF scherm = kop->viewport()->mapToGlobal(QPointF(punt));
+            QMouseEvent druk(QEvent::MouseButtonPress, QPointF(punt), scherm, Qt::LeftButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QCoreApplication::sendEvent(kop->viewport(), &druk);
+            QMouseEvent los(QEvent::MouseButtonRelease, QPointF(punt), scherm, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+            QCoreApplication::sendEvent(kop->viewport(), &los);
+            QApplication::processEvents();
+            verslag << ' ' << categorie_namen(core) << '\n';
+        });
+    // "categorieen": the names of the category list's rows in the order shown.
+    registreer_rooktest_stap("categorieen", [](QF_Core& core, const std::string&, std::ostream& verslag) {
+        verslag << "categorieen " << categorie_namen(core) << '\n';
+    });
     registreer_rooktest_stap(
         "categoriseer_alles", [](QF_Core& core, const std::string&, std::ostream& verslag) {
             core.mnu_categoriseer_alles_Click();
@@ -677,8 +747,10 @@ void registreer_rooktest_stappen() {
 
 void connect_catagorie_vensters(QF_Core& core) {
     registreer_rooktest_stappen();
-    core.windows().register_window(Venster::QF_tb_LijstCatagorien,
-                                   [&core]() -> platform::Form* { return new QF_tb_LijstCatagorien(core); });
+    auto sortering = std::make_shared<Catagorie_sortering>();
+    core.windows().register_window(Venster::QF_tb_LijstCatagorien, [&core, sortering]() -> platform::Form* {
+        return new QF_tb_LijstCatagorien(core, sortering);
+    });
     core.windows().register_window(Venster::QF_Catagorie,
                                    [&core]() -> platform::Form* { return new QF_Catagorie(core); });
     // Budgets and totals are shown in the file's currency.

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,18 @@
 
 namespace qz {
 
+// The order the user chose for the list by a click on a column's caption. It outlives
+// the window, so that the list opened again (a window layout opens it anew) shows its
+// rows in that order, and categorise all follows it.
+struct Catagorie_sortering {
+    bool gekozen = false;  // no column clicked yet: the rows stand in the file's order
+    int kolom = 0;         // 0-based
+    bool oplopend = true;
+};
+
 class QF_tb_LijstCatagorien : public platform::Form, public TranslatableWindow {
   public:
-    explicit QF_tb_LijstCatagorien(QF_Core& core);
+    QF_tb_LijstCatagorien(QF_Core& core, std::shared_ptr<Catagorie_sortering> sortering);
     ~QF_tb_LijstCatagorien() override;
 
     // Public members.
@@ -65,9 +75,8 @@ class QF_tb_LijstCatagorien : public platform::Form, public TranslatableWindow {
     void trap(const char* code, const std::function<void()>& f);
     QF_Core& core_;
     Toepassing& app_;
-    // The column last used for sorting (0-based) and its order.
-    int sorteer_kolom_ = 0;
-    bool oplopend_ = true;
+    // The column last used for sorting and its order.
+    std::shared_ptr<Catagorie_sortering> sortering_;
     // The colour number of each category id, for the swatch of its row.
     std::map<std::string, int, std::less<>> kleuren_;
     bool in_resize_ = false;

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <utility>
@@ -218,9 +221,9 @@ TEST(KeywordRuns, TheSameOutcomeAsTheKeywordByKeywordWalk) {
     }
 }
 
-// A store large enough to be read in many pieces on several threads: the same records,
-// the same boxes in the same order, and the id lookups answer from the store as it
-// stands afterwards.
+// A store large enough to be read in many pieces (all in one block, so on one thread):
+// the same records, the same boxes in the same order, and the id lookups answer from the
+// store as it stands afterwards.
 TEST(KeywordRuns, ALargeStoreReadInPiecesGivesTheSameOutcome) {
     for (unsigned seed : {7u, 8u}) {
         std::mt19937 rng(seed);
@@ -262,6 +265,50 @@ TEST(KeywordRuns, ALargeStoreReadInPiecesGivesTheSameOutcome) {
         }
         EXPECT_EQ(snel.data.Index_mutaties.rebuilds(), 1u);
     }
+}
+
+// A store of several blocks of pieces, read on the team's threads beside this one: a
+// helper thread takes blocks of its own (the caller's first block waits until one has
+// begun), and the outcome is still that of the keyword-by-keyword walk on one thread.
+TEST(KeywordRuns, ASecondThreadTakesBlocksAndTheOutcomeIsTheOneThreadWalk) {
+    if (Werkploeg::processoren() < 2) GTEST_SKIP() << "one processor: no helper threads";
+    std::mt19937 rng(11);
+    test::AppFixture plain, snel;
+    std::vector<Trefwoord_run> runs;
+    vul_willekeurig(plain.data, rng, runs, 100000, 400);
+    snel.data.lst_catagorien = plain.data.lst_catagorien;
+    snel.data.lst_mutaties = plain.data.lst_mutaties;
+    snel.data.lst_split = plain.data.lst_split;
+    const std::vector<std::string> voor = plain.data.lst_mutaties.kopie();
+    test::categoriseer_eenvoudig(plain.app, runs);
+    ASSERT_FALSE(plain.data.lst_mutaties.kopie() == voor) << "the walk gives categories";
+
+    std::mutex m;
+    std::condition_variable genomen;
+    std::size_t van_helpers = 0, van_mij = 0;
+    Werkploeg::bij_blok() = [&](bool helper, std::size_t) {
+        std::unique_lock lk(m);
+        if (helper) {
+            ++van_helpers;
+            genomen.notify_all();
+            return;
+        }
+        // This thread's first block waits until a helper has begun one (the helpers may
+        // also have taken every block before this thread came to take one).
+        if (++van_mij == 1) genomen.wait_for(lk, std::chrono::seconds(60), [&] { return van_helpers > 0; });
+    };
+    struct Weg {
+        ~Weg() { Werkploeg::bij_blok() = nullptr; }
+    } weg;
+    Trefwoord_weergave stil;
+    Categoriseer_runs(snel.app, stil, runs);
+    Werkploeg::bij_blok() = nullptr;
+
+    EXPECT_GE(van_helpers, 1u) << "no helper thread took a block";
+    EXPECT_EQ(van_helpers + van_mij, 4u) << "25 pieces of 4096, handed out eight at a time";
+    EXPECT_TRUE(snel.data.lst_mutaties.kopie() == plain.data.lst_mutaties.kopie());
+    EXPECT_EQ(snel.data.lst_split.kopie(), plain.data.lst_split.kopie());
+    EXPECT_EQ(teksten(snel.berichten), teksten(plain.berichten));
 }
 
 // What the work shows while it reads a large store: it starts before any record is

@@ -16,6 +16,7 @@
 #include "app/databestand.h"
 #include "app/instellingen.h"
 #include "app/mutaties.h"
+#include "ledger/catagorien.h"
 #include "ledger/trefwoorden.h"
 #include "support/app_fixture.h"
 #include "support/mutatie_records.h"
@@ -639,6 +640,74 @@ TEST(Rooktest, CategoriseAllOnALargeFileStoresTheCategoriesOfTheKeywordWalk) {
     EXPECT_EQ(cat(opnieuw.data.lst_mutaties, 0), "CAT-2");
     EXPECT_EQ(cat(opnieuw.data.lst_split, 0), "CAT-2");  // gas
     EXPECT_EQ(cat(opnieuw.data.lst_split, 1), "CAT-1");  // Rent
+}
+
+// A user sorts the category list by name (a click on its caption gives Z to A, a second
+// A to Z), adds a category with "+" and categorises all: the rows stand in the chosen
+// order after the addition and after the run, and the saved file holds the categories
+// that the plain keyword walk gives with the categories in that order. "Caf\xE9 Zo\xEB" is
+// claimed by Coffee and Flowers: Coffee, as it stands above Flowers. On a Dutch desktop
+// and in the C locale.
+TEST(Rooktest, CategoriseAllFollowsTheOrderTheUserSortedTheCategoriesIn) {
+    for (const char* taal : {"nl_NL.UTF-8", "C"}) {
+        SCOPED_TRACE(taal);
+        test::TempMap map;
+        test::RooktestProgramma programma(map.pad("home"));
+        programma.omgeving = {{"LANG", taal}, {"LC_ALL", taal}};
+        programma.instellingen().Instelling[40] = "0";
+        const std::string pad = programma.home() + "/Huishouden.qfn";
+        test::AppFixture bestand;
+        {
+            QF_Data& d = bestand.data;
+            for (const char* item : {"NL00BANK0123456789", "100.00", "0", "", "EUR", "Anna"})
+                d.lst_filesettings.append(item);
+            const char* categorieen[][4] = {{"Groceries", "CAT-1", "250", "market"},
+                                            {"Coffee", "CAT-2", "40", "caf\xE9"},
+                                            {"Salary", "CAT-3", "2000", "employer"},
+                                            {"Flowers", "CAT-4", "15", "zo\xEB"},
+                                            {"Bakery", "CAT-5", "9", "bakery, pie"}};
+            for (const auto& [naam, id, budget, trefwoorden] : categorieen) {
+                std::string r;
+                for (const char* v : {naam, "", "0", id, "3", budget, trefwoorden, "0"})
+                    r += std::string(v) + kVeldTeken;
+                d.lst_catagorien.append(r);
+            }
+            const char* tegen[] = {"Caf\xE9 Zo\xEB", "Market bakery", "Employer Zo\xEB", "Corner market",
+                                   "Pie shop"};
+            for (int k = 0; k < 5; ++k)
+                d.lst_mutaties.append(test::mut("STD-" + std::to_string(k + 1), "0", "5.00",
+                                                std::to_string(20 - k), "2", "2007", tegen[k], "week"));
+            d.Versleuteld = "0";
+            ASSERT_TRUE(Save_bestand(bestand.app, pad));
+        }
+        const test::RooktestUitkomst uit =
+            programma.start({"sorteer_categorieen 3", "sorteer_categorieen 3", "categorie Dairy|milk",
+                             "categorieen", "categoriseer_alles", "categorieen", "menu mnu_save_file"},
+                            {pad});
+        std::string verslag;
+        for (const std::string& r : uit.regels) verslag += r + "\n";
+        ASSERT_TRUE(uit.beeindigd) << verslag;
+        EXPECT_EQ(uit.exit_code, 0);
+        ASSERT_EQ(uit.regels.size(), 8u) << verslag;
+        EXPECT_EQ(uit.regels[0], "sorteer_categorieen 3: |Salary|Groceries|Flowers|Coffee|Bakery");
+        EXPECT_EQ(uit.regels[1], "sorteer_categorieen 3: |Bakery|Coffee|Flowers|Groceries|Salary");
+        EXPECT_EQ(uit.regels[2], "categorie 6");
+        EXPECT_EQ(uit.regels[3], "categorieen |Bakery|Coffee|Dairy|Flowers|Groceries|Salary");
+        EXPECT_EQ(uit.regels[4], "categorised 5");
+        EXPECT_EQ(uit.regels[5], uit.regels[3]);
+
+        // The plain walk over the categories in the order shown.
+        test::AppFixture opnieuw;
+        Open_bestand(opnieuw.app, pad);
+        ASSERT_EQ(opnieuw.data.lst_catagorien.size(), 6u);
+        for (const char* id : {"CAT-5", "CAT-2", "CAT-4", "CAT-1", "CAT-3"})
+            test::categoriseer_eenvoudig(bestand.app, id, Catagorie_veld(bestand.app, id, "trefwoorden"));
+        EXPECT_EQ(opnieuw.data.lst_mutaties.kopie(), bestand.data.lst_mutaties.kopie());
+        const auto cat = [&](std::size_t i) { return split_fields(opnieuw.data.lst_mutaties[i])[Veld_CaID]; };
+        EXPECT_EQ(cat(0), "CAT-2");  // Caf\xE9 Zo\xEB: Coffee, above Flowers
+        EXPECT_EQ(cat(1), "CAT-5");  // Market bakery: Bakery, above Groceries
+        EXPECT_EQ(cat(2), "CAT-4");  // Employer Zo\xEB: Flowers, above Salary
+    }
 }
 
 // Records of one id in two years: the row of 2026's chosen, a search shows both and
