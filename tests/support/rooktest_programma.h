@@ -78,7 +78,7 @@ class RooktestProgramma {
     const std::string& home() const { return home_; }
 
     // Starts the program with its arguments (without a data file the start wizard of the
-    // default settings would wait for the user: pass a file, or change the settings), lets it carry out the
+    // default settings shows: the report's start line notes it, closed), lets it carry out the
     // steps and waits for it to end (at most timeout_ms; a program that does not end is killed).
     // The bound only stops a program that hangs: on a machine busy with other work a sanitized
     // build of a large import takes minutes.
