@@ -78,6 +78,15 @@ void Set_standaard_instellingen(QF_Data& data) {
         data.Instelling[Instelling_taalbestand] = "default.lsf";
 }
 
+std::string Eerste_start_taalbestand(const std::vector<std::string>& ui_languages) {
+    for (const std::string& taal : ui_languages) {
+        const std::string code = taal.substr(0, taal.find_first_of("-_"));
+        if (code == "nl") return "Nederlands.lsf";
+        if (code == "en") break;
+    }
+    return Standaard_instelling(Instelling_taalbestand);
+}
+
 bool Save_instellingen(Toepassing& app) {
     std::vector<std::string> velden(kAantalInstellingen);
     for (int k = 0; k < kAantalInstellingen; ++k)

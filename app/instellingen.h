@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "toepassing.h"
 
@@ -49,6 +50,11 @@ bool Load_instellingen(QF_Data& data);
 // Fills every empty setting with its default; a language file that does not exist in
 // the language folder falls back to "default.lsf".
 void Set_standaard_instellingen(QF_Data& data);
+
+// The language file a first start takes before the user chooses one: the built-in file
+// of the first of the desktop's languages (ui_languages, preferred first, as "nl-NL")
+// that the program has built in, "Nederlands.lsf" for Dutch; else the default file.
+std::string Eerste_start_taalbestand(const std::vector<std::string>& ui_languages);
 
 // Writes the 51 settings. On failure shows the common error box (#FF1-2), keeps the
 // settings in memory and leaves the old file as it was; gives false.

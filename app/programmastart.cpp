@@ -55,26 +55,33 @@ void MDIForm_Load(QF_Core& core, const std::vector<std::string>& arguments) {
     d.Over_modus.clear();
     show_modal_window(core, Venster::QF_popup, nullptr);
 
-    // Step 9.
+    // Steps 9 and 10. The settings and the chosen language are read before the main window
+    // shows, so that it shows from its first moment with its menus and captions and with
+    // the command state of no open file, also while the first-run message and the
+    // settings dialog stand before it. A first start takes the desktop's language where
+    // the program has it built in.
+    const bool eerste_start = !Load_instellingen(d);
+    if (eerste_start)
+        d.Instelling[Instelling_taalbestand] = Eerste_start_taalbestand(diensten.locale.ui_languages());
+    Set_standaard_instellingen(d);
+    lees_gekozen_taal(core);
+    core.Set_taal();
+    core.Set_menu_bitmaps();
+    core.Set_knoppen_status();
     core.show();
-
-    // Step 10: settings and language.
-    if (!Load_instellingen(d)) {
-        Set_standaard_instellingen(d);
-        lees_gekozen_taal(core);
+    if (eerste_start) {
         Toon_eerste_start_melding(app);
         show_modal_window(core, Venster::QF_Properties, &core);
         // Its association box showed the type unregistered: left so, start-up keeps it so.
         keep_first_start_choice(app);
+        Set_standaard_instellingen(d);
+        lees_gekozen_taal(core);
+        core.Set_taal();
     }
-    Set_standaard_instellingen(d);
-    lees_gekozen_taal(core);
-    core.Set_taal();
 
     // Step 11.
     Controleer_resolutie(app, diensten.screen);
     Controleer_scheidingstekens(app);
-    core.Set_menu_bitmaps();
     core.Set_layout_1();
 
     // Step 12.

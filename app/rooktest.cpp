@@ -21,6 +21,7 @@
 #include <QTableView>
 #include <QThread>
 #include <QTimer>
+#include <QToolBar>
 #include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
@@ -61,6 +62,26 @@ std::vector<std::string>& opstart_meldingen() {
 QPointer<QTimer>& opstart_wacht() {
     static QPointer<QTimer> t;
     return t;
+}
+
+// How the main window looks: the captions of its menu bar as it shows them, the captions of
+// the buttons of its toolbars with a "*" after each that is enabled, and the height of its
+// menu bar and of its main toolbar in pixels.
+std::string gezicht(QF_Core& core) {
+    std::string r = "menus";
+    QMenuBar* balk = core.menu_bar().bar();
+    for (QAction* a : balk->actions())
+        if (a->isVisible()) r += " | " + platform::from_qt(a->text());
+    for (platform::Toolbar* knoppen : {&core.menu_toolbar(), &core.Toolbar_quickscreens()}) {
+        r += "; toolbar";
+        for (int i = 1; i <= knoppen->count(); ++i)
+            if (knoppen->kind(i) == platform::Toolbar::Kind::Normal ||
+                knoppen->kind(i) == platform::Toolbar::Kind::Check)
+                r += " | " + knoppen->caption(i) + (knoppen->button_enabled(i) ? "*" : "");
+    }
+    r += "; heights " + std::to_string(balk->isVisible() ? balk->height() : 0) + " " +
+         std::to_string(core.menu_toolbar().toolbar()->height());
+    return r;
 }
 
 struct Run {
@@ -934,6 +955,10 @@ void registreer_ingebouwde_stappen() {
                 verslag << " | " << knoppen.caption(i);
         verslag << "\n";
     });
+    // "gezicht": how the main window looks, its menu bar and toolbars (see gezicht).
+    registreer_rooktest_stap("gezicht", [](QF_Core& core, const std::string&, std::ostream& verslag) {
+        verslag << "gezicht " << gezicht(core) << "\n";
+    });
     // "schermvullend": the main window over the whole desktop, as a user makes it, and the
     // window layout of the settings laid out again for that size.
     registreer_rooktest_stap("schermvullend", [](QF_Core& core, const std::string&, std::ostream& verslag) {
@@ -972,8 +997,31 @@ void bewaak_opstart_als_gevraagd(QF_Core& core) {
     auto* wacht = new QTimer(&core);
     wacht->setInterval(10);
     auto gezien = std::make_shared<std::set<QWidget*>>();
-    QObject::connect(wacht, &QTimer::timeout, &core, [gezien] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QObject::connect(wacht, &QTimer::timeout, &core, [gezien, &core] {
+        QWidget* modaal = QApplication::activeModalWidget();
+        // The settings dialog of a first start and the start wizard: once they have the
+        // focus, noted by their title with how the main window looks behind them, and
+        // closed by their close box.
+        if (modaal && (modaal == core.windows().loaded(Venster::QF_Properties) ||
+                       modaal == core.windows().loaded(Venster::QF_Wizzard))) {
+            if (gezien->count(modaal) || !modaal->isVisible() || !modaal->windowHandle() ||
+                !modaal->windowHandle()->isExposed())
+                return;
+            if (QApplication::activeWindow() != modaal) {
+                // As a window manager gives a new window the focus.
+                modaal->activateWindow();
+                return;
+            }
+            gezien->insert(modaal);
+            opstart_meldingen().push_back(platform::from_qt(modaal->windowTitle()) + " over " +
+                                          (core.isVisible() ? gezicht(core) : std::string("nothing")));
+            QPointer<QWidget> venster(modaal);
+            QTimer::singleShot(0, modaal, [venster] {
+                if (venster) venster->close();
+            });
+            return;
+        }
+        auto* box = qobject_cast<QMessageBox*>(modaal);
         if (!box || !box->isVisible() || gezien->count(box)) return;
         gezien->insert(box);
         opstart_meldingen().push_back(platform::from_qt(box->windowTitle()) + ": " +

@@ -9,7 +9,9 @@
 // The windows' subsystems register their own steps when they connect to the main window.
 // Built in: "menu NAME" clicks the main window's menu item NAME and reports "menu NAME";
 // "menus" reports the captions of the menu bar and of the main toolbar's buttons;
-// "bestand" reports the path of the open data file; "klik NAME" clicks the menu item
+// "gezicht" reports how the main window looks: the captions of its menu bar, those of its
+// toolbars' buttons with a "*" after each enabled one, and the heights of menu bar and main
+// toolbar; "bestand" reports the path of the open data file; "klik NAME" clicks the menu item
 // NAME, closes every modal window or message that the command shows, and reports their
 // titles and the main window's state afterwards; "klik_ja NAME" does the same but answers
 // Yes where a message asks. "wacht PATH" waits until a file stands at PATH (at most a
@@ -37,7 +39,10 @@ void registreer_rooktest_stap(const std::string& naam, RooktestStap stap);
 
 // Under the smoke test, from this call until the steps begin: every message box that
 // start-up shows is noted by its title and text and closed with OK, so that start-up
-// runs to its end; the report then begins with "start [TITLE: TEXT | ...]".
+// runs to its end; the report then begins with "start [TITLE: TEXT | ...]". The settings
+// dialog of a first start and the start wizard are noted, once they have the focus, as
+// "TITLE over FACE" (how the main window looks behind them, as the step "gezicht" reports
+// it) and closed by their close box.
 void bewaak_opstart_als_gevraagd(QF_Core& core);
 
 void start_rooktest_als_gevraagd(QF_Core& core);

@@ -85,6 +85,9 @@ class LocaleFacts {
         const std::size_t blank = g.find(' ');
         return blank == std::string::npos ? g : g.substr(blank + 1);
     }
+    // The languages of the desktop session for its texts, the preferred first ("nl-NL",
+    // "en"); none known: empty.
+    virtual std::vector<std::string> ui_languages() { return {}; }
 };
 
 // Time and waiting.

@@ -203,6 +203,12 @@ std::string QtLocaleFacts::long_time(std::chrono::system_clock::time_point t) {
     return from_qt(QLocale::system().toString(dt.time(), zonder.trimmed()));
 }
 
+std::vector<std::string> QtLocaleFacts::ui_languages() {
+    std::vector<std::string> talen;
+    for (const QString& t : QLocale::system().uiLanguages()) talen.push_back(t.toStdString());
+    return talen;
+}
+
 void SystemClock::sleep(std::chrono::milliseconds ms) {
     QThread::msleep(static_cast<unsigned long>(ms.count()));
 }

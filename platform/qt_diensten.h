@@ -63,6 +63,7 @@ class QtLocaleFacts : public LocaleFacts {
     char decimal_separator() override;
     std::string general_date(std::chrono::system_clock::time_point t) override;
     std::string long_time(std::chrono::system_clock::time_point t) override;
+    std::vector<std::string> ui_languages() override;
 };
 
 class SystemClock : public Clock {

@@ -59,10 +59,12 @@ class TestLocale : public LocaleFacts {
     char decimal_separator() override { return separator; }
     std::string general_date(std::chrono::system_clock::time_point) override { return date_text; }
     std::string long_time(std::chrono::system_clock::time_point) override { return time_text; }
+    std::vector<std::string> ui_languages() override { return languages; }
     DateOrder order = DateOrder::DayMonthYear;
     char separator = ',';
     std::string date_text = "14-12-2026 15:04:05";
     std::string time_text = "15:04:05";
+    std::vector<std::string> languages;
 };
 
 // A clock that stands still until the test moves it; sleeping moves it.

@@ -113,6 +113,52 @@ TEST_F(StartUpWithItsWindows, FirstStartShowsTheSettingsDialogAndTheWizard) {
     EXPECT_TRUE(fs::is_regular_file(home() + "/.local/share/Torvane/qyfnset.dat"));
 }
 
+// At the first start the main window stands behind the first-run message and the settings
+// dialog as it stands once start-up is done: every menu and toolbar caption in the
+// desktop's language where the program has it built in (English otherwise), and the
+// commands that need an open file disabled. The dialog offers that language.
+TEST_F(StartUpWithItsWindows, FirstStartShowsTheMainWindowWholeBehindTheSettingsDialog) {
+    struct Geval {
+        std::vector<std::string> desktop;
+        const char* file;
+        void (*vul)(Taalteksten&);
+    };
+    for (const Geval& g : {Geval{{}, "default.lsf", Vul_taal_Engels},
+                           Geval{{"en-GB", "nl-NL"}, "default.lsf", Vul_taal_Engels},
+                           Geval{{"nl-NL"}, "Nederlands.lsf", Vul_taal_Nederlands},
+                           Geval{{"fr-FR", "nl-BE"}, "Nederlands.lsf", Vul_taal_Nederlands}}) {
+        SCOPED_TRACE(g.file);
+        fs::remove(home() + "/.local/share/Torvane/qyfnset.dat");
+        for (std::string& instelling : data.Instelling) instelling.clear();
+        diensten.messages.boxes.clear();
+        diensten.locale.languages = g.desktop;
+        Taalteksten verwacht;
+        g.vul(verwacht);
+        std::vector<std::string> achter_dialoog;
+        bool met_bericht = false, zonder_bestand = false;
+        std::string aangeboden;
+        on_modal["QF_Properties"] = [&](platform::Form& f) {
+            met_bericht = !diensten.messages.boxes.empty();
+            achter_dialoog = test::opschriften(*core);
+            EXPECT_EQ(test::lege_opschriften(*core), std::vector<std::string>{});
+            zonder_bestand = !core->menu("mnu_save_file").enabled() && !core->menu("mnu_export").enabled() &&
+                             !core->menu_toolbar().button_enabled(4) &&
+                             !core->menu_toolbar().button_enabled(6) &&
+                             core->menu_toolbar().button_enabled(3);
+            aangeboden = dynamic_cast<QF_Properties&>(f).Combo_taal.text();
+        };
+        MDIForm_Load(*core, {});
+        EXPECT_TRUE(met_bericht);
+        ASSERT_FALSE(diensten.messages.boxes.empty());
+        EXPECT_EQ(diensten.messages.boxes[0].text.rfind(verwacht.Tekst(20, 2), 0), 0u);
+        EXPECT_EQ(aangeboden, g.file);
+        EXPECT_EQ(data.Instelling[Instelling_taalbestand], g.file);
+        EXPECT_TRUE(zonder_bestand);
+        EXPECT_EQ(core->menu("mnu_bestand").caption(), verwacht.Tekst(1, 0));
+        EXPECT_EQ(achter_dialoog, test::opschriften(*core));
+    }
+}
+
 // At the first start the settings dialog shows whether data files open with the
 // program; what its box shows when the dialog closes is what start-up does.
 TEST_F(StartUpWithItsWindows, FirstStartWithTheAssociationBoxLeftClearRegistersNothing) {

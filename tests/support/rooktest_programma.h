@@ -1,5 +1,6 @@
 // The built QuilloryZozadiz as a user starts it, on the offscreen platform, in a home
-// folder of its own (with settings of an earlier run, so that no first-run question waits),
+// folder of its own (with settings of an earlier run, so that no first-run question waits,
+// unless a first start is asked for),
 // carrying out a list of smoke-test steps (see app/rooktest.h) and then closing itself.
 // The test target defines QZ_PROGRAM as the program's path.
 
@@ -61,6 +62,9 @@ class RooktestProgramma {
     std::vector<std::pair<std::string, std::string>> omgeving;
     // The file that is the program's standard error ("/dev/null", say); empty: the test's own.
     std::string standaard_fout;
+    // A first start: no settings of an earlier run are written, so that the program shows
+    // its first-run message and its settings dialog (and then the start wizard).
+    bool eerste_start = false;
 
     // The screen the program will run on (1280x1024 unless set), in pixels.
     void scherm(int breedte, int hoogte) {
@@ -74,7 +78,7 @@ class RooktestProgramma {
     const std::string& home() const { return home_; }
 
     // Starts the program with its arguments (without a data file the start wizard of the
-    // default settings would wait for the user: pass a file, or change the settings), lets it carry out the
+    // default settings shows: the report's start line notes it, closed), lets it carry out the
     // steps and waits for it to end (at most timeout_ms; a program that does not end is killed).
     // The bound only stops a program that hangs: on a machine busy with other work a sanitized
     // build of a large import takes minutes.
@@ -87,7 +91,7 @@ class RooktestProgramma {
     // Starts the program as start() does without waiting for it, so that two programs can
     // run side by side; false when it did not start. einde() then waits for it.
     bool begin(const std::vector<std::string>& stappen, const std::vector<std::string>& argumenten = {}) {
-        {
+        if (!eerste_start) {
             Omgeving h("HOME", home_), d("XDG_DATA_HOME", home_ + "/.local/share"),
                 c("XDG_CONFIG_HOME", home_ + "/.config");
             AppFixture f;
