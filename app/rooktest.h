@@ -9,7 +9,8 @@
 // The windows' subsystems register their own steps when they connect to the main window.
 // Built in: "menu NAME" clicks the main window's menu item NAME and reports "menu NAME";
 // "menus" reports the captions of the menu bar and of the main toolbar's buttons;
-// "bestand" reports the path of the open data file; "klik NAME" clicks the menu item
+// "bestand" reports the path of the open data file, "statusbalk" what the status bar's
+// panel of the open file shows; "klik NAME" clicks the menu item
 // NAME, closes every modal window or message that the command shows, and reports their
 // titles and the main window's state afterwards; "klik_ja NAME" does the same but answers
 // Yes where a message asks. "wacht PATH" waits until a file stands at PATH (at most a
