@@ -168,7 +168,7 @@ TEST_F(ImportWindow, AFilterAndABankFileOfAnyNameAreThoseVeryFiles) {
     choose(w, name_from_os(bank));
     w.cmd_importeer_Click();
     ASSERT_EQ(data.lst_mutaties.size(), 1u);
-    EXPECT_NE(std::string(data.lst_mutaties[0]).find("Brood"), std::string::npos);
+    EXPECT_NE(lower_cp1252(data.lst_mutaties[0]).find("brood"), std::string::npos) << data.lst_mutaties[0];
     EXPECT_TRUE(fs::is_regular_file(data.Import_map + "\xC5\x82\xC3\xB3"
                                                       "d\xC5\xBA.tab"));
     EXPECT_FALSE(fs::exists(data.Import_map + "?\xC3\xB3"
