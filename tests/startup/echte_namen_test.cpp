@@ -133,7 +133,9 @@ TEST(RealNamesSmoke, TheBuiltProgramOpensAndSavesByTheRealName) {
                             "/\xC5\x82\xC3\xB3"
                             "d\xC5\xBA-3.qfn";
     test::schrijf_databestand(name_from_os(pad));
-    test::schrijf_bytes(lokker, "a file of another year");
+    // The decoy a name turned into question marks would open: a data file of its own.
+    test::schrijf_databestand(name_from_os(lokker));
+    const std::string lokker_inhoud = test::lees_bytes(lokker);
     const auto tijd_lokker = fs::last_write_time(lokker);
 
     const test::RooktestUitkomst uit =
@@ -142,9 +144,9 @@ TEST(RealNamesSmoke, TheBuiltProgramOpensAndSavesByTheRealName) {
                         {pad});
     ASSERT_TRUE(uit.beeindigd);
     EXPECT_EQ(uit.exit_code, 0);
-    ASSERT_GE(uit.regels.size(), 8u);
     std::string alles;
     for (const std::string& r : uit.regels) alles += r + "\n";
+    ASSERT_GE(uit.regels.size(), 8u) << alles;
     EXPECT_EQ(uit.regels[0], name_from_os(pad)) << alles;
     EXPECT_NE(uit.regels[1].find(name_from_os(pad)), std::string::npos) << alles;
     EXPECT_EQ(uit.regels[3], name_from_os(pad)) << alles;
@@ -158,7 +160,7 @@ TEST(RealNamesSmoke, TheBuiltProgramOpensAndSavesByTheRealName) {
     EXPECT_FALSE(fs::exists(programma.home() + "/?????????"));
     // Saved, the expense in it; saved as the new name; the decoy untouched.
     EXPECT_TRUE(fs::is_regular_file(als));
-    EXPECT_EQ(test::lees_bytes(lokker), "a file of another year");
+    EXPECT_EQ(test::lees_bytes(lokker), lokker_inhoud);
     EXPECT_EQ(fs::last_write_time(lokker), tijd_lokker);
     EXPECT_FALSE(fs::exists(documenten + "/?\xC3\xB3"
                                          "d?-3.qfn"));
