@@ -88,8 +88,12 @@ TEST_F(PlatformTest, TextsCrossAsWindows1252) {
     label.set_caption("Caf\xE9 \x80 5");  // é and the euro sign
     EXPECT_EQ(label.label()->text(), QString::fromUtf8("Caf\xC3\xA9 \xE2\x82\xAC 5"));
     EXPECT_EQ(label.caption(), "Caf\xE9 \x80 5");
-    label.label()->setText(QString::fromUtf8("\xE2\x98\x83"));  // no Windows-1252 character
-    EXPECT_EQ(label.caption(), "?");
+    // No Windows-1252 character: kept as a name keeps it (a file name shown in a control reads
+    // back as the same name), never a "?" for another file.
+    label.label()->setText(QString::fromUtf8("\xE2\x98\x83"));
+    EXPECT_EQ(label.caption(), name_from_os("\xE2\x98\x83"));
+    label.set_caption(label.caption());
+    EXPECT_EQ(label.label()->text(), QString::fromUtf8("\xE2\x98\x83"));
 }
 
 TEST_F(PlatformTest, ControlGeometryIsInTwips) {
