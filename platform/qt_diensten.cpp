@@ -86,12 +86,29 @@ QString start_path(const FileDialogRequest& r) {
     return QDir(to_qt(r.folder)).filePath(to_qt(r.file_name));
 }
 
+// A name Qt could not decode (bytes that are no UTF-8 show as U+FFFD in the dialog) names
+// no file it can give back: the dialog's own words say so, and the dialog comes back, so
+// that another file is never opened or written in its place.
+bool name_lost(QWidget* owner, const QString& title, const QString& path) {
+    if (!path.contains(QChar::ReplacementCharacter) || QFileInfo::exists(path)) return false;
+    QMessageBox::warning(owner, title,
+                         QCoreApplication::translate("QFileDialog",
+                                                     "%1\nFile not found.\nPlease verify the "
+                                                     "correct file name was given.")
+                             .arg(QFileInfo(path).fileName()));
+    return true;
+}
+
 }  // namespace
 
 std::optional<std::string> QtFileDialogs::open_file(const FileDialogRequest& r) {
-    const QString path = QFileDialog::getOpenFileName(owner_, to_qt(r.title), start_path(r), filter_text(r));
-    if (path.isEmpty()) return std::nullopt;
-    return from_qt_name(path);
+    QString start = start_path(r);
+    for (;;) {
+        const QString path = QFileDialog::getOpenFileName(owner_, to_qt(r.title), start, filter_text(r));
+        if (path.isEmpty()) return std::nullopt;
+        if (!name_lost(owner_, to_qt(r.title), path)) return from_qt_name(path);
+        start = QFileInfo(path).absolutePath();
+    }
 }
 
 std::optional<std::string> QtFileDialogs::save_file(const FileDialogRequest& r) {
@@ -104,6 +121,10 @@ std::optional<std::string> QtFileDialogs::save_file(const FileDialogRequest& r) 
         // be written, extension included.
         dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        if (name_lost(owner_, dialog.windowTitle(), dialog.selectedFiles().constFirst())) {
+            start = QFileInfo(dialog.selectedFiles().constFirst()).absolutePath();
+            continue;
+        }
         const std::string name = with_extension(from_qt_name(dialog.selectedFiles().constFirst()),
                                                 filter_extension(from_qt(dialog.selectedNameFilter())));
         const QFileInfo target(to_qt(name));

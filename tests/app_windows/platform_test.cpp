@@ -1279,6 +1279,23 @@ TEST_F(PlatformTest, DialogsGiveTheRealNameInAFolderOfAnyName) {
     EXPECT_TRUE(save.done());
 }
 
+// A file whose name is no UTF-8 ("café" in Latin-1) shows with U+FFFD in the dialogs, and
+// that name is no file: Save As says so and comes back instead of writing a new file beside it.
+TEST_F(SaveDialog, ANameQtCannotGiveBackIsRefusedAndNothingIsWritten) {
+    test::schrijf_bytes(in_folder("caf\xE9.qfn"), "the file");
+    QString question;
+    ModalScript script({type_and_save(QString::fromUtf8("caf\xEF\xBF\xBD.qfn")),
+                        answer_replace(QMessageBox::Ok, &question),
+                        [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); }});
+    EXPECT_EQ(dialogs.save_file(request), std::nullopt);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(question.contains(QString::fromUtf8("caf\xEF\xBF\xBD.qfn"))) << question.toStdString();
+    std::vector<std::string> namen;
+    for (const auto& e : std::filesystem::directory_iterator(folder.map()))
+        namen.push_back(e.path().filename());
+    EXPECT_EQ(namen, std::vector<std::string>{"caf\xE9.qfn"});
+}
+
 // What the program shows of a held name is the real name, and what a control shows reads
 // back as the same name; a name from Qt is held by its bytes.
 TEST(QtText, NamesShowAndReadBackAsTheRealName) {
