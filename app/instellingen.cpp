@@ -5,6 +5,7 @@
 
 #include "base/bestanden.h"
 #include "base/recordbestand.h"
+#include "base/tekst.h"
 
 namespace qz {
 
@@ -133,7 +134,9 @@ void Clear_bookmarks(Toepassing& app) {
 std::string Short_filename(const std::string& path) {
     if (path.size() < 30) return path;
     const std::size_t slash = path.rfind('/');
-    return path.substr(0, 2) + "/../" + (slash == std::string::npos ? path : path.substr(slash + 1));
+    // The first character whole, also one of a name that Windows-1252 cannot hold.
+    const std::size_t eerste = path.size() > 1 ? held_char_length(path, 1) : 0;
+    return path.substr(0, 1 + eerste) + "/../" + (slash == std::string::npos ? path : path.substr(slash + 1));
 }
 
 }  // namespace qz

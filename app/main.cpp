@@ -10,6 +10,7 @@
 #include "app/programmastart.h"
 #include "app/qf_core.h"
 #include "app/rooktest.h"
+#include "base/tekst.h"
 #include "language/vul_taal.h"
 #include "platform/lettertype.h"
 #include "platform/qt_diensten.h"
@@ -34,9 +35,10 @@ int main(int argc, char* argv[]) {
     qz::connect_all_windows(core);
     core.resize(qz::platform::to_pixels(15240), qz::platform::to_pixels(10605));
 
+    // The arguments as the system gives them (QApplication took its own out of argv): a
+    // name is held by its bytes, whatever they are (name_from_os).
     std::vector<std::string> argumenten;
-    const QStringList args = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < args.size(); ++i) argumenten.push_back(qz::platform::from_qt(args[i]));
+    for (int i = 1; i < argc; ++i) argumenten.push_back(qz::name_from_os(argv[i]));
 
     qz::bewaak_opstart_als_gevraagd(core);
     qz::MDIForm_Load(core, argumenten);

@@ -941,6 +941,11 @@ void registreer_ingebouwde_stappen() {
     registreer_rooktest_stap("bestand", [](QF_Core& core, const std::string&, std::ostream& verslag) {
         verslag << core.app().data.Huidig_bestand << "\n";
     });
+    // "statusbalk": what the status bar's second panel shows (the open file), as read back
+    // from the screen.
+    registreer_rooktest_stap("statusbalk", [](QF_Core& core, const std::string&, std::ostream& verslag) {
+        verslag << core.StatusBar().panel_text(2) << "\n";
+    });
     // "menus": the captions of the menu bar, then those of the main toolbar's buttons.
     registreer_rooktest_stap("menus", [](QF_Core& core, const std::string&, std::ostream& verslag) {
         const QList<QAction*> balk = core.menu_bar().bar()->actions();

@@ -11,7 +11,8 @@
 // "menus" reports the captions of the menu bar and of the main toolbar's buttons;
 // "gezicht" reports how the main window looks: the captions of its menu bar, those of its
 // toolbars' buttons with a "*" after each enabled one, and the heights of menu bar and main
-// toolbar; "bestand" reports the path of the open data file; "klik NAME" clicks the menu item
+// toolbar; "bestand" reports the path of the open data file, "statusbalk" what the status
+// bar's panel of the open file shows; "klik NAME" clicks the menu item
 // NAME, closes every modal window or message that the command shows, and reports their
 // titles and the main window's state afterwards; "klik_ja NAME" does the same but answers
 // Yes where a message asks. "wacht PATH" waits until a file stands at PATH (at most a

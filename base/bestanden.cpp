@@ -1,4 +1,4 @@
-// File-system access for the core: Windows-1252 paths to the system, whole-file reads and atomic writes.
+// File-system access for the core: held names to the system's own bytes, whole-file reads and atomic writes.
 #include "bestanden.h"
 
 #include <fcntl.h>
@@ -29,13 +29,11 @@ namespace qz {
 namespace fs = std::filesystem;
 
 fs::path os_path(std::string_view path_cp1252) {
-    const std::string utf8 = cp1252_to_utf8(path_cp1252);
-    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+    return fs::path(os_name(path_cp1252));
 }
 
 std::string from_os_path(const fs::path& p) {
-    const std::u8string u8 = p.u8string();
-    return utf8_to_cp1252(std::string_view(reinterpret_cast<const char*>(u8.data()), u8.size()));
+    return name_from_os(p.native());
 }
 
 bool name_holds_nul(std::string_view path) {

@@ -1,5 +1,6 @@
 // File-system access for the core. Paths are held as Windows-1252 texts like every
-// other text; they become UTF-8 only when handed to the operating system.
+// other text, with what Windows-1252 cannot hold of a name kept as its bytes
+// (name_from_os); they become the system's own bytes only when handed to it.
 
 #pragma once
 
@@ -17,6 +18,7 @@
 
 namespace qz {
 
+// A held path -> the system's name (os_name), and back (name_from_os): exact both ways.
 std::filesystem::path os_path(std::string_view path_cp1252);
 std::string from_os_path(const std::filesystem::path& p);
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 namespace qz {
@@ -139,6 +140,111 @@ std::string utf8_to_cp1252(std::string_view utf8) {
     return out;
 }
 
+namespace {
+
+constexpr char kHex[] = "0123456789ABCDEF";
+
+int hex_value(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+void append_escaped(std::string& out, std::string_view bytes) {
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        out += kNaamTeken;
+        out += kHex[b >> 4];
+        out += kHex[b & 0xF];
+    }
+}
+
+// The byte an escape at pos stands for, or -1 where no escape stands there.
+int escaped_byte(std::string_view held, std::size_t pos) {
+    if (held[pos] != kNaamTeken || pos + 2 >= held.size()) return -1;
+    const int hi = hex_value(held[pos + 1]), lo = hex_value(held[pos + 2]);
+    return hi < 0 || lo < 0 ? -1 : hi * 16 + lo;
+}
+
+// Bytes -> held text: a character with a Windows-1252 byte is that byte (U+0081 too where
+// eigen_81), anything else escaped byte by byte.
+std::string held_from_bytes(std::string_view os_bytes, bool eigen_81) {
+    std::string out;
+    out.reserve(os_bytes.size());
+    std::size_t pos = 0;
+    while (pos < os_bytes.size()) {
+        const std::size_t start = pos;
+        char32_t cp = 0;
+        const bool valid = decode_utf8(os_bytes, pos, cp);
+        const int b = valid ? to_byte(cp) : -1;
+        if (b >= 0 && (eigen_81 || b != static_cast<unsigned char>(kNaamTeken)))
+            out += static_cast<char>(b);
+        else
+            append_escaped(out, os_bytes.substr(start, pos - start));
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string name_from_os(std::string_view os_bytes) {
+    return held_from_bytes(os_bytes, false);
+}
+
+std::string utf8_to_held(std::string_view utf8) {
+    return held_from_bytes(utf8, true);
+}
+
+std::string os_name(std::string_view held) {
+    std::string out;
+    out.reserve(held.size() + held.size() / 8);
+    for (std::size_t pos = 0; pos < held.size(); ++pos) {
+        if (const int b = escaped_byte(held, pos); b >= 0) {
+            out += static_cast<char>(b);
+            pos += 2;
+        } else {
+            append_utf8(out, to_code_point(static_cast<unsigned char>(held[pos])));
+        }
+    }
+    return out;
+}
+
+std::string name_for_display(std::string_view held) {
+    const std::string bytes = os_name(held);
+    std::string out;
+    out.reserve(bytes.size());
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        const std::size_t start = pos;
+        char32_t cp = 0;
+        if (decode_utf8(bytes, pos, cp))
+            out.append(bytes, start, pos - start);
+        else
+            out += "\xEF\xBF\xBD";  // U+FFFD
+    }
+    return out;
+}
+
+std::size_t held_char_length(std::string_view held, std::size_t pos) {
+    const int b = escaped_byte(held, pos);
+    if (b < 0) return 1;
+    const int n = b >= 0xF0 && b <= 0xF4 ? 4 : b >= 0xE0 && b < 0xF0 ? 3 : b >= 0xC2 && b < 0xE0 ? 2 : 1;
+    std::size_t lengte = 3;
+    for (int k = 1; k < n; ++k) {
+        const int volgend = pos + lengte < held.size() ? escaped_byte(held, pos + lengte) : -1;
+        if (volgend < 0x80 || volgend > 0xBF) break;
+        lengte += 3;
+    }
+    return lengte;
+}
+
+bool holds_escaped_name(std::string_view held) {
+    for (std::size_t pos = held.find(kNaamTeken); pos != std::string_view::npos;
+         pos = held.find(kNaamTeken, pos + 1))
+        if (escaped_byte(held, pos) >= 0) return true;
+    return false;
+}
+
 bool fits_cp1252(std::string_view utf8) {
     std::size_t pos = 0;
     while (pos < utf8.size()) {
@@ -181,6 +287,30 @@ std::string escape_markup(std::string_view text, bool quotes) {
 }
 
 std::string escape_markup_cp1252(std::string_view cp1252, bool quotes) {
+    // A file name's character that Windows-1252 cannot hold is written as a character
+    // reference, which every markup reader takes whatever the file's encoding.
+    if (holds_escaped_name(cp1252)) {
+        std::string r;
+        std::size_t van = 0;
+        for (std::size_t pos = 0; pos < cp1252.size();) {
+            if (escaped_byte(cp1252, pos) < 0) {
+                ++pos;
+                continue;
+            }
+            r += escape_markup_cp1252(cp1252.substr(van, pos - van), quotes);
+            const std::size_t lengte = held_char_length(cp1252, pos);
+            const std::string bytes = os_name(cp1252.substr(pos, lengte));
+            std::size_t p = 0;
+            char32_t cp = 0;
+            if (!decode_utf8(bytes, p, cp) || p != bytes.size()) cp = 0xFFFD;
+            char buf[16];
+            std::snprintf(buf, sizeof buf, "&#x%X;", static_cast<unsigned>(cp));
+            r += buf;
+            pos += lengte;
+            van = pos;
+        }
+        return r + escape_markup_cp1252(cp1252.substr(van), quotes);
+    }
     std::string r = escape_markup(cp1252, quotes);
     for (char& c : r) {
         const unsigned char b = static_cast<unsigned char>(c);

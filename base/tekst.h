@@ -172,6 +172,36 @@ std::string cp1252_to_utf8(std::string_view cp1252);
 // does every byte of an invalid UTF-8 sequence.
 std::string utf8_to_cp1252(std::string_view utf8);
 
+// File and folder names. A name is held as a Windows-1252 text like every other, so that
+// every text routine and record works on it; what Windows-1252 cannot hold of the name the
+// system gives (a character such as "ł" or "Ж", a byte that is no part of a
+// UTF-8 character) is held as it stands on disk: for each of its bytes the byte 0x81
+// (kNaamTeken, undefined in Windows-1252 and never typed) and that byte in two upper-case
+// hex digits ("ł", C5 82, is held as 81 "C5" 81 "82"). A character Windows-1252 can
+// hold is its one byte, as it always was, so a name of such characters only is held as
+// before. The name is read as UTF-8 whatever the locale says, as the desktop names files.
+inline constexpr char kNaamTeken = '\x81';
+
+// The bytes of a name as the system gives them -> the name as held. Lossless:
+// os_name(name_from_os(x)) == x for every byte string x.
+std::string name_from_os(std::string_view os_bytes);
+// UTF-8 text shown on the screen -> held text: as utf8_to_cp1252, but what Windows-1252
+// cannot hold is kept escaped as in a name (U+0081 stays its byte), so that a name
+// shown in a control reads back as the same name.
+std::string utf8_to_held(std::string_view utf8);
+// A held name -> its bytes for the system. A kNaamTeken that is not followed by two
+// upper-case hex digits stands for itself (U+0081), as it did in names held before.
+std::string os_name(std::string_view held);
+// A held text as UTF-8 for the screen: as cp1252_to_utf8, with each run of escaped bytes
+// of a name as the character(s) they make; a byte that makes none is shown as U+FFFD.
+std::string name_for_display(std::string_view held);
+// The length in held bytes of the character at pos of a held text: 1, or the escapes
+// of all bytes of one UTF-8 character of a name (3 for each).
+std::size_t held_char_length(std::string_view held, std::size_t pos);
+// True when the held text holds an escaped byte of a name (a character that Windows-1252
+// cannot hold).
+bool holds_escaped_name(std::string_view held);
+
 // True when every character of the UTF-8 text has a Windows-1252 byte.
 bool fits_cp1252(std::string_view utf8);
 
@@ -181,7 +211,8 @@ std::string escape_markup(std::string_view text, bool quotes = true);
 
 // Windows-1252 text as markup data: escape_markup, and every byte that no markup reader
 // takes (the control bytes other than TAB, LF and CR, and the five bytes that
-// Windows-1252 leaves undefined: 81, 8D, 8F, 90, 9D) becomes "?".
+// Windows-1252 leaves undefined: 81, 8D, 8F, 90, 9D) becomes "?"; a character of a file name
+// that Windows-1252 cannot hold (name_from_os) becomes its character reference ("&#x142;").
 std::string escape_markup_cp1252(std::string_view cp1252, bool quotes = true);
 
 // One Windows-1252 case table for every case-insensitive comparison.

@@ -287,8 +287,8 @@ std::string desktop_entry(const std::string& type, const std::string& progid, co
         desktop_value(cp1252_to_utf8(description)) +
         "\n"
         "Exec=" +
-        desktop_value(exec_quoted(cp1252_to_utf8(program))) + " %f\n";
-    if (!icon.empty()) d += "Icon=" + desktop_value(cp1252_to_utf8(icon)) + "\n";
+        desktop_value(exec_quoted(os_name(program))) + " %f\n";
+    if (!icon.empty()) d += "Icon=" + desktop_value(os_name(icon)) + "\n";
     d += "MimeType=" + type +
          ";\n"
          "Terminal=false\n"

@@ -119,7 +119,7 @@ bool some_entry_lists(const std::set<std::string>& types, const std::set<std::st
 
 std::string mime_type_of_file(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
-    const std::string name = cp1252_to_utf8(slash == std::string::npos ? path : path.substr(slash + 1));
+    const std::string name = os_name(slash == std::string::npos ? path : path.substr(slash + 1));
     std::string best_type;
     int best_weight = -1;
     std::size_t best_length = 0;

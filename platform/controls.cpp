@@ -94,7 +94,7 @@ void Control::set_visible(bool on) {
     widget_->setVisible(on);
 }
 std::string Control::tooltip() const {
-    return from_qt(widget_->toolTip());
+    return from_qt_kept(widget_->toolTip());
 }
 void Control::set_tooltip(std::string_view text) {
     widget_->setToolTip(to_qt(text));
@@ -239,7 +239,7 @@ TextBox::TextBox(QWidget* parent, bool multi_line)
                 c.insertText(now.mid(v.begin, v.nieuw));
                 taking_back_ = false;
             }
-            before_edit_ = from_qt(now);
+            before_edit_ = from_qt_kept(now);
             if (on_change) on_change();
         }));
     } else {
@@ -274,7 +274,7 @@ TextBox::TextBox(QWidget* parent, bool multi_line)
                 line_->setText(now);
                 line_->setCursorPosition(std::max(0, pos));
             }
-            before_edit_ = from_qt(line_->text());
+            before_edit_ = from_qt_kept(line_->text());
         }));
     }
 }
@@ -284,7 +284,7 @@ TextBox::~TextBox() {
 }
 
 std::string TextBox::text() const {
-    return line_ ? from_qt(line_->text()) : from_qt(multi_->toPlainText());
+    return line_ ? from_qt_kept(line_->text()) : from_qt_kept(multi_->toPlainText());
 }
 
 void TextBox::set_text(std::string_view text) {
@@ -292,7 +292,7 @@ void TextBox::set_text(std::string_view text) {
         before_edit_ = std::string(text);
         line_->setText(to_qt(text));
     } else {
-        before_edit_ = from_qt(to_qt_lines(text));
+        before_edit_ = from_qt_kept(to_qt_lines(text));
         multi_->setPlainText(to_qt_lines(text));
     }
 }
@@ -344,7 +344,7 @@ QLabel* Label::label() const {
     return static_cast<QLabel*>(widget());
 }
 std::string Label::caption() const {
-    return from_qt(label()->text());
+    return from_qt_kept(label()->text());
 }
 void Label::set_caption(std::string_view text) {
     label()->setText(to_qt_lines(text));
@@ -370,7 +370,7 @@ QPushButton* CommandButton::button() const {
     return static_cast<QPushButton*>(widget());
 }
 std::string CommandButton::caption() const {
-    return from_qt(button()->text());
+    return from_qt_kept(button()->text());
 }
 void CommandButton::set_caption(std::string_view text) {
     button()->setText(to_qt(text));
@@ -394,7 +394,7 @@ QCheckBox* CheckBox::check_box() const {
     return static_cast<QCheckBox*>(widget());
 }
 std::string CheckBox::caption() const {
-    return from_qt(check_box()->text());
+    return from_qt_kept(check_box()->text());
 }
 void CheckBox::set_caption(std::string_view text) {
     check_box()->setText(to_qt(text));
@@ -415,7 +415,7 @@ QRadioButton* OptionButton::radio() const {
     return static_cast<QRadioButton*>(widget());
 }
 std::string OptionButton::caption() const {
-    return from_qt(radio()->text());
+    return from_qt_kept(radio()->text());
 }
 void OptionButton::set_caption(std::string_view text) {
     radio()->setText(to_qt(text));
@@ -432,7 +432,7 @@ QGroupBox* Frame::group_box() const {
     return static_cast<QGroupBox*>(widget());
 }
 std::string Frame::caption() const {
-    return from_qt(group_box()->title());
+    return from_qt_kept(group_box()->title());
 }
 void Frame::set_caption(std::string_view text) {
     group_box()->setTitle(to_qt(text));
@@ -538,7 +538,7 @@ int ListBox::list_count() const {
 }
 std::string ListBox::list(int index) const {
     const auto* it = list_widget()->item(index);
-    return it ? from_qt(it->text()) : std::string();
+    return it ? from_qt_kept(it->text()) : std::string();
 }
 int ListBox::list_index() const {
     const QListWidget* w = list_widget();
@@ -615,7 +615,7 @@ int ComboBox::list_count() const {
     return combo()->count();
 }
 std::string ComboBox::list(int index) const {
-    return from_qt(combo()->itemText(index));
+    return from_qt_kept(combo()->itemText(index));
 }
 int ComboBox::list_index() const {
     return combo()->currentIndex();
@@ -624,7 +624,7 @@ void ComboBox::set_list_index(int index) {
     combo()->setCurrentIndex(index);
 }
 std::string ComboBox::text() const {
-    return from_qt(combo()->currentText());
+    return from_qt_kept(combo()->currentText());
 }
 void ComboBox::set_text(std::string_view text) {
     if (combo()->isEditable()) {
@@ -697,7 +697,7 @@ QAction* Toolbar::action(int index) const {
     return at(index).action;
 }
 std::string Toolbar::caption(int index) const {
-    return from_qt(at(index).action->text());
+    return from_qt_kept(at(index).action->text());
 }
 void Toolbar::set_caption(int index, std::string_view text) {
     Button& b = at(index);
@@ -847,7 +847,7 @@ QLabel* StatusBar::panel_label(int panel) const {
     return panels_[static_cast<std::size_t>(panel - 1)].label;
 }
 std::string StatusBar::panel_text(int panel) const {
-    return from_qt(panel_label(panel)->text());
+    return from_qt_kept(panel_label(panel)->text());
 }
 void StatusBar::set_panel_text(int panel, std::string_view text) {
     static_cast<PanelLabel*>(panel_label(panel))->set_panel_text(to_qt(text));
@@ -929,7 +929,7 @@ int TabStrip::count() const {
     return tab_bar()->count();
 }
 std::string TabStrip::caption(int tab) const {
-    return from_qt(tab_bar()->tabText(tab - 1));
+    return from_qt_kept(tab_bar()->tabText(tab - 1));
 }
 void TabStrip::set_caption(int tab, std::string_view text) {
     tab_bar()->setTabText(tab - 1, to_qt(text));
@@ -1027,7 +1027,7 @@ MenuItem::~MenuItem() {
 
 std::string MenuItem::caption() const {
     if (kind_ == Kind::Separator) return separator_caption_;
-    return from_qt(action_->text());
+    return from_qt_kept(action_->text());
 }
 void MenuItem::set_caption(std::string_view text) {
     // A separator shows its line only: the text of a separator action would be drawn

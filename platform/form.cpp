@@ -332,7 +332,7 @@ void Form::keyPressEvent(QKeyEvent* event) {
 }
 
 std::string Form::caption() const {
-    return from_qt(windowTitle());
+    return from_qt_kept(windowTitle());
 }
 void Form::set_caption(std::string_view text) {
     setWindowTitle(to_qt(text));

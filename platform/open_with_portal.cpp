@@ -87,8 +87,8 @@ bool PortalProgramChooser::choose_program(const std::string& path) {
         return false;
 
     // The portal takes the file as an open descriptor, never as a text it would parse.
-    const std::string utf8 = cp1252_to_utf8(path);
-    const int fd = ::open(utf8.c_str(), O_RDONLY | O_CLOEXEC);
+    const std::string naam = os_name(path);
+    const int fd = ::open(naam.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     const QDBusUnixFileDescriptor descriptor(fd);
     ::close(fd);

@@ -17,18 +17,18 @@ class PosixLauncher : public ProgramLauncher {
   public:
     bool start(const std::string& program_path, const std::vector<std::string>& arguments,
                const std::string& working_folder, Reden* error) override {
-        const std::string program = cp1252_to_utf8(program_path);
+        const std::string program = os_name(program_path);
         std::vector<std::string> args;
         args.reserve(arguments.size() + 1);
         args.push_back(program);
-        for (const auto& a : arguments) args.push_back(cp1252_to_utf8(a));
+        for (const auto& a : arguments) args.push_back(os_name(a));
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
 
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        const std::string folder = cp1252_to_utf8(working_folder);
+        const std::string folder = os_name(working_folder);
         if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
 
         pid_t pid = 0;

@@ -86,12 +86,29 @@ QString start_path(const FileDialogRequest& r) {
     return QDir(to_qt(r.folder)).filePath(to_qt(r.file_name));
 }
 
+// A name Qt could not decode (bytes that are no UTF-8 show as U+FFFD in the dialog) names
+// no file it can give back: the dialog's own words say so, and the dialog comes back, so
+// that another file is never opened or written in its place.
+bool name_lost(QWidget* owner, const QString& title, const QString& path) {
+    if (!path.contains(QChar::ReplacementCharacter) || QFileInfo::exists(path)) return false;
+    QMessageBox::warning(owner, title,
+                         QCoreApplication::translate("QFileDialog",
+                                                     "%1\nFile not found.\nPlease verify the "
+                                                     "correct file name was given.")
+                             .arg(QFileInfo(path).fileName()));
+    return true;
+}
+
 }  // namespace
 
 std::optional<std::string> QtFileDialogs::open_file(const FileDialogRequest& r) {
-    const QString path = QFileDialog::getOpenFileName(owner_, to_qt(r.title), start_path(r), filter_text(r));
-    if (path.isEmpty()) return std::nullopt;
-    return from_qt(path);
+    QString start = start_path(r);
+    for (;;) {
+        const QString path = QFileDialog::getOpenFileName(owner_, to_qt(r.title), start, filter_text(r));
+        if (path.isEmpty()) return std::nullopt;
+        if (!name_lost(owner_, to_qt(r.title), path)) return from_qt_name(path);
+        start = QFileInfo(path).absolutePath();
+    }
 }
 
 std::optional<std::string> QtFileDialogs::save_file(const FileDialogRequest& r) {
@@ -104,7 +121,11 @@ std::optional<std::string> QtFileDialogs::save_file(const FileDialogRequest& r) 
         // be written, extension included.
         dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-        const std::string name = with_extension(from_qt(dialog.selectedFiles().constFirst()),
+        if (name_lost(owner_, dialog.windowTitle(), dialog.selectedFiles().constFirst())) {
+            start = QFileInfo(dialog.selectedFiles().constFirst()).absolutePath();
+            continue;
+        }
+        const std::string name = with_extension(from_qt_name(dialog.selectedFiles().constFirst()),
                                                 filter_extension(from_qt(dialog.selectedNameFilter())));
         const QFileInfo target(to_qt(name));
         if (!target.exists()) return name;
@@ -121,22 +142,22 @@ std::optional<std::string> QtFileDialogs::save_file(const FileDialogRequest& r) 
 
 std::string XdgFolders::application_data() {
     // GenericDataLocation lists $XDG_DATA_HOME (or ~/.local/share) first.
-    return from_qt(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    return from_qt_name(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
 }
 
 std::string XdgFolders::documents() {
     // As the main program chooses it, so that the companion programs find its folders: the
     // XDG documents folder, else ~/Documents, each only when it exists, else the home folder.
     const QString xdg = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!xdg.isEmpty() && QFileInfo(xdg).isDir()) return from_qt(xdg);
+    if (!xdg.isEmpty() && QFileInfo(xdg).isDir()) return from_qt_name(xdg);
     const QString home = QDir::homePath();
     const QString documents = QDir(home).filePath(QStringLiteral("Documents"));
-    if (QFileInfo(documents).isDir()) return from_qt(documents);
-    return from_qt(home);
+    if (QFileInfo(documents).isDir()) return from_qt_name(documents);
+    return from_qt_name(home);
 }
 
 std::string XdgFolders::program_folder() {
-    return from_qt(QCoreApplication::applicationDirPath());
+    return from_qt_name(QCoreApplication::applicationDirPath());
 }
 
 int QtScreenFacts::width_pixels() {
@@ -289,7 +310,7 @@ void HtmlHelp::open_page(const QString& name, Failure failure) {
                                : to_qt(folder_);
     const QString path = QDir(folder).filePath(name);
     if (!QFileInfo(path).isFile()) return;
-    if (!opener_.open_document(from_qt(path), failure) && failure) failure(opener_.last_error());
+    if (!opener_.open_document(from_qt_name(path), failure) && failure) failure(opener_.last_error());
 }
 
 void HtmlHelp::show_index(Failure failure) {

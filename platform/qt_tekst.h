@@ -20,10 +20,17 @@ inline int to_twips(int pixels) {
     return pixels * kTwipsPerPixel;
 }
 
-// Windows-1252 bytes -> QString. Line breaks stay as they are.
+// Windows-1252 bytes -> QString. Line breaks stay as they are. A file or folder name in
+// the text (name_from_os) shows as its real characters, also to Qt's file routines.
 QString to_qt(std::string_view cp1252);
 // QString -> Windows-1252 bytes; a character Windows-1252 cannot hold becomes "?".
 std::string from_qt(const QString& text);
+// What a control shows -> Windows-1252 bytes, a file or folder name in it kept as the
+// same name (utf8_to_held): what the program put in a control reads back as it was.
+std::string from_qt_kept(const QString& text);
+// A file or folder name as Qt gives it (a dialog, its folders) -> the name as held
+// (name_from_os of its bytes as the system names the file), so that no character is lost.
+std::string from_qt_name(const QString& name);
 // As to_qt, with every CR LF (and lone CR) made a plain line break, for texts shown
 // on more than one line (message boxes, labels).
 QString to_qt_lines(std::string_view cp1252);

@@ -31,6 +31,7 @@
 #include <optional>
 #include <random>
 
+#include "base/tekst.h"
 #include "platform/controls.h"
 #include "platform/date_typing.h"
 #include "platform/form.h"
@@ -87,8 +88,12 @@ TEST_F(PlatformTest, TextsCrossAsWindows1252) {
     label.set_caption("Caf\xE9 \x80 5");  // é and the euro sign
     EXPECT_EQ(label.label()->text(), QString::fromUtf8("Caf\xC3\xA9 \xE2\x82\xAC 5"));
     EXPECT_EQ(label.caption(), "Caf\xE9 \x80 5");
-    label.label()->setText(QString::fromUtf8("\xE2\x98\x83"));  // no Windows-1252 character
-    EXPECT_EQ(label.caption(), "?");
+    // No Windows-1252 character: kept as a name keeps it (a file name shown in a control reads
+    // back as the same name), never a "?" for another file.
+    label.label()->setText(QString::fromUtf8("\xE2\x98\x83"));
+    EXPECT_EQ(label.caption(), name_from_os("\xE2\x98\x83"));
+    label.set_caption(label.caption());
+    EXPECT_EQ(label.label()->text(), QString::fromUtf8("\xE2\x98\x83"));
 }
 
 TEST_F(PlatformTest, ControlGeometryIsInTwips) {
@@ -1232,6 +1237,78 @@ TEST_F(PlatformTest, OpenDialogOffersItsFileTypesInOrder) {
     EXPECT_EQ(dialogs.open_file(r), folder.pad("export"));
     EXPECT_TRUE(script.done());
     EXPECT_EQ(filters, (QStringList{"Rabobank (.txt) (*.txt)", "All files (*)"}));
+}
+
+// The dialogs work in a folder of any name and give the name picked or typed as the system
+// names the file: "łódź-2" typed in "Документы" is that file, never "?ód?-2.qfn" beside it,
+// and Open gives the very file picked.
+TEST_F(PlatformTest, DialogsGiveTheRealNameInAFolderOfAnyName) {
+    test::TempMap map;
+    const std::string os_map =
+        map.pad("\xD0\x94\xD0\xBE\xD0\xBA\xD1\x83\xD0\xBC\xD0\xB5\xD0\xBD\xD1\x82\xD1\x8B");
+    std::filesystem::create_directories(os_map);
+    const std::string lodz =
+        "\xC5\x82\xC3\xB3"
+        "d\xC5\xBA-2";
+    test::schrijf_bytes(os_map + "/" + lodz + ".qfn", "the year picked");
+    test::schrijf_bytes(os_map +
+                            "/?\xC3\xB3"
+                            "d?-2.qfn",
+                        "another year");
+    FileDialogRequest r;
+    r.title = "Open";
+    r.folder = name_from_os(os_map);
+    r.filter_description = "Quillory files";
+    r.filter_pattern = "*.qfn";
+    QtFileDialogs dialogs{&parent};
+    QString start;
+    ModalScript open({[&start, &lodz](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        start = dialog->directory().absolutePath();
+        dialog->selectFile(QString::fromStdString(lodz + ".qfn"));
+        static_cast<QDialog*>(dialog)->accept();
+    }});
+    EXPECT_EQ(dialogs.open_file(r), name_from_os(os_map + "/" + lodz + ".qfn"));
+    EXPECT_TRUE(open.done());
+    EXPECT_EQ(start, QString::fromStdString(os_map));
+
+    ModalScript save({type_and_save(QString::fromUtf8("\xD0\x96\xD1\x83\xD1\x80\xD0\xBD\xD0\xB0\xD0\xBB"))});
+    EXPECT_EQ(dialogs.save_file(r),
+              name_from_os(os_map + "/\xD0\x96\xD1\x83\xD1\x80\xD0\xBD\xD0\xB0\xD0\xBB.qfn"));
+    EXPECT_TRUE(save.done());
+}
+
+// A file whose name is no UTF-8 ("café" in Latin-1) shows with U+FFFD in the dialogs, and
+// that name is no file: Save As says so and comes back instead of writing a new file beside it.
+TEST_F(SaveDialog, ANameQtCannotGiveBackIsRefusedAndNothingIsWritten) {
+    test::schrijf_bytes(in_folder("caf\xE9.qfn"), "the file");
+    QString question;
+    ModalScript script({type_and_save(QString::fromUtf8("caf\xEF\xBF\xBD.qfn")),
+                        answer_replace(QMessageBox::Ok, &question),
+                        [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); }});
+    EXPECT_EQ(dialogs.save_file(request), std::nullopt);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(question.contains(QString::fromUtf8("caf\xEF\xBF\xBD.qfn"))) << question.toStdString();
+    std::vector<std::string> namen;
+    for (const auto& e : std::filesystem::directory_iterator(folder.map()))
+        namen.push_back(e.path().filename());
+    EXPECT_EQ(namen, std::vector<std::string>{"caf\xE9.qfn"});
+}
+
+// What the program shows of a held name is the real name, and what a control shows reads
+// back as the same name; a name from Qt is held by its bytes.
+TEST(QtText, NamesShowAndReadBackAsTheRealName) {
+    const std::string os =
+        "/home/\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD/\xC5\x82\xC3\xB3"
+        "d\xC5\xBA \xF0\x9F\x98\x80.qfn";
+    const std::string held = name_from_os(os);
+    EXPECT_EQ(to_qt(held), QString::fromStdString(os));
+    EXPECT_EQ(from_qt_name(QString::fromStdString(os)), held);
+    EXPECT_EQ(from_qt_kept(to_qt(held)), held);
+    EXPECT_EQ(from_qt_kept(to_qt("caf\xE9 \x81 \x80")), "caf\xE9 \x81 \x80");  // every other text as before
+    EXPECT_EQ(to_qt(name_from_os("x\xFF")), QString::fromUtf8("x\xEF\xBF\xBD"));  // no UTF-8: shown as U+FFFD
+    EXPECT_EQ(from_qt(QString::fromUtf8("\xC5\x82")), "?");  // a text that is no name: as before
 }
 
 TEST(WebAddress, OnlyHttpAndHttpsAreAddresses) {

@@ -47,6 +47,102 @@ TEST(Tekst, CharactersWithoutAByteBecomeQuestionMarks) {
     EXPECT_TRUE(fits_cp1252("caf\xC3\xA9 \xE2\x82\xAC"));
 }
 
+// A file name the system gives is held so that it names the same file again: what
+// Windows-1252 holds is its one byte as always, the rest its bytes escaped; the screen
+// shows the real characters.
+TEST(Naam, EveryNameTheSystemGivesIsHeldExactly) {
+    struct Case {
+        std::string os;       // the name's bytes on disk
+        std::string held;     // as the program holds it
+        std::string getoond;  // as the screen shows it (UTF-8)
+    };
+    const Case cases[] = {
+        {"Books 2024.qfn", "Books 2024.qfn", "Books 2024.qfn"},
+        {"caf\xC3\xA9 \xE2\x82\xAC\xC5\xA0", "caf\xE9 \x80\x8A",
+         "caf\xC3\xA9 \xE2\x82\xAC\xC5\xA0"},  // é € Š
+        {"\xC5\x82\xC3\xB3"
+         "d\xC5\xBA-2.qfn",  // łódź-2.qfn
+         "\x81"
+         "C5\x81"
+         "82\xF3"
+         "d\x81"
+         "C5\x81"
+         "BA-2.qfn",
+         "\xC5\x82\xC3\xB3"
+         "d\xC5\xBA-2.qfn"},
+        {"\xD0\x96",
+         "\x81"
+         "D0\x81"
+         "96",
+         "\xD0\x96"},  // Ж
+        {"a\xF0\x9F\x98\x80",
+         "a\x81"
+         "F0\x81"
+         "9F\x81"
+         "98\x81"
+         "80",
+         "a\xF0\x9F\x98\x80"},  // an emoji
+        {"x\xFFy\xC3",
+         "x\x81"
+         "FFy\x81"
+         "C3",
+         "x\xEF\xBF\xBDy\xEF\xBF\xBD"},  // not UTF-8: bytes kept
+        {"\xC2\x81",
+         "\x81"
+         "C2\x81"
+         "81",
+         "\xC2\x81"},  // a literal U+0081
+        {"\xC5\x82"
+         "81",
+         "\x81"
+         "C5\x81"
+         "82"
+         "81",
+         "\xC5\x82"
+         "81"},  // digits after an escape
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.os);
+        EXPECT_EQ(name_from_os(c.os), c.held);
+        EXPECT_EQ(os_name(c.held), c.os);
+        EXPECT_EQ(name_for_display(c.held), c.getoond);
+    }
+    // Every byte, alone and in every pair, goes there and back.
+    for (int a = 0; a < 256; ++a)
+        for (int b = 0; b < 256; ++b) {
+            const std::string os{static_cast<char>(a), static_cast<char>(b)};
+            ASSERT_EQ(os_name(name_from_os(os)), os) << a << " " << b;
+        }
+    // A name held before (every byte a character of its own) names the file it named then.
+    std::string alle;
+    for (int b = 1; b < 256; ++b) alle += static_cast<char>(b);
+    EXPECT_EQ(os_name(alle), cp1252_to_utf8(alle));
+    EXPECT_EQ(os_name("\x81"
+                      "c5"),
+              cp1252_to_utf8("\x81"
+                             "c5"));  // no escape: lower-case digits
+    // In markup (the report's file name) a name's character is its character reference.
+    EXPECT_EQ(escape_markup_cp1252(name_from_os("<\xC5\x82\xC3\xA9\xF0\x9F\x98\x80\xFF>")),
+              "&lt;&#x142;\xE9&#x1F600;&#xFFFD;&gt;");
+    EXPECT_TRUE(holds_escaped_name(name_from_os("\xD0\x96")));
+    EXPECT_FALSE(holds_escaped_name("caf\xE9\x81"));
+}
+
+// A control's text read back keeps a name as it was shown; U+0081 stays its own byte
+// there, as in every text the program showed before.
+TEST(Naam, AControlsTextReadsBackAsTheSameName) {
+    EXPECT_EQ(utf8_to_held("\xC5\x82"
+                           "x"),
+              "\x81"
+              "C5\x81"
+              "82x");
+    EXPECT_EQ(utf8_to_held("caf\xC3\xA9\xC2\x81"), "caf\xE9\x81");
+    for (const std::string os : {"\xC5\x82\xC3\xB3"
+                                 "d\xC5\xBA",
+                                 "\xD0\x94\xD0\xBE\xD0\xBA", "a\xF0\x9F\x98\x80"})
+        EXPECT_EQ(utf8_to_held(name_for_display(name_from_os(os))), name_from_os(os));
+}
+
 TEST(Tekst, CaseTableCoversWestEuropeanLetters) {
     EXPECT_EQ(upper_cp1252("abc\xE0\xE9\xFE\x9A\xFF\xF7\xDF"), "ABC\xC0\xC9\xDE\x8A\x9F\xF7\xDF");
     EXPECT_EQ(lower_cp1252("ABC\xC0\x8A\x9F"), "abc\xE0\x9A\xFF");

@@ -109,6 +109,32 @@ TEST(ProbeletProgramTest, WritesItsReportWithAValueOnEveryFactLine) {
     EXPECT_EQ(value_of(text, "Application data path"), map.pad("home/.local/share") + "/");
 }
 
+// Folders whose names Windows-1252 cannot hold (a home "Иван", a documents folder
+// "Документы", a report file "отчёт.txt"): Probelet checks and names those very folders and
+// writes its report under its real name.
+TEST(ProbeletProgramTest, FoldersOfAnyNameAreCheckedAndNamedByTheirRealNames) {
+    qz::test::QtApp app;
+    qz::test::TempMap map;
+    const std::string home = map.pad("\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD");
+    const std::string docs =
+        home + "/\xD0\x94\xD0\xBE\xD0\xBA\xD1\x83\xD0\xBC\xD0\xB5\xD0\xBD\xD1\x82\xD1\x8B";
+    std::filesystem::create_directories(home + "/.local/share");
+    std::filesystem::create_directories(docs);
+    std::filesystem::create_directories(home + "/.config");
+    qz::test::schrijf_bytes(home + "/.config/user-dirs.dirs",
+                            "XDG_DOCUMENTS_DIR=\"$HOME/"
+                            "\xD0\x94\xD0\xBE\xD0\xBA\xD1\x83\xD0\xBC\xD0\xB5\xD0\xBD\xD1\x82\xD1\x8B\"\n");
+    const std::string report = map.pad("\xD0\xBE\xD1\x82\xD1\x87\xD1\x91\xD1\x82.txt");
+    const std::string text = run_report(report, home, "");
+    ASSERT_EQ(text.rfind("Probelet 1.0.6\r\n", 0), 0u) << text;
+    EXPECT_EQ(value_of(text, "Application data path"), home + "/.local/share/");
+    EXPECT_EQ(value_of(text, "Documents path"), docs + "/");
+    EXPECT_EQ(value_of(text, "Write to USER folders"), "YES");
+    EXPECT_EQ(value_of(text, "Delete from USER folders"), "YES");
+    EXPECT_NE(value_of(text, "Free space in home folder"), std::optional<std::string>("unknown"));
+    EXPECT_FALSE(std::filesystem::exists(map.pad("?????.txt")));
+}
+
 // A missing data folder, named by XDG_DATA_HOME or by default under the home folder (or
 // the home folder itself missing): the user-folder checks cannot be carried out, so they
 // fail, and Probelet makes nothing. Free space it cannot measure is unknown, not 0.

@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include "app/filterbestand.h"
+#include "base/tekst.h"
 #include "import/filter_creation.h"
 #include "import_window_fixture.h"
 
@@ -449,6 +450,28 @@ TEST_F(FilterWizard, SavingAddsTheExtensionAndCloses) {
     EXPECT_EQ(data.Filter, gelezen);
     EXPECT_EQ(data.Vlag(Venster::QF_DuziRuroda), 0);
     EXPECT_EQ(data.temp_importfilter.size(), 0u);
+}
+
+// A filter saved under a name Windows-1252 cannot hold ("filterł") is that very file, and
+// only then is it said to be saved; no "filter?.fil" is written.
+TEST_F(FilterWizard, AFilterOfAnyNameIsSavedUnderThatName) {
+    QF_DuziRuroda& w = window();
+    w.Opt_veld(1).set_value(true);
+    sample(w, "a,b,c\n");
+    w.txt_vld(0).set_text("1");
+    w.txt_vld(3).set_text("2");
+    go_to(w, 5);
+    w.txt_filternaam.set_text("Mine");
+    w.txt_bankurl.set_text("https://bank.example");
+    diensten.file_dialogs.answers.push_back(name_from_os("/elsewhere/filter\xC5\x82"));
+    w.cmd_savefilter_Click();
+    EXPECT_EQ(last_box(), "4.83");
+    EXPECT_TRUE(std::filesystem::is_regular_file(data.Filter_map + "filter\xC5\x82.fil"));
+    EXPECT_FALSE(std::filesystem::exists(data.Filter_map + "filter?.fil"));
+    Filter_record gelezen = data.Filter;
+    data.Filter = Filter_record{};
+    ASSERT_TRUE(Load_filter(app, data.Filter_map + name_from_os("filter\xC5\x82.fil")));
+    EXPECT_EQ(data.Filter, gelezen);
 }
 
 }  // namespace

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QPointer>
 
 #include "app/mutaties.h"
+#include "base/bestanden.h"
+#include "base/tekst.h"
 #include "import_window_fixture.h"
 
 namespace qz {
@@ -135,6 +138,42 @@ TEST_F(ImportWindow, AnImportRunsTheFollowUpInOrder) {
     EXPECT_EQ(data.lst_mutaties.size(), 1u);
     EXPECT_TRUE(std::filesystem::exists(data.Import_map + "bank.tab"));
     EXPECT_EQ(data.Vlag(Venster::QF_Importeer), 0);
+}
+
+// A filter and a bank file whose names Windows-1252 cannot hold ("filterł", "łódź.tab"):
+// the list shows the filter by its name, and the import reads those very files and keeps
+// the bank file under its own name, never a file of question marks beside them.
+TEST_F(ImportWindow, AFilterAndABankFileOfAnyNameAreThoseVeryFiles) {
+    namespace fs = std::filesystem;
+    built_in_filters();
+    open_file();
+    const std::string filter = name_from_os("filter\xC5\x82");
+    fs::copy_file(os_path(data.Filter_map + "ABN-AMRO (.tab).fil"),
+                  os_path(data.Filter_map + filter + ".fil"));
+    test::schrijf_bytes(data.Filter_map + "filter?.fil", "not a filter");
+    const std::string bank = bank_file(
+        "\xC5\x82\xC3\xB3"
+        "d\xC5\xBA.tab",
+        "123456789\tEUR\t0\t0\t20050301\t20050301\t-1,00\tBrood\n");
+    bank_file(
+        "?\xC3\xB3"
+        "d?.tab",
+        "123456789\tEUR\t0\t0\t20050302\t20050302\t-9,00\tDecoy\n");
+    data.Instelling[24] = filter;
+    QF_Importeer& w = window();
+    EXPECT_EQ(w.Combo_Filter.text(), filter);
+    EXPECT_EQ(w.Combo_Filter.combo()->currentText(), QString::fromUtf8("filter\xC5\x82"));
+    pick_filter(w, filter);
+    EXPECT_EQ(data.Filter.FF[21], "ABN-AMRO (.tab)");
+    choose(w, name_from_os(bank));
+    w.cmd_importeer_Click();
+    ASSERT_EQ(data.lst_mutaties.size(), 1u);
+    EXPECT_NE(lower_cp1252(data.lst_mutaties[0]).find("brood"), std::string::npos) << data.lst_mutaties[0];
+    EXPECT_TRUE(fs::is_regular_file(data.Import_map + "\xC5\x82\xC3\xB3"
+                                                      "d\xC5\xBA.tab"));
+    EXPECT_FALSE(fs::exists(data.Import_map + "?\xC3\xB3"
+                                              "d?.tab"));
+    EXPECT_EQ(test::lees_bytes(data.Filter_map + "filter?.fil"), "not a filter");
 }
 
 // Nothing new, or a filter that is not configured: no success, no balance question;

@@ -21,6 +21,7 @@
 #include "app_windows/qt_app.h"
 #include "base/bestanden.h"
 #include "base/recordbestand.h"
+#include "base/tekst.h"
 #include "language/vul_taal.h"
 #include "ledger/qf_tb_lijstmutaties.h"
 #include "platform/test_diensten.h"
@@ -264,6 +265,32 @@ TEST_F(Vensters, OwnFileName) {
     });
     EXPECT_EQ(test::lees_bytes(map.pad("mijn rapport.html")), verwacht_html({true, true, false, false}));
     EXPECT_FALSE(std::filesystem::exists(data.Rapporten_map + "AutoReportFile.html"));
+}
+
+// An export named with letters Windows-1252 cannot hold, or bytes that are no UTF-8, is
+// written under that very name and opened by it; no file of question marks is written.
+TEST_F(Vensters, AnExportOfAnyNameIsWrittenUnderThatName) {
+    open_lijst();
+    const std::string csv = map.pad(
+        "\xC5\x82\xC3\xB3"
+        "d\xC5\xBA.csv");
+    const std::string html = map.pad("\xD0\x96\xD1\x83\xD1\x80-\xFF.html");
+    test::schrijf_bytes(map.pad("?\xC3\xB3"
+                                "d?.csv"),
+                        "decoy");
+    diensten.file_dialogs.answers.push_back(name_from_os(csv));
+    core->menu("mnu_export_csv").click();
+    met_dialoog([&](QF_HTMLExport& d) {
+        d.chk_filename.set_value(1);
+        diensten.file_dialogs.answers.push_back(name_from_os(html));
+        d.cmd_exporteer.click();
+    });
+    EXPECT_NE(test::lees_bytes(csv), "");
+    EXPECT_EQ(test::lees_bytes(html), verwacht_html({true, true, false, false}));
+    EXPECT_EQ(test::lees_bytes(map.pad("?\xC3\xB3"
+                                       "d?.csv")),
+              "decoy");
+    EXPECT_EQ(geopend(), (std::vector<std::string>{name_from_os(csv), name_from_os(html)}));
 }
 
 TEST_F(Vensters, LayoutFollowsTheHelpSettingAndAnEmptyListDisablesExport) {

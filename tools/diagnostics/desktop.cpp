@@ -51,7 +51,7 @@ const std::vector<DisplayCommand>& display_settings_commands() {
 bool open_display_settings(platform::ProgramLauncher& launcher, std::string_view path_list) {
     for (const DisplayCommand& c : display_settings_commands()) {
         // PATH holds the system's own (UTF-8) names; the launcher takes our texts.
-        const std::string program = utf8_to_cp1252(find_in_path(c.program, path_list));
+        const std::string program = name_from_os(find_in_path(c.program, path_list));
         if (program.empty()) continue;
         if (launcher.start(program, c.arguments, "", nullptr)) return true;
     }

@@ -230,9 +230,9 @@ std::optional<bool> LinuxFacts::default_route() const {
 
 std::optional<std::string> LinuxFacts::home_folder() const {
     // As the program finds it: a HOME that is no absolute path names no folder.
-    if (const char* h = std::getenv("HOME"); h && h[0] == '/') return utf8_to_cp1252(h);
+    if (const char* h = std::getenv("HOME"); h && h[0] == '/') return name_from_os(h);
     if (const passwd* p = ::getpwuid(::getuid()); p && p->pw_dir && p->pw_dir[0] == '/')
-        return utf8_to_cp1252(p->pw_dir);
+        return name_from_os(p->pw_dir);
     return std::nullopt;
 }
 

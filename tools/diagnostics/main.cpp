@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QStringList>
 #include <string>
+#include <string_view>
 
 #include "base/bestanden.h"
 #include "base/tekst.h"
@@ -22,10 +23,9 @@ int main(int argc, char* argv[]) {
     qz::platform::use_program_font();
     qz::platform::use_desktop_language_for_qt_texts(application);
 
-    const QStringList args = QCoreApplication::arguments();
+    // The file named on the command line by its bytes, as the system gives them.
     std::string report_file;
-    if (args.size() == 3 && args[1] == QStringLiteral("--report"))
-        report_file = qz::platform::from_qt(args[2]);
+    if (argc == 3 && std::string_view(argv[1]) == "--report") report_file = qz::name_from_os(argv[2]);
 
     qz::platform::QtServices diensten;
     qz::probelet::QtSystemFacts facts;
@@ -44,7 +44,7 @@ int main(int argc, char* argv[]) {
 
     if (!report_file.empty()) {
         const bool written =
-            qz::write_file_atomic(report_file, qz::cp1252_to_utf8(window->ResultsText()), nullptr);
+            qz::write_file_atomic(report_file, qz::name_for_display(window->ResultsText()), nullptr);
         delete window;
         return written ? 0 : 1;
     }

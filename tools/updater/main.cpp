@@ -30,7 +30,7 @@ int main(int argc, char* argv[]) {
     qz::platform::QtHttpTransfers overdrachten;
 
     qz::PatchwellOmgeving omgeving;
-    omgeving.programma_map = qz::platform::from_qt(QCoreApplication::applicationDirPath()) + "/";
+    omgeving.programma_map = qz::platform::from_qt_name(QCoreApplication::applicationDirPath()) + "/";
     omgeving.appdata_map = qz::AppData_folder();
     omgeving.sluitverzoek_pad = qz::close_request_socket_path();
 
