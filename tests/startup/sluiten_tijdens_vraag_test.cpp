@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -24,6 +23,7 @@
 #include "reports/qf_notities.h"
 #include "reports/qf_rapport_koppelingen.h"
 #include "startup_fixture.h"
+#include "support/venster_focus.h"
 #include "support/vensterbeheerder_x.h"
 
 namespace qz {
@@ -31,16 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Lets events run until done() or the time is up.
-bool wacht_tot(const std::function<bool()>& done, int ms = 10000) {
-    QElapsedTimer t;
-    t.start();
-    for (;;) {
-        if (done()) return true;
-        if (t.elapsed() >= ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-}
+using test::wacht_tot;
 
 // The message box that waits for the user, once it stands on the screen.
 QMessageBox* open_vraag() {
@@ -106,9 +97,7 @@ class Programma : public test::StartupFixture {
         EXPECT_EQ(data.Huidig_bestand, pad);
         bytes = test::lees_bytes(pad);
         core->resize(900, 600);
-        core->show();
-        core->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(core.get()));
+        EXPECT_TRUE(test::toon_met_focus(*core));
         EXPECT_TRUE(listener.listen());
     }
 
@@ -225,7 +214,8 @@ TEST(SluitenTijdensVraag, TheNotesWindowsQuestionTakesNoOtherClose) {
                 getoond = true;
                 bestand = notities->notities_pad();
                 const auto venster = notities->winId();
-                notities->activateWindow();
+                // Typed once the window has the focus, as the user types into it.
+                ASSERT_TRUE(test::geef_focus(*notities));
                 notities->txt_tekst.set_focus();
                 QTest::keyClicks(QApplication::focusWidget(), "Buy stamps");
                 ASSERT_EQ(notities->txt_tekst.text(), "Buy stamps");
