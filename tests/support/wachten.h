@@ -4,15 +4,19 @@
 
 #pragma once
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEvent>
-#include <QEventLoop>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
+
+// A test of Qt's (QtCore on its include path) handles its application's events while it waits.
+#if __has_include(<QCoreApplication>)
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+#define QZ_WACHTEN_MET_QT 1
+#endif
 
 namespace qz::test {
 
@@ -24,19 +28,20 @@ inline constexpr int kWachtGrens = 60000;
 // Handles the events that stand waiting in the test's Qt application (if it has one), the
 // deletes of windows that closed included, without waiting for any more.
 inline void verwerk() {
+#ifdef QZ_WACHTEN_MET_QT
     if (!QCoreApplication::instance()) return;
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+#endif
 }
 
 // Looks at klaar() until it holds, handling the events of the test's Qt application meanwhile
 // (if it has one); false when the bound passed first.
 inline bool wacht_tot(const std::function<bool()>& klaar, int grens_ms = kWachtGrens) {
-    QElapsedTimer klok;
-    klok.start();
+    const auto tot = std::chrono::steady_clock::now() + std::chrono::milliseconds(grens_ms);
     for (;;) {
         if (klaar()) return true;
-        if (klok.elapsed() >= grens_ms) return false;
+        if (std::chrono::steady_clock::now() >= tot) return false;
         verwerk();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
