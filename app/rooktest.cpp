@@ -84,6 +84,36 @@ std::string gezicht(QF_Core& core) {
     return r;
 }
 
+// How long a step waits at most for what it needs: a window on the screen with the focus,
+// another program's turn. It goes on as soon as that is there; the bound only ends a wait
+// for what never comes, and on a machine busy with other work the desktop may take seconds.
+constexpr qint64 kWachtGrens = 60000;
+
+// Lets the program handle its events until klaar() holds; false when the bound passed first.
+bool wacht_tot(const std::function<bool()>& klaar, qint64 grens = kWachtGrens) {
+    QElapsedTimer klok;
+    klok.start();
+    while (!klaar()) {
+        if (klok.elapsed() >= grens) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+// Makes the window the active one, as the user's click on it does, and waits until it stands
+// on the screen with the focus, so that what is typed next goes to it and not to the window
+// before it; false when it never got there or has gone.
+bool wacht_op_focus(const QPointer<QWidget>& venster) {
+    if (!venster) return false;
+    venster->activateWindow();
+    wacht_tot([&venster] {
+        return !venster ||
+               (venster->isActiveWindow() && venster->windowHandle() && venster->windowHandle()->isExposed());
+    });
+    return venster && venster->isActiveWindow();
+}
+
 struct Run {
     QF_Core& core;
     std::ofstream verslag;
@@ -386,8 +416,10 @@ void toetsen(QF_Core& core, const std::string& argument, std::ostream& verslag) 
         }
         *venster = p;
         QTimer::singleShot(0, w, [p, script, afgebroken, getoond] {
+            // The keys go to the window once it has the focus (on a busy desktop that takes a
+            // while); one that never gets it is noted, and the keys then show what they do.
+            if (!wacht_op_focus(p) && p) getoond->push_back("no focus");
             if (!p) return;
-            p->activateWindow();
             // A box that refused a key says why in a tip under it: noted once as it shows.
             auto getipt = std::make_shared<bool>(false);
             typ(script, [p, getoond, getipt] {
@@ -397,8 +429,9 @@ void toetsen(QF_Core& core, const std::string& argument, std::ostream& verslag) 
                 if (zichtbaar && !*getipt) getoond->push_back("tip: " + platform::from_qt(tip->text()));
                 *getipt = zichtbaar;
             });
-            // Whatever the keys left open is closed as Cancel would.
-            QTimer::singleShot(50, p, [p, afgebroken] {
+            // Whatever the keys left open, once the events they caused are handled, is closed as
+            // Cancel would.
+            QTimer::singleShot(0, p, [p, afgebroken] {
                 if (!p || !p->isVisible()) return;
                 *afgebroken = true;
                 sluit(p);
@@ -413,11 +446,13 @@ void toetsen(QF_Core& core, const std::string& argument, std::ostream& verslag) 
     verslag << "] " << (*afgebroken ? "cancelled " : "") << toestand(core) << "\n";
 }
 
-// What the keys left on screen, for another program to act on: "popup" while a pop-up (a
-// calendar) is open, and a line "button X Y CAPTION" for each button the window shows, X and Y
-// the middle of the button on the screen.
+// What the keys left on screen, for another program to act on: "window ID" (the window's own
+// window of the desktop, an X window on X), "popup" while a pop-up (a calendar) is open, and a
+// line "button X Y CAPTION" for each button the window shows, X and Y the middle of the button
+// on the screen.
 std::string op_scherm(const QWidget& venster) {
-    std::string r = QApplication::activePopupWidget() ? "popup\n" : "";
+    std::string r = "window " + std::to_string(venster.winId()) + "\n";
+    if (QApplication::activePopupWidget()) r += "popup\n";
     for (const QAbstractButton* b : venster.findChildren<QAbstractButton*>()) {
         if (!b->isVisible() || b->window() != &venster) continue;
         const QPoint midden = b->mapToGlobal(b->rect().center());
@@ -463,29 +498,24 @@ void toetsen_open(QF_Core& core, const std::string& argument, std::ostream& vers
         QPointer<QWidget> p(w);
         const std::string titel = platform::from_qt(w->windowTitle());
         QTimer::singleShot(0, w, [p, titel, regel, script, meld, wacht] {
-            if (!p) return;
-            p->activateWindow();
-            // The keys go to the window once it is active; on a desktop that takes a moment.
-            QElapsedTimer actief;
-            actief.start();
-            while (p && !p->isActiveWindow() && actief.elapsed() < 5000) {
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-                QThread::msleep(5);
-            }
+            // The keys go to the window once it has the focus; on a desktop that takes a moment.
+            wacht_op_focus(p);
             if (!p) return;
             typ(script);
+            // What the keys opened (a calendar) stands on the screen before another program
+            // acts on it.
+            wacht_tot([] {
+                const QWidget* popup = QApplication::activePopupWidget();
+                return !popup || (popup->windowHandle() && popup->windowHandle()->isExposed());
+            });
+            if (!p) return;
             {
                 // Whole when it appears: written beside it and then renamed.
                 std::ofstream(meld + ".tmp", std::ios::binary | std::ios::trunc) << op_scherm(*p);
                 std::error_code fout;
                 std::filesystem::rename(meld + ".tmp", meld, fout);
             }
-            QElapsedTimer klok;
-            klok.start();
-            while (!std::filesystem::exists(wacht) && klok.elapsed() < 60000) {
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-                QThread::msleep(10);
-            }
+            wacht_tot([&wacht] { return std::filesystem::exists(wacht); });
             std::string tekst;
             if (auto* vak = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
                 tekst = platform::from_qt(vak->text());
@@ -574,10 +604,7 @@ void vraag_sluiten(QF_Core& core, const std::string& argument, std::ostream& ver
             *vraag = platform::from_qt(box->windowTitle()) + ": " +
                      platform::op_een_regel(platform::from_qt(box->text()));
             QTimer::singleShot(0, box, [=] {
-                QElapsedTimer klok;
-                klok.start();
-                while (p && !(p->windowHandle() && p->windowHandle()->isExposed()) && klok.elapsed() < 10000)
-                    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                wacht_tot([&p] { return !p || (p->windowHandle() && p->windowHandle()->isExposed()); });
                 if (!p) return;
                 std::string lijst;
                 std::vector<QPointer<QWindow>> vensters;
@@ -594,11 +621,7 @@ void vraag_sluiten(QF_Core& core, const std::string& argument, std::ostream& ver
                     std::error_code fout;
                     std::filesystem::rename(meld + ".tmp", meld, fout);
                 }
-                klok.restart();
-                while (p && wacht.aantal == 0 && klok.elapsed() < 60000) {
-                    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-                    QThread::msleep(5);
-                }
+                wacht_tot([&p, &wacht] { return !p || wacht.aantal > 0; });
                 QCoreApplication::processEvents();
                 if (!p) return;
                 if (QAbstractButton* knop = static_cast<QMessageBox*>(p.data())->button(antwoord))
@@ -612,14 +635,7 @@ void vraag_sluiten(QF_Core& core, const std::string& argument, std::ostream& ver
         }
         *venster = p;
         QTimer::singleShot(0, w, [p, script, regel] {
-            if (!p) return;
-            p->activateWindow();
-            QElapsedTimer actief;
-            actief.start();
-            while (p && !p->isActiveWindow() && actief.elapsed() < 5000) {
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-                QThread::msleep(5);
-            }
+            wacht_op_focus(p);
             if (!p) return;
             // The keys go to the window's text box, as where the user clicks to type.
             if (auto* vak = p->findChild<QLineEdit*>()) vak->setFocus(Qt::MouseFocusReason);
@@ -818,6 +834,7 @@ void venster_lijst(QF_Core& core, const std::string& argument, std::ostream& ver
         *gedaan = true;
         QPointer<QWidget> venster(w);
         QTimer::singleShot(0, w, [venster, regels, acties, vragen] {
+            if (!wacht_op_focus(venster) && venster) regels->push_back("no focus");
             if (!venster) return;
             auto* lijst = venster->findChild<QTableView*>();
             auto* vak = venster->findChild<QLineEdit*>();
@@ -889,13 +906,8 @@ void registreer_ingebouwde_stappen() {
     // PATH, at most a minute, so that two running programs can take turns; "meld PATH"
     // makes an empty file there.
     registreer_rooktest_stap("wacht", [](QF_Core&, const std::string& pad, std::ostream& verslag) {
-        QElapsedTimer klok;
-        klok.start();
-        while (!std::filesystem::exists(pad) && klok.elapsed() < 60000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            QThread::msleep(10);
-        }
-        verslag << "wacht " << (std::filesystem::exists(pad) ? "ok" : "timeout") << "\n";
+        verslag << "wacht " << (wacht_tot([&pad] { return std::filesystem::exists(pad); }) ? "ok" : "timeout")
+                << "\n";
     });
     registreer_rooktest_stap("meld", [](QF_Core&, const std::string& pad, std::ostream& verslag) {
         std::ofstream(pad).close();
@@ -967,7 +979,12 @@ void registreer_ingebouwde_stappen() {
     // "schermvullend": the main window over the whole desktop, as a user makes it, and the
     // window layout of the settings laid out again for that size.
     registreer_rooktest_stap("schermvullend", [](QF_Core& core, const std::string&, std::ostream& verslag) {
-        if (const QScreen* scherm = core.screen()) core.setGeometry(scherm->availableGeometry());
+        if (const QScreen* scherm = core.screen()) {
+            const QRect vol = scherm->availableGeometry();
+            core.setGeometry(vol);
+            // The desktop gives the window its new size in its own time.
+            wacht_tot([&core, vol] { return core.geometry() == vol; });
+        }
         QCoreApplication::processEvents();
         const std::string& layout = core.app().data.Instelling[Instelling_quickscreen];
         if (layout.size() == 1 && layout[0] >= '1' && layout[0] <= '4') core.Quickscreen(layout[0] - '0');
@@ -1056,7 +1073,15 @@ void start_rooktest_als_gevraagd(QF_Core& core) {
             run->verslag << (i ? " | " : "") << opstart_meldingen()[i];
         run->verslag << "]\n";
     }
-    volgende_stap(run);
+    // The steps act as the user does, once the program's window (the main window, or one that
+    // start-up left active before it) stands on the screen with the focus; a desktop busy
+    // with other work may take seconds to show it.
+    QTimer::singleShot(0, &core, [run] {
+        QWidget* actief = QApplication::activeWindow();
+        if (run->core.isVisible() && !wacht_op_focus(actief ? actief : &run->core))
+            run->verslag << "start: no focus\n";
+        volgende_stap(run);
+    });
 }
 
 }  // namespace qz

@@ -2,6 +2,7 @@
 #include "ledger/dialoog_layout.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QTimer>
@@ -42,15 +43,18 @@ class Toetsfilter : public QObject {
     std::function<void(int)> on_key_;
 };
 
+// Looks every 10 ms until the window shows modal, for a minute at most (loading a window of a
+// large file on a busy machine takes seconds).
 void probeer_modaal(QF_Core& core, Venster v,
-                    const std::shared_ptr<std::function<void(platform::Form&)>>& doe, int over) {
+                    const std::shared_ptr<std::function<void(platform::Form&)>>& doe,
+                    const std::shared_ptr<QElapsedTimer>& klok) {
     platform::Form* f = core.windows().loaded(v);
     if (f && f->showing_modal()) {
         (*doe)(*f);
         return;
     }
-    if (over > 0)
-        QTimer::singleShot(10, &core, [&core, v, doe, over] { probeer_modaal(core, v, doe, over - 1); });
+    if (klok->elapsed() < 60000)
+        QTimer::singleShot(10, &core, [&core, v, doe, klok] { probeer_modaal(core, v, doe, klok); });
 }
 
 }  // namespace
@@ -92,7 +96,9 @@ void blokkeer_toetsen(platform::ComboBox& combo, std::function<void(int key)> on
 
 void bij_modaal_venster(QF_Core& core, Venster v, std::function<void(platform::Form&)> doe) {
     auto d = std::make_shared<std::function<void(platform::Form&)>>(std::move(doe));
-    QTimer::singleShot(0, &core, [&core, v, d] { probeer_modaal(core, v, d, 200); });
+    auto klok = std::make_shared<QElapsedTimer>();
+    klok->start();
+    QTimer::singleShot(0, &core, [&core, v, d, klok] { probeer_modaal(core, v, d, klok); });
 }
 
 void f1_help(QF_Core& core, QWidget& venster, Venster v) {

@@ -35,7 +35,7 @@ void Kies_catagorie(Toepassing& app, const platform::ComboBox& namen, platform::
 void blokkeer_toetsen(platform::ComboBox& combo, std::function<void(int key)> on_key = {});
 
 // For the program's own smoke test: once the modal window v is shown, doe acts on it as
-// the user would (it is tried again every 10 ms for two seconds).
+// the user would (it is tried again every 10 ms until the window shows, for a minute at most).
 void bij_modaal_venster(QF_Core& core, Venster v, std::function<void(platform::Form&)> doe);
 
 // F1 in the window opens its help page.

@@ -7,12 +7,12 @@
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "base/bestanden.h"
 #include "platform/test_openen.h"
 #include "platform/test_programma.h"
 #include "support/app_fixture.h"
+#include "support/wachten.h"
 
 namespace qz {
 namespace {
@@ -69,8 +69,7 @@ TEST(StartProgramma, PathWithBlanksStartsThatProgramOnly) {
 
     ASSERT_TRUE(
         Start_programma(f.app, platform::system_launcher(), base + "my dir/prog tool", {out, "two words"}));
-    for (int i = 0; i < 500 && !Bestand_bestaat(out); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    test::wacht_op_bestand(out);
     ASSERT_TRUE(Bestand_bestaat(out));
     EXPECT_EQ(test::lees_bytes(out), out + "\ntwo words\n" + base + "my dir\n");
     EXPECT_FALSE(Bestand_bestaat(decoy_out));

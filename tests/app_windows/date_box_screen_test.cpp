@@ -21,6 +21,7 @@
 #include "app_windows/qt_app.h"
 #include "platform/controls.h"
 #include "platform/qt_tekst.h"
+#include "support/venster_focus.h"
 
 namespace qz::platform {
 namespace {
@@ -44,29 +45,36 @@ class DateBoxOnScreen : public ::testing::Test {
         keuze.on_click = [this] { ++keuzes; };
         EXPECT_TRUE(datum.set_date(2026, 12, 16));
         datum.on_change = [this] { ++wijzigingen; };
-        venster.show();
-        venster.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&venster));
+        EXPECT_TRUE(test::toon_met_focus(venster));
         datum.line_edit()->setFocus(Qt::OtherFocusReason);
-        QTest::qWait(20);
+        EXPECT_TRUE(test::wacht_tot([this] { return QApplication::focusWidget() == datum.line_edit(); }));
     }
 
     // Keys and clicks as the desktop gives them: to the window, which hands them on (a key to
     // what has the focus, to the calendar while it is open; a click outside the calendar to
-    // the calendar first).
+    // the calendar first). Each goes once the window has the focus, and the events it causes
+    // are handled before the test goes on.
     void toets(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        met_focus();
         QTest::keyClick(venster.windowHandle(), key, mods);
-        QTest::qWait(20);
+        test::verwerk();
     }
     void typ(const std::string& tekst) {
+        met_focus();
         for (const char c : tekst) QTest::keyClick(venster.windowHandle(), c);
-        QTest::qWait(20);
+        test::verwerk();
     }
     void klik(QWidget* w, Qt::MouseButton knop, QPoint plaats) {
+        met_focus();
         QTest::mousePress(venster.windowHandle(), knop, Qt::NoModifier, w->mapTo(&venster, plaats));
-        QTest::qWait(20);
+        test::verwerk();
         QTest::mouseRelease(venster.windowHandle(), knop, Qt::NoModifier, w->mapTo(&venster, plaats));
-        QTest::qWait(20);
+        test::verwerk();
+    }
+    // Waits until the window has the focus (a calendar of its own open counts as that).
+    void met_focus() {
+        EXPECT_TRUE(test::wacht_tot([this] { return venster.isActiveWindow(); }))
+            << "the window has no focus";
     }
 
     std::string tekst() const { return from_qt(datum.line_edit()->text()); }
@@ -197,19 +205,32 @@ TEST_F(DateBoxOnScreen, AClickOutsideTheCalendarDoesWhatItDoesWithoutIt) {
             ASSERT_FALSE(datum.calendar()->geometry().contains(p));
             const QStringList xdotool = {"mousemove", QString::number(p.x()), QString::number(p.y()),
                                          "mousedown", "1"};
+            // A click through the X server comes once the calendar stands on the screen.
+            if (r.weg != Weg::Qt) {
+                ASSERT_TRUE(test::wacht_tot([this] {
+                    const QWidget* k = datum.calendar();
+                    return k && k->windowHandle() && k->windowHandle()->isExposed();
+                }));
+            }
             if (r.weg == Weg::X_snel) {
                 ASSERT_EQ(QProcess::execute("xdotool", xdotool + QStringList{"mouseup", "1"}), 0)
                     << "xdotool (scripts/setup.sh installs it)";
             } else if (r.weg == Weg::X_traag) {
+                // The button held for 0.15 s, as a slow hand holds it.
                 QProcess x;
                 x.start("xdotool", xdotool + QStringList{"sleep", "0.15", "mouseup", "1"});
-                ASSERT_TRUE(x.waitForStarted());
-                while (x.state() != QProcess::NotRunning) QTest::qWait(10);
+                ASSERT_TRUE(x.waitForStarted(test::kWachtGrens));
+                ASSERT_TRUE(test::wacht_tot([&x] { return x.state() == QProcess::NotRunning; }));
                 ASSERT_EQ(x.exitCode(), 0);
             } else {
                 klik(g.w, Qt::LeftButton, g.plaats);
             }
-            if (r.weg != Weg::Qt) QTest::qWait(200);
+            // The click through the X server has come in once the calendar is gone and the
+            // button is up again (or a minute has passed).
+            if (r.weg != Weg::Qt)
+                test::wacht_tot([this] {
+                    return datum.calendar() == nullptr && QGuiApplication::mouseButtons() == Qt::NoButton;
+                });
             EXPECT_EQ(datum.calendar(), nullptr);
             // A combo box's list opens on the press and stays open; Escape closes it.
             EXPECT_EQ(QApplication::activePopupWidget() != nullptr, g.doel == Doel::Keuzelijst);
@@ -267,8 +288,12 @@ TEST_F(DateBoxOnScreen, AMiddleClickPastesTheSelectionAsADate) {
         SCOPED_TRACE(c.geselecteerd);
         ASSERT_TRUE(datum.set_date(2026, 12, 16));
         klembord->setText(QStringLiteral("1-1-2020"));
-        if (selectie) klembord->setText(QString::fromUtf8(c.geselecteerd), QClipboard::Selection);
-        QTest::qWait(20);
+        if (selectie) {
+            klembord->setText(QString::fromUtf8(c.geselecteerd), QClipboard::Selection);
+            // The selection is the test's once the X server says so.
+            EXPECT_TRUE(test::wacht_tot(
+                [&] { return klembord->text(QClipboard::Selection) == QString::fromUtf8(c.geselecteerd); }));
+        }
         klik(datum.line_edit(), Qt::MiddleButton, datum.line_edit()->rect().center());
         EXPECT_EQ(tekst(), selectie ? c.tekst : "16-12-2026");
         EXPECT_TRUE(datum.has_date());

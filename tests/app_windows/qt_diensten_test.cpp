@@ -168,7 +168,7 @@ class StandInViewer {
         std::filesystem::permissions(map_.pad(naam), std::filesystem::perms::owner_all);
     }
     template <class F>
-    static bool wacht(F klaar, int seconden = 10) {
+    static bool wacht(F klaar, int seconden = 60) {
         const auto tot = std::chrono::steady_clock::now() + std::chrono::seconds(seconden);
         while (!klaar()) {
             if (std::chrono::steady_clock::now() > tot) return false;

@@ -26,6 +26,7 @@
 #include "platform/controls.h"
 #include "platform/qt_tekst.h"
 #include "support/tekst_slepen.h"
+#include "support/venster_focus.h"
 
 namespace qz::platform {
 namespace {
@@ -39,9 +40,7 @@ class StoredBoxOnScreen : public ::testing::Test {
         regel.move(150, 150, 3000, 315);
         vak.move(150, 600, 3000, 1200);
         combo.move(150, 2000, 3000, 315);
-        venster.show();
-        venster.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&venster));
+        EXPECT_TRUE(test::toon_met_focus(venster));
         set_unstorable_words([] { return std::string("Not in the file: \xE9\x80 only."); });
     }
     ~StoredBoxOnScreen() override { set_unstorable_words(nullptr); }
@@ -54,12 +53,15 @@ class StoredBoxOnScreen : public ::testing::Test {
         if (t) t->hide();
         return r;
     }
+    // A click once the window has the focus, its events handled before the test goes on.
     void klik(QWidget* w, Qt::MouseButton knop) {
+        EXPECT_TRUE(test::wacht_tot([this] { return venster.isActiveWindow(); }))
+            << "the window has no focus";
         const QPoint p = w->rect().center();
         QTest::mousePress(w, knop, Qt::NoModifier, p);
-        QTest::qWait(20);
+        test::verwerk();
         QTest::mouseRelease(w, knop, Qt::NoModifier, p);
-        QTest::qWait(20);
+        test::verwerk();
     }
 
     test::QtApp app;
@@ -125,7 +127,9 @@ TEST_F(StoredBoxOnScreen, RefusesWhatTheFilesCannotHoldHoweverItComesIn) {
         EXPECT_TRUE(said()) << "input method";
         if (klembord->supportsSelection()) {
             klembord->setText(QString::fromUtf8(kLukasz), QClipboard::Selection);
-            QTest::qWait(20);
+            // The selection is the test's once the X server says so.
+            EXPECT_TRUE(test::wacht_tot(
+                [&] { return klembord->text(QClipboard::Selection) == QString::fromUtf8(kLukasz); }));
             klik(d.muis, Qt::MiddleButton);
             EXPECT_EQ(d.tekst(), voor) << "middle click";
             EXPECT_TRUE(said()) << "middle click";
@@ -257,8 +261,9 @@ TEST_F(StoredBoxOnScreen, TheTipGoesWhenTheFocusMovesOn) {
     // to the multi-line box, which takes the focus, and the tip goes.
     const QRect onder = tip()->geometry().intersected(vak.widget()->geometry());
     ASSERT_FALSE(onder.isEmpty());
+    EXPECT_TRUE(test::wacht_tot([this] { return venster.isActiveWindow(); })) << "the window has no focus";
     QTest::mouseClick(venster.windowHandle(), Qt::LeftButton, Qt::NoModifier, onder.center());
-    QTest::qWait(20);
+    test::wacht_tot([this] { return vak.text_edit()->hasFocus(); });
     EXPECT_TRUE(vak.text_edit()->hasFocus());
     EXPECT_FALSE(tip()->isVisible());
 }

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "app_windows/qt_app.h"
+#include "support/venster_focus.h"
 
 namespace qz {
 namespace {
@@ -26,10 +27,7 @@ TEST(XServer, TheRunIsOnARealXServerOfADesktopsSize) {
 TEST(XServer, AShownWindowIsExposedAndTakesTheFocus) {
     test::qt_app();
     QLineEdit box;
-    box.show();
-    box.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    ASSERT_TRUE(test::toon_met_focus(box));
     box.setFocus();
     QTest::keyClicks(&box, "12");
     EXPECT_EQ(box.text(), "12");

@@ -30,6 +30,7 @@
 #include "support/app_fixture.h"
 #include "support/mutatie_records.h"
 #include "support/temp_map.h"
+#include "support/wachten.h"
 
 namespace qz {
 namespace {
@@ -112,7 +113,8 @@ class LijstPlaats : public ::testing::Test {
         if (met_delen) {
             core->resize(1366, 768);
             core->show();
-            if (!QTest::qWaitForWindowExposed(core.get())) throw std::runtime_error("no main window");
+            if (!QTest::qWaitForWindowExposed(core.get(), test::kWachtGrens))
+                throw std::runtime_error("no main window");
             core->Set_layout_1();
         } else {
             core->resize(1400, 900);

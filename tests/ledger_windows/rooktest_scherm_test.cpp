@@ -9,13 +9,11 @@
 
 #include <QProcess>
 #include <algorithm>
-#include <chrono>
+#include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/databestand.h"
@@ -26,6 +24,7 @@
 #include "support/rooktest_programma.h"
 #include "support/temp_map.h"
 #include "support/vensterbeheerder_x.h"
+#include "support/wachten.h"
 
 namespace qz {
 namespace {
@@ -129,13 +128,13 @@ std::string schrijf_leeg(const std::string& pad) {
     return pad;
 }
 
-// A new expense of 12,50 in the editor, the date box's calendar opened with F4 and then a
-// quick click on Cancel or Save through the X server, its press and release queued together:
-// the click closes the calendar and does what the button does, the editor closes and the
-// expense is stored by Save alone. (The file is saved at the end, so that the program closes
-// without asking.)
+// A new expense of 12,50 in the editor, the date box's calendar opened with F4 and then, with
+// the calendar on the screen, a quick click on Cancel or Save through the X server, its press
+// and release queued together: the click closes the calendar and does what the button does,
+// the editor closes and the expense is stored by Save alone. The program is told to go on once
+// the editor has left the screen (or a minute has passed). (The file is saved at the end, so
+// that the program closes without asking.)
 TEST(RooktestScherm, TheEditorsButtonsTakeAClickWhileTheCalendarIsOpen) {
-    namespace fs = std::filesystem;
     struct Geval {
         const char* knop;
         const char* records;
@@ -151,8 +150,7 @@ TEST(RooktestScherm, TheEditorsButtonsTakeAClickWhileTheCalendarIsOpen) {
         ASSERT_TRUE(programma.begin({"toetsen_open mnu_mutatie_uitgave|12,50{Tab}{F4}|" + open + "|" + verder,
                                      "records", "menu mnu_save_file"},
                                     {pad}));
-        for (int i = 0; i < 3000 && !fs::exists(open); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(test::wacht_op_bestand(open));
         std::vector<std::string> scherm;
         {
             std::ifstream in(open);
@@ -163,23 +161,29 @@ TEST(RooktestScherm, TheEditorsButtonsTakeAClickWhileTheCalendarIsOpen) {
         SCOPED_TRACE(gezien);
         EXPECT_NE(std::find(scherm.begin(), scherm.end(), "popup"), scherm.end());
         int x = -1, y = -1;
+        std::uint64_t editor = 0;
         for (const std::string& r : scherm) {
             std::istringstream in(r);
             std::string soort, opschrift;
             int rx = 0, ry = 0;
-            if (in >> soort >> rx >> ry && soort == "button" && std::getline(in >> std::ws, opschrift) &&
-                opschrift == g.knop) {
+            if (!(in >> soort)) continue;
+            if (soort == "window") {
+                in >> editor;
+            } else if (soort == "button" && in >> rx >> ry && std::getline(in >> std::ws, opschrift) &&
+                       opschrift == g.knop) {
                 x = rx;
                 y = ry;
             }
         }
+        EXPECT_NE(editor, 0u);
         EXPECT_GE(x, 0);
         if (x >= 0) {
             EXPECT_EQ(QProcess::execute("xdotool", {"mousemove", QString::number(x), QString::number(y),
                                                     "mousedown", "1", "mouseup", "1"}),
                       0);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        // The click has been handled once the editor has left the screen.
+        test::wacht_tot([editor] { return !test::op_scherm(editor); });
         test::schrijf_bytes(verder, "");
         const test::RooktestUitkomst uit = programma.einde();
         ASSERT_TRUE(uit.beeindigd);
@@ -198,9 +202,7 @@ TEST(RooktestScherm, TheEditorsButtonsTakeAClickWhileTheCalendarIsOpen) {
 // Waits (at most a minute) for the file that the program makes at pad and gives the X
 // window of the line "window ID TITLE" whose title begins with titel (0 for none).
 std::uint64_t venster_uit(const std::string& pad, const std::string& titel) {
-    namespace fs = std::filesystem;
-    for (int i = 0; i < 6000 && !fs::exists(pad); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    test::wacht_op_bestand(pad);
     std::ifstream in(pad);
     for (std::string r; std::getline(in, r);) {
         std::istringstream regel(r);

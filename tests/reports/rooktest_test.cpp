@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/databestand.h"
@@ -314,9 +313,7 @@ class StandInDesktop {
         std::filesystem::permissions(bin_ + "/" + naam, std::filesystem::perms::owner_all);
     }
     std::string wacht_op(const std::string& naam) const {
-        const auto tot = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (test::lees_bytes(bin_ + "/" + naam).empty() && std::chrono::steady_clock::now() < tot)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        test::wacht_tot([&] { return !test::lees_bytes(bin_ + "/" + naam).empty(); });
         return test::lees_bytes(bin_ + "/" + naam);
     }
     std::string bin_;

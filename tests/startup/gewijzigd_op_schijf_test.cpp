@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "app/bestandscommandos.h"
 #include "app/instellingen.h"
@@ -289,11 +288,7 @@ TEST(TwoProgramsSmoke, TheSecondSaveOnOneFileAsksBeforeItReplacesTheFirst) {
     }
     const std::string a_open = map.pad("a-open"), b_klaar = map.pad("b-klaar"), a_nee = map.pad("a-nee"),
                       gezien = map.pad("gezien");
-    auto wacht_op = [](const std::string& p) {
-        for (int i = 0; i < 6000 && !fs::exists(p); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return fs::exists(p);
-    };
+    auto wacht_op = [](const std::string& p) { return test::wacht_op_bestand(p); };
     test::RooktestProgramma a(map.pad("home-a")), b(map.pad("home-b"));
     for (test::RooktestProgramma* p : {&a, &b}) {
         p->instellingen().Instelling[Instelling_meldjaar] = "0";
@@ -355,8 +350,7 @@ TEST(TwoProgramsSmoke, ALinkOrAttributeMadeToTheOpenFileIsSavedOverUnasked) {
     ASSERT_TRUE(a.begin(
         {"meld " + geopend, "wacht " + aangeraakt, "uitgave 3,00|Kiosk|after the link", "klik mnu_save_file"},
         {pad}));
-    for (int i = 0; i < 6000 && !fs::exists(geopend); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    test::wacht_op_bestand(geopend);
     ASSERT_TRUE(fs::exists(geopend));
     const std::string gelezen = test::lees_bytes(pad);
     test::wacht_op_nieuwe_tijd();
@@ -404,11 +398,7 @@ TEST(TwoProgramsSmoke, SaveAsOntoTheOpenNameAsksBeforeItReplacesTheOtherSave) {
     fs::create_symlink(pad, anders);
     const std::string a_open = map.pad("a-open"), b_klaar = map.pad("b-klaar"), a_nee = map.pad("a-nee"),
                       gezien = map.pad("gezien");
-    auto wacht_op = [](const std::string& p) {
-        for (int i = 0; i < 6000 && !fs::exists(p); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return fs::exists(p);
-    };
+    auto wacht_op = [](const std::string& p) { return test::wacht_op_bestand(p); };
     test::RooktestProgramma a(map.pad("home-a")), b(map.pad("home-b"));
     for (test::RooktestProgramma* p : {&a, &b}) {
         p->instellingen().Instelling[Instelling_meldjaar] = "0";
@@ -466,12 +456,7 @@ void schrijf_klein_databestand(const std::string& pad) {
     ASSERT_TRUE(Save_bestand(f.app, pad));
 }
 
-bool wacht_op_bestand(const std::string& p) {
-    namespace fs = std::filesystem;
-    for (int i = 0; i < 6000 && !fs::exists(p); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return fs::exists(p);
-}
+using test::wacht_op_bestand;
 
 // On a file system that keeps times to the second (ext4 with 128-byte inodes), another
 // program changes the running program's data file right after its save, within the same

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -24,6 +23,7 @@
 #include "reports/qf_notities.h"
 #include "reports/qf_rapport_koppelingen.h"
 #include "startup_fixture.h"
+#include "support/venster_focus.h"
 #include "support/vensterbeheerder_x.h"
 
 namespace qz {
@@ -31,16 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Lets events run until done() or the time is up.
-bool wacht_tot(const std::function<bool()>& done, int ms = 60000) {
-    QElapsedTimer t;
-    t.start();
-    for (;;) {
-        if (done()) return true;
-        if (t.elapsed() >= ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-}
+using test::wacht_tot;
 
 // The message box that waits for the user, once it stands on the screen.
 QMessageBox* open_vraag() {
@@ -106,9 +97,7 @@ class Programma : public test::StartupFixture {
         EXPECT_EQ(data.Huidig_bestand, pad);
         bytes = test::lees_bytes(pad);
         core->resize(900, 600);
-        core->show();
-        core->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(core.get(), 60000));
+        EXPECT_TRUE(test::toon_met_focus(*core));
         EXPECT_TRUE(listener.listen());
     }
 
@@ -225,14 +214,9 @@ TEST(SluitenTijdensVraag, TheNotesWindowsQuestionTakesNoOtherClose) {
                 getoond = true;
                 bestand = notities->notities_pad();
                 const auto venster = notities->winId();
-                // The keys go where the user's would: to the note box, once the window has
-                // the focus (the server may give it late on a busy machine).
-                ASSERT_TRUE(wacht_tot([&] {
-                    notities->activateWindow();
-                    notities->txt_tekst.set_focus();
-                    const QWidget* w = QApplication::focusWidget();
-                    return w && w->window() == notities.data() && notities->isActiveWindow();
-                }));
+                // Typed once the window has the focus, as the user types into it.
+                ASSERT_TRUE(test::geef_focus(*notities));
+                notities->txt_tekst.set_focus();
                 QTest::keyClicks(QApplication::focusWidget(), "Buy stamps");
                 ASSERT_EQ(notities->txt_tekst.text(), "Buy stamps");
                 p.tijdens_vraag([&](QMessageBox& box) {

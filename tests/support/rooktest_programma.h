@@ -26,6 +26,7 @@
 #include "app/qf_data.h"
 #include "app/toepassing.h"
 #include "support/app_fixture.h"
+#include "support/wachten.h"
 
 namespace qz::test {
 
@@ -35,7 +36,11 @@ struct RooktestUitkomst {
     std::vector<std::string> regels;  // the report, line by line
 };
 
-// How long a smoke run may take before it counts as hung, in milliseconds.
+// How long a smoke run may take before it counts as hung, in milliseconds: ten minutes, so that
+// a sanitized build on a machine of two processors busy with other work still ends well within
+// it. No step waits for a fixed time: each waits (at most a minute) for what it needs, the focus
+// of the window it types into first of all (app/rooktest.cpp), and ends its wait as soon as that
+// is there.
 inline constexpr int kRooktestGrens = 600000;
 
 class RooktestProgramma {
@@ -128,7 +133,7 @@ class RooktestProgramma {
         if (!standaard_fout.empty()) programma.setStandardErrorFile(QString::fromStdString(standaard_fout));
         if (voor_start) programma.setChildProcessModifier(voor_start);
         programma.start(QStringLiteral(QZ_PROGRAM), args);
-        return programma.waitForStarted(10000);
+        return programma.waitForStarted(kWachtGrens);
     }
 
     // Waits for the program that begin() started to end (at most timeout_ms; one that does

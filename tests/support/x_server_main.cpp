@@ -57,7 +57,8 @@ std::string start_x_server() {
     std::string nummer;
     pollfd p{pijp[0], POLLIN, 0};
     char c;
-    // The server writes its display number and a newline once it takes connections.
+    // The server writes its display number and a newline once it takes connections; on a
+    // machine busy with other work that may take a while (a minute at most).
     while (poll(&p, 1, 60000) > 0 && read(pijp[0], &c, 1) == 1 && c != '\n') nummer += c;
     close(pijp[0]);
     if (nummer.empty()) return {};
