@@ -293,6 +293,19 @@ std::size_t utf8_lengte(const std::string& text, std::size_t i) {
     return n;
 }
 
+// The four parts of an argument NAME|KEYS|MELD|X, empty where the argument stops short.
+std::vector<std::string> vier_delen(const std::string& argument) {
+    std::vector<std::string> delen;
+    for (std::size_t van = 0;;) {
+        const std::size_t tot = argument.find('|', van);
+        delen.push_back(argument.substr(van, tot == std::string::npos ? std::string::npos : tot - van));
+        if (tot == std::string::npos) break;
+        van = tot + 1;
+    }
+    delen.resize(4);
+    return delen;
+}
+
 // "1500,00{Tab}25{Ctrl+A}{Return}": characters are typed as they stand, a name between
 // braces is the key of that name (Tab, Backtab, Return, Escape, Backspace, Home, End,
 // Left, Right, Up, Down, PageUp, PageDown, F4, Alt+Down, Ctrl+ and a letter).
@@ -470,14 +483,7 @@ std::string op_scherm(const QWidget& venster) {
 // NAME [title] open: TEXT" (or "closed: TEXT" when the window has gone meanwhile), TEXT being
 // what the box with the focus holds, and then closes the window as Cancel would.
 void toetsen_open(QF_Core& core, const std::string& argument, std::ostream& verslag) {
-    std::vector<std::string> delen;
-    for (std::size_t van = 0;;) {
-        const std::size_t tot = argument.find('|', van);
-        delen.push_back(argument.substr(van, tot == std::string::npos ? std::string::npos : tot - van));
-        if (tot == std::string::npos) break;
-        van = tot + 1;
-    }
-    delen.resize(4);
+    const std::vector<std::string> delen = vier_delen(argument);
     const std::string naam = delen[0];
     const std::vector<Toets> script = lees_toetsen(delen[1]);
     const std::string meld = delen[2];
@@ -560,14 +566,7 @@ class Sluitwacht : public QObject {
 // NAME showed is "open: TEXT" (TEXT what its text box holds) or "gone", and the main
 // window's state; a window still open is then closed, its question answered No.
 void vraag_sluiten(QF_Core& core, const std::string& argument, std::ostream& verslag) {
-    std::vector<std::string> delen;
-    for (std::size_t van = 0;;) {
-        const std::size_t tot = argument.find('|', van);
-        delen.push_back(argument.substr(van, tot == std::string::npos ? std::string::npos : tot - van));
-        if (tot == std::string::npos) break;
-        van = tot + 1;
-    }
-    delen.resize(4);
+    const std::vector<std::string> delen = vier_delen(argument);
     const std::string naam = delen[0];
     const std::vector<Toets> script = lees_toetsen(delen[1]);
     const std::string meld = delen[2];
