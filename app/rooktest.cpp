@@ -1012,6 +1012,29 @@ void registreer_rooktest_stap(const std::string& naam, RooktestStap stap) {
     stappen()[naam] = std::move(stap);
 }
 
+void verslag_statuspanelen(const char* naam, const platform::Form& venster, const platform::StatusBar& balk,
+                           std::ostream& verslag) {
+    QApplication::processEvents();
+    const QRect plaats = venster.frame_widget()->geometry();
+    verslag << naam << " at " << plaats.x() << "," << plaats.y() << " " << plaats.width() << "x"
+            << plaats.height() << '\n';
+    for (int p = 1; p <= balk.panel_count(); ++p) {
+        const QLabel* paneel = balk.panel_label(p);
+        // The room the panel draws its text in: inside its frame and margin, less the indent
+        // a framed label keeps.
+        int ruimte = paneel->contentsRect().width() - 2 * paneel->margin();
+        if (paneel->indent() > 0) ruimte -= paneel->indent();
+        if (paneel->indent() < 0 && paneel->frameWidth() > 0)
+            ruimte -= paneel->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+        const bool heel =
+            paneel->isVisible() && paneel->fontMetrics().horizontalAdvance(paneel->text()) <= ruimte;
+        const char* hoe = heel                                  ? " whole: "
+                          : paneel->toolTip() == paneel->text() ? " cut, whole in its tip: "
+                                                                : " cut: ";
+        verslag << "panel " << p << hoe << balk.panel_text(p) << '\n';
+    }
+}
+
 void bewaak_opstart_als_gevraagd(QF_Core& core) {
     const char* pad = std::getenv("QZ_ROOKTEST");
     if (!pad || !*pad) return;

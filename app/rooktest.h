@@ -48,4 +48,10 @@ void bewaak_opstart_als_gevraagd(QF_Core& core);
 
 void start_rooktest_als_gevraagd(QF_Core& core);
 
+// For a window's own step: "NAME at X,Y WxH", the window's place on the screen, then for
+// each panel of its status bar "panel N whole: TEXT", or "cut, whole in its tip: TEXT"
+// where the panel cuts its text and shows it whole in its tool tip, or "cut: TEXT".
+void verslag_statuspanelen(const char* naam, const platform::Form& venster, const platform::StatusBar& balk,
+                           std::ostream& verslag);
+
 }  // namespace qz

@@ -131,6 +131,16 @@ void registreer_stappen() {
         else
             verslag << "no line chart\n";
     });
+    // "lijngrafiek_panelen": the place of the line window (opened when it is not) and its
+    // status panels, each with its text and whether it shows it whole or cut.
+    registreer_rooktest_stap("lijngrafiek_panelen",
+                             [](QF_Core& c, const std::string&, std::ostream& verslag) {
+                                 if (!open_line(c)) c.mnu_grafiek_lijn_Click();
+                                 if (QF_tb_Grafiek_Line* w = open_line(c))
+                                     verslag_statuspanelen("line chart", *w, *w->StatusBar, verslag);
+                                 else
+                                     verslag << "no line chart\n";
+                             });
     // Clicks a toolbar button of the line window as the user would.
     registreer_rooktest_stap("lijngrafiek_knop",
                              [](QF_Core& c, const std::string& knop, std::ostream& verslag) {

@@ -197,31 +197,15 @@ void QF_tb_LijstCatagorien::Set_layout() {
     }
 }
 
-namespace {
-
-// The room in twips that the status bar keeps around each panel.
-int panel_ruimte() {
-    return platform::to_twips(14);
-}
-
-}  // namespace
-
-// What a panel's text needs in twips, its frame included.
-int QF_tb_LijstCatagorien::paneel_nodig(int paneel) const {
-    QLabel* l = StatusBar->panel_label(paneel);
-    const int marge = l->width() - l->contentsRect().width() + 6;
-    return platform::to_twips(l->fontMetrics().horizontalAdvance(l->text()) + marge);
-}
-
 // Panels 1 and 3 get what their texts need (at least 1000 and 2420 twips); panel 2, the
 // count or the clicked category, takes the rest of the bar. The window keeps its place
 // and width whatever the panels show: a text that does not fit its panel is cut, and
 // shown whole as the panel's tool tip.
 void QF_tb_LijstCatagorien::zet_panelen() {
     const int binnen = platform::to_twips(QWidget::width());
-    const int een = std::max(1000, paneel_nodig(1));
-    const int drie = std::max(2420, paneel_nodig(3));
-    const int panelen[] = {een, binnen - een - drie - 3 * panel_ruimte(), drie};
+    const int een = std::max(1000, StatusBar->panel_needs(1));
+    const int drie = std::max(2420, StatusBar->panel_needs(3));
+    const int panelen[] = {een, binnen - een - drie - 3 * platform::StatusBar::panel_spacing(), drie};
     for (int p = 1; p <= 3; ++p) StatusBar->set_panel_width(p, std::max(0, panelen[p - 1]));
 }
 
@@ -231,8 +215,8 @@ void QF_tb_LijstCatagorien::zet_panelen() {
 // shows may be longer: it is cut then, whole in its panel's tool tip.)
 int QF_tb_LijstCatagorien::nodige_breedte() const {
     const int rand = width() - platform::to_twips(QWidget::width());
-    const int panelen = rand + std::max(1000, paneel_nodig(1)) + paneel_nodig(2) +
-                        std::max(2420, paneel_nodig(3)) + 3 * panel_ruimte();
+    const int panelen = rand + std::max(1000, StatusBar->panel_needs(1)) + StatusBar->panel_needs(2) +
+                        std::max(2420, StatusBar->panel_needs(3)) + 3 * platform::StatusBar::panel_spacing();
     // The description column is the list's width less 2760, the list the window's less 120.
     const QHeaderView* kop = LV_browse_categorien.view()->horizontalHeader();
     const int kopje = kop->fontMetrics().horizontalAdvance(platform::to_qt(app_.Tekst(11, 3))) +
@@ -672,19 +656,7 @@ void registreer_rooktest_stappen() {
             verslag << "no category list\n";
             return;
         }
-        QApplication::processEvents();
-        const QRect plaats = l->frame_widget()->geometry();
-        verslag << "category list at " << plaats.x() << "," << plaats.y() << " " << plaats.width() << "x"
-                << plaats.height() << '\n';
-        for (int p = 1; p <= l->StatusBar->panel_count(); ++p) {
-            QLabel* paneel = l->StatusBar->panel_label(p);
-            const bool heel = paneel->isVisible() && paneel->fontMetrics().horizontalAdvance(
-                                                         paneel->text()) <= paneel->contentsRect().width();
-            const char* hoe = heel                                  ? " whole: "
-                              : paneel->toolTip() == paneel->text() ? " cut, whole in its tip: "
-                                                                    : " cut: ";
-            verslag << "panel " << p << hoe << l->StatusBar->panel_text(p) << '\n';
-        }
+        verslag_statuspanelen("category list", *l, *l->StatusBar, verslag);
         // The columns' captions, each whole in its column or not.
         const QHeaderView* kop = l->LV_browse_categorien.view()->horizontalHeader();
         const int marge = 2 * kop->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kop);

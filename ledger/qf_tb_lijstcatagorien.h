@@ -67,7 +67,6 @@ class QF_tb_LijstCatagorien : public platform::Form, public TranslatableWindow {
 
   private:
     void Set_layout();
-    int paneel_nodig(int paneel) const;
     void zet_panelen();
     int nodige_breedte() const;
     void breed_genoeg();

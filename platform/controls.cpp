@@ -856,6 +856,14 @@ int StatusBar::panel_width(int panel) const {
     (void)panel_label(panel);
     return panels_[static_cast<std::size_t>(panel - 1)].width;
 }
+int StatusBar::panel_needs(int panel) const {
+    const QLabel* l = panel_label(panel);
+    const int marge = l->width() - l->contentsRect().width() + 6;
+    return to_twips(l->fontMetrics().horizontalAdvance(l->text()) + marge);
+}
+int StatusBar::panel_spacing() {
+    return to_twips(14);
+}
 void StatusBar::set_panel_width(int panel, int width_twips) {
     static_cast<PanelLabel*>(panel_label(panel))->set_panel_pixels(to_pixels(width_twips));
     panels_[static_cast<std::size_t>(panel - 1)].width = width_twips;

@@ -326,6 +326,10 @@ class StatusBar : public Control {
     int panel_width(int panel) const;
     void set_panel_width(int panel, int width_twips);
     QLabel* panel_label(int panel) const;
+    // What the panel's text needs in twips to show whole, its frame included.
+    int panel_needs(int panel) const;
+    // The room in twips that the bar keeps around each panel.
+    static int panel_spacing();
 
   private:
     struct Panel {
