@@ -200,6 +200,8 @@ void QF_tb_Grafiek_Line::on_load() {
         Set_taal();
         Set_CatCombo();
         if (realtime == "1") Refresh_grafiek_Line();
+        show_modeless(core_.work_area());
+        breed_genoeg();
     } catch (const std::exception& e) {
         Toon_foutmelding(app_, e, "#F7-0");
     }
@@ -224,8 +226,7 @@ void QF_tb_Grafiek_Line::Set_layout() {
     // Inside the frame the desktop draws.
     const int W = platform::to_twips(QWidget::width());
 
-    StatusBar->set_panel_width(1, 1500);
-    StatusBar->set_panel_width(2, std::max(0, W - 1500));
+    zet_panelen();
     QWidget* sb = StatusBar->widget();
     const int sb_h = std::max(sb->sizeHint().height(), 18);
     sb->setGeometry(0, QWidget::height() - sb_h, QWidget::width(), sb_h);
@@ -258,6 +259,34 @@ void QF_tb_Grafiek_Line::Set_layout() {
     in_layout_ = false;
 }
 
+void QF_tb_Grafiek_Line::zet_panelen() {
+    const int binnen = platform::to_twips(QWidget::width());
+    const int een = std::max(1500, StatusBar->panel_needs(1));
+    StatusBar->set_panel_width(1, een);
+    StatusBar->set_panel_width(2, std::max(0, binnen - een));
+}
+
+int QF_tb_Grafiek_Line::nodige_breedte() const {
+    int een = 1500, twee = 0;
+    std::vector<std::string> categorieen{std::string()};
+    for (int i = 0; i < combo_cat.list_count(); ++i) categorieen.push_back(combo_cat.list(i));
+    for (const bool staaf : {false, true}) {
+        een = std::max(een, StatusBar->panel_needs(1, app_.Tekst(8, staaf ? 10 : 9)));
+        for (const int type :
+             {kGrafiekUitgaven, kGrafiekInkomsten, kGrafiekBeide, kGrafiekSaldo, kGrafiekGeen})
+            twee = std::max(twee, StatusBar->panel_needs(2, titel(staaf, type, std::string())));
+        for (const std::string& c : categorieen)
+            twee = std::max(twee, StatusBar->panel_needs(2, titel(staaf, kGrafiekCatagorie, c)));
+    }
+    const int rand = width() - platform::to_twips(QWidget::width());
+    return rand + een + twee + 2 * platform::StatusBar::panel_spacing();
+}
+
+void QF_tb_Grafiek_Line::breed_genoeg() {
+    // Once the window stands in the work area, which bounds it.
+    if (sub_window()) widen_to(nodige_breedte());
+}
+
 void QF_tb_Grafiek_Line::Set_taal() {
     const int knoppen[] = {kKnopInkomsten, kKnopUitgaven,    kKnopCatagorie, kKnopSaldo,
                            kKnopStaaf,     kKnopAutomatisch, kKnopVerversen, kKnopOpslaan};
@@ -268,6 +297,9 @@ void QF_tb_Grafiek_Line::Set_taal() {
     if (!loaded()) return;
     pic_infobar.set_visible(false);
     Teken_grafiek();
+    // A title that stands over no graph yet names the graph asked for in the language too.
+    if (!StatusBar->panel_text(2).empty()) Set_titel();
+    breed_genoeg();
 }
 
 // ---------------------------------------------------------------- public members
@@ -528,35 +560,40 @@ void QF_tb_Grafiek_Line::Teken_grafiek(bool gebouwd) {
     }
 }
 
+std::string QF_tb_Grafiek_Line::titel(bool staaf, int type, const std::string& categorie) const {
+    const auto& T = app_.taal;
+    std::string onderwerp;
+    switch (type) {
+        case kGrafiekUitgaven:
+            onderwerp = T.Tekst(8, 12);
+            break;
+        case kGrafiekInkomsten:
+            onderwerp = T.Tekst(8, 11);
+            break;
+        case kGrafiekBeide:
+            onderwerp = T.Tekst(8, 39);
+            break;
+        case kGrafiekCatagorie:
+            onderwerp = T.Tekst(8, 13) + " " + categorie;
+            break;
+        case kGrafiekSaldo:
+            onderwerp = T.Tekst(8, 14);
+            break;
+        default:
+            onderwerp = T.Tekst(8, 40);
+            break;
+    }
+    return T.Tekst(8, staaf ? 10 : 9) + " " + onderwerp + " " + T.Tekst(8, 15) + " " + jaar();
+}
+
 void QF_tb_Grafiek_Line::Set_titel() {
     try {
-        const auto& T = app_.taal;
-        const std::string soort = T.Tekst(8, Toolbar.pressed(kKnopStaaf) ? 10 : 9);
-        std::string onderwerp;
-        switch (Grafiek_type) {
-            case kGrafiekUitgaven:
-                onderwerp = T.Tekst(8, 12);
-                break;
-            case kGrafiekInkomsten:
-                onderwerp = T.Tekst(8, 11);
-                break;
-            case kGrafiekBeide:
-                onderwerp = T.Tekst(8, 39);
-                break;
-            case kGrafiekCatagorie:
-                onderwerp = T.Tekst(8, 13) + " " + combo_cat.text();
-                break;
-            case kGrafiekSaldo:
-                onderwerp = T.Tekst(8, 14);
-                break;
-            default:
-                onderwerp = T.Tekst(8, 40);
-                break;
-        }
-        const std::string titel = soort + " " + onderwerp + " " + T.Tekst(8, 15) + " " + jaar();
-        set_caption(titel);
-        StatusBar->set_panel_text(2, titel);
-        StatusBar->set_panel_text(1, soort);
+        const bool staaf = Toolbar.pressed(kKnopStaaf);
+        const std::string t = titel(staaf, Grafiek_type, combo_cat.text());
+        set_caption(t);
+        StatusBar->set_panel_text(2, t);
+        StatusBar->set_panel_text(1, app_.Tekst(8, staaf ? 10 : 9));
+        zet_panelen();
     } catch (const std::exception& e) {
         Toon_foutmelding(app_, e, "#F7-2");
     }

@@ -111,6 +111,15 @@ class QF_tb_Grafiek_Line : public platform::Form, public TranslatableWindow, pub
     class Voortgang;
     class Filter;
     void Set_layout();
+    // Panel 1 as wide as the graph's kind needs (at least 1500 twips), panel 2 the rest.
+    void zet_panelen();
+    // The title of a graph: bar or line, of the graph type, of the category named (for the
+    // category graph), and the year shown.
+    std::string titel(bool staaf, int type, const std::string& categorie) const;
+    // The width in twips at which every title this file can give shows whole in the status
+    // bar; a narrower window widens to it (at most half the work area).
+    int nodige_breedte() const;
+    void breed_genoeg();
     void Set_titel();
     void Set_zandloper();
     // Draws the series; the title follows a drawn chart, and when gebouwd also an empty

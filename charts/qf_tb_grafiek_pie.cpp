@@ -458,9 +458,12 @@ void QF_tb_Grafiek_pie::Set_taal() {
     platform::Label* info[] = {&lbl_info_1, &lbl_info_2, &lbl_info_3, &lbl_info_4, &lbl_info_5, &lbl_info_6};
     for (int k = 0; k < 6; ++k) info[k]->set_caption(app_.Tekst(9, 22 + k));
     lbl_nocat.set_caption(app_.Tekst(9, 33));
-    // What the window shows already: the month names, its title, the panel's values
-    // and the legend.
-    if (combo_maand.list_count() == 0) return;
+    // What the window shows already: its title (also over no chart yet), the month names,
+    // the panel's values and the legend.
+    if (combo_maand.list_count() == 0) {
+        Set_titel();
+        return;
+    }
     const std::vector<std::string> maanden = pie_maanden(app_, jaar_ ? jaar_() : std::string());
     for (int i = 0; i < combo_maand.list_count() && i < static_cast<int>(maanden.size()); ++i)
         combo_maand.combo()->setItemText(i, platform::to_qt(maanden[static_cast<std::size_t>(i)]));

@@ -211,8 +211,8 @@ void QF_tb_LijstCatagorien::zet_panelen() {
 
 // The width in twips at which the window shows its status panels whole as it opens, each
 // with the room zet_panelen gives it (the count, the budget rest), and the caption of the
-// description column whole. At most half the work area. (The line a click on a category
-// shows may be longer: it is cut then, whole in its panel's tool tip.)
+// description column whole. (The line a click on a category shows may be longer: it is cut
+// then, whole in its panel's tool tip.)
 int QF_tb_LijstCatagorien::nodige_breedte() const {
     const int rand = width() - platform::to_twips(QWidget::width());
     const int panelen = rand + std::max(1000, StatusBar->panel_needs(1)) + StatusBar->panel_needs(2) +
@@ -222,20 +222,12 @@ int QF_tb_LijstCatagorien::nodige_breedte() const {
     const int kopje = kop->fontMetrics().horizontalAdvance(platform::to_qt(app_.Tekst(11, 3))) +
                       2 * kop->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kop);
     const int kolommen = 120 + 2760 + platform::to_twips(kopje);
-    int nodig = std::max(panelen, kolommen);
-    if (const QWidget* vlak = frame_widget()->parentWidget())
-        nodig = std::min(nodig, std::max(4000, platform::to_twips(vlak->width()) / 2));
-    return nodig;
+    return std::max(panelen, kolommen);
 }
 
-// A window narrower than nodige_breedte (by more than a pixel) widens to it, its right
-// edge kept where it stood, moved to the left no further than the work area's left edge.
+// A window narrower than nodige_breedte widens to it (at most half the work area).
 void QF_tb_LijstCatagorien::breed_genoeg() {
-    const int nodig = nodige_breedte();
-    if (width() + platform::to_twips(1) >= nodig) return;
-    const int rechts = left() + width();
-    set_width(nodig);
-    set_left(std::max(0, rechts - nodig));
+    widen_to(nodige_breedte());
 }
 
 void QF_tb_LijstCatagorien::Set_taal() {
@@ -243,8 +235,12 @@ void QF_tb_LijstCatagorien::Set_taal() {
     StatusBar->set_panel_text(1, app_.Tekst(11, 8));
     const int knoppen[] = {2, 3, 4, 6, 7, 9};
     for (int k = 0; k < 6; ++k) Toolbar.set_button_tooltip(knoppen[k], app_.Tekst(11, 16 + k));
-    // A list already made: its heads, rows and counts again, in the language.
-    if (LV_browse_categorien.column_count() >= 5) Maak_catagorie_lijst();
+    // A list already made: its heads, rows and counts again, in the language, and the
+    // window as wide as they need.
+    if (LV_browse_categorien.column_count() >= 5) {
+        Maak_catagorie_lijst();
+        breed_genoeg();
+    }
 }
 
 // ---------------------------------------------------------------- rows

@@ -857,9 +857,12 @@ int StatusBar::panel_width(int panel) const {
     return panels_[static_cast<std::size_t>(panel - 1)].width;
 }
 int StatusBar::panel_needs(int panel) const {
+    return panel_needs(panel, from_qt_kept(panel_label(panel)->text()));
+}
+int StatusBar::panel_needs(int panel, std::string_view text) const {
     const QLabel* l = panel_label(panel);
     const int marge = l->width() - l->contentsRect().width() + 6;
-    return to_twips(l->fontMetrics().horizontalAdvance(l->text()) + marge);
+    return to_twips(l->fontMetrics().horizontalAdvance(to_qt(text)) + marge);
 }
 int StatusBar::panel_spacing() {
     return to_twips(14);

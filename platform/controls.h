@@ -328,6 +328,8 @@ class StatusBar : public Control {
     QLabel* panel_label(int panel) const;
     // What the panel's text needs in twips to show whole, its frame included.
     int panel_needs(int panel) const;
+    // What text would need in twips to show whole in the panel.
+    int panel_needs(int panel, std::string_view text) const;
     // The room in twips that the bar keeps around each panel.
     static int panel_spacing();
 

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSessionManager>
 #include <QWindow>
+#include <algorithm>
 #include <vector>
 
 #include "platform/controls.h"
@@ -396,6 +397,14 @@ void Form::set_height(int twips) {
     QRect r = form_rect();
     r.setHeight(std::max(0, to_pixels(twips)));
     apply_frame(r);
+}
+void Form::widen_to(int twips) {
+    if (const QWidget* area = frame_widget()->parentWidget())
+        twips = std::min(twips, to_twips(area->width()) / 2);
+    if (width() + to_twips(1) >= twips) return;
+    const int right = left() + width();
+    set_width(twips);
+    set_left(std::max(0, right - twips));
 }
 void Form::move_to(int left, int top, int width, int height) {
     set_width(width);

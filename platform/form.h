@@ -67,6 +67,10 @@ class Form : public QWidget {
     void set_width(int twips);
     void set_height(int twips);
     void move_to(int left, int top, int width, int height);
+    // Widens the window to width twips, at most to half the work area it stands in; a
+    // window as wide already keeps its width. Its right edge stays where it stood, moved
+    // to the left no further than the work area's left edge.
+    void widen_to(int twips);
 
     // The keys of a dialog, while the window is shown modal: Return (or Enter) presses
     // the button that has the focus, else the default button; Escape presses the cancel

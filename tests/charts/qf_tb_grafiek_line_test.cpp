@@ -382,7 +382,8 @@ TEST_F(LineWindowTest, TheInfoBarFollowsThePointerOverMarkedColours) {
 TEST_F(LineWindowTest, IsNeverSmallerThanItsMinimum) {
     core->places.Rechthoek_grafiek_lijn = {2000, 1500, 0, 0};
     QF_tb_Grafiek_Line& w = open();
-    EXPECT_NEAR(w.width(), 4000, 15);
+    // (As wide as its titles need, where that is more.)
+    EXPECT_GE(w.width(), 4000 - 15);
     EXPECT_NEAR(w.height(), 2300, 15);
     w.set_width(3000);
     EXPECT_NEAR(w.width(), 4000, 15);

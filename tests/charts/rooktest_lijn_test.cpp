@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/databestand.h"
-#include "app/instellingen.h"
 #include "support/app_fixture.h"
 #include "support/mutatie_records.h"
 #include "support/rooktest_programma.h"
@@ -65,35 +64,6 @@ TEST(RooktestLijngrafiek, TheChartFollowsTheYearShowsTheBalanceAndSavesItsPictur
     ASSERT_GT(b.size(), 54u);
     EXPECT_EQ(b.substr(0, 2), "BM");
     EXPECT_EQ(b[28], 24);  // bits per pixel
-}
-
-// On a screen of 1024x768, in English and in Dutch, in each window layout (the line
-// chart opened by the layout, or from its menu where the layout leaves it closed): the
-// line chart shows its status panels, the graph's kind and its title, whole as it opens.
-TEST(RooktestLijngrafiek, TheStatusPanelsAreWholeInEveryLayoutAt1024x768) {
-    for (const char* taal : {"English.lsf", "Nederlands.lsf"})
-        for (const char* layout : {"1", "2", "3", "4"}) {
-            SCOPED_TRACE(std::string(taal) + ", layout " + layout);
-            test::TempMap map;
-            test::RooktestProgramma programma(map.pad("home"));
-            programma.scherm(1024, 768);
-            programma.instellingen().Instelling[10] = taal;
-            programma.instellingen().Instelling[Instelling_quickscreen] = layout;
-            programma.instellingen().Instelling[Instelling_line_realtime] = "1";
-            const std::string pad = schrijf_twee_jaren(programma.home() + "/Huishouden.qfn");
-            const test::RooktestUitkomst uit = programma.start({"lijngrafiek_panelen"}, {pad});
-            std::string verslag;
-            for (const std::string& r : uit.regels) verslag += r + "\n";
-            ASSERT_TRUE(uit.beeindigd) << verslag;
-            EXPECT_EQ(uit.exit_code, 0);
-            std::vector<std::string> panelen;
-            for (const std::string& r : uit.regels)
-                if (r.rfind("panel ", 0) == 0) panelen.push_back(r);
-            ASSERT_EQ(panelen.size(), 2u) << verslag;
-            for (const std::string& p : panelen) EXPECT_NE(p.find(" whole: "), std::string::npos) << verslag;
-            // The title names the year.
-            EXPECT_NE(panelen[1].find(" 2007"), std::string::npos) << verslag;
-        }
 }
 
 }  // namespace

@@ -155,55 +155,6 @@ TEST(Rooktest, AnExportNothingShowsSaysWhereItWentAndTheDutchBudgetPanelsShowThe
 // The program in Dutch on a desktop with no browser but a text viewer (HTML is a kind of
 // plain text): the desktop's opener searches for 3.5 seconds and then gives up. The
 // export says where the report was written all the same.
-// The built program on a screen of 1024x768, in English and in Dutch, in each window
-// layout (the category list opened by the layout, or from its menu in the large
-// transaction screen): the category list shows its status panels and its columns' captions
-// whole as it opens; the line a click on a category shows is whole, or cut and whole in
-// its tool tip.
-TEST(Rooktest, TheCategoryListShowsItsPanelsWholeInEveryLayoutAt1024x768) {
-    for (const char* taal : {"English.lsf", "Nederlands.lsf"})
-        for (const char* layout : {"1", "2", "3", "4"}) {
-            SCOPED_TRACE(std::string(taal) + ", layout " + layout);
-            test::TempMap map;
-            test::RooktestProgramma programma(map.pad("home"));
-            programma.scherm(1024, 768);
-            programma.instellingen().Instelling[10] = taal;
-            programma.instellingen().Instelling[Instelling_quickscreen] = layout;
-            const std::string pad = programma.home() + "/Huishouden.qfn";
-            {
-                test::AppFixture f;
-                for (const char* item : {"NL00BANK0123456789", "100.00", "0", "", "\x80", "Anna"})
-                    f.data.lst_filesettings.append(item);
-                for (const char* naam : {"Boodschappen", "Huur", "Salaris", "Vakantie", "Verzekeringen"})
-                    f.data.lst_catagorien.append(test::cat(naam, std::string("CAT-") + naam));
-                f.data.Versleuteld = "0";
-                ASSERT_TRUE(Save_bestand(f.app, pad));
-            }
-            const test::RooktestUitkomst uit =
-                programma.start({"categorie_panelen", "kies_categorie Huur", "categorie_panelen"}, {pad});
-            std::string verslag;
-            for (const std::string& r : uit.regels) verslag += r + "\n";
-            ASSERT_TRUE(uit.beeindigd) << verslag;
-            EXPECT_EQ(uit.exit_code, 0);
-            std::vector<std::string> panelen, kolommen;
-            for (const std::string& r : uit.regels) {
-                if (r.rfind("panel ", 0) == 0) panelen.push_back(r);
-                if (r.rfind("columns", 0) == 0) kolommen.push_back(r);
-            }
-            ASSERT_EQ(panelen.size(), 6u) << verslag;
-            for (std::size_t i = 0; i < panelen.size(); ++i) {
-                const bool heel = panelen[i].find(" whole: ") != std::string::npos;
-                if (i < 3 || i == 5)
-                    EXPECT_TRUE(heel) << verslag;
-                else
-                    EXPECT_TRUE(heel || panelen[i].find(" cut, whole in its tip: ") != std::string::npos)
-                        << verslag;
-            }
-            ASSERT_EQ(kolommen.size(), 2u) << verslag;
-            for (const std::string& k : kolommen) EXPECT_EQ(k.find(" cut: "), std::string::npos) << verslag;
-        }
-}
-
 TEST(Rooktest, AnOpenerThatFailsAfterItsSearchStillHasTheExportSayWhereItWent) {
     test::TempMap map;
     test::EigenBus bus;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/databestand.h"
+#include "app/instellingen.h"
 #include "language/vul_taal.h"
 #include "platform/test_berichten.h"
 #include "support/app_fixture.h"
@@ -69,6 +70,51 @@ TEST(LanguageSmoke, AChangeInTheSettingsReachesEveryOpenWindow) {
         EXPECT_EQ(nederlands.find(engels_woord), std::string::npos) << engels_woord << "\n" << nederlands;
     ASSERT_FALSE(uit.regels.empty());
     EXPECT_EQ(uit.regels.back(), "end");
+}
+
+// The same with charts that have drawn nothing yet (a file without transactions): their
+// titles, over no graph, change language too.
+TEST(LanguageSmoke, AChangeReachesTheTitlesOfChartsThatDrewNothingYet) {
+    const struct {
+        const char* start;
+        const char* stap;
+        std::vector<std::string> wel, niet;
+    } kGevallen[] = {
+        {"Nederlands.lsf",
+         "taal English.lsf",
+         {"Line graph of", "Pie Chart (no data)"},
+         {"Lijngrafiek", "Cirkeldiagram", "geen"}},
+        {"English.lsf",
+         "taal Nederlands.lsf",
+         {"Lijngrafiek van", "Cirkeldiagram (geen gegevens)"},
+         {"Line graph", "Pie Chart", "no data", "no selection"}},
+    };
+    for (const auto& g : kGevallen) {
+        SCOPED_TRACE(g.start);
+        test::TempMap map;
+        test::RooktestProgramma programma(map.pad("home"));
+        programma.instellingen().Instelling[10] = g.start;
+        programma.instellingen().Instelling[Instelling_quickscreen] = "1";
+        programma.instellingen().Instelling[Instelling_line_realtime] = "1";
+        const std::string pad = programma.home() + "/Huishouden.qfn";
+        {
+            test::AppFixture f;
+            for (const char* item : {"123456789", "100.00", "0", "", "EUR", "Anna"})
+                f.data.lst_filesettings.append(item);
+            f.data.Versleuteld = "0";
+            ASSERT_TRUE(Save_bestand(f.app, pad));
+        }
+        const test::RooktestUitkomst uit = programma.start({g.stap}, {pad});
+        ASSERT_TRUE(uit.beeindigd);
+        EXPECT_EQ(uit.exit_code, 0);
+        std::string vensters;
+        for (const std::string& r : uit.regels)
+            if (r.rfind("  window: ", 0) == 0) vensters += r + "\n";
+        for (const std::string& w : g.wel)
+            EXPECT_NE(vensters.find(w), std::string::npos) << w << "\n" << vensters;
+        for (const std::string& n : g.niet)
+            EXPECT_EQ(vensters.find(n), std::string::npos) << n << "\n" << vensters;
+    }
 }
 
 // The built program started with settings that name a language file cut short, the default

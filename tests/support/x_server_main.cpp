@@ -1,6 +1,7 @@
 // The main of the test programs that must see what a user sees on a real X server: each run
-// starts a private Xvfb (1366x768, 24 bits, no network) on a display number it chooses
-// itself, points DISPLAY and Qt's xcb platform at it, runs the tests and ends the server.
+// starts a private Xvfb (1366x768, 24 bits, or the screen the program is built with as
+// QZ_X_SCREEN; no network) on a display number it chooses itself, points DISPLAY and Qt's
+// xcb platform at it, runs the tests and ends the server.
 // The server ends with the test program however that ends (a failed assertion aborts it),
 // and it holds none of the program's descriptors, so the test runner reading the program's
 // output never waits on a server left behind. Listing the tests (the discovery) starts no
@@ -20,6 +21,10 @@
 #include <string>
 #include <string_view>
 
+#ifndef QZ_X_SCREEN
+#define QZ_X_SCREEN "1366x768x24"
+#endif
+
 namespace {
 
 pid_t server = -1;
@@ -29,8 +34,8 @@ std::string start_x_server() {
     int pijp[2];
     if (pipe(pijp) != 0) return {};
     const std::string fd = std::to_string(pijp[1]);
-    const char* argv[] = {"Xvfb",        "-displayfd", fd.c_str(), "-screen",  "0",
-                          "1366x768x24", "-nolisten",  "tcp",      "-noreset", nullptr};
+    const char* argv[] = {"Xvfb",      "-displayfd", fd.c_str(), "-screen",  "0",
+                          QZ_X_SCREEN, "-nolisten",  "tcp",      "-noreset", nullptr};
     const pid_t ouder = getpid();
     server = fork();
     if (server == 0) {
