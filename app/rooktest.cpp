@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTableView>
 #include <QThread>
 #include <QTimer>
@@ -35,6 +36,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <vector>
 
 #include "app/instellingen.h"
@@ -780,11 +782,29 @@ struct Beantwoorder {
     }
 };
 
+// "panel P whole: TEXT" when the panel shows its text whole, else cut (and whether its tool
+// tip holds the text whole).
+void verslag_paneel(int p, const QLabel* paneel, std::ostream& verslag) {
+    // The room the panel draws its text in: inside its frame and margin, less the indent
+    // a framed label keeps.
+    int ruimte = paneel->contentsRect().width() - 2 * paneel->margin();
+    if (paneel->indent() > 0) ruimte -= paneel->indent();
+    if (paneel->indent() < 0 && paneel->frameWidth() > 0)
+        ruimte -= paneel->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+    const bool heel =
+        paneel->isVisible() && paneel->fontMetrics().horizontalAdvance(paneel->text()) <= ruimte;
+    const char* hoe = heel                                  ? " whole: "
+                      : paneel->toolTip() == paneel->text() ? " cut, whole in its tip: "
+                                                            : " cut: ";
+    verslag << "panel " << p << hoe << platform::from_qt_kept(paneel->text()) << '\n';
+}
+
 // "venster_lijst NAME|ACTIONS": clicks the main window's menu item NAME and, in the
 // window it shows modal, does the actions (separated by ';', see lijst_actie) on its list
 // with the mouse and keys as the desktop sends them; then closes the window as its close
 // box would. Besides those, "typ TEXT" types TEXT key by key into the window's text box,
-// "vak" reports what that box holds, and "antwoord Yes|No|Cancel" is the answer of the
+// "vak" reports what that box holds, "panelen" the window's inside size and its status
+// panels (each whole or cut), and "antwoord Yes|No|Cancel" is the answer of the
 // questions the actions after it ask (No until then; the close is always answered No).
 // Reports "venster_lijst NAME" and what the list showed after each action, "ACTION:
 // rows" (with "ACTION [TITLE: TEXT | ...]: rows" for the messages it showed), or "ACTION:
@@ -847,6 +867,18 @@ void venster_lijst(QF_Core& core, const std::string& argument, std::ostream& ver
                                                       : QMessageBox::No;
                 } else if (a == "vak") {
                     regels->push_back("vak: " + (vak ? platform::from_qt(vak->text()) : std::string("none")));
+                    continue;
+                } else if (a == "panelen") {
+                    QApplication::processEvents();
+                    std::ostringstream panelen;
+                    panelen << "panelen " << venster->width() << "x" << venster->height() << '\n';
+                    int p = 0;
+                    if (auto* balk = venster->findChild<QStatusBar*>())
+                        for (const QLabel* paneel : balk->findChildren<QLabel*>())
+                            verslag_paneel(++p, paneel, panelen);
+                    std::string r = panelen.str();
+                    r.pop_back();
+                    regels->push_back(r);
                     continue;
                 } else if (a.starts_with("wiel ")) {
                     const std::string waar = wiel(lijst, a);
@@ -1018,21 +1050,7 @@ void verslag_statuspanelen(const char* naam, const platform::Form& venster, cons
     const QRect plaats = venster.frame_widget()->geometry();
     verslag << naam << " at " << plaats.x() << "," << plaats.y() << " " << plaats.width() << "x"
             << plaats.height() << '\n';
-    for (int p = 1; p <= balk.panel_count(); ++p) {
-        const QLabel* paneel = balk.panel_label(p);
-        // The room the panel draws its text in: inside its frame and margin, less the indent
-        // a framed label keeps.
-        int ruimte = paneel->contentsRect().width() - 2 * paneel->margin();
-        if (paneel->indent() > 0) ruimte -= paneel->indent();
-        if (paneel->indent() < 0 && paneel->frameWidth() > 0)
-            ruimte -= paneel->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
-        const bool heel =
-            paneel->isVisible() && paneel->fontMetrics().horizontalAdvance(paneel->text()) <= ruimte;
-        const char* hoe = heel                                  ? " whole: "
-                          : paneel->toolTip() == paneel->text() ? " cut, whole in its tip: "
-                                                                : " cut: ";
-        verslag << "panel " << p << hoe << balk.panel_text(p) << '\n';
-    }
+    for (int p = 1; p <= balk.panel_count(); ++p) verslag_paneel(p, balk.panel_label(p), verslag);
 }
 
 void bewaak_opstart_als_gevraagd(QF_Core& core) {

@@ -268,15 +268,11 @@ void QF_tb_Grafiek_Line::zet_panelen() {
 
 int QF_tb_Grafiek_Line::nodige_breedte() const {
     int een = 1500, twee = 0;
-    std::vector<std::string> categorieen{std::string()};
-    for (int i = 0; i < combo_cat.list_count(); ++i) categorieen.push_back(combo_cat.list(i));
     for (const bool staaf : {false, true}) {
         een = std::max(een, StatusBar->panel_needs(1, app_.Tekst(8, staaf ? 10 : 9)));
         for (const int type :
              {kGrafiekUitgaven, kGrafiekInkomsten, kGrafiekBeide, kGrafiekSaldo, kGrafiekGeen})
             twee = std::max(twee, StatusBar->panel_needs(2, titel(staaf, type, std::string())));
-        for (const std::string& c : categorieen)
-            twee = std::max(twee, StatusBar->panel_needs(2, titel(staaf, kGrafiekCatagorie, c)));
     }
     const int rand = width() - platform::to_twips(QWidget::width());
     return rand + een + twee + 2 * platform::StatusBar::panel_spacing();

@@ -116,8 +116,10 @@ class QF_tb_Grafiek_Line : public platform::Form, public TranslatableWindow, pub
     // The title of a graph: bar or line, of the graph type, of the category named (for the
     // category graph), and the year shown.
     std::string titel(bool staaf, int type, const std::string& categorie) const;
-    // The width in twips at which every title this file can give shows whole in the status
-    // bar; a narrower window widens to it (at most half the work area).
+    // The width in twips at which the titles of the graphs that name no category show whole
+    // in the status bar, line and bar alike; a narrower window widens to it (at most half
+    // the work area). A title with a category's name may be longer: it is cut then, and
+    // whole in its panel's tool tip.
     int nodige_breedte() const;
     void breed_genoeg();
     void Set_titel();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/databestand.h"
+#include "app/filterbestand.h"
 #include "app/instellingen.h"
 #include "support/app_fixture.h"
 #include "support/mutatie_records.h"
@@ -81,12 +82,10 @@ TEST(SmallWindows, TheCategoryListShowsItsPanelsWholeInEveryLayoutAt1024x768) {
         }
 }
 
-// On a screen of 1024x768, in English and in Dutch, in each window layout (the line
-// chart opened by the layout, or from its menu where the layout leaves it closed): the
-// line chart shows its status panels, the graph's kind and its title, whole as it opens,
-// as a bar chart and with a category's graph, and again in the other language. A title
-// with a long category name is whole where the window has room (the large transaction
-// screen leaves it to itself); in the right-hand column of the other layouts it may be cut,
+// In English and in Dutch, in each window layout (the line chart opened by the layout, or
+// from its menu where the layout leaves it closed): the line chart shows its status panels,
+// the graph's kind and its title, whole as it opens, as a bar chart and with a category's
+// graph, and again in the other language. A title with a long category name may be cut,
 // and is then whole in the panel's tool tip.
 TEST(SmallWindows, TheLineChartShowsItsPanelsWholeInEveryLayoutAt1024x768) {
     for (const char* taal : {"English.lsf", "Nederlands.lsf"})
@@ -125,9 +124,9 @@ TEST(SmallWindows, TheLineChartShowsItsPanelsWholeInEveryLayoutAt1024x768) {
                 if (r.rfind("panel ", 0) == 0) panelen.push_back(r);
             ASSERT_EQ(panelen.size(), 10u) << verslag;
             for (std::size_t i = 0; i < panelen.size(); ++i) {
-                const bool lang = i >= 7;
+                const bool lang = i == 7 || i == 9;
                 const bool heel = panelen[i].find(" whole: ") != std::string::npos;
-                if (lang && std::string(layout) != "4")
+                if (lang)
                     EXPECT_TRUE(heel || panelen[i].find(" cut, whole in its tip: ") != std::string::npos)
                         << verslag;
                 else
@@ -143,6 +142,41 @@ TEST(SmallWindows, TheLineChartShowsItsPanelsWholeInEveryLayoutAt1024x768) {
             EXPECT_NE(panelen[7].find(" Huishoudelijke uitgaven "), std::string::npos) << verslag;
             EXPECT_NE(panelen[9].find(" Huishoudelijke uitgaven "), std::string::npos) << verslag;
         }
+}
+
+// In English and in Dutch: the notes window shows its status panels whole as it opens and
+// once a typed note is saved.
+TEST(SmallWindows, TheNotesWindowShowsItsPanelsWholeAt1024x768) {
+    for (const char* taal : {"English.lsf", "Nederlands.lsf"}) {
+        SCOPED_TRACE(taal);
+        test::TempMap map;
+        test::RooktestProgramma programma(map.pad("home"));
+        op_het_scherm(programma);
+        programma.instellingen().Instelling[10] = taal;
+        const std::string pad = programma.home() + "/Huishouden.qfn";
+        {
+            test::AppFixture f;
+            for (const char* item : {"NL00BANK0123456789", "100.00", "0", "", "EUR", "Anna"})
+                f.data.lst_filesettings.append(item);
+            f.data.Versleuteld = "0";
+            ASSERT_TRUE(Save_bestand(f.app, pad));
+            f.data.Notities_tekst = std::string("1Call the bank\xBD") + "2Pay the rent\xBD";
+            ASSERT_TRUE(Save_notitie(f.app, programma.instellingen().Notities_map + "MyNotes.dat"));
+        }
+        const test::RooktestUitkomst uit = programma.start(
+            {"venster_lijst mnu_notities|panelen;typ Ask about the loan for the new kitchen{Return};panelen"},
+            {pad});
+        std::string verslag;
+        for (const std::string& r : uit.regels) verslag += r + "\n";
+        ASSERT_TRUE(uit.beeindigd) << verslag;
+        EXPECT_EQ(uit.exit_code, 0);
+        std::vector<std::string> panelen;
+        for (const std::string& r : uit.regels)
+            if (r.rfind("panel ", 0) == 0) panelen.push_back(r);
+        ASSERT_EQ(panelen.size(), 4u) << verslag;
+        for (const std::string& p : panelen) EXPECT_NE(p.find(" whole: "), std::string::npos) << verslag;
+        EXPECT_NE(panelen[3].find("3 "), std::string::npos) << verslag;
+    }
 }
 
 }  // namespace
