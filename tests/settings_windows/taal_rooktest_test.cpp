@@ -35,19 +35,25 @@ std::string after(const std::vector<std::string>& regels, const std::string& fir
     return r;
 }
 
+// The data file Huishouden.qfn in home, with one transaction of March 2006 where
+// met_mutatie; its path.
+std::string schrijf_huishouden(const std::string& home, bool met_mutatie) {
+    const std::string pad = home + "/Huishouden.qfn";
+    test::AppFixture f;
+    for (const char* item : {"123456789", "100.00", "0", "", "EUR", "Anna"})
+        f.data.lst_filesettings.append(item);
+    if (met_mutatie)
+        f.data.lst_mutaties.append(test::mut("BNK-1", "0", "12.50", "1", "3", "2006", "Albert", "Brood"));
+    f.data.Versleuteld = "0";
+    EXPECT_TRUE(Save_bestand(f.app, pad));
+    return pad;
+}
+
 TEST(LanguageSmoke, AChangeInTheSettingsReachesEveryOpenWindow) {
     test::TempMap map;
     test::RooktestProgramma programma(map.pad("home"));
     programma.instellingen().Instelling[10] = "Nederlands.lsf";
-    const std::string pad = programma.home() + "/Huishouden.qfn";
-    {
-        test::AppFixture f;
-        for (const char* item : {"123456789", "100.00", "0", "", "EUR", "Anna"})
-            f.data.lst_filesettings.append(item);
-        f.data.lst_mutaties.append(test::mut("BNK-1", "0", "12.50", "1", "3", "2006", "Albert", "Brood"));
-        f.data.Versleuteld = "0";
-        ASSERT_TRUE(Save_bestand(f.app, pad));
-    }
+    const std::string pad = schrijf_huishouden(programma.home(), true);
     const test::RooktestUitkomst uit =
         programma.start({"lijst", "categorie Boodschappen|brood", "taal English.lsf", "taal Nederlands.lsf",
                          "menu mnu_save_file"},
@@ -96,14 +102,7 @@ TEST(LanguageSmoke, AChangeReachesTheTitlesOfChartsThatDrewNothingYet) {
         programma.instellingen().Instelling[10] = g.start;
         programma.instellingen().Instelling[Instelling_quickscreen] = "1";
         programma.instellingen().Instelling[Instelling_line_realtime] = "1";
-        const std::string pad = programma.home() + "/Huishouden.qfn";
-        {
-            test::AppFixture f;
-            for (const char* item : {"123456789", "100.00", "0", "", "EUR", "Anna"})
-                f.data.lst_filesettings.append(item);
-            f.data.Versleuteld = "0";
-            ASSERT_TRUE(Save_bestand(f.app, pad));
-        }
+        const std::string pad = schrijf_huishouden(programma.home(), false);
         const test::RooktestUitkomst uit = programma.start({g.stap}, {pad});
         ASSERT_TRUE(uit.beeindigd);
         EXPECT_EQ(uit.exit_code, 0);
@@ -214,14 +213,7 @@ TEST(LanguageSmoke, ARefusedSaveSaysWhyInTheProgramsLanguage) {
         test::RooktestProgramma programma(map.pad("home"));
         programma.instellingen().Instelling[10] = g.taalbestand;
         programma.omgeving = {{"LANG", g.lang}, {"LC_ALL", g.lang}, {"LANGUAGE", ""}};
-        const std::string pad = programma.home() + "/Huishouden.qfn";
-        {
-            test::AppFixture f;
-            for (const char* item : {"123456789", "100.00", "0", "", "EUR", "Anna"})
-                f.data.lst_filesettings.append(item);
-            f.data.Versleuteld = "0";
-            ASSERT_TRUE(Save_bestand(f.app, pad));
-        }
+        const std::string pad = schrijf_huishouden(programma.home(), false);
         const test::RooktestUitkomst uit = programma.start(
             {"toetsen mnu_save_file_as|{Ctrl+A}" + pad + "/Kasboek{Return}", "bestand"}, {pad});
         ASSERT_TRUE(uit.beeindigd);
