@@ -73,8 +73,7 @@ TEST(RooktestGrafiekBoxen, TheChartsBoxesReadAsAFreshOpeningReadsThem) {
              "lijngrafiek_categorie Boodschappen", "lijngrafiek_knop 5", "lijngrafiek_box",
              "menu mnu_grafiek_lijn", "lijngrafiek", "lijngrafiek_knop 5", "lijngrafiek_box"},
             {pad});
-        std::string verslag;
-        for (const std::string& r : uit.regels) verslag += r + "\n";
+        std::string verslag = uit.tekst();
         ASSERT_TRUE(uit.beeindigd) << verslag;
         EXPECT_EQ(uit.exit_code, 0);
         EXPECT_EQ(regels_met(uit, "month "),

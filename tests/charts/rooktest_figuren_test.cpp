@@ -70,8 +70,7 @@ TEST(RooktestFiguren, TheLineChartsFiguresDifferWhereTheirDigitsDiffer) {
             programma.start({"lijst", "lijngrafiek", "lijngrafiek_figuren", "lijngrafiek_box",
                              "lijngrafiek_knop 5", "lijngrafiek_knop 3", "lijngrafiek_box"},
                             {pad});
-        std::string verslag;
-        for (const std::string& r : uit.regels) verslag += r + "\n";
+        std::string verslag = uit.tekst();
         ASSERT_TRUE(uit.beeindigd) << verslag;
         EXPECT_EQ(uit.exit_code, 0);
 
@@ -130,8 +129,7 @@ TEST(RooktestFiguren, TheLowBarChartKeepsItsLabelsAndMonthNamesClear) {
         const std::string pad = schrijf_salarissen(programma.home() + "/Huishouden.qfn");
         const test::RooktestUitkomst uit =
             programma.start({"lijst", "lijngrafiek", "lijngrafiek_figuren", "lijngrafiek_maanden"}, {pad});
-        std::string verslag;
-        for (const std::string& r : uit.regels) verslag += r + "\n";
+        std::string verslag = uit.tekst();
         ASSERT_TRUE(uit.beeindigd) << verslag;
         EXPECT_EQ(uit.exit_code, 0);
 

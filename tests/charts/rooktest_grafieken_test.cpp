@@ -67,8 +67,7 @@ TEST(RooktestGrafieken, BothChartsAreDrawnAgainAfterEachChangeOfAnotherWindow) {
     }
     stappen.push_back("menu mnu_save_file");
     const test::RooktestUitkomst uit = programma.start(stappen, {pad});
-    std::string verslag;
-    for (const std::string& r : uit.regels) verslag += r + "\n";
+    std::string verslag = uit.tekst();
     ASSERT_TRUE(uit.beeindigd) << verslag;
     EXPECT_EQ(uit.exit_code, 0);
     std::vector<std::string> tellingen;

@@ -102,8 +102,7 @@ TEST(ImportSmoke, TheChosenTransactionStaysChosenThroughAnImportAndASaveSelectsO
         programma.start({"rij 1", "importeer " + bank, "bewerk chosen", "selectie",
                          "uitgave 3,00|Kiosk|paper", "selectie", "menu mnu_save_file"},
                         {pad});
-    std::string verslag;
-    for (const std::string& r : uit.regels) verslag += r + "\n";
+    std::string verslag = uit.tekst();
     ASSERT_TRUE(uit.beeindigd) << verslag;
     EXPECT_EQ(uit.exit_code, 0);
     EXPECT_TRUE(has(uit.regels, "rij 1 BNK-5E1F")) << verslag;
@@ -188,8 +187,7 @@ TEST(ImportSmoke, ABankFileFromAnotherFileSystemIsKeptUnderAUmaskWithoutTheOwner
     // The program runs under the umask; the test's own files are written as usual.
     programma.voor_start = [] { ::umask(0277); };
     const test::RooktestUitkomst uit = programma.start({"importeer " + bank, "menu mnu_save_file"}, {pad});
-    std::string verslag;
-    for (const std::string& r : uit.regels) verslag += r + "\n";
+    std::string verslag = uit.tekst();
     fs::remove_all(stick);
     ASSERT_TRUE(uit.beeindigd) << verslag;
     EXPECT_EQ(uit.exit_code, 0);
@@ -421,8 +419,7 @@ TEST(ImportSmoke, RunsOfNewAndOfImportedLinesComeInOnceEach) {
     test::schrijf_bytes(tweede, b + a + c);
     const test::RooktestUitkomst uit =
         programma.start({"importeer " + eerste, "importeer " + tweede, "menu mnu_save_file"}, {pad});
-    std::string verslag;
-    for (const std::string& r : uit.regels) verslag += r + "\n";
+    std::string verslag = uit.tekst();
     ASSERT_TRUE(uit.beeindigd) << verslag;
     EXPECT_EQ(uit.exit_code, 0);
     EXPECT_TRUE(has(uit.regels, "There are 5000 transaction imported")) << verslag;
@@ -517,8 +514,7 @@ TEST(ImportSmoke, AnEditADeletionAndANewExpenseAfterAnImportLeaveEveryOtherRecor
         programma.start({"rij 3", "bewerk Edited in the list", "verwijder_rij 5", "uitgave 3,00|Kiosk|paper",
                          "menu mnu_save_file"},
                         {bewerkt});
-    std::string verslag;
-    for (const std::string& r : uit.regels) verslag += r + "\n";
+    std::string verslag = uit.tekst();
     ASSERT_TRUE(uit.beeindigd) << verslag;
     EXPECT_EQ(uit.exit_code, 0);
     std::string gewijzigd, weg;
@@ -685,8 +681,7 @@ TEST(ImportSmoke, EachRowShowsTheBanksBalanceAfterItsLine) {
     }
     stappen.push_back("menu mnu_save_file");
     const test::RooktestUitkomst uit = programma.start(stappen, {pad});
-    std::string verslag;
-    for (const std::string& r : uit.regels) verslag += r + "\n";
+    std::string verslag = uit.tekst();
     ASSERT_TRUE(uit.beeindigd) << verslag;
     EXPECT_EQ(uit.exit_code, 0);
     // The description and the balance of each reported row (the balance with "." for its

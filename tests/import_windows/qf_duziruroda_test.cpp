@@ -49,6 +49,19 @@ class FilterWizard : public ::testing::Test, public test::ImportWindowFixture {
             ASSERT_GT(w.Huidige_stap, before) << last_box();
         }
     }
+    // A wizard on its last page with a comma-separated sample, its date and amount columns,
+    // a name and a bank address: what Save takes.
+    QF_DuziRuroda& ready_to_save() {
+        QF_DuziRuroda& w = window();
+        w.Opt_veld(1).set_value(true);
+        sample(w, "a,b,c\n");
+        w.txt_vld(0).set_text("1");
+        w.txt_vld(3).set_text("2");
+        go_to(w, 5);
+        w.txt_filternaam.set_text("Mine");
+        w.txt_bankurl.set_text("https://bank.example");
+        return w;
+    }
 
     QPointer<QF_DuziRuroda> w_;
 };
@@ -427,14 +440,7 @@ TEST_F(FilterWizard, TestRunShowsLinesWithAnIbanAccount) {
 }
 
 TEST_F(FilterWizard, SavingAddsTheExtensionAndCloses) {
-    QF_DuziRuroda& w = window();
-    w.Opt_veld(1).set_value(true);
-    sample(w, "a,b,c\n");
-    w.txt_vld(0).set_text("1");
-    w.txt_vld(3).set_text("2");
-    go_to(w, 5);
-    w.txt_filternaam.set_text("Mine");
-    w.txt_bankurl.set_text("https://bank.example");
+    QF_DuziRuroda& w = ready_to_save();
     diensten.file_dialogs.answers.push_back("/elsewhere/Mine");
     w.cmd_savefilter_Click();
     EXPECT_EQ(last_box(), "4.83");
@@ -455,14 +461,7 @@ TEST_F(FilterWizard, SavingAddsTheExtensionAndCloses) {
 // A filter saved under a name Windows-1252 cannot hold ("filterł") is that very file, and
 // only then is it said to be saved; no "filter?.fil" is written.
 TEST_F(FilterWizard, AFilterOfAnyNameIsSavedUnderThatName) {
-    QF_DuziRuroda& w = window();
-    w.Opt_veld(1).set_value(true);
-    sample(w, "a,b,c\n");
-    w.txt_vld(0).set_text("1");
-    w.txt_vld(3).set_text("2");
-    go_to(w, 5);
-    w.txt_filternaam.set_text("Mine");
-    w.txt_bankurl.set_text("https://bank.example");
+    QF_DuziRuroda& w = ready_to_save();
     diensten.file_dialogs.answers.push_back(name_from_os("/elsewhere/filter\xC5\x82"));
     w.cmd_savefilter_Click();
     EXPECT_EQ(last_box(), "4.83");

@@ -148,6 +148,13 @@ TEST_F(Keywords, CategoriseAllTakesTheRowsInOrder) {
     }
 }
 
+// The categories, transactions and split parts of van, copied into naar.
+void zelfde_gegevens(QF_Data& naar, const QF_Data& van) {
+    naar.lst_catagorien = van.lst_catagorien;
+    naar.lst_mutaties = van.lst_mutaties;
+    naar.lst_split = van.lst_split;
+}
+
 // Random files whose texts share few letters, so that keywords meet often: duplicate
 // ids, keywords in several categories and in both cases, keywords that match category
 // ids ("cat-", hex digits), split parts of transactions, categories that may overwrite
@@ -208,9 +215,7 @@ TEST(KeywordRuns, TheSameOutcomeAsTheKeywordByKeywordWalk) {
         test::AppFixture plain, snel;
         std::vector<Trefwoord_run> runs;
         vul_willekeurig(plain.data, rng, runs);
-        snel.data.lst_catagorien = plain.data.lst_catagorien;
-        snel.data.lst_mutaties = plain.data.lst_mutaties;
-        snel.data.lst_split = plain.data.lst_split;
+        zelfde_gegevens(snel.data, plain.data);
 
         test::categoriseer_eenvoudig(plain.app, runs);
         Trefwoord_weergave stil;
@@ -230,9 +235,7 @@ TEST(KeywordRuns, ALargeStoreReadInPiecesGivesTheSameOutcome) {
         test::AppFixture plain, snel;
         std::vector<Trefwoord_run> runs;
         vul_willekeurig(plain.data, rng, runs, 30000, 400);
-        snel.data.lst_catagorien = plain.data.lst_catagorien;
-        snel.data.lst_mutaties = plain.data.lst_mutaties;
-        snel.data.lst_split = plain.data.lst_split;
+        zelfde_gegevens(snel.data, plain.data);
         Bouw_id_indexen(snel.data);                           // kept current by every change from here on
         (void)id_occurs_in_transactions(snel.data, "BNK-1");  // the import's texts too
 
@@ -276,9 +279,7 @@ TEST(KeywordRuns, ASecondThreadTakesBlocksAndTheOutcomeIsTheOneThreadWalk) {
     test::AppFixture plain, snel;
     std::vector<Trefwoord_run> runs;
     vul_willekeurig(plain.data, rng, runs, 100000, 400);
-    snel.data.lst_catagorien = plain.data.lst_catagorien;
-    snel.data.lst_mutaties = plain.data.lst_mutaties;
-    snel.data.lst_split = plain.data.lst_split;
+    zelfde_gegevens(snel.data, plain.data);
     const std::vector<std::string> voor = plain.data.lst_mutaties.kopie();
     test::categoriseer_eenvoudig(plain.app, runs);
     ASSERT_FALSE(plain.data.lst_mutaties.kopie() == voor) << "the walk gives categories";

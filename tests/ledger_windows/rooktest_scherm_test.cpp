@@ -57,8 +57,7 @@ TEST(RooktestScherm, AFileSettingsSaveLeavesTheListWhereItStands) {
             {"schermvullend", stand, "scherm", opslaan, "scherm", "menu mnu_save_file"}, {pad});
         ASSERT_TRUE(uit.beeindigd);
         EXPECT_EQ(uit.exit_code, 0);
-        std::string verslag;
-        for (const std::string& r : uit.regels) verslag += r + "\n";
+        std::string verslag = uit.tekst();
         SCOPED_TRACE(verslag);
         ASSERT_EQ(uit.regels.size(), 7u);
         EXPECT_EQ(uit.regels[0], "schermvullend 1366x768");
@@ -188,8 +187,7 @@ TEST(RooktestScherm, TheEditorsButtonsTakeAClickWhileTheCalendarIsOpen) {
         const test::RooktestUitkomst uit = programma.einde();
         ASSERT_TRUE(uit.beeindigd);
         EXPECT_EQ(uit.exit_code, 0);
-        std::string verslag;
-        for (const std::string& r : uit.regels) verslag += r + "\n";
+        std::string verslag = uit.tekst();
         SCOPED_TRACE(verslag);
         ASSERT_GE(uit.regels.size(), 3u);
         EXPECT_EQ(uit.regels[0].rfind("toetsen_open mnu_mutatie_uitgave [", 0), 0u);
@@ -239,8 +237,7 @@ TEST(RooktestScherm, TheMainWindowsCloseWaitsForItsExitQuestion) {
         const test::RooktestUitkomst uit = programma.einde();
         ASSERT_TRUE(uit.beeindigd);
         EXPECT_EQ(uit.exit_code, 0);
-        std::string verslag;
-        for (const std::string& r : uit.regels) verslag += r + "\n";
+        std::string verslag = uit.tekst();
         SCOPED_TRACE(verslag);
         ASSERT_GE(uit.regels.size(), 2u);
         EXPECT_EQ(uit.regels[1].rfind("vraag_sluiten mnu_exit [Exit Quillory ZODERUV?: ", 0), 0u);
@@ -272,8 +269,7 @@ TEST(RooktestScherm, TheNotesWindowsCloseWaitsForItsQuestion) {
     const test::RooktestUitkomst uit = programma.einde();
     ASSERT_TRUE(uit.beeindigd);
     EXPECT_EQ(uit.exit_code, 0);
-    std::string verslag;
-    for (const std::string& r : uit.regels) verslag += r + "\n";
+    std::string verslag = uit.tekst();
     SCOPED_TRACE(verslag);
     ASSERT_EQ(uit.regels.size(), 3u);
     EXPECT_EQ(
@@ -330,8 +326,7 @@ TEST(RooktestScherm, EveryListScrollsTheRowsOfWholeNotchesWithEveryWheel) {
     }
     stappen.push_back(notities);
     const test::RooktestUitkomst uit = programma.start(stappen, {pad});
-    std::string verslag;
-    for (const std::string& r : uit.regels) verslag += r + "\n";
+    std::string verslag = uit.tekst();
     ASSERT_TRUE(uit.beeindigd) << verslag;
     EXPECT_EQ(uit.exit_code, 0);
     int gezien = 0;

@@ -188,8 +188,7 @@ TEST(Rooktest, ACharacterTheFileCannotHoldIsRefusedAsItIsTypedAndSaid) {
              "klembord Zo\\uD800", "toetsen mnu_mutatie_inkomsten|3,10{Tab}{Tab}Bar{Tab}{Ctrl+V}{Return}",
              "menu mnu_save_file", "records"},
             {pad});
-        std::string verslag;
-        for (const std::string& r : uit.regels) verslag += r + "\n";
+        std::string verslag = uit.tekst();
         ASSERT_TRUE(uit.beeindigd) << verslag;
         EXPECT_EQ(uit.exit_code, 0);
         ASSERT_GE(uit.regels.size(), 11u) << verslag;
@@ -360,8 +359,7 @@ TEST(Rooktest, EditOpensOnlyWhatIsHighlighted) {
         {"lijst", "rij 1", "ctrl_klik 2", "ctrl_klik 2", "selectie", "bewerk Chosen", "cellen 1", "cellen 2",
          "rij 2", "delete_toets", "selectie", "bewerk Nobody", "cellen 1", "menu mnu_save_file"},
         {pad});
-    std::string verslag;
-    for (const std::string& r : uit.regels) verslag += r + "\n";
+    std::string verslag = uit.tekst();
     ASSERT_TRUE(uit.beeindigd) << verslag;
     EXPECT_EQ(uit.exit_code, 0);
     ASSERT_EQ(uit.regels.size(), 15u) << verslag;
@@ -390,8 +388,7 @@ TEST(Rooktest, EditFollowsAMiddleClick) {
         {"lijst", "rij 1", "midden_klik 2", "selectie", "bewerk Middle", "cellen 1", "cellen 2",
          "midden_klik onder", "selectie", "bewerk Nobody", "cellen 1", "cellen 2", "menu mnu_save_file"},
         {pad});
-    std::string verslag;
-    for (const std::string& r : uit.regels) verslag += r + "\n";
+    std::string verslag = uit.tekst();
     ASSERT_TRUE(uit.beeindigd) << verslag;
     EXPECT_EQ(uit.exit_code, 0);
     ASSERT_EQ(uit.regels.size(), 14u) << verslag;
@@ -421,8 +418,7 @@ TEST(Rooktest, AddsDateChangesAndDeletesShowWhatTheRefreshButtonShows) {
                          "rijen", "datum 3-2-2007", "rijen", "ververs", "rijen", "uitgave 1,25|Kiosk|paper",
                          "verwijder_rij 2", "rijen", "ververs", "rijen", "menu mnu_save_file"},
                         {pad});
-    std::string verslag;
-    for (const std::string& r : uit.regels) verslag += r + "\n";
+    std::string verslag = uit.tekst();
     ASSERT_TRUE(uit.beeindigd) << verslag;
     EXPECT_EQ(uit.exit_code, 0);
     ASSERT_EQ(uit.regels.size(), 16u) << verslag;
@@ -451,8 +447,7 @@ TEST(Rooktest, DeletingTheShownYearsLastTransactionTakesTheYearOutOfTheYearBox) 
         programma.start({"laatste_jaar", "lijst", "verwijder_rij 1", "verwijder_rij 1", "lijst",
                          "verwijder_rij 1", "lijst", "ververs", "lijst", "menu mnu_save_file"},
                         {pad});
-    std::string verslag;
-    for (const std::string& r : uit.regels) verslag += r + "\n";
+    std::string verslag = uit.tekst();
     ASSERT_TRUE(uit.beeindigd) << verslag;
     EXPECT_EQ(uit.exit_code, 0);
     ASSERT_GE(uit.regels.size(), 8u) << verslag;
@@ -477,8 +472,7 @@ TEST(Rooktest, ANewBalanceAndCurrencyReachTheOpenListAtOnce) {
         programma.start({"lijst", "lijngrafiek", "taartgrafiek", "cellen 1", "bestandsinstellingen 1000,00|$",
                          "cellen 1", "rijen", "ververs", "rijen", "menu mnu_save_file"},
                         {pad});
-    std::string verslag;
-    for (const std::string& r : uit.regels) verslag += r + "\n";
+    std::string verslag = uit.tekst();
     ASSERT_TRUE(uit.beeindigd) << verslag;
     EXPECT_EQ(uit.exit_code, 0);
     ASSERT_EQ(uit.regels.size(), 11u) << verslag;
@@ -532,8 +526,7 @@ TEST(Rooktest, ALargeFileOpensToEveryYearWithItsBalance) {
 
     const test::RooktestUitkomst uit =
         programma.start({"klik mnu_bookmark_1", "lijst", "cellen 1", "laatste_jaar", "lijst", "cellen 1"});
-    std::string verslag;
-    for (const std::string& r : uit.regels) verslag += r + "\n";
+    std::string verslag = uit.tekst();
     ASSERT_TRUE(uit.beeindigd) << verslag;
     EXPECT_EQ(uit.exit_code, 0);
     ASSERT_EQ(uit.regels.size(), 6u) << verslag;
@@ -620,8 +613,7 @@ TEST(Rooktest, CategoriseAllOnALargeFileStoresTheCategoriesOfTheKeywordWalk) {
 
     const test::RooktestUitkomst uit = programma.start(
         {"klik mnu_bookmark_1", "categorie_panelen", "categoriseer_alles", "menu mnu_save_file"}, {}, 240000);
-    std::string verslag;
-    for (const std::string& r : uit.regels) verslag += r + "\n";
+    std::string verslag = uit.tekst();
     ASSERT_TRUE(uit.beeindigd) << verslag;
     EXPECT_EQ(uit.exit_code, 0);
     EXPECT_NE(verslag.find("categorised " + std::to_string(gecategoriseerd) + "\n"), std::string::npos)
@@ -684,8 +676,7 @@ TEST(Rooktest, CategoriseAllFollowsTheOrderTheUserSortedTheCategoriesIn) {
             programma.start({"sorteer_categorieen 3", "sorteer_categorieen 3", "categorie Dairy|milk",
                              "categorieen", "categoriseer_alles", "categorieen", "menu mnu_save_file"},
                             {pad});
-        std::string verslag;
-        for (const std::string& r : uit.regels) verslag += r + "\n";
+        std::string verslag = uit.tekst();
         ASSERT_TRUE(uit.beeindigd) << verslag;
         EXPECT_EQ(uit.exit_code, 0);
         ASSERT_EQ(uit.regels.size(), 8u) << verslag;
@@ -736,8 +727,7 @@ TEST(Rooktest, AYearPickOrASearchHighlightsTheChosenRecordAlone) {
                          "zoek rent 2025", "selectie", "ververs", "kies BNK-SAME0001", "laatste_jaar",
                          "lijst", "selectie", "kies BNK-SAME0001", "zoek same shop", "selectie"},
                         {pad});
-    std::string verslag;
-    for (const std::string& r : uit.regels) verslag += r + "\n";
+    std::string verslag = uit.tekst();
     ASSERT_TRUE(uit.beeindigd) << verslag;
     EXPECT_EQ(uit.exit_code, 0);
     ASSERT_EQ(uit.regels.size(), 15u) << verslag;

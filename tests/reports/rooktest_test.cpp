@@ -109,8 +109,7 @@ TEST(Rooktest, AnExportNothingShowsSaysWhereItWentAndTheDutchBudgetPanelsShowThe
     }
     const test::RooktestUitkomst uit = programma.start(
         {"lijst", "exporteer_html", "categorie_panelen", "kies_categorie Huur", "categorie_panelen"}, {pad});
-    std::string verslag;
-    for (const std::string& r : uit.regels) verslag += r + "\n";
+    std::string verslag = uit.tekst();
     ASSERT_TRUE(uit.beeindigd) << verslag;
     EXPECT_EQ(uit.exit_code, 0);
     ASSERT_FALSE(uit.regels.empty());
@@ -183,8 +182,7 @@ TEST(Rooktest, AnOpenerThatFailsAfterItsSearchStillHasTheExportSayWhereItWent) {
 
     const auto begin = std::chrono::steady_clock::now();
     const test::RooktestUitkomst uit = programma.start({"lijst", "exporteer_html"}, {pad});
-    std::string verslag;
-    for (const std::string& r : uit.regels) verslag += r + "\n";
+    std::string verslag = uit.tekst();
     ASSERT_TRUE(uit.beeindigd) << verslag;
     EXPECT_EQ(uit.exit_code, 0);
     // The run waited for the opener's verdict.
@@ -281,8 +279,7 @@ TEST(Rooktest, TheViewerOfAnExportedReportOutlivesTheOpenerAndTheProgram) {
     const std::string pad = schrijf_bestand(programma.home() + "/Huishouden.qfn");
 
     const test::RooktestUitkomst uit = programma.start({"lijst", "exporteer_html"}, {pad});
-    std::string verslag;
-    for (const std::string& r : uit.regels) verslag += r + "\n";
+    std::string verslag = uit.tekst();
     ASSERT_TRUE(uit.beeindigd) << verslag;
     EXPECT_EQ(uit.exit_code, 0);
     EXPECT_NE(verslag.find("exporteer_html []\n"), std::string::npos) << verslag;
@@ -310,8 +307,7 @@ TEST(Rooktest, AViewersWordsAfterTheProgramEndedLeaveNothingInTheTemporaryFolder
     const std::string pad = schrijf_bestand(programma.home() + "/Huishouden.qfn");
 
     const test::RooktestUitkomst uit = programma.start({"lijst", "exporteer_html"}, {pad});
-    std::string verslag;
-    for (const std::string& r : uit.regels) verslag += r + "\n";
+    std::string verslag = uit.tekst();
     ASSERT_TRUE(uit.beeindigd) << verslag;
     EXPECT_EQ(uit.exit_code, 0);
     EXPECT_NE(verslag.find("exporteer_html []\n"), std::string::npos) << verslag;
@@ -401,8 +397,7 @@ TEST(Rooktest, AnImportedFormFeedReadsBackInEveryExportAndTheOverdraftStaysInsid
         programma.start({"importeer " + bank, "menu mnu_save_file", "lijst", "export_html", "export_xml",
                          "export_csv", "lijngrafiek", "lijngrafiek_knop 5", "lijngrafiek_punten"},
                         {pad});
-    std::string verslag;
-    for (const std::string& r : uit.regels) verslag += r + "\n";
+    std::string verslag = uit.tekst();
     ASSERT_TRUE(uit.beeindigd) << verslag;
     EXPECT_EQ(uit.exit_code, 0);
     ASSERT_FALSE(uit.regels.empty());
@@ -497,8 +492,7 @@ TEST(Rooktest, EveryListScrollsTheRowsOfWholeNotchesWithEveryWheel) {
     for (std::size_t i = 0; i < notities_acties.size(); ++i) notities += (i ? ";" : "") + notities_acties[i];
     stappen.push_back(notities);
     const test::RooktestUitkomst uit = programma.start(stappen, {pad});
-    std::string verslag;
-    for (const std::string& r : uit.regels) verslag += r + "\n";
+    std::string verslag = uit.tekst();
     ASSERT_TRUE(uit.beeindigd) << verslag;
     EXPECT_EQ(uit.exit_code, 0);
     // Every turn down ends at row 7 (one more or fewer), every turn back at row 1.

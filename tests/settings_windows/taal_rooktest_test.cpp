@@ -218,8 +218,7 @@ TEST(LanguageSmoke, ARefusedSaveSaysWhyInTheProgramsLanguage) {
             {"toetsen mnu_save_file_as|{Ctrl+A}" + pad + "/Kasboek{Return}", "bestand"}, {pad});
         ASSERT_TRUE(uit.beeindigd);
         EXPECT_EQ(uit.exit_code, 0);
-        std::string verslag;
-        for (const std::string& r : uit.regels) verslag += r + "\n";
+        std::string verslag = uit.tekst();
         const std::string doel = pad + "/Kasboek.qfn";
         EXPECT_NE(verslag.find(g.aanmaken + doel + ": " + g.reden), std::string::npos) << verslag;
         EXPECT_EQ(verslag.find(g.andere_reden), std::string::npos) << verslag;

@@ -38,8 +38,7 @@ TEST(EersteStartScherm, TheMainWindowBehindTheSettingsDialogShowsItsMenusAndNoFi
         const test::RooktestUitkomst uit = programma.start({"gezicht"}, {}, 240000);
         ASSERT_TRUE(uit.beeindigd);
         EXPECT_EQ(uit.exit_code, 0);
-        std::string verslag;
-        for (const std::string& r : uit.regels) verslag += r + "\n";
+        std::string verslag = uit.tekst();
         SCOPED_TRACE(verslag);
         ASSERT_EQ(uit.regels.size(), 3u);
         const std::string& start = uit.regels[0];

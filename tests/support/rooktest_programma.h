@@ -34,6 +34,13 @@ struct RooktestUitkomst {
     bool beeindigd = false;  // ended by itself within the time
     int exit_code = -1;
     std::vector<std::string> regels;  // the report, line by line
+
+    // The report as one text, each line ended by a newline (for a failure's message).
+    std::string tekst() const {
+        std::string t;
+        for (const std::string& r : regels) t += r + "\n";
+        return t;
+    }
 };
 
 // How long a smoke run may take before it counts as hung, in milliseconds: ten minutes, so that
